@@ -1,0 +1,22 @@
+include(GoogleTest)
+
+# rq817_add_test(NAME name [GUI] SOURCES a.cpp ... LIBS lib... [LABELS slow])
+# One GoogleTest executable, registered with CTest test by test. Every test runs on
+# the offscreen platform, so none needs a display; each test makes its own settings
+# folder (see TempSettings), so none touches the user's configuration.
+function(rq817_add_test)
+    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    if(T_GUI)
+        set(main rq817_test_main_gui)
+    else()
+        set(main rq817_test_main)
+    endif()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${main} GTest::gtest)
+    gtest_discover_tests(${T_NAME}
+        DISCOVERY_TIMEOUT 30
+        PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            LABELS "${T_LABELS}"
+            TIMEOUT 120)
+endfunction()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace rq817 {
+
+// One entry of one section of a sectioned INI file. Sections and keys compare
+// without regard to case; values are trimmed; a value reads back as at most
+// 254 characters. A missing file, section or key reads as empty text.
+QString ReadINI(const QString &section, const QString &keyName, const QString &fileName);
+
+// Creates the file, section or key as needed and replaces an existing value,
+// keeping every other line as it was. The file is replaced atomically, so a
+// crash never leaves half of it. Returns false when it could not be written.
+bool WriteINI(const QString &section, const QString &keyName, const QString &value,
+              const QString &fileName);
+
+} // namespace rq817

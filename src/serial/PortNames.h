@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SerialDevices.h"
+
+#include <QString>
+#include <optional>
+
+// Ports keep their COMn names; the [Ports] section of the settings file maps each
+// name to a device ("COM3=/dev/ttyUSB0"). A name with no entry names no port.
+namespace rq817 {
+
+inline constexpr int FirstPortNumber = 1;
+inline constexpr int LastPortNumber = 16;
+
+QString portName(int number); // 3 -> "COM3"
+
+// The whole number in a port name from its 4th character on: "COM12" -> 12;
+// nullopt for "COM" alone or "COMx". Blanks around the number are allowed.
+std::optional<int> portNumberFromName(const QString &name);
+
+// The device entered for COMn, or empty text.
+QString devicePathForPort(int number, const QString &settingsFile);
+
+// Gives every device that no entry names yet the lowest free number from 1 to 16,
+// under its stable /dev/serial/by-id name where it has one, and stores the entry,
+// so that an adapter keeps its name from run to run. Devices beyond the sixteenth
+// get no name. Two names reaching the same device (a by-id link and its target)
+// count as one.
+void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile);
+
+// "/dev/ttyUSB0 (CP2102 USB to UART Bridge)" for COMn, from its entry and the system's
+// description; a plain sentence when the name has no entry.
+QString describePort(int number, const QString &settingsFile,
+                     const QList<SerialDeviceInfo> &devices);
+
+} // namespace rq817

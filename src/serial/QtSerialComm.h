@@ -1,0 +1,55 @@
+#pragma once
+
+#include "SerialComm.h"
+
+#include <QSerialPort>
+#include <functional>
+
+namespace rq817 {
+
+// The serial component on QSerialPort. A port number becomes a device through
+// `deviceForPort` at the moment the port is opened, so an edited [Ports] entry
+// takes effect at the next open.
+class QtSerialComm : public SerialComm
+{
+    Q_OBJECT
+public:
+    using DeviceResolver = std::function<QString(int portNumber)>;
+
+    explicit QtSerialComm(DeviceResolver deviceForPort, QObject *parent = nullptr);
+    ~QtSerialComm() override;
+
+    bool setPortNumber(int number) override;
+    int portNumber() const override;
+    bool setSettings(const QString &settings) override;
+    bool setHandshaking(int mode) override;
+    bool setReceiveThreshold(int bytes) override;
+    void setBinaryInput() override;
+    bool setInBufferSize(int bytes) override;
+    bool setOutBufferSize(int bytes) override;
+
+    bool open() override;
+    void close() override;
+    bool isOpen() const override;
+    QString errorString() const override;
+
+    void discardInput() override;
+    bool send(const QByteArray &bytes) override;
+    QByteArray takeBytes() override;
+
+    // The device the last open() used or tried, canonical path.
+    QString devicePath() const;
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+
+    DeviceResolver m_deviceForPort;
+    QSerialPort m_port;
+    int m_portNumber = 1;
+    int m_inBufferSize = 1024;
+    int m_outBufferSize = 512;
+    QString m_devicePath;
+    QString m_error;
+};
+
+} // namespace rq817

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace rq817 {
+
+// The serial-port component the program talks through. The window owns one; tests
+// and the command-line front end drive the same code through this interface.
+//
+// Configuration stays in force after close(): a later open() without fresh settings
+// uses what was set last.
+class SerialComm : public QObject
+{
+    Q_OBJECT
+public:
+    // Event codes of commEvent(); only DataReceived carries bytes.
+    enum EventCode { DataReceived = 2, PortLost = 1009 };
+
+    using QObject::QObject;
+    ~SerialComm() override = default;
+
+    // COMn as a number, 1 to 16. Refused while the port is open or out of range.
+    virtual bool setPortNumber(int number) = 0;
+    virtual int portNumber() const = 0;
+    // "9600,n,8,1": baud, parity letter, data bits, stop bits.
+    virtual bool setSettings(const QString &settings) = 0;
+    // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both.
+    virtual bool setHandshaking(int mode) = 0;
+    virtual bool setReceiveThreshold(int bytes) = 0;
+    virtual void setBinaryInput() = 0;
+    virtual bool setInBufferSize(int bytes) = 0;
+    virtual bool setOutBufferSize(int bytes) = 0;
+
+    // Opens the configured port. On failure errorString() says why in plain words.
+    virtual bool open() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    virtual QString errorString() const = 0;
+
+    // Drops every byte that is waiting to be taken.
+    virtual void discardInput() = 0;
+    // Every byte goes out as it is, in order, nothing appended.
+    virtual bool send(const QByteArray &bytes) = 0;
+    // All bytes waiting, removed from the receive buffer.
+    virtual QByteArray takeBytes() = 0;
+
+Q_SIGNALS:
+    // Raised on the GUI thread when events are dispatched: DataReceived when bytes
+    // wait, PortLost when the device went away (the port is closed by then).
+    void commEvent(int code);
+};
+
+} // namespace rq817

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace rq817::test {
+
+// A tracker stand-in on a pseudo-terminal. The program opens the terminal's
+// device exactly as it opens a real port; the fake records every byte it receives,
+// with the moment it arrived, and sends whatever a test tells it to.
+//
+// Reading runs on a thread of its own, so arrival times are taken when the bytes
+// reach the terminal, not when the test's event loop gets round to them.
+class FakeTracker
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Chunk
+    {
+        Clock::time_point at;
+        QByteArray bytes;
+    };
+
+    FakeTracker();
+    ~FakeTracker();
+    FakeTracker(const FakeTracker &) = delete;
+    FakeTracker &operator=(const FakeTracker &) = delete;
+
+    // The device the program opens (/dev/pts/N).
+    QString devicePath() const;
+
+    // Enters the device as COMn in the [Ports] section of a settings file.
+    void nameAs(int comNumber, const QString &settingsFile) const;
+
+    // Sends bytes to the program, as one write.
+    void send(const QByteArray &bytes);
+
+    // Everything received so far, in arrival order.
+    QVector<Chunk> chunks() const;
+    QByteArray received() const;
+    void clearReceived();
+
+    // Arrival time of each occurrence of `text` in the received stream (the time of
+    // the chunk that completed it), e.g. every "@EXIT".
+    QVector<Clock::time_point> arrivalsOf(const QByteArray &text) const;
+
+    // Dispatches the calling thread's events until `predicate` holds on what was
+    // received, or the timeout passes. Returns whether it held.
+    bool waitUntil(const std::function<bool(const QByteArray &)> &predicate,
+                   std::chrono::milliseconds timeout);
+    bool waitForBytes(int count, std::chrono::milliseconds timeout);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace rq817::test
