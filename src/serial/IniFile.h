@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace rq817 {
 
@@ -12,6 +13,9 @@ QString ReadINI(const QString &section, const QString &keyName, const QString &f
 // Creates the file, section or key as needed and replaces an existing value,
 // keeping every other line as it was. The file is replaced atomically, so a
 // crash never leaves half of it. Returns false when it could not be written.
+// The keys of a section, in file order.
+QStringList iniKeys(const QString &section, const QString &fileName);
+
 bool WriteINI(const QString &section, const QString &keyName, const QString &value,
               const QString &fileName);
 

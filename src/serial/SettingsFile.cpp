@@ -1,1 +1,33 @@
-// placeholder
+#include "SettingsFile.h"
+
+#include "IniFile.h"
+
+#include <QDir>
+#include <utility>
+
+namespace rq817 {
+
+QString settingsFilePath()
+{
+    // XDG base directories: a relative XDG_CONFIG_HOME is invalid and ignored.
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/rq817-config/RUDEdar.ini");
+}
+
+bool WriteCommSet(const QString &portNo, const QString &baudRate, const QString &stopBits,
+                  const QString &parity, const QString &dataBits, const QString &flowControl,
+                  const QString &inBuff, const QString &outBuff)
+{
+    const std::pair<const char *, const QString &> entries[] = {
+        {"par5", portNo},   {"par4", baudRate},    {"par1", stopBits}, {"par3", parity},
+        {"par2", dataBits}, {"par0", flowControl}, {"InBuff", inBuff}, {"OutBuff", outBuff},
+    };
+    bool allWritten = true;
+    for (const auto &[key, value] : entries)
+        allWritten &= WriteINI(SettingsSection, QLatin1String(key), value, settingsFilePath());
+    return allWritten;
+}
+
+} // namespace rq817

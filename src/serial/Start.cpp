@@ -1,1 +1,91 @@
-// placeholder
+#include "Start.h"
+
+#include "IniFile.h"
+#include "PortNames.h"
+#include "SerialComm.h"
+#include "SettingsFile.h"
+#include "WaitMs.h"
+
+#include <optional>
+
+namespace rq817 {
+namespace {
+
+const QString LineSettings = QStringLiteral("9600,n,8,1");
+constexpr int SettleMs = 200;
+
+std::optional<int> readInteger(const QString &key, const QString &settingsFile)
+{
+    bool ok = false;
+    const int value = ReadINI(SettingsSection, key, settingsFile).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+StartResult START(SerialComm &comm, const QString &settingsFile, const StartHooks &hooks)
+{
+    const QString port = ReadINI(SettingsSection, QStringLiteral("par5"), settingsFile);
+    const QString portLabel = port.isEmpty() ? QStringLiteral("The port") : port;
+    auto fail = [&](int step, const QString &reason) {
+        return StartResult{false, step,
+                           QStringLiteral("%1 cannot be opened: %2").arg(portLabel, reason)};
+    };
+    const QString noSettings =
+        QStringLiteral("no port settings are stored yet (click Read Config to store them)");
+
+    if (hooks.resetReceiveMode)
+        hooks.resetReceiveMode();
+
+    if (!comm.setSettings(LineSettings))
+        return fail(2, QStringLiteral("the port refuses the line settings %1.").arg(LineSettings));
+
+    const auto handshaking = readInteger(QStringLiteral("par0"), settingsFile);
+    if (!handshaking)
+        return fail(3, noSettings + QLatin1Char('.'));
+    if (!comm.setHandshaking(*handshaking))
+        return fail(3,
+                    QStringLiteral("flow control %1 is not one the port knows.").arg(*handshaking));
+
+    const auto number = portNumberFromName(port);
+    if (!number)
+        return fail(4, port.isEmpty()
+                           ? noSettings + QLatin1Char('.')
+                           : QStringLiteral("a port name is COM followed by its number."));
+    if (!comm.setPortNumber(*number)) {
+        return fail(4,
+                    comm.isOpen()
+                        ? QStringLiteral("a port is still open; wait for the running task to end.")
+                        : QStringLiteral("only COM%1 to COM%2 can be used.")
+                              .arg(FirstPortNumber)
+                              .arg(LastPortNumber));
+    }
+
+    if (!comm.setReceiveThreshold(1))
+        return fail(5, QStringLiteral("the port refuses a receive threshold of one byte."));
+    comm.setBinaryInput();
+
+    const auto inBuff = readInteger(QStringLiteral("InBuff"), settingsFile);
+    if (!inBuff || !comm.setInBufferSize(*inBuff))
+        return fail(7, QStringLiteral("the stored receive buffer size is not a usable number."));
+    const auto outBuff = readInteger(QStringLiteral("OutBuff"), settingsFile);
+    if (!outBuff || !comm.setOutBufferSize(*outBuff))
+        return fail(8, QStringLiteral("the stored transmit buffer size is not a usable number."));
+
+    if (!comm.open())
+        return fail(9, comm.errorString());
+
+    if (hooks.showStatus) {
+        hooks.showStatus(QStringLiteral("ComPort") +
+                         ReadINI(SettingsSection, QStringLiteral("par5"), settingsFile) +
+                         QStringLiteral(" is Open , Connecting....."));
+    }
+    // Bytes arriving now are handled by the receive events this wait dispatches;
+    // only what is still waiting afterwards is dropped.
+    WaitMs(SettleMs);
+    if (comm.isOpen())
+        comm.discardInput();
+    return {true, 0, {}};
+}
+
+} // namespace rq817

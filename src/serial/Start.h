@@ -16,8 +16,8 @@ struct StartResult
 
 struct StartHooks
 {
-    std::function<void()> resetReceiveMode;            // back to text lines
-    std::function<void(const QString &)> showStatus;   // the status line
+    std::function<void()> resetReceiveMode;          // back to text lines
+    std::function<void(const QString &)> showStatus; // the status line
 };
 
 // Configures the port from the settings file and opens it: line settings,
