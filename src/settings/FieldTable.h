@@ -46,21 +46,25 @@ struct FieldSpec
     const char *name;    // "Callsign"
     const char *control; // the control that holds it: "Text1", "Combo5", "Option2", ...
     FieldKind kind;
-    int maxLength; // text boxes only; 0 for every other kind
-    QStringList items;      // list items in the order shown; for Option the button captions
+    int maxLength;            // text boxes only; 0 for every other kind
+    QStringList items;        // list items in the order shown; for Option the button captions
     QVector<CodeEntry> codes; // value <-> code; may hold values that are no item ("Non")
     WireKind wire;
     const char *frame;          // caption of the frame that holds the control
-    const char *caption;        // text beside the control, or the control's own caption
-    const char *captionControl; // the label that shows the caption, or "" when the control has it
+    const char *caption;        // text beside the control, or the control's own caption; ""
+                                // when there is none (VirtualGpsPosition) or, for Option,
+                                // when the captions are the items
+    const char *captionControl; // the label that shows the caption, or "" when there is none
     KeyFilter keyFilter;
     EditReaction editReaction;
-    QString factoryValue; // the factory value as text; "1"/"0" for checks, the index for Option
+    QString factoryValue; // the factory value as text; "1"/"0" for checks, the index for Option;
+                          // empty for the fields Load Default leaves alone
 };
 
 // Every field of the tracker's settings, indexed by Field.
 const QVector<FieldSpec> &fieldTable();
 const FieldSpec &spec(Field f);
+// The row whose control has that exact name ("Text1", "Option2"), or nullptr.
 const FieldSpec *specByControl(const QString &control);
 
 } // namespace rq817
