@@ -1,1 +1,181 @@
-// placeholder
+#include "WireForm.h"
+
+#include <QRegularExpression>
+#include <limits>
+
+namespace rq817::wire {
+
+namespace {
+
+constexpr int SsidBase = 48;
+constexpr int MapFixBase = 80;
+constexpr int MapFixSpecial = -16;
+// -16 would travel as '@'; the tracker takes '!' for it instead.
+constexpr char MapFixSpecialCode = '!';
+constexpr int CallsignWidth = 6;
+
+std::optional<char> byteCode(int code)
+{
+    if (code < 0 || code > 255)
+        return std::nullopt;
+    return static_cast<char>(static_cast<unsigned char>(code));
+}
+
+} // namespace
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\s*([+-]?)([0-9]+)(?:\\.([0-9]+))?\\s*")));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+
+    // Digit by digit rather than through a double, so that a long fraction such as
+    // "0.4999999999999999999" still rounds the way it reads.
+    const bool negative = m.capturedView(1) == QLatin1String("-");
+    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
+                                     : std::numeric_limits<int>::max();
+    long long magnitude = 0;
+    for (const QChar c : m.capturedView(2)) {
+        magnitude = magnitude * 10 + c.digitValue();
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    const QStringView fraction = m.capturedView(3);
+    if (!fraction.isEmpty() && fraction.front().digitValue() >= 5)
+        ++magnitude; // half away from zero
+    if (magnitude > limit)
+        return std::nullopt;
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+std::optional<char> codeForValue(Field f, const QString &value)
+{
+    const FieldSpec &s = spec(f);
+    if (s.wire == WireKind::ItemItself) {
+        if (value.size() == 1 && s.items.contains(value))
+            return static_cast<char>(value.front().toLatin1());
+        return std::nullopt;
+    }
+    if (s.wire != WireKind::ItemCode)
+        return std::nullopt;
+    for (const CodeEntry &e : s.codes) {
+        if (e.value == value)
+            return e.code;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> valueForCode(Field f, char code)
+{
+    const FieldSpec &s = spec(f);
+    if (s.wire == WireKind::ItemItself) {
+        const QString item = QString(QChar::fromLatin1(code));
+        if (s.items.contains(item))
+            return item;
+        return std::nullopt;
+    }
+    if (s.wire != WireKind::ItemCode)
+        return std::nullopt;
+    for (const CodeEntry &e : s.codes) {
+        if (e.code == code)
+            return e.value;
+    }
+    return std::nullopt;
+}
+
+std::optional<char> checkCode(int state)
+{
+    if (state == 0)
+        return '0';
+    if (state == 1)
+        return '1';
+    return std::nullopt;
+}
+
+std::optional<char> outputModeCode(int index)
+{
+    if (index < 0 || index > 2)
+        return std::nullopt;
+    return static_cast<char>('1' + index);
+}
+
+std::optional<int> outputModeIndex(char code)
+{
+    if (code < '1' || code > '3')
+        return std::nullopt;
+    return code - '1';
+}
+
+std::optional<char> ssidCode(const QString &text)
+{
+    const std::optional<int> n = wholeNumber(text);
+    if (!n || *n < -SsidBase || *n > 255 - SsidBase)
+        return std::nullopt;
+    return byteCode(SsidBase + *n);
+}
+
+int ssidFromCode(unsigned char code)
+{
+    return code - SsidBase;
+}
+
+std::optional<char> mapFixCode(const QString &text)
+{
+    const std::optional<int> n = wholeNumber(text);
+    if (!n)
+        return std::nullopt;
+    if (*n == MapFixSpecial)
+        return MapFixSpecialCode;
+    if (*n < -MapFixBase || *n > 255 - MapFixBase)
+        return std::nullopt;
+    return byteCode(MapFixBase + *n);
+}
+
+int mapFixFromCode(unsigned char code)
+{
+    if (code == static_cast<unsigned char>(MapFixSpecialCode))
+        return MapFixSpecial;
+    return code - MapFixBase;
+}
+
+std::optional<QByteArray> smartPair(const QString &text)
+{
+    const std::optional<int> n = wholeNumber(text);
+    if (!n || *n < 0 || *n > 255 * 100 + 99)
+        return std::nullopt;
+    QByteArray pair(2, '\0');
+    pair[0] = static_cast<char>(*n / 100);
+    pair[1] = static_cast<char>(*n % 100);
+    return pair;
+}
+
+int smartFromPair(unsigned char high, unsigned char low)
+{
+    return high * 100 + low;
+}
+
+QByteArray paddedCallsign(const QString &callsign)
+{
+    QByteArray bytes = callsign.toLatin1();
+    if (bytes.size() < CallsignWidth)
+        bytes.append(CallsignWidth - bytes.size(), ' ');
+    return bytes;
+}
+
+std::optional<QByteArray> toBytes(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return std::nullopt;
+    }
+    return text.toLatin1();
+}
+
+QString fromBytes(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace rq817::wire

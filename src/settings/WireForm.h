@@ -11,7 +11,10 @@
 // one side, the settings reply is decoded with the other.
 namespace rq817::wire {
 
-// The text taken as a number, rounded to a whole number; nullopt for no number.
+// The text taken as a number, rounded half away from zero to a whole number:
+// optional surrounding white space, an optional sign, digits and an optional
+// decimal fraction ("9", " -16 ", "2.5" -> 3). nullopt for anything else (empty
+// text, letters, exponents, "--1", ".5") and for a number beyond int range.
 std::optional<int> wholeNumber(const QString &text);
 
 // List fields with a code table (DigiPath, PttDelay, TransMode, DigiAlias) and
@@ -39,7 +42,8 @@ int mapFixFromCode(unsigned char code);
 std::optional<QByteArray> smartPair(const QString &text);
 int smartFromPair(unsigned char high, unsigned char low);
 
-// The callsign left-aligned and blank-filled to six characters.
+// The callsign left-aligned and blank-filled to six characters. A longer text is
+// returned whole, not cut; a character no byte can carry becomes '?'.
 QByteArray paddedCallsign(const QString &callsign);
 
 // Bytes and text convert one to one (Latin-1). nullopt when the text holds a
