@@ -1,0 +1,230 @@
+#include "FieldTable.h"
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+using namespace rq817;
+
+namespace {
+
+QSet<Field> fieldsWhere(bool (*pred)(const FieldSpec &))
+{
+    QSet<Field> fields;
+    for (const FieldSpec &s : fieldTable()) {
+        if (pred(s))
+            fields.insert(s.field);
+    }
+    return fields;
+}
+
+bool isList(const FieldSpec &s)
+{
+    return s.kind == FieldKind::ListOnly || s.kind == FieldKind::EditableList;
+}
+
+} // namespace
+
+TEST(FieldTable, holdsEveryFieldOnceInEnumOrder)
+{
+    ASSERT_EQ(static_cast<std::size_t>(fieldTable().size()), FieldCount);
+    for (std::size_t i = 0; i < FieldCount; ++i) {
+        const auto f = static_cast<Field>(i);
+        EXPECT_EQ(fieldTable().at(static_cast<qsizetype>(i)).field, f) << "row " << i;
+        EXPECT_EQ(spec(f).field, f) << "row " << i;
+    }
+}
+
+TEST(FieldTable, namesAndControlsAreUnique)
+{
+    QSet<QString> names;
+    QSet<QString> controls;
+    for (const FieldSpec &s : fieldTable()) {
+        EXPECT_FALSE(names.contains(QString::fromLatin1(s.name))) << s.name;
+        EXPECT_FALSE(controls.contains(QString::fromLatin1(s.control))) << s.control;
+        names.insert(QString::fromLatin1(s.name));
+        controls.insert(QString::fromLatin1(s.control));
+    }
+}
+
+TEST(FieldTable, specByControlFindsEachRowByItsExactControlName)
+{
+    for (const FieldSpec &s : fieldTable())
+        EXPECT_EQ(specByControl(QString::fromLatin1(s.control)), &s) << s.control;
+
+    EXPECT_EQ(specByControl(QStringLiteral("Text1"))->field, Field::Callsign);
+    EXPECT_EQ(specByControl(QStringLiteral("Option2"))->field, Field::OutputMode);
+    for (const char *unknown : {"", "text1", "Text16", "Label4", "Option2(0)", "CmbCommPort"})
+        EXPECT_EQ(specByControl(QString::fromLatin1(unknown)), nullptr) << unknown;
+}
+
+TEST(FieldTable, listKindsAreThoseTheWindowShows)
+{
+    const QSet<Field> listOnly{Field::DigiPath, Field::SymbolTable};
+    const QSet<Field> editable{Field::Ssid,      Field::PttDelay,  Field::MapFixLon,
+                               Field::MapFixLat, Field::DigiAlias, Field::TransMode};
+    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.kind == FieldKind::ListOnly; }),
+              listOnly);
+    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.kind == FieldKind::EditableList; }),
+              editable);
+}
+
+TEST(FieldTable, onlyTextBoxesHaveAMaximumLengthAndOnlyListsAndOptionsHaveItems)
+{
+    for (const FieldSpec &s : fieldTable()) {
+        SCOPED_TRACE(s.name);
+        if (s.kind == FieldKind::Text)
+            EXPECT_GT(s.maxLength, 0);
+        else
+            EXPECT_EQ(s.maxLength, 0);
+        EXPECT_EQ(!s.items.isEmpty(), isList(s) || s.kind == FieldKind::Option);
+        EXPECT_EQ(!s.codes.isEmpty(), s.wire == WireKind::ItemCode);
+    }
+}
+
+TEST(FieldTable, maximumLengthsOfTheTextBoxes)
+{
+    const std::pair<Field, int> rows[] = {
+        {Field::Callsign, 6},     {Field::SymbolCode, 1},  {Field::DelayTime, 4},
+        {Field::CommentText, 40}, {Field::StatusText, 40}, {Field::VirtualGpsPosition, 27},
+        {Field::Frequency, 8},    {Field::Ctcss, 3},       {Field::LowSpeed, 3},
+        {Field::SlowRate, 3},     {Field::HighSpeed, 3},   {Field::FastRate, 3},
+        {Field::TurnSlope, 3},    {Field::TurnAngle, 3},   {Field::TurnTime, 3},
+    };
+    for (const auto &[field, length] : rows)
+        EXPECT_EQ(spec(field).maxLength, length) << spec(field).name;
+    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.kind == FieldKind::Text; }).size(),
+              static_cast<qsizetype>(std::size(rows)));
+}
+
+TEST(FieldTable, keyFiltersAndTrimmingBelongToCallsignDelayTimeAndSmartBeaconing)
+{
+    const QSet<Field> digits{Field::DelayTime, Field::LowSpeed,  Field::SlowRate,  Field::HighSpeed,
+                             Field::FastRate,  Field::TurnSlope, Field::TurnAngle, Field::TurnTime};
+    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.keyFilter == KeyFilter::Digits; }),
+              digits);
+    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.keyFilter == KeyFilter::Capitals; }),
+              QSet<Field>{Field::Callsign});
+    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.editReaction == EditReaction::Trim; }),
+              digits + QSet<Field>{Field::Callsign});
+}
+
+TEST(FieldTable, numberListsCountUpwards)
+{
+    QStringList ssid;
+    for (int n = 1; n <= 14; ++n)
+        ssid << QString::number(n);
+    EXPECT_EQ(spec(Field::Ssid).items, ssid);
+
+    const QStringList &lon = spec(Field::MapFixLon).items;
+    ASSERT_EQ(lon.size(), 91);
+    EXPECT_EQ(lon.first(), QStringLiteral("-45"));
+    EXPECT_EQ(lon.at(45), QStringLiteral("0"));
+    EXPECT_EQ(lon.last(), QStringLiteral("45"));
+    EXPECT_EQ(spec(Field::MapFixLat).items, lon);
+}
+
+TEST(FieldTable, everyItemOfACodedListHasExactlyOneCode)
+{
+    for (const FieldSpec &s : fieldTable()) {
+        if (s.wire != WireKind::ItemCode)
+            continue;
+        SCOPED_TRACE(s.name);
+        QSet<QString> values;
+        QSet<char> codes;
+        for (const CodeEntry &e : s.codes) {
+            EXPECT_FALSE(values.contains(e.value)) << qPrintable(e.value);
+            EXPECT_FALSE(codes.contains(e.code)) << e.code;
+            values.insert(e.value);
+            codes.insert(e.code);
+        }
+        for (const QString &item : s.items)
+            EXPECT_TRUE(values.contains(item)) << qPrintable(item);
+    }
+}
+
+TEST(FieldTable, nonIsAnAliasValueButNoItemOfTheAliasList)
+{
+    const FieldSpec &alias = spec(Field::DigiAlias);
+    EXPECT_EQ(alias.items, (QStringList{"WIDE1", "WIDE2", "WIDE1+WIDE2"}));
+    ASSERT_EQ(alias.codes.size(), 4);
+    EXPECT_EQ(alias.codes.first().value, QStringLiteral("Non"));
+    EXPECT_EQ(alias.codes.first().code, '0');
+}
+
+TEST(FieldTable, outputModeItemsAreTheButtonCaptionsTopToBottom)
+{
+    const FieldSpec &mode = spec(Field::OutputMode);
+    EXPECT_STREQ(mode.control, "Option2");
+    EXPECT_EQ(mode.kind, FieldKind::Option);
+    EXPECT_EQ(mode.items, (QStringList{"KISS Out", "Waypoint Out", "UI Out"}));
+}
+
+// Captions are the window's own texts, odd spacing and spelling included.
+TEST(FieldTable, captionsKeepTheWindowsOwnSpelling)
+{
+    struct Row
+    {
+        Field field;
+        const char *frame;
+        const char *caption;
+        const char *captionControl;
+    };
+    const Row rows[] = {
+        {Field::Callsign, "Main", "Callsign", "Label4"},
+        {Field::MicE, "Main", "MIC-E", ""},
+        {Field::Beep, "Beep", " Enable", ""},
+        {Field::HighAltitude, "Hight altitude", "Enable", ""},
+        {Field::HighSpeed, "Smart beaconing", "Hight speed", "Label23"},
+        {Field::VirtualGpsPosition, "Trans", "", ""},
+        {Field::Frequency, "FREQ Tx/RX CTCSS", "Tx/Rx", "Label2"},
+        {Field::WaitRxFree, "Busy-control", "Wait RX free", ""},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(spec(r.field).name);
+        EXPECT_STREQ(spec(r.field).frame, r.frame);
+        EXPECT_STREQ(spec(r.field).caption, r.caption);
+        EXPECT_STREQ(spec(r.field).captionControl, r.captionControl);
+    }
+}
+
+TEST(FieldTable, factoryValuesFitTheirControls)
+{
+    for (const FieldSpec &s : fieldTable()) {
+        SCOPED_TRACE(s.name);
+        if (s.field == Field::Ctcss || s.field == Field::WaitRxFree) {
+            EXPECT_TRUE(s.factoryValue.isEmpty()); // Load Default leaves them alone
+            continue;
+        }
+        ASSERT_FALSE(s.factoryValue.isEmpty());
+        switch (s.kind) {
+        case FieldKind::Text:
+            EXPECT_LE(s.factoryValue.size(), s.maxLength);
+            break;
+        case FieldKind::ListOnly:
+        case FieldKind::EditableList:
+            EXPECT_TRUE(s.items.contains(s.factoryValue)) << qPrintable(s.factoryValue);
+            break;
+        case FieldKind::Check:
+            EXPECT_TRUE(s.factoryValue == QLatin1String("0") ||
+                        s.factoryValue == QLatin1String("1"))
+                << qPrintable(s.factoryValue);
+            break;
+        case FieldKind::Option: {
+            bool ok = false;
+            const int index = s.factoryValue.toInt(&ok);
+            EXPECT_TRUE(ok && index >= 0 && index < s.items.size()) << qPrintable(s.factoryValue);
+            break;
+        }
+        }
+    }
+}
+
+// A write refuses a delay time or frequency of any other width; the factory
+// position report fills its box as well.
+TEST(FieldTable, fixedWidthFactoryValuesFillTheirBoxExactly)
+{
+    for (Field f : {Field::DelayTime, Field::Frequency, Field::VirtualGpsPosition})
+        EXPECT_EQ(spec(f).factoryValue.size(), spec(f).maxLength) << spec(f).name;
+}
