@@ -1,0 +1,100 @@
+#include "PortNames.h"
+#include "IniFile.h"
+#include "TempSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+
+namespace {
+
+TEST(PortNames, NumberIsTheWholeNumberFromTheFourthCharacterOn)
+{
+    const struct
+    {
+        const char *name;
+        std::optional<int> number;
+    } cases[] = {
+        {"COM1", 1},        {"COM12", 12},         {"COM17", 17},          {"com4", 4},
+        {"COM 7 ", 7},      {"COM", std::nullopt}, {"COMx", std::nullopt}, {"COM1a", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(portNumberFromName(QString::fromLatin1(c.name)), c.number) << c.name;
+    EXPECT_EQ(portName(3), QStringLiteral("COM3"));
+}
+
+class AssignNewDevices : public ::testing::Test
+{
+protected:
+    test::TempSettings settings;
+    QString file = settings.folder() + QStringLiteral("/RUDEdar.ini");
+
+    QString entry(int n) const { return devicePathForPort(n, file); }
+};
+
+TEST_F(AssignNewDevices, NewDevicesTakeTheLowestFreeNumbersUnderTheirStableNames)
+{
+    WriteINI("Ports", "COM1", "/dev/ttyS0", file);
+    assignNewDevices({{"/dev/ttyUSB1", "", "second"},
+                      {"/dev/ttyUSB0", "/dev/serial/by-id/usb-Prolific-if00", "first"},
+                      {"/dev/ttyS0", "", "built-in"}},
+                     file);
+    EXPECT_EQ(entry(1), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(entry(2), QStringLiteral("/dev/serial/by-id/usb-Prolific-if00"));
+    EXPECT_EQ(entry(3), QStringLiteral("/dev/ttyUSB1"));
+}
+
+TEST_F(AssignNewDevices, ADeviceAlreadyNamedKeepsItsNameEvenBeyondSixteen)
+{
+    WriteINI("Ports", "COM17", "/dev/ttyUSB0", file);
+    WriteINI("Ports", "COM2", "/dev/serial/by-id/usb-FTDI-if00", file);
+    assignNewDevices(
+        {{"/dev/ttyUSB0", "", ""}, {"/dev/ttyUSB5", "/dev/serial/by-id/usb-FTDI-if00", ""}}, file);
+    EXPECT_EQ(iniKeys("Ports", file), QStringList({"COM17", "COM2"}));
+}
+
+TEST_F(AssignNewDevices, ALinkAndItsTargetAreOneDevice)
+{
+    const QString target = settings.folder() + QStringLiteral("/ttyFAKE0");
+    const QString link = settings.folder() + QStringLiteral("/by-id-link");
+    QFile(target).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(target, link));
+    WriteINI("Ports", "COM5", link, file);
+    assignNewDevices({{target, "", ""}}, file);
+    EXPECT_EQ(iniKeys("Ports", file), QStringList({"COM5"}));
+}
+
+TEST_F(AssignNewDevices, OnlySixteenNamesAreHandedOutAndRunningAgainChangesNothing)
+{
+    QList<SerialDeviceInfo> devices;
+    for (int i = 0; i < 20; ++i)
+        devices.append({QStringLiteral("/dev/ttyUSB%1").arg(i, 2, 10, QLatin1Char('0')), "", ""});
+    assignNewDevices(devices, file);
+    assignNewDevices(devices, file);
+    const QStringList keys = iniKeys("Ports", file);
+    ASSERT_EQ(keys.size(), 16);
+    EXPECT_EQ(keys.first(), QStringLiteral("COM1"));
+    EXPECT_EQ(keys.last(), QStringLiteral("COM16"));
+    EXPECT_EQ(entry(16), QStringLiteral("/dev/ttyUSB15"));
+}
+
+TEST(DescribePort, ShowsThePathAndTheSystemsDescription)
+{
+    test::TempSettings settings;
+    const QString file = settings.folder() + QStringLiteral("/RUDEdar.ini");
+    const QString device = settings.folder() + QStringLiteral("/ttyUSB0");
+    QFile(device).open(QIODevice::WriteOnly);
+    WriteINI("Ports", "COM3", device, file);
+    WriteINI("Ports", "COM4", "/dev/does-not-exist", file);
+
+    EXPECT_EQ(describePort(3, file, {{device, "", "CP2102 USB to UART Bridge"}}),
+              device + QStringLiteral(" (CP2102 USB to UART Bridge)"));
+    EXPECT_EQ(describePort(3, file, {}), device);
+    EXPECT_EQ(describePort(4, file, {}), QStringLiteral("/dev/does-not-exist (not present)"));
+    EXPECT_EQ(describePort(5, file, {}), QStringLiteral("COM5 has no device"));
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "Start.h"
+#include "FakeTracker.h"
+#include "IniFile.h"
+#include "PortNames.h"
+#include "QtSerialComm.h"
+#include "SettingsFile.h"
+#include "TempSettings.h"
+
+#include <QSerialPort>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+using namespace std::chrono;
+
+namespace {
+
+// Records what is asked of the port, in order, and opens whatever it is told to.
+class RecordingComm : public SerialComm
+{
+public:
+    QStringList calls;
+    bool opened = false;
+
+    bool setPortNumber(int n) override { return record(QStringLiteral("port %1").arg(n), !opened); }
+    int portNumber() const override { return 0; }
+    bool setSettings(const QString &s) override { return record(QStringLiteral("settings ") + s); }
+    bool setHandshaking(int m) override { return record(QStringLiteral("handshaking %1").arg(m)); }
+    bool setReceiveThreshold(int b) override
+    {
+        return record(QStringLiteral("threshold %1").arg(b));
+    }
+    void setBinaryInput() override { record(QStringLiteral("binary")); }
+    bool setInBufferSize(int b) override { return record(QStringLiteral("in %1").arg(b)); }
+    bool setOutBufferSize(int b) override { return record(QStringLiteral("out %1").arg(b)); }
+    bool open() override { return opened = record(QStringLiteral("open")); }
+    void close() override { opened = false; }
+    bool isOpen() const override { return opened; }
+    QString errorString() const override { return {}; }
+    void discardInput() override { record(QStringLiteral("discard")); }
+    bool send(const QByteArray &) override { return true; }
+    QByteArray takeBytes() override { return {}; }
+
+private:
+    bool record(const QString &call, bool result = true)
+    {
+        calls << call;
+        return result;
+    }
+};
+
+void storePortSettings(const QString &port)
+{
+    ASSERT_TRUE(WriteCommSet(port, "9600", "1", "n", "8", "0", "2048", "2048"));
+}
+
+struct Outcome
+{
+    StartResult result;
+    QStringList status;
+    int receiveModeResets = 0;
+};
+
+Outcome runStart(SerialComm &comm)
+{
+    Outcome out;
+    out.result = START(comm, settingsFilePath(),
+                       {[&] { ++out.receiveModeResets; },
+                        [&](const QString &text) {
+                            out.status << text;
+                        }});
+    return out;
+}
+
+TEST(Start, ConfiguresThePortFromTheSettingsFileInOrderThenOpens)
+{
+    test::TempSettings settings;
+    storePortSettings("COM12");
+    RecordingComm comm;
+    const Outcome out = runStart(comm);
+    ASSERT_TRUE(out.result.ok) << out.result.message.toStdString();
+    EXPECT_EQ(out.receiveModeResets, 1);
+    EXPECT_EQ(comm.calls,
+              QStringList({"settings 9600,n,8,1", "handshaking 0", "port 12", "threshold 1",
+                           "binary", "in 2048", "out 2048", "open", "discard"}));
+    EXPECT_EQ(out.status, QStringList({"ComPortCOM12 is Open , Connecting....."}));
+}
+
+TEST(Start, StopsAtTheFirstStepThatFailsAndSaysWhy)
+{
+    const struct
+    {
+        const char *name;
+        const char *par5; // nullptr: no settings file at all
+        int failedStep;
+        const char *mentions;
+    } cases[] = {
+        {"no settings file", nullptr, 3, "no port settings"},
+        {"COM alone", "COM", 4, "COM followed by its number"},
+        {"COM and a letter", "COMx", 4, "COMx"},
+        {"number beyond sixteen", "COM17", 4, "COM1 to COM16"},
+    };
+    for (const auto &c : cases) {
+        test::TempSettings settings;
+        if (c.par5)
+            storePortSettings(QString::fromLatin1(c.par5));
+        RecordingComm comm;
+        const Outcome out = runStart(comm);
+        EXPECT_FALSE(out.result.ok) << c.name;
+        EXPECT_EQ(out.result.failedStep, c.failedStep) << c.name;
+        EXPECT_TRUE(out.result.message.contains(QLatin1String(c.mentions)))
+            << c.name << ": " << out.result.message.toStdString();
+        EXPECT_FALSE(comm.calls.contains(QStringLiteral("open"))) << c.name;
+        EXPECT_TRUE(out.status.isEmpty()) << c.name;
+    }
+}
+
+TEST(Start, RefusesANewPortNumberWhileThePortIsOpen)
+{
+    test::TempSettings settings;
+    storePortSettings("COM2");
+    RecordingComm comm;
+    comm.opened = true;
+    const Outcome out = runStart(comm);
+    EXPECT_EQ(out.result.failedStep, 4);
+    EXPECT_TRUE(out.result.message.contains(QLatin1String("still open")));
+}
+
+class StartOnATracker : public ::testing::Test
+{
+protected:
+    test::TempSettings settings;
+    test::FakeTracker tracker;
+    QtSerialComm comm{[](int n) {
+        return devicePathForPort(n, settingsFilePath());
+    }};
+
+    void SetUp() override
+    {
+        storePortSettings("COM3");
+        tracker.nameAs(3, settingsFilePath());
+    }
+};
+
+TEST_F(StartOnATracker, OpensTheDeviceAndHandsOnBytesThatArriveDuringTheSettlingWait)
+{
+    QByteArray handled;
+    QObject::connect(&comm, &SerialComm::commEvent, [&](int code) {
+        if (code == SerialComm::DataReceived)
+            handled += comm.takeBytes();
+    });
+    QTimer::singleShot(60, [&] { tracker.send("SE\r\n"); });
+    const auto start = steady_clock::now();
+    const Outcome out = runStart(comm);
+    ASSERT_TRUE(out.result.ok) << out.result.message.toStdString();
+    EXPECT_GT(steady_clock::now() - start, milliseconds(200));
+    EXPECT_TRUE(comm.isOpen());
+    EXPECT_EQ(handled, QByteArray("SE\r\n"));
+    EXPECT_EQ(out.status, QStringList({"ComPortCOM3 is Open , Connecting....."}));
+}
+
+TEST_F(StartOnATracker, APortHeldByAnotherProgramFailsAtOpeningAndSaysSo)
+{
+    QSerialPort other(tracker.devicePath());
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    const Outcome out = runStart(comm);
+    EXPECT_FALSE(out.result.ok);
+    EXPECT_EQ(out.result.failedStep, 9);
+    EXPECT_TRUE(out.result.message.startsWith(QLatin1String("COM3 cannot be opened: ")));
+    EXPECT_TRUE(out.result.message.contains(QLatin1String("another program"), Qt::CaseInsensitive))
+        << out.result.message.toStdString();
+    EXPECT_FALSE(comm.isOpen());
+}
+
+TEST_F(StartOnATracker, AnUnmappedPortFailsAtOpening)
+{
+    storePortSettings("COM5");
+    const Outcome out = runStart(comm);
+    EXPECT_EQ(out.result.failedStep, 9);
+    EXPECT_TRUE(out.result.message.startsWith(QLatin1String("COM5 cannot be opened: ")));
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "WaitMs.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+using namespace std::chrono;
+
+namespace {
+
+milliseconds since(steady_clock::time_point start)
+{
+    return duration_cast<milliseconds>(steady_clock::now() - start);
+}
+
+TEST(WaitMs, NegativeReturnsAtOnceWithoutDispatchingEvents)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    const auto start = steady_clock::now();
+    WaitMs(-1);
+    EXPECT_FALSE(ran);
+    EXPECT_LT(since(start), milliseconds(1000));
+    QCoreApplication::processEvents();
+}
+
+TEST(WaitMs, ZeroWaitsForTheClockToMove)
+{
+    const quint32 before = waitClock().nowMs();
+    WaitMs(0);
+    EXPECT_GE(waitClock().nowMs() - before, 1u);
+}
+
+TEST(WaitMs, LastsLongerThanAskedAndDispatchesEventsMeanwhile)
+{
+    bool timerRan = false;
+    QTimer::singleShot(50, [&] { timerRan = true; });
+    const auto start = steady_clock::now();
+    WaitMs(200);
+    EXPECT_GT(since(start), milliseconds(200));
+    EXPECT_TRUE(timerRan);
+}
+
+// A clock a little short of its wrap-around.
+class WrappingClock : public MillisecondClock
+{
+public:
+    quint32 nowMs() const override { return systemNow() + Offset; }
+    static constexpr quint32 Offset = 0xFFFFFFFFu - 100u;
+
+private:
+    static quint32 systemNow()
+    {
+        return static_cast<quint32>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    }
+};
+
+TEST(WaitMs, AWaitAcrossTheClocksWrapAroundEndsAfterTheRightTime)
+{
+    WrappingClock clock;
+    setWaitClock(&clock);
+    const quint32 before = clock.nowMs();
+    const auto start = steady_clock::now();
+    WaitMs(300);
+    setWaitClock(nullptr);
+    ASSERT_LT(clock.nowMs(), before) << "the clock did not wrap during the wait";
+    EXPECT_GT(since(start), milliseconds(300));
+    EXPECT_LT(since(start), milliseconds(10000));
+}
+
+TEST(WaitMs, AWaitInsideAWaitEndsFirstAndTheOuterOneResumesAfterIt)
+{
+    QStringList order;
+    QTimer::singleShot(20, [&] {
+        WaitMs(300);
+        order << QStringLiteral("inner done");
+    });
+    const auto start = steady_clock::now();
+    WaitMs(50);
+    order << QStringLiteral("outer done");
+    EXPECT_EQ(order, QStringList({"inner done", "outer done"}));
+    EXPECT_GT(since(start), milliseconds(300));
+}
+
+} // namespace
