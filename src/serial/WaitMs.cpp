@@ -23,6 +23,7 @@ public:
 
 const SteadyClock systemClock;
 const MillisecondClock *installedClock = nullptr;
+bool ending = false;
 
 } // namespace
 
@@ -36,9 +37,14 @@ void setWaitClock(const MillisecondClock *clock)
     installedClock = clock;
 }
 
+void endAllWaits()
+{
+    ending = true;
+}
+
 void WaitMs(qint32 n)
 {
-    if (n < 0)
+    if (n < 0 || ending)
         return;
     const MillisecondClock &clock = waitClock();
     const quint32 start = clock.nowMs();
@@ -51,7 +57,7 @@ void WaitMs(qint32 n)
     wake.setSingleShot(true);
     for (;;) {
         const quint32 elapsed = clock.nowMs() - start;
-        if (elapsed > static_cast<quint32>(n))
+        if (elapsed > static_cast<quint32>(n) || ending)
             return;
         wake.start(static_cast<int>(qMin<quint32>(static_cast<quint32>(n) - elapsed + 1, INT_MAX)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -23,4 +23,8 @@ void setWaitClock(const MillisecondClock *clock);
 // a handler run inside one wait may wait itself, and the outer wait resumes after.
 void WaitMs(qint32 n);
 
+// Makes every running and every later wait return at once: the program is ending,
+// and no task waiting underneath may hold it up or go on talking to the tracker.
+void endAllWaits();
+
 } // namespace rq817

@@ -1,0 +1,43 @@
+#include "Shutdown.h"
+
+#include "SerialComm.h"
+#include "WaitMs.h"
+#include "WindowControls.h"
+
+namespace rq817 {
+namespace {
+
+constexpr int ExitPauseMs = 200;
+const QByteArray ExitCommand = QByteArrayLiteral("@EXIT");
+
+} // namespace
+
+bool runShutdown(const ShutdownContext &context, const QString &question)
+{
+    SerialComm &comm = context.comm;
+    const bool heldByTask = comm.isOpen();
+    const StartResult started = START(comm, context.settingsFile, context.hooks);
+    if (!started.ok && context.hooks.showStatus)
+        context.hooks.showStatus(started.message);
+
+    if (!context.questioner.askYesNo(question)) {
+        if (!heldByTask)
+            comm.close();
+        return false;
+    }
+
+    // The port may have gone while the question was open; only a port this step
+    // opened itself is opened again.
+    if (started.ok && !comm.isOpen())
+        comm.open();
+    if (comm.isOpen()) {
+        WaitMs(ExitPauseMs);
+        comm.send(ExitCommand);
+        WaitMs(ExitPauseMs);
+        comm.send(ExitCommand);
+    }
+    comm.close();
+    return true;
+}
+
+} // namespace rq817

@@ -1,0 +1,341 @@
+#include "MainWindow.h"
+
+#include "FieldTable.h"
+#include "PortNames.h"
+#include "SerialComm.h"
+#include "Shutdown.h"
+#include "Startup.h"
+#include "TextBox.h"
+#include "WindowLayout.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace rq817 {
+namespace {
+
+QString optionName(int index)
+{
+    return QStringLiteral("Option2(%1)").arg(index);
+}
+
+// Adding the first item to a Qt list selects it; these lists start with no
+// selection and keep whatever text they were given.
+void appendKeepingText(QComboBox *box, const QString &item)
+{
+    const QString text = box->currentText();
+    const int index = box->currentIndex();
+    box->addItem(item);
+    if (index < 0) {
+        box->setCurrentIndex(-1);
+        if (box->isEditable())
+            box->setEditText(text);
+    }
+}
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services services, QWidget *parent)
+    : QWidget(parent)
+    , m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(Title);
+    build();
+    runStartup(*this, m_services.comm, m_services.devices, m_services.settingsFile);
+    updatePortDevice();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build()
+{
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    setFixedSize(fromTwips({0, 0, ClientWidthTwips, ClientHeightTwips}).size());
+
+    // The background button lies behind everything; only the gaps between the
+    // frames reach it.
+    auto *background = new QPushButton(this);
+    background->setFlat(true);
+    background->setFocusPolicy(Qt::NoFocus);
+    placed(background, "Command9");
+
+    for (const FrameLayout &f : frameLayouts()) {
+        QWidget *parent = f.parent ? m_frames.value(QLatin1String(f.parent)) : this;
+        auto *frame = new QGroupBox(QString::fromLatin1(f.caption), parent);
+        frame->setObjectName(QLatin1String(f.name));
+        frame->setGeometry(fromTwips(f.twips));
+        m_frames.insert(QLatin1String(f.name), frame);
+    }
+
+    for (const FieldSpec &field : fieldTable())
+        buildField(field);
+
+    placed(plainLabel(QStringLiteral("-"), nullptr), "Label9");
+    placed(plainLabel(QStringLiteral("MHz"), nullptr), "Label1");
+
+    m_port = new QComboBox;
+    m_port->setEditable(true);
+    m_port->setInsertPolicy(QComboBox::NoInsert);
+    placed(m_port, "CmbCommPort");
+    connect(m_port, &QComboBox::currentTextChanged, this, &MainWindow::updatePortDevice);
+
+    m_portDevice = plainLabel({}, nullptr);
+    QFont tiny = m_portDevice->font();
+    tiny.setPixelSize(9);
+    m_portDevice->setFont(tiny);
+    placed(m_portDevice, "PortDevice");
+
+    placed(new QPushButton(QStringLiteral("Load Default")), "Command0");
+    placed(new QPushButton(QStringLiteral("Read Config")), "Command1");
+    auto *write = new QPushButton(QStringLiteral("Write Config"));
+    write->setEnabled(false); // until a read has ended or Load Default was used
+    placed(write, "Command2");
+
+    placed(plainLabel(QStringLiteral("Config Ver 20140819 "), nullptr), "Label29");
+    placed(plainLabel(QStringLiteral("RQ817 Ver"), nullptr), "Label17");
+
+    m_status = plainLabel({}, nullptr);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_status->setWordWrap(true);
+    placed(m_status, "Label19");
+
+    placed(plainLabel(QStringLiteral("Velmorant RQ817 APRS Tracker"), nullptr), "Label20");
+
+    auto *exit = new QPushButton(QStringLiteral("Exit"));
+    placed(exit, "Command3");
+    connect(exit, &QPushButton::clicked, this, &MainWindow::onExitClicked);
+
+    auto *log = new QLineEdit(QStringLiteral("Text16"));
+    log->setReadOnly(true);
+    log->setFocusPolicy(Qt::NoFocus);
+    placed(log, "TxtDisp");
+}
+
+void MainWindow::buildField(const FieldSpec &field)
+{
+    QWidget *widget = nullptr;
+    switch (field.kind) {
+    case FieldKind::Text:
+        widget = new TextBox(field.maxLength);
+        break;
+    case FieldKind::ListOnly:
+    case FieldKind::EditableList: {
+        auto *box = new QComboBox;
+        box->setEditable(field.kind == FieldKind::EditableList);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setMaxVisibleItems(14);
+        widget = box;
+        break;
+    }
+    case FieldKind::Check:
+        widget = new QCheckBox(QString::fromLatin1(field.caption));
+        break;
+    case FieldKind::Option: {
+        m_outputGroup = new QButtonGroup(this);
+        for (int i = 0; i < field.items.size(); ++i) {
+            auto *button = new QRadioButton(field.items[i]);
+            m_outputGroup->addButton(button, i);
+            placed(button, optionName(i).toLatin1().constData());
+        }
+        m_fields[indexOf(field.field)] = m_outputGroup->button(0);
+        return;
+    }
+    }
+    m_fields[indexOf(field.field)] = placed(widget, field.control);
+
+    if (*field.captionControl) {
+        m_captions[indexOf(field.field)] =
+            placed(plainLabel(QString::fromLatin1(field.caption), nullptr), field.captionControl);
+    }
+}
+
+QWidget *MainWindow::placed(QWidget *widget, const char *control)
+{
+    const ControlLayout *layout = controlLayout(control);
+    Q_ASSERT_X(layout, "MainWindow", control);
+    widget->setObjectName(QLatin1String(control));
+    widget->setParent(layout->frame ? m_frames.value(QLatin1String(layout->frame)) : this);
+    widget->setGeometry(fromTwips(layout->twips));
+    return widget;
+}
+
+QString MainWindow::text(Field f) const
+{
+    QWidget *w = m_fields[indexOf(f)];
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->text();
+    if (auto *box = qobject_cast<QComboBox *>(w))
+        return box->currentText();
+    return {};
+}
+
+void MainWindow::setText(Field f, const QString &text)
+{
+    QWidget *w = m_fields[indexOf(f)];
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        edit->setText(text);
+        return;
+    }
+    auto *box = qobject_cast<QComboBox *>(w);
+    if (!box)
+        return;
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        box->setCurrentIndex(index);
+    } else if (box->isEditable()) {
+        box->setCurrentIndex(-1);
+        box->setEditText(text);
+    }
+}
+
+int MainWindow::state(Field f) const
+{
+    if (spec(f).kind == FieldKind::Option)
+        return m_outputGroup->checkedId();
+    if (auto *check = qobject_cast<QCheckBox *>(m_fields[indexOf(f)]))
+        return check->checkState() == Qt::Checked            ? 1
+               : check->checkState() == Qt::PartiallyChecked ? 2
+                                                             : 0;
+    return 0;
+}
+
+void MainWindow::setState(Field f, int state)
+{
+    if (spec(f).kind == FieldKind::Option) {
+        if (QAbstractButton *button = m_outputGroup->button(state))
+            button->setChecked(true);
+        return;
+    }
+    auto *check = qobject_cast<QCheckBox *>(m_fields[indexOf(f)]);
+    if (!check)
+        return;
+    // Only a read greys a box; the user can never produce that state with a click.
+    check->setTristate(state == 2);
+    check->setCheckState(state == 2 ? Qt::PartiallyChecked : state ? Qt::Checked : Qt::Unchecked);
+}
+
+bool MainWindow::isEnabled(Field f) const
+{
+    return m_fields[indexOf(f)]->isEnabled();
+}
+
+void MainWindow::setEnabled(Field f, bool enabled)
+{
+    if (spec(f).kind == FieldKind::Option) {
+        for (QAbstractButton *button : m_outputGroup->buttons())
+            button->setEnabled(enabled);
+        return;
+    }
+    m_fields[indexOf(f)]->setEnabled(enabled);
+}
+
+void MainWindow::addItem(Field f, const QString &item)
+{
+    if (auto *box = qobject_cast<QComboBox *>(m_fields[indexOf(f)]))
+        appendKeepingText(box, item);
+}
+
+QString MainWindow::portText() const
+{
+    return m_port->currentText();
+}
+
+void MainWindow::setPortText(const QString &text)
+{
+    m_port->setEditText(text);
+}
+
+void MainWindow::addPortItem(const QString &name)
+{
+    appendKeepingText(m_port, name);
+}
+
+QString MainWindow::status() const
+{
+    return m_statusText;
+}
+
+void MainWindow::setStatus(const QString &text)
+{
+    m_statusText = text;
+    m_status->setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void MainWindow::setCaptionEnabled(Field f, bool enabled)
+{
+    if (QWidget *caption = m_captions[indexOf(f)])
+        caption->setEnabled(enabled);
+}
+
+void MainWindow::updatePortDevice()
+{
+    if (m_deviceList.isEmpty())
+        m_deviceList = m_services.devices.devices();
+    const QString name = portText();
+    const auto number = portNumberFromName(name);
+    const QString description = name.startsWith(QLatin1String("COM")) && number
+                                    ? describePort(*number, m_services.settingsFile, m_deviceList)
+                                    : QString();
+    m_portDevice->setText(description);
+    m_portDevice->setToolTip(description);
+    m_port->setToolTip(description);
+}
+
+bool MainWindow::confirmShutdown(const QString &question)
+{
+    if (m_shuttingDown)
+        return false;
+    m_shuttingDown = true;
+    const bool end = runShutdown({m_services.comm,
+                                  m_services.settingsFile,
+                                  {{},
+                                   [this](const QString &t) {
+                                       setStatus(t);
+                                   }},
+                                  m_services.questioner},
+                                 question);
+    m_shuttingDown = false;
+    return end;
+}
+
+void MainWindow::onExitClicked()
+{
+    if (!confirmShutdown(ExitQuestion))
+        return;
+    m_ended = true;
+    hide();
+    if (m_services.endProgram)
+        m_services.endProgram();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Exit answered Yes has asked already; the window only goes away.
+    if (m_ended || confirmShutdown(CloseQuestion)) {
+        m_ended = true;
+        event->accept();
+        if (m_services.endProgram)
+            m_services.endProgram();
+        return;
+    }
+    event->ignore();
+}
+
+} // namespace rq817

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "FieldTable.h"
+#include "SerialDevices.h"
+#include "WindowControls.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace rq817 {
+
+class SerialComm;
+
+// The one window: every setting in a control of its own, the port box and the
+// buttons. It owns widgets and wiring only; what happens on start-up, on a click
+// or at shut-down lives in the app library and talks to it as WindowControls.
+class MainWindow : public QWidget, public WindowControls
+{
+    Q_OBJECT
+public:
+    static inline const QString Title = QStringLiteral("RQ817 APRS Tracker Config");
+
+    struct Services
+    {
+        SerialComm &comm;
+        const SerialDeviceLister &devices;
+        Questioner &questioner;
+        QString settingsFile;
+        // Ends the program at once; the window has already gone when it is called.
+        std::function<void()> endProgram;
+    };
+
+    explicit MainWindow(Services services, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QString text(Field f) const override;
+    void setText(Field f, const QString &text) override;
+    int state(Field f) const override;
+    void setState(Field f, int state) override;
+    bool isEnabled(Field f) const override;
+    void setEnabled(Field f, bool enabled) override;
+    void addItem(Field f, const QString &item) override;
+
+    QString portText() const override;
+    void setPortText(const QString &text) override;
+    void addPortItem(const QString &name) override;
+    QString status() const override;
+    void setStatus(const QString &text) override;
+    void setCaptionEnabled(Field f, bool enabled) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void build();
+    void buildField(const FieldSpec &field);
+    QWidget *placed(QWidget *widget, const char *control);
+    void onExitClicked();
+    bool confirmShutdown(const QString &question);
+    void updatePortDevice();
+
+    Services m_services;
+    QHash<QString, QWidget *> m_frames;
+    std::array<QWidget *, FieldCount> m_fields{};
+    std::array<QWidget *, FieldCount> m_captions{};
+    QButtonGroup *m_outputGroup = nullptr;
+    QComboBox *m_port = nullptr;
+    QLabel *m_portDevice = nullptr;
+    QLabel *m_status = nullptr;
+    QString m_statusText;
+    QList<SerialDeviceInfo> m_deviceList;
+    bool m_shuttingDown = false;
+    bool m_ended = false;
+};
+
+} // namespace rq817

@@ -1,0 +1,138 @@
+#include "WindowLayout.h"
+
+#include <cstring>
+
+namespace rq817 {
+
+QRect fromTwips(const QRect &t)
+{
+    return {t.x() / TwipsPerPixel, t.y() / TwipsPerPixel, t.width() / TwipsPerPixel,
+            t.height() / TwipsPerPixel};
+}
+
+const QVector<FrameLayout> &frameLayouts()
+{
+    static const QVector<FrameLayout> frames = {
+        {"Main", "Main", {120, 120, 3015, 2055}, nullptr},
+        {"Output", "Output", {3240, 120, 1815, 900}, nullptr},
+        {"CHINA Only", "CHINA Only", {3240, 1080, 1815, 1095}, nullptr},
+        {"Beep", "Beep", {5160, 120, 2055, 480}, nullptr},
+        {"Auto Off", "Auto Off", {5160, 600, 2055, 480}, nullptr},
+        {"Hight altitude", "Hight altitude", {5160, 1080, 2055, 480}, nullptr},
+        {"Busy-control", "Busy-control", {5160, 1560, 2055, 495}, nullptr},
+        {"Text", "Text", {120, 2160, 4935, 1000}, nullptr},
+        {"DIGI", "DIGI", {5160, 2160, 2055, 1000}, nullptr},
+        {"Trans", "Trans", {120, 3240, 4935, 1215}, nullptr},
+        {"FREQ Tx/RX CTCSS", "FREQ Tx/RX CTCSS", {5160, 3240, 2175, 1215}, nullptr},
+        {"Smart beaconing", "Smart beaconing", {120, 4440, 7215, 1095}, nullptr},
+        {"Config", "Config", {120, 5640, 7215, 1215}, nullptr},
+        {"VER", "VER", {3120, 200, 3975, 855}, "Config"},
+        {"DISPLAY", "DISPLAY", {120, 6840, 7215, 855}, nullptr},
+        {"Frame12", "", {120, 7800, 6375, 260}, nullptr},
+    };
+    return frames;
+}
+
+// Rows inside the frames are 360 twips apart; a caption sits 30 twips lower than
+// the box beside it so that their text lines up.
+const QVector<ControlLayout> &controlLayouts()
+{
+    static const QVector<ControlLayout> controls = {
+        // Main
+        {"Label4", "Main", {90, 270, 690, 240}},
+        {"Text1", "Main", {780, 240, 900, 300}},
+        {"Label9", "Main", {1710, 270, 90, 240}},
+        {"Combo5", "Main", {1815, 240, 660, 300}},
+        {"Label8", "Main", {2505, 270, 480, 240}},
+        {"Label5", "Main", {90, 630, 690, 240}},
+        {"Combo1", "Main", {780, 600, 2145, 300}},
+        {"Label6", "Main", {90, 990, 690, 240}},
+        {"Combo7", "Main", {780, 960, 600, 300}},
+        {"Label7", "Main", {1500, 990, 660, 240}},
+        {"Text4", "Main", {2160, 960, 360, 300}},
+        {"Label10", "Main", {90, 1350, 1080, 240}},
+        {"Combo2", "Main", {1200, 1320, 1080, 300}},
+        {"Check1", "Main", {90, 1680, 1500, 300}},
+        // Output
+        {"Option2(0)", "Output", {120, 225, 1620, 210}},
+        {"Option2(1)", "Output", {120, 435, 1620, 210}},
+        {"Option2(2)", "Output", {120, 645, 1620, 210}},
+        // CHINA Only
+        {"Check4", "CHINA Only", {120, 225, 1620, 255}},
+        {"Label15", "CHINA Only", {120, 525, 420, 240}},
+        {"Combo6", "CHINA Only", {600, 495, 900, 285}},
+        {"Label16", "CHINA Only", {120, 825, 420, 240}},
+        {"Combo4", "CHINA Only", {600, 795, 900, 285}},
+        // The four single-box frames on the right
+        {"Check3", "Beep", {120, 210, 1860, 255}},
+        {"Check5", "Auto Off", {120, 210, 1860, 255}},
+        {"Check7", "Hight altitude", {120, 210, 1860, 255}},
+        {"Check8", "Busy-control", {120, 210, 1860, 255}},
+        // Text
+        {"Label11", "Text", {120, 300, 1170, 240}},
+        {"Text7", "Text", {1320, 270, 3480, 300}},
+        {"Label22", "Text", {120, 660, 1170, 240}},
+        {"Text6", "Text", {1320, 630, 3480, 300}},
+        // DIGI
+        {"Check2", "DIGI", {120, 270, 1860, 270}},
+        {"Label3", "DIGI", {120, 660, 540, 240}},
+        {"Combo8", "DIGI", {630, 630, 1350, 300}},
+        // Trans
+        {"Label14", "Trans", {120, 300, 960, 240}},
+        {"Combo3", "Trans", {1080, 270, 1530, 300}},
+        {"Label13", "Trans", {2730, 300, 1140, 240}},
+        {"Text10", "Trans", {3900, 270, 720, 300}},
+        {"Check6", "Trans", {120, 720, 1230, 270}},
+        {"Text2", "Trans", {1380, 705, 3420, 300}},
+        // FREQ Tx/RX CTCSS
+        {"Label2", "FREQ Tx/RX CTCSS", {120, 300, 480, 240}},
+        {"Text3", "FREQ Tx/RX CTCSS", {600, 270, 960, 300}},
+        {"Label1", "FREQ Tx/RX CTCSS", {1605, 300, 480, 240}},
+        {"Label21", "FREQ Tx/RX CTCSS", {120, 720, 480, 240}},
+        {"Text5", "FREQ Tx/RX CTCSS", {600, 690, 600, 300}},
+        // Smart beaconing: four pairs on the first row, three on the second
+        {"Label12", "Smart beaconing", {120, 330, 1050, 240}},
+        {"Text8", "Smart beaconing", {1170, 300, 480, 300}},
+        {"Label24", "Smart beaconing", {1860, 330, 1050, 240}},
+        {"Text9", "Smart beaconing", {2910, 300, 480, 300}},
+        {"Label23", "Smart beaconing", {3600, 330, 1050, 240}},
+        {"Text11", "Smart beaconing", {4650, 300, 480, 300}},
+        {"Label25", "Smart beaconing", {5340, 330, 1050, 240}},
+        {"Text12", "Smart beaconing", {6390, 300, 480, 300}},
+        {"Label26", "Smart beaconing", {120, 720, 1050, 240}},
+        {"Text13", "Smart beaconing", {1170, 690, 480, 300}},
+        {"Label27", "Smart beaconing", {1860, 720, 1050, 240}},
+        {"Text14", "Smart beaconing", {2910, 690, 480, 300}},
+        {"Label28", "Smart beaconing", {3600, 720, 1050, 240}},
+        {"Text15", "Smart beaconing", {4650, 690, 480, 300}},
+        // Config
+        {"CmbCommPort", "Config", {120, 240, 1335, 300}},
+        {"PortDevice", "Config", {120, 540, 1425, 180}},
+        {"Command0", "Config", {120, 720, 1335, 375}},
+        {"Command1", "Config", {1560, 240, 1335, 375}},
+        {"Command2", "Config", {1560, 720, 1335, 375}},
+        {"Label29", "VER", {120, 360, 1815, 255}},
+        {"Label17", "VER", {2280, 360, 1695, 375}},
+        // DISPLAY
+        {"Label19", "DISPLAY", {60, 240, 7125, 555}},
+        // The title line fills its frame.
+        {"Label20", "Frame12", {0, 0, 6375, 260}},
+        // Straight on the client area
+        {"Command3", nullptr, {6600, 7800, 735, 300}},
+        {"Command9", nullptr, {0, 0, 7455, 8175}},
+        // The raw receive log lies beyond the right edge, out of sight.
+        {"TxtDisp", nullptr, {7680, 3720, 3135, 1575}},
+    };
+    return controls;
+}
+
+const ControlLayout *controlLayout(const char *control)
+{
+    for (const ControlLayout &c : controlLayouts()) {
+        if (std::strcmp(c.control, control) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+} // namespace rq817

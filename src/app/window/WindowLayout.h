@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRect>
+#include <QVector>
+
+namespace rq817 {
+
+// Positions are kept in twips (1/1440 inch), the unit the window was designed in,
+// and shown at 15 twips a pixel.
+inline constexpr int TwipsPerPixel = 15;
+QRect fromTwips(const QRect &twips);
+
+// The client area, 7440 by 8175 twips.
+inline constexpr int ClientWidthTwips = 7440;
+inline constexpr int ClientHeightTwips = 8175;
+
+struct FrameLayout
+{
+    const char *name;    // object name of the frame
+    const char *caption; // shown on its border; "" for none
+    QRect twips;         // inside the client area, or inside `parent`
+    const char *parent;  // the frame holding it, or nullptr for the client area
+};
+
+// A control placed inside a frame (or straight on the client area when `frame` is nullptr).
+struct ControlLayout
+{
+    const char *control; // object name: "Text1", "Label4", "Option2(0)", ...
+    const char *frame;   // object name of the holding frame
+    QRect twips;
+};
+
+const QVector<FrameLayout> &frameLayouts();
+const QVector<ControlLayout> &controlLayouts();
+const ControlLayout *controlLayout(const char *control);
+
+} // namespace rq817

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Field.h"
+
+#include <QString>
+
+namespace rq817 {
+
+// Where the settings live: the window's controls, or a plain record for a front end
+// without widgets. Whatever fills or reads the settings goes through this, so both
+// behave alike.
+class SettingsControls
+{
+public:
+    virtual ~SettingsControls() = default;
+
+    // Text boxes and lists: the text shown. Setting a list-only list selects the item
+    // with that text (and changes nothing when there is none); an editable list shows
+    // any text.
+    virtual QString text(Field f) const = 0;
+    virtual void setText(Field f, const QString &text) = 0;
+
+    // Check boxes: 0, 1 or 2 (greyed). Option groups: the selected index, -1 for none.
+    virtual int state(Field f) const = 0;
+    virtual void setState(Field f, int state) = 0;
+
+    virtual bool isEnabled(Field f) const = 0;
+    virtual void setEnabled(Field f, bool enabled) = 0;
+
+    // Appends an item to a list; the list's text stays as it is.
+    virtual void addItem(Field f, const QString &item) = 0;
+};
+
+} // namespace rq817
