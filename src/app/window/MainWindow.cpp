@@ -64,10 +64,18 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::build()
 {
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
     setFixedSize(fromTwips({0, 0, ClientWidthTwips, ClientHeightTwips}).size());
+    // The window was drawn for a narrow 8-point sans serif: Liberation Sans has its
+    // widths, and the fallbacks still fit every caption. Frame captions sit on the
+    // border, as designed, rather than above it where they would take a row from
+    // every frame.
+    setStyleSheet(QStringLiteral(
+        "QWidget { font-family: 'Liberation Sans', 'Arial', 'Nimbus Sans', 'DejaVu Sans';"
+        "          font-size: 11px; }"
+        "QLabel#PortDevice { font-size: 9px; }"
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+        "QGroupBox#Frame12 { margin-top: 0px; }"));
 
     // The background button lies behind everything; only the gaps between the
     // frames reach it.
@@ -97,9 +105,6 @@ void MainWindow::build()
     connect(m_port, &QComboBox::currentTextChanged, this, &MainWindow::updatePortDevice);
 
     m_portDevice = plainLabel({}, nullptr);
-    QFont tiny = m_portDevice->font();
-    tiny.setPixelSize(9);
-    m_portDevice->setFont(tiny);
     placed(m_portDevice, "PortDevice");
 
     placed(new QPushButton(QStringLiteral("Load Default")), "Command0");

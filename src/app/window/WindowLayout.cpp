@@ -39,19 +39,19 @@ const QVector<ControlLayout> &controlLayouts()
 {
     static const QVector<ControlLayout> controls = {
         // Main
-        {"Label4", "Main", {90, 270, 690, 240}},
-        {"Text1", "Main", {780, 240, 900, 300}},
-        {"Label9", "Main", {1710, 270, 90, 240}},
-        {"Combo5", "Main", {1815, 240, 660, 300}},
-        {"Label8", "Main", {2505, 270, 480, 240}},
-        {"Label5", "Main", {90, 630, 690, 240}},
-        {"Combo1", "Main", {780, 600, 2145, 300}},
-        {"Label6", "Main", {90, 990, 690, 240}},
-        {"Combo7", "Main", {780, 960, 600, 300}},
-        {"Label7", "Main", {1500, 990, 660, 240}},
-        {"Text4", "Main", {2160, 960, 360, 300}},
-        {"Label10", "Main", {90, 1350, 1080, 240}},
-        {"Combo2", "Main", {1200, 1320, 1080, 300}},
+        {"Label4", "Main", {90, 270, 840, 240}},
+        {"Text1", "Main", {960, 240, 840, 300}},
+        {"Label9", "Main", {1830, 270, 90, 240}},
+        {"Combo5", "Main", {1935, 240, 600, 300}},
+        {"Label8", "Main", {2565, 270, 435, 240}},
+        {"Label5", "Main", {90, 630, 840, 240}},
+        {"Combo1", "Main", {960, 600, 1965, 300}},
+        {"Label6", "Main", {90, 990, 840, 240}},
+        {"Combo7", "Main", {960, 960, 600, 300}},
+        {"Label7", "Main", {1680, 990, 720, 240}},
+        {"Text4", "Main", {2430, 960, 360, 300}},
+        {"Label10", "Main", {90, 1350, 1200, 240}},
+        {"Combo2", "Main", {1320, 1320, 1110, 300}},
         {"Check1", "Main", {90, 1680, 1500, 300}},
         // Output
         {"Option2(0)", "Output", {120, 225, 1620, 210}},
@@ -69,10 +69,10 @@ const QVector<ControlLayout> &controlLayouts()
         {"Check7", "Hight altitude", {120, 210, 1860, 255}},
         {"Check8", "Busy-control", {120, 210, 1860, 255}},
         // Text
-        {"Label11", "Text", {120, 300, 1170, 240}},
-        {"Text7", "Text", {1320, 270, 3480, 300}},
-        {"Label22", "Text", {120, 660, 1170, 240}},
-        {"Text6", "Text", {1320, 630, 3480, 300}},
+        {"Label11", "Text", {120, 300, 1230, 240}},
+        {"Text7", "Text", {1380, 270, 3420, 300}},
+        {"Label22", "Text", {120, 660, 1230, 240}},
+        {"Text6", "Text", {1380, 630, 3420, 300}},
         // DIGI
         {"Check2", "DIGI", {120, 270, 1860, 270}},
         {"Label3", "DIGI", {120, 660, 540, 240}},
@@ -85,11 +85,11 @@ const QVector<ControlLayout> &controlLayouts()
         {"Check6", "Trans", {120, 720, 1230, 270}},
         {"Text2", "Trans", {1380, 705, 3420, 300}},
         // FREQ Tx/RX CTCSS
-        {"Label2", "FREQ Tx/RX CTCSS", {120, 300, 480, 240}},
-        {"Text3", "FREQ Tx/RX CTCSS", {600, 270, 960, 300}},
-        {"Label1", "FREQ Tx/RX CTCSS", {1605, 300, 480, 240}},
-        {"Label21", "FREQ Tx/RX CTCSS", {120, 720, 480, 240}},
-        {"Text5", "FREQ Tx/RX CTCSS", {600, 690, 600, 300}},
+        {"Label2", "FREQ Tx/RX CTCSS", {120, 300, 600, 240}},
+        {"Text3", "FREQ Tx/RX CTCSS", {750, 270, 930, 300}},
+        {"Label1", "FREQ Tx/RX CTCSS", {1725, 300, 420, 240}},
+        {"Label21", "FREQ Tx/RX CTCSS", {120, 720, 600, 240}},
+        {"Text5", "FREQ Tx/RX CTCSS", {750, 690, 600, 300}},
         // Smart beaconing: four pairs on the first row, three on the second
         {"Label12", "Smart beaconing", {120, 330, 1050, 240}},
         {"Text8", "Smart beaconing", {1170, 300, 480, 300}},
@@ -116,7 +116,7 @@ const QVector<ControlLayout> &controlLayouts()
         // DISPLAY
         {"Label19", "DISPLAY", {60, 240, 7125, 555}},
         // The title line fills its frame.
-        {"Label20", "Frame12", {0, 0, 6375, 260}},
+        {"Label20", "Frame12", {90, 15, 6195, 240}},
         // Straight on the client area
         {"Command3", nullptr, {6600, 7800, 735, 300}},
         {"Command9", nullptr, {0, 0, 7455, 8175}},
