@@ -1,0 +1,110 @@
+#include "FakeTracker.h"
+#include "WindowFixture.h"
+
+#include <QPushButton>
+#include <QSerialPort>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+using namespace rq817::test;
+using namespace std::chrono;
+
+namespace {
+
+const QString ConnectionText = QStringLiteral("ComPortCOM3 is Open , Connecting.....");
+
+// A tracker on COM3, stored as the port last used.
+class Shutdown : public ::testing::Test, public WindowFixture
+{
+protected:
+    FakeTracker tracker;
+
+    void SetUp() override
+    {
+        tracker.nameAs(3, settings.file());
+        ASSERT_TRUE(WriteCommSet("COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
+        open();
+    }
+
+    void clickExit() { QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton); }
+};
+
+TEST_F(Shutdown, ExitAnsweredYesSendsTwoExitsMoreThan200msApartAndEndsWithoutAskingAgain)
+{
+    questioner.answers = {true};
+    clickExit();
+    ASSERT_TRUE(tracker.waitForBytes(10, seconds(2)));
+
+    EXPECT_EQ(questioner.asked, QStringList({"Areyou EXIT) ?"}));
+    EXPECT_EQ(tracker.received(), QByteArray("@EXIT@EXIT"));
+    const auto exits = tracker.arrivalsOf("@EXIT");
+    ASSERT_EQ(exits.size(), 2);
+    EXPECT_GT(exits[0] - questioner.answeredAt, milliseconds(200));
+    EXPECT_GT(exits[1] - exits[0], milliseconds(200));
+    EXPECT_FALSE(comm.isOpen());
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_FALSE(window->isVisible());
+
+    // The window closing as the program ends asks nothing more and sends nothing more.
+    window->close();
+    EXPECT_EQ(questioner.asked.size(), 1);
+    EXPECT_EQ(tracker.received(), QByteArray("@EXIT@EXIT"));
+}
+
+TEST_F(Shutdown, ExitAnsweredNoKeepsRunningWithThePortClosed)
+{
+    questioner.answers = {false};
+    clickExit();
+    EXPECT_EQ(questioner.asked, QStringList({"Areyou EXIT) ?"}));
+    EXPECT_EQ(programEnded, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(comm.isOpen());
+    EXPECT_EQ(window->status(), ConnectionText);
+    EXPECT_TRUE(tracker.received().isEmpty());
+}
+
+TEST_F(Shutdown, ClosingTheWindowAsksItsOwnQuestion)
+{
+    questioner.answers = {false, true};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(comm.isOpen());
+    EXPECT_EQ(programEnded, 0);
+
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(questioner.asked, QStringList({"Are you Exit ?", "Are you Exit ?"}));
+    ASSERT_TRUE(tracker.waitForBytes(10, seconds(2)));
+    EXPECT_EQ(tracker.received(), QByteArray("@EXIT@EXIT"));
+    EXPECT_EQ(programEnded, 1);
+}
+
+TEST_F(Shutdown, APortThatCannotBeOpenedStillAsksAndEndsOnYesWithoutSending)
+{
+    QSerialPort otherProgram(tracker.devicePath());
+    ASSERT_TRUE(otherProgram.open(QIODevice::ReadWrite));
+
+    questioner.answers = {false, true};
+    clickExit();
+    EXPECT_TRUE(window->status().startsWith(QLatin1String("COM3 cannot be opened: ")))
+        << window->status().toStdString();
+    EXPECT_EQ(programEnded, 0);
+
+    clickExit();
+    EXPECT_EQ(questioner.asked.size(), 2);
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_FALSE(comm.isOpen());
+}
+
+TEST(ShutdownWithoutSettings, EndsOnYesWithoutSendingAnything)
+{
+    WindowFixture f;
+    f.questioner.answers = {true};
+    f.open();
+    QTest::mouseClick(f.find<QPushButton>("Command3"), Qt::LeftButton);
+    EXPECT_EQ(f.questioner.asked.size(), 1);
+    EXPECT_EQ(f.programEnded, 1);
+    EXPECT_FALSE(f.comm.isOpen());
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "MainWindow.h"
+#include "PortNames.h"
+#include "QtSerialComm.h"
+#include "SerialDevices.h"
+#include "SettingsFile.h"
+#include "TempSettings.h"
+
+#include <QStringList>
+#include <chrono>
+#include <memory>
+
+namespace rq817::test {
+
+// Answers the window's questions from a script and notes when each answer was given.
+class ScriptedQuestioner : public Questioner
+{
+public:
+    QList<bool> answers;
+    QStringList asked;
+    std::chrono::steady_clock::time_point answeredAt;
+
+    bool askYesNo(const QString &question) override
+    {
+        asked << question;
+        const bool answer = answers.isEmpty() ? false : answers.takeFirst();
+        answeredAt = std::chrono::steady_clock::now();
+        return answer;
+    }
+};
+
+// The serial devices a test says the system has.
+class ListedDevices : public SerialDeviceLister
+{
+public:
+    QList<SerialDeviceInfo> list;
+    QList<SerialDeviceInfo> devices() const override { return list; }
+};
+
+// A window wired as the program wires it, with its own settings folder, a scripted
+// questioner and a device list of the test's choosing. Create the window after the
+// test has prepared the settings file and the trackers.
+class WindowFixture
+{
+public:
+    TempSettings settings;
+    ScriptedQuestioner questioner;
+    ListedDevices devices;
+    QtSerialComm comm{[file = settingsFilePath()](int n) {
+        return devicePathForPort(n, file);
+    }};
+    int programEnded = 0;
+    std::unique_ptr<MainWindow> window;
+
+    MainWindow &open()
+    {
+        window = std::make_unique<MainWindow>(
+            MainWindow::Services{comm, devices, questioner, settingsFilePath(), [this] {
+                                     ++programEnded;
+                                 }});
+        window->show();
+        return *window;
+    }
+
+    template <typename T> T *find(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+};
+
+} // namespace rq817::test
