@@ -43,14 +43,15 @@ TEST(WaitMs, LastsLongerThanAskedAndDispatchesEventsMeanwhile)
     EXPECT_TRUE(timerRan);
 }
 
-// A clock a little short of its wrap-around.
+// A clock that wraps around 100 ms after it was made.
 class WrappingClock : public MillisecondClock
 {
 public:
-    quint32 nowMs() const override { return systemNow() + Offset; }
-    static constexpr quint32 Offset = 0xFFFFFFFFu - 100u;
+    quint32 nowMs() const override { return systemNow() - m_base + 0xFFFFFFFFu - 100u; }
 
 private:
+    quint32 m_base = systemNow();
+
     static quint32 systemNow()
     {
         return static_cast<quint32>(
