@@ -40,6 +40,17 @@ public:
     // Sends bytes to the program, as one write.
     void send(const QByteArray &bytes);
 
+    // The terminal's line settings at this moment, as the program set them:
+    // "9600,n,8,1" (baud, parity letter n/e/o/m/s, data bits, stop bits 1 or 2), and
+    // its handshaking as 0 none, 1 XON/XOFF, 2 RTS/CTS. The kernel keeps a
+    // pseudo-terminal at 8 data bits without parity, whatever the program asks for.
+    QString lineSettings() const;
+    int handshaking() const;
+
+    // Pulls the cable: the terminal goes away under the program, as an unplugged
+    // adapter does, and the device path stops existing. Nothing is received after it.
+    void unplug();
+
     // Everything received so far, in arrival order.
     QVector<Chunk> chunks() const;
     QByteArray received() const;
