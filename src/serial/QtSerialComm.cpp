@@ -1,1 +1,377 @@
-// placeholder
+#include "QtSerialComm.h"
+
+#include "PortDiagnosis.h"
+#include "PortNames.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QScopedValueRollback>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+#include <poll.h>
+
+namespace rq817 {
+namespace {
+
+struct LineSettings
+{
+    qint32 baud = 9600;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    QSerialPort::DataBits dataBits = QSerialPort::Data8;
+    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+};
+
+std::optional<LineSettings> parseLineSettings(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return std::nullopt;
+
+    LineSettings line;
+    bool ok = false;
+    line.baud = parts[0].trimmed().toInt(&ok);
+    if (!ok || line.baud <= 0)
+        return std::nullopt;
+
+    const QString parity = parts[1].trimmed().toLower();
+    if (parity == QLatin1String("n"))
+        line.parity = QSerialPort::NoParity;
+    else if (parity == QLatin1String("e"))
+        line.parity = QSerialPort::EvenParity;
+    else if (parity == QLatin1String("o"))
+        line.parity = QSerialPort::OddParity;
+    else if (parity == QLatin1String("m"))
+        line.parity = QSerialPort::MarkParity;
+    else if (parity == QLatin1String("s"))
+        line.parity = QSerialPort::SpaceParity;
+    else
+        return std::nullopt;
+
+    const int dataBits = parts[2].trimmed().toInt(&ok);
+    if (!ok || dataBits < 5 || dataBits > 8)
+        return std::nullopt;
+    line.dataBits = static_cast<QSerialPort::DataBits>(dataBits);
+
+    const QString stopBits = parts[3].trimmed();
+    if (stopBits == QLatin1String("1"))
+        line.stopBits = QSerialPort::OneStop;
+    else if (stopBits == QLatin1String("1.5"))
+        line.stopBits = QSerialPort::OneAndHalfStop;
+    else if (stopBits == QLatin1String("2"))
+        line.stopBits = QSerialPort::TwoStop;
+    else
+        return std::nullopt;
+    return line;
+}
+
+// How long send() may take to hand its bytes to the driver: the time they need on
+// the line at a slow 4800 baud, and a margin for a driver that is briefly full.
+int sendTimeoutMs(qsizetype bytes)
+{
+    return 2000 + static_cast<int>(qMin<qsizetype>(bytes, 1 << 20) * 2);
+}
+
+} // namespace
+
+QtSerialComm::QtSerialComm(DeviceResolver deviceForPort, QObject *parent)
+    : SerialComm(parent)
+    , m_deviceForPort(std::move(deviceForPort))
+{
+    m_port.setBaudRate(9600);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    m_port.setReadBufferSize(m_inBufferSize);
+    connect(&m_port, &QSerialPort::readyRead, this, &QtSerialComm::onReadyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialComm::onError);
+}
+
+QtSerialComm::~QtSerialComm()
+{
+    disconnect(&m_port, nullptr, this, nullptr);
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+bool QtSerialComm::setPortNumber(int number)
+{
+    if (m_port.isOpen())
+        return refuse(QStringLiteral("%1 is open; the port cannot change until it is closed.")
+                          .arg(portLabel()));
+    if (number < FirstPortNumber || number > LastPortNumber)
+        return refuse(
+            QStringLiteral("there is no port %1; the ports are %2 to %3.")
+                .arg(portName(number), portName(FirstPortNumber), portName(LastPortNumber)));
+    m_portNumber = number;
+    return true;
+}
+
+int QtSerialComm::portNumber() const
+{
+    return m_portNumber;
+}
+
+bool QtSerialComm::setSettings(const QString &settings)
+{
+    const auto line = parseLineSettings(settings);
+    if (!line)
+        return refuse(
+            QStringLiteral("\"%1\" are not line settings such as 9600,n,8,1.").arg(settings));
+    // While the port is closed these are only stored; an open port takes them at once.
+    if (!m_port.setBaudRate(line->baud) || !m_port.setParity(line->parity) ||
+        !m_port.setDataBits(line->dataBits) || !m_port.setStopBits(line->stopBits))
+        return refuse(QStringLiteral("%1 refuses the line settings %2 (%3).")
+                          .arg(portLabel(), settings, m_port.errorString()));
+    return true;
+}
+
+bool QtSerialComm::setHandshaking(int mode)
+{
+    QSerialPort::FlowControl flow;
+    switch (mode) {
+    case 0:
+        flow = QSerialPort::NoFlowControl;
+        break;
+    case 1:
+        flow = QSerialPort::SoftwareControl;
+        break;
+    case 2:
+    case 3: // both: a port has one kind at a time, and the wires are the surer
+        flow = QSerialPort::HardwareControl;
+        break;
+    default:
+        return refuse(QStringLiteral("handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) "
+                                     "or 3 (both).")
+                          .arg(mode));
+    }
+    if (!m_port.setFlowControl(flow))
+        return refuse(QStringLiteral("%1 refuses handshaking %2 (%3).")
+                          .arg(portLabel())
+                          .arg(mode)
+                          .arg(m_port.errorString()));
+    return true;
+}
+
+bool QtSerialComm::setReceiveThreshold(int bytes)
+{
+    if (bytes < 0)
+        return refuse(QStringLiteral("a receive threshold cannot be negative (%1).").arg(bytes));
+    m_receiveThreshold = bytes;
+    return true;
+}
+
+void QtSerialComm::setBinaryInput()
+{
+    // Received data are always taken as bytes; there is no text mode to leave.
+}
+
+bool QtSerialComm::setInBufferSize(int bytes)
+{
+    if (bytes < 1)
+        return refuse(QStringLiteral("a receive buffer of %1 bytes is too small.").arg(bytes));
+    m_inBufferSize = bytes;
+    // Bytes beyond it wait in the driver until the program takes some; none are lost.
+    m_port.setReadBufferSize(bytes);
+    return true;
+}
+
+bool QtSerialComm::setOutBufferSize(int bytes)
+{
+    if (bytes < 1)
+        return refuse(QStringLiteral("a transmit buffer of %1 bytes is too small.").arg(bytes));
+    // Kept for the record only: Qt's write buffer grows as needed, and send() hands
+    // every byte to the driver before it returns.
+    m_outBufferSize = bytes;
+    return true;
+}
+
+bool QtSerialComm::open()
+{
+    if (m_port.isOpen())
+        return refuse(QStringLiteral("%1 is already open.").arg(portLabel()));
+
+    const QString entered = m_deviceForPort ? m_deviceForPort(m_portNumber) : QString();
+    if (entered.isEmpty()) {
+        m_devicePath.clear();
+        return refuse(QStringLiteral("No device is entered for %1 in the [Ports] section of the "
+                                     "settings file: add a line such as %1=/dev/ttyUSB0.")
+                          .arg(portLabel()));
+    }
+
+    // Through a by-id link or directly, the same device gets the same lock file.
+    const QString canonical = QFileInfo(entered).canonicalFilePath();
+    m_devicePath = canonical.isEmpty() ? entered : canonical;
+    const QString shown = canonical.isEmpty() || canonical == entered
+                              ? entered
+                              : QStringLiteral("%1 (%2)").arg(entered, canonical);
+    if (canonical.isEmpty()) {
+        OpenFailure absent;
+        absent.cause = OpenFailure::Cause::Absent;
+        return refuse(describeOpenFailure(portLabel(), shown, absent));
+    }
+
+    m_port.setPortName(m_devicePath);
+    m_deferredEvents.clear();
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        const OpenFailure failure =
+            examineOpenFailure(m_devicePath, m_port.error(), m_port.errorString());
+        return refuse(describeOpenFailure(portLabel(), shown, failure));
+    }
+    m_error.clear();
+    return true;
+}
+
+void QtSerialComm::close()
+{
+    if (!m_port.isOpen())
+        return;
+    const QScopedValueRollback<bool> closing(m_closing, true);
+    m_port.close();
+}
+
+bool QtSerialComm::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+QString QtSerialComm::errorString() const
+{
+    return m_error;
+}
+
+void QtSerialComm::discardInput()
+{
+    if (!m_port.isOpen())
+        return;
+    m_port.clear(QSerialPort::Input); // the driver's queue
+    m_port.readAll();                 // and whatever Qt has read from it already
+}
+
+bool QtSerialComm::send(const QByteArray &bytes)
+{
+    if (!m_port.isOpen())
+        return refuse(QStringLiteral("%1 is not open.").arg(portLabel()));
+    if (bytes.isEmpty())
+        return true;
+
+    // Waiting for the write also reads what arrives meanwhile; the receive event for
+    // it is raised once the thread dispatches events again, as for any other byte.
+    qint64 written = -1;
+    {
+        const QScopedValueRollback<bool> sending(m_inSend, true);
+        written = m_port.write(bytes);
+        // Qt writes from its own buffer when events are dispatched, and a close()
+        // would drop what is left there. Bytes handed to the driver are safe: it
+        // sends them out before it lets the device close.
+        const QDeadlineTimer deadline(sendTimeoutMs(bytes.size()));
+        while (written == bytes.size() && m_port.isOpen() && m_port.bytesToWrite() > 0 &&
+               !deadline.hasExpired())
+            m_port.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
+    }
+    raisePendingEvents();
+
+    if (!m_port.isOpen())
+        return false; // lost on the way; loseDevice() has said so
+    if (written != bytes.size() || m_port.bytesToWrite() > 0) {
+        m_port.clear(QSerialPort::Output);
+        return refuse(QStringLiteral("%1 did not take the bytes to send (%2).")
+                          .arg(portLabel(), m_port.errorString()));
+    }
+    return true;
+}
+
+QByteArray QtSerialComm::takeBytes()
+{
+    if (!m_port.isOpen())
+        return {};
+    return m_port.readAll();
+}
+
+QString QtSerialComm::devicePath() const
+{
+    return m_devicePath;
+}
+
+void QtSerialComm::onReadyRead()
+{
+    if (m_receiveThreshold > 0 && m_port.bytesAvailable() >= m_receiveThreshold)
+        raise(DataReceived);
+}
+
+void QtSerialComm::onError(QSerialPort::SerialPortError error)
+{
+    if (m_closing || !m_port.isOpen())
+        return;
+    // Qt 6.4 reports a hung-up terminal as repeated read errors (a read of nothing)
+    // and write errors, seldom as a resource error; the descriptor tells for sure.
+    const bool lost =
+        error == QSerialPort::ResourceError ||
+        ((error == QSerialPort::ReadError || error == QSerialPort::WriteError) && deviceHungUp());
+    if (lost)
+        loseDevice();
+}
+
+bool QtSerialComm::deviceHungUp() const
+{
+    pollfd fd{static_cast<int>(m_port.handle()), POLLIN | POLLOUT, 0};
+    if (fd.fd < 0 || ::poll(&fd, 1, 0) < 0)
+        return false;
+    return (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || !QFileInfo::exists(m_devicePath);
+}
+
+void QtSerialComm::loseDevice()
+{
+    {
+        const QScopedValueRollback<bool> closing(m_closing, true);
+        m_port.close();
+    }
+    m_error =
+        QStringLiteral("%1 (%2) was lost: the device went away.").arg(portLabel(), m_devicePath);
+    raise(PortLost);
+}
+
+void QtSerialComm::raise(int code)
+{
+    if (!m_inSend) {
+        Q_EMIT commEvent(code);
+        return;
+    }
+    if (!m_deferredEvents.contains(code))
+        m_deferredEvents.append(code);
+}
+
+void QtSerialComm::raisePendingEvents()
+{
+    if (m_deferredEvents.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QList<int> codes = std::exchange(m_deferredEvents, {});
+            for (int code : codes) {
+                // Bytes taken or discarded since need no event any more.
+                if (code == DataReceived && !(m_receiveThreshold > 0 && m_port.isOpen() &&
+                                              m_port.bytesAvailable() >= m_receiveThreshold))
+                    continue;
+                Q_EMIT commEvent(code);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool QtSerialComm::refuse(const QString &reason)
+{
+    m_error = reason;
+    return false;
+}
+
+QString QtSerialComm::portLabel() const
+{
+    return portName(m_portNumber);
+}
+
+} // namespace rq817

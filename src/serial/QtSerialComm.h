@@ -2,6 +2,7 @@
 
 #include "SerialComm.h"
 
+#include <QList>
 #include <QSerialPort>
 #include <functional>
 
@@ -10,6 +11,9 @@ namespace rq817 {
 // The serial component on QSerialPort. A port number becomes a device through
 // `deviceForPort` at the moment the port is opened, so an edited [Ports] entry
 // takes effect at the next open.
+//
+// errorString() reads on its own and after "COM3 cannot be opened: ". The receive
+// event is raised only while the thread dispatches events, never from inside send().
 class QtSerialComm : public SerialComm
 {
     Q_OBJECT
@@ -41,15 +45,26 @@ public:
     QString devicePath() const;
 
 private:
+    void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
+    bool deviceHungUp() const;
+    void loseDevice();
+    void raise(int code);
+    void raisePendingEvents();
+    bool refuse(const QString &reason);
+    QString portLabel() const;
 
     DeviceResolver m_deviceForPort;
     QSerialPort m_port;
     int m_portNumber = 1;
+    int m_receiveThreshold = 1;
     int m_inBufferSize = 1024;
     int m_outBufferSize = 512;
     QString m_devicePath;
     QString m_error;
+    bool m_closing = false;
+    bool m_inSend = false; // events that arise now wait for the event loop
+    QList<int> m_deferredEvents;
 };
 
 } // namespace rq817
