@@ -1,0 +1,493 @@
+#include "QtSerialComm.h"
+
+#include "FakeTracker.h"
+#include "IniFile.h"
+#include "PortDiagnosis.h"
+#include "PortNames.h"
+#include "SettingsFile.h"
+#include "TempSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSerialPort>
+#include <QSysInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace rq817;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray everyByteValue()
+{
+    QByteArray bytes;
+    for (int value = 0; value < 256; ++value)
+        bytes.append(static_cast<char>(value));
+    return bytes;
+}
+
+// Dispatches events until `done` holds or the time is up.
+bool dispatchUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout = 3s)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// The program's side as the receive handler sees it: every event code, and the
+// bytes taken on each DataReceived.
+struct Receiver
+{
+    explicit Receiver(SerialComm &comm)
+        : comm(comm)
+    {
+        connection = QObject::connect(&comm, &SerialComm::commEvent, &comm, [this](int code) {
+            codes << code;
+            if (code == SerialComm::DataReceived && taking)
+                bytes += this->comm.takeBytes();
+        });
+    }
+    ~Receiver() { QObject::disconnect(connection); }
+    Receiver(const Receiver &) = delete;
+    Receiver &operator=(const Receiver &) = delete;
+
+    bool waitForBytes(qsizetype count)
+    {
+        return dispatchUntil([&] { return bytes.size() >= count; });
+    }
+
+    SerialComm &comm;
+    QMetaObject::Connection connection;
+    bool taking = true;
+    QList<int> codes;
+    QByteArray bytes;
+};
+
+// A tracker on a pseudo-terminal entered as COM3, and the port configured as the
+// program configures it before it connects.
+class QtSerialCommTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tracker.nameAs(3, settings.file());
+        ASSERT_TRUE(comm.setSettings(QStringLiteral("9600,n,8,1")));
+        ASSERT_TRUE(comm.setHandshaking(0));
+        ASSERT_TRUE(comm.setPortNumber(3));
+        ASSERT_TRUE(comm.setReceiveThreshold(1));
+        comm.setBinaryInput();
+        ASSERT_TRUE(comm.setInBufferSize(2048));
+        ASSERT_TRUE(comm.setOutBufferSize(2048));
+    }
+
+    void enter(int number, const QString &device)
+    {
+        ASSERT_TRUE(WriteINI(PortsSection, portName(number), device, settings.file()));
+    }
+
+    test::TempSettings settings;
+    test::FakeTracker tracker;
+    QtSerialComm comm{[this](int number) {
+        return devicePathForPort(number, settings.file());
+    }};
+};
+
+TEST_F(QtSerialCommTest, BytesTravelBothWaysThroughTheTerminal)
+{
+    Receiver receiver(comm);
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    EXPECT_TRUE(comm.isOpen());
+    EXPECT_EQ(comm.devicePath(), tracker.devicePath());
+
+    const QByteArray setup("@SETUP\0\r\n", 9);
+    ASSERT_TRUE(comm.send(setup));
+    ASSERT_TRUE(tracker.waitForBytes(setup.size(), 3s));
+    EXPECT_EQ(tracker.received(), setup);
+
+    tracker.send("SE OK\r\n");
+    ASSERT_TRUE(receiver.waitForBytes(7));
+    EXPECT_EQ(receiver.bytes, QByteArray("SE OK\r\n"));
+    EXPECT_EQ(receiver.codes.count(SerialComm::DataReceived), receiver.codes.size());
+}
+
+TEST_F(QtSerialCommTest, EveryByteValueArrivesIntactInBothDirections)
+{
+    Receiver receiver(comm);
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    const QByteArray all = everyByteValue();
+
+    ASSERT_TRUE(comm.send(all));
+    ASSERT_TRUE(tracker.waitForBytes(all.size(), 3s));
+    EXPECT_EQ(tracker.received(), all);
+
+    tracker.send(all);
+    ASSERT_TRUE(receiver.waitForBytes(all.size()));
+    EXPECT_EQ(receiver.bytes, all);
+}
+
+TEST_F(QtSerialCommTest, ASendFollowedAtOnceByCloseDeliversEveryByte)
+{
+    QByteArray many;
+    for (int i = 0; i < 40; ++i)
+        many += everyByteValue();
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    ASSERT_TRUE(comm.send(many));
+    comm.close();
+
+    ASSERT_TRUE(tracker.waitForBytes(many.size(), 5s));
+    EXPECT_EQ(tracker.received(), many);
+}
+
+TEST_F(QtSerialCommTest, OpensAgainAndAgainWithTheConfigurationOfTheFirstTime)
+{
+    ASSERT_TRUE(comm.setSettings(QStringLiteral("4800,n,8,2")));
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        Receiver receiver(comm);
+        ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+        EXPECT_EQ(comm.portNumber(), 3);
+        EXPECT_EQ(tracker.lineSettings(), QStringLiteral("4800,n,8,2"));
+        ASSERT_TRUE(comm.send(QByteArray("@EXIT\0\r\n", 8)));
+        tracker.send("OK\r\n");
+        ASSERT_TRUE(receiver.waitForBytes(4));
+        EXPECT_EQ(receiver.bytes, QByteArray("OK\r\n"));
+        comm.close();
+        EXPECT_FALSE(comm.isOpen());
+    }
+
+    ASSERT_TRUE(tracker.waitForBytes(6 * 8, 3s));
+    EXPECT_EQ(tracker.received(), QByteArray("@EXIT\0\r\n", 8).repeated(6));
+    const auto arrivals = tracker.arrivalsOf("@EXIT");
+    ASSERT_EQ(arrivals.size(), 6);
+    EXPECT_TRUE(std::is_sorted(arrivals.begin(), arrivals.end()));
+}
+
+TEST_F(QtSerialCommTest, LineSettingsReachTheDevice)
+{
+    struct Case
+    {
+        const char *settings;
+        const char *onDevice;
+    };
+    // A pseudo-terminal keeps 8 data bits and no parity whatever it is told, so only
+    // the baud rate and the stop bits can be seen arriving.
+    for (const Case &c : {Case{"9600,n,8,1", "9600,n,8,1"}, Case{"4800,E,7,2", "4800,n,8,2"},
+                          Case{" 19200 , o , 8 , 1 ", "19200,n,8,1"}}) {
+        SCOPED_TRACE(c.settings);
+        ASSERT_TRUE(comm.setSettings(QString::fromLatin1(c.settings)));
+        ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+        EXPECT_EQ(tracker.lineSettings(), QString::fromLatin1(c.onDevice));
+        comm.close();
+    }
+}
+
+TEST_F(QtSerialCommTest, MalformedLineSettingsAreRefused)
+{
+    for (const char *text : {"", "9600", "9600,n,8", "9600,n,8,1,1", "fast,n,8,1", "0,n,8,1",
+                             "-9600,n,8,1", "9600,x,8,1", "9600,,8,1", "9600,n,4,1", "9600,n,9,1",
+                             "9600,n,8,0", "9600,n,8,3", "9600,n,8,1.25"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(comm.setSettings(QString::fromLatin1(text)));
+        EXPECT_FALSE(comm.errorString().isEmpty());
+    }
+    // A refused text leaves the settings in force as they were.
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    EXPECT_EQ(tracker.lineSettings(), QStringLiteral("9600,n,8,1"));
+}
+
+TEST_F(QtSerialCommTest, HandshakingModesReachTheDevice)
+{
+    struct Case
+    {
+        int mode;
+        int onDevice;
+    };
+    // 3 asks for both kinds; a port has one at a time, and the wires win.
+    for (const Case &c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 2}}) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_TRUE(comm.setHandshaking(c.mode));
+        ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+        EXPECT_EQ(tracker.handshaking(), c.onDevice);
+        comm.close();
+    }
+    EXPECT_FALSE(comm.setHandshaking(-1));
+    EXPECT_FALSE(comm.setHandshaking(4));
+}
+
+TEST_F(QtSerialCommTest, PortNumberIsRefusedOutOfRangeAndWhileOpen)
+{
+    struct Case
+    {
+        int number;
+        bool accepted;
+    };
+    for (const Case &c : {Case{0, false}, Case{-1, false}, Case{17, false}, Case{1, true},
+                          Case{16, true}, Case{3, true}}) {
+        SCOPED_TRACE(c.number);
+        const int before = comm.portNumber();
+        EXPECT_EQ(comm.setPortNumber(c.number), c.accepted);
+        EXPECT_EQ(comm.portNumber(), c.accepted ? c.number : before);
+    }
+
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    EXPECT_FALSE(comm.setPortNumber(4));
+    EXPECT_FALSE(comm.setPortNumber(3));
+    EXPECT_EQ(comm.portNumber(), 3);
+    EXPECT_TRUE(comm.errorString().contains(QStringLiteral("COM3")))
+        << comm.errorString().toStdString();
+    EXPECT_FALSE(comm.open()) << "a second open of an open port";
+    EXPECT_TRUE(comm.isOpen());
+
+    comm.close();
+    EXPECT_TRUE(comm.setPortNumber(4));
+}
+
+TEST_F(QtSerialCommTest, ThresholdAndBufferSizesBelowTheirMinimumAreRefused)
+{
+    EXPECT_FALSE(comm.setReceiveThreshold(-1));
+    EXPECT_TRUE(comm.setReceiveThreshold(0));
+    EXPECT_TRUE(comm.setReceiveThreshold(1));
+    for (int size : {0, -1, -2048}) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(comm.setInBufferSize(size));
+        EXPECT_FALSE(comm.setOutBufferSize(size));
+    }
+    EXPECT_TRUE(comm.setInBufferSize(1));
+    EXPECT_TRUE(comm.setOutBufferSize(1));
+}
+
+TEST_F(QtSerialCommTest, ThresholdZeroRaisesNoReceiveEventButKeepsTheBytes)
+{
+    ASSERT_TRUE(comm.setReceiveThreshold(0));
+    Receiver receiver(comm);
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    tracker.send("SE\r\n");
+    QByteArray taken;
+    ASSERT_TRUE(dispatchUntil([&] { return (taken += comm.takeBytes()).size() >= 4; }));
+    EXPECT_EQ(taken, QByteArray("SE\r\n"));
+    EXPECT_TRUE(receiver.codes.isEmpty());
+}
+
+TEST_F(QtSerialCommTest, ASmallReceiveBufferLosesNoBytes)
+{
+    ASSERT_TRUE(comm.setInBufferSize(16));
+    Receiver receiver(comm);
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    const QByteArray many = everyByteValue().repeated(4);
+    tracker.send(many);
+    ASSERT_TRUE(receiver.waitForBytes(many.size()));
+    EXPECT_EQ(receiver.bytes, many);
+}
+
+TEST_F(QtSerialCommTest, DiscardDropsBytesWaitingInTheProgramAndInTheDriver)
+{
+    Receiver receiver(comm);
+    receiver.taking = false;
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+
+    // Handed to the program already: a receive event was raised, nothing taken.
+    tracker.send("stale one");
+    ASSERT_TRUE(dispatchUntil([&] { return receiver.codes.contains(SerialComm::DataReceived); }));
+    // Still in the driver: no events dispatched since it arrived.
+    tracker.send("stale two");
+    QThread::msleep(100);
+
+    comm.discardInput();
+    EXPECT_TRUE(comm.takeBytes().isEmpty());
+
+    receiver.taking = true;
+    tracker.send("fresh");
+    ASSERT_TRUE(receiver.waitForBytes(5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(receiver.bytes, QByteArray("fresh"));
+}
+
+TEST_F(QtSerialCommTest, BytesArrivingDuringASendAreAnnouncedOnlyWhenEventsAreDispatched)
+{
+    bool sending = false;
+    int eventsDuringSend = 0;
+    QObject::connect(&comm, &SerialComm::commEvent, &comm, [&] { eventsDuringSend += sending; });
+    Receiver receiver(comm);
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+
+    tracker.send("SE\r\n");
+    QThread::msleep(50); // waiting in the driver when the send starts
+    sending = true;
+    ASSERT_TRUE(comm.send(everyByteValue().repeated(40)));
+    sending = false;
+
+    EXPECT_EQ(eventsDuringSend, 0);
+    ASSERT_TRUE(receiver.waitForBytes(4));
+    EXPECT_EQ(receiver.bytes, QByteArray("SE\r\n"));
+}
+
+TEST_F(QtSerialCommTest, SendOnAClosedPortFails)
+{
+    EXPECT_FALSE(comm.send("@DISP"));
+    EXPECT_FALSE(comm.errorString().isEmpty());
+    EXPECT_TRUE(comm.takeBytes().isEmpty());
+    comm.discardInput(); // harmless
+}
+
+TEST_F(QtSerialCommTest, ANameWithNoDeviceFailsNamingTheSection)
+{
+    ASSERT_TRUE(comm.setPortNumber(5));
+    EXPECT_FALSE(comm.open());
+    EXPECT_FALSE(comm.isOpen());
+    const QString why = comm.errorString();
+    EXPECT_TRUE(why.contains(QStringLiteral("COM5"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("[Ports]"))) << why.toStdString();
+}
+
+TEST_F(QtSerialCommTest, AMissingDeviceFailsSayingItDoesNotExist)
+{
+    const QString missing = settings.folder() + QStringLiteral("/ttyUSB-gone");
+    enter(4, missing);
+    ASSERT_TRUE(comm.setPortNumber(4));
+    EXPECT_FALSE(comm.open());
+    const QString why = comm.errorString();
+    EXPECT_TRUE(why.contains(missing)) << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("does not exist"))) << why.toStdString();
+}
+
+TEST_F(QtSerialCommTest, APortHeldByAnotherPortObjectFailsNamingTheHolder)
+{
+    QSerialPort holder;
+    holder.setPortName(tracker.devicePath());
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
+
+    EXPECT_FALSE(comm.open());
+    const QString why = comm.errorString();
+    EXPECT_TRUE(why.contains(tracker.devicePath())) << why.toStdString();
+    // The lock file names this very process.
+    EXPECT_TRUE(
+        why.contains(QStringLiteral("(process %1)").arg(QCoreApplication::applicationPid())))
+        << why.toStdString();
+
+    holder.close();
+    EXPECT_TRUE(comm.open()) << comm.errorString().toStdString();
+}
+
+TEST_F(QtSerialCommTest, ALinkToAHeldDeviceSharesItsLock)
+{
+    const QString link = settings.folder() + QStringLiteral("/usb-RQ817-if00-port0");
+    ASSERT_TRUE(QFile::link(tracker.devicePath(), link));
+    enter(6, link);
+    ASSERT_TRUE(comm.setPortNumber(6));
+
+    QSerialPort holder;
+    holder.setPortName(tracker.devicePath());
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
+    EXPECT_FALSE(comm.open()) << "opened through the link beside the lock";
+    EXPECT_TRUE(comm.errorString().contains(link)) << comm.errorString().toStdString();
+    holder.close();
+
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    EXPECT_EQ(comm.devicePath(), tracker.devicePath());
+}
+
+// Another program's lock, written as QSerialPort writes it, for a process that runs.
+class ForeignLock
+{
+public:
+    ForeignLock(const QString &devicePath)
+    {
+        m_process.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        m_started = m_process.waitForStarted();
+        m_path = serialLockFilePath(devicePath);
+        QFile file(m_path);
+        if (m_started && !m_path.isEmpty() && file.open(QIODevice::WriteOnly)) {
+            file.write(QByteArray::number(m_process.processId()) + "\nsleep\n" +
+                       QSysInfo::machineHostName().toUtf8() + '\n');
+            m_written = true;
+        }
+    }
+    ~ForeignLock()
+    {
+        QFile::remove(m_path);
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    bool ready() const { return m_written; }
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QProcess m_process;
+    QString m_path;
+    bool m_started = false;
+    bool m_written = false;
+};
+
+TEST_F(QtSerialCommTest, APortLockedByAnotherProgramNamesThatProgram)
+{
+    ForeignLock lock(tracker.devicePath());
+    ASSERT_TRUE(lock.ready());
+
+    EXPECT_FALSE(comm.open()) << "the lock file is not where QSerialPort looks";
+    const QString why = comm.errorString();
+    EXPECT_TRUE(why.contains(QStringLiteral("sleep (process %1)").arg(lock.pid())))
+        << why.toStdString();
+}
+
+TEST_F(QtSerialCommTest, ADeviceTheUserMayNotUseNamesItsGroup)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
+    ASSERT_EQ(::chmod(QFile::encodeName(tracker.devicePath()).constData(), 0), 0);
+    EXPECT_FALSE(comm.open());
+    const QString why = comm.errorString();
+    EXPECT_TRUE(why.contains(QStringLiteral("group"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("log in again"))) << why.toStdString();
+}
+
+TEST_F(QtSerialCommTest, UnpluggingMidSessionClosesThePortAndSaysSo)
+{
+    Receiver receiver(comm);
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    tracker.unplug();
+
+    ASSERT_TRUE(dispatchUntil([&] { return receiver.codes.contains(SerialComm::PortLost); }));
+    EXPECT_FALSE(comm.isOpen());
+    EXPECT_TRUE(comm.errorString().contains(QStringLiteral("lost")))
+        << comm.errorString().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(receiver.codes.count(SerialComm::PortLost), 1);
+
+    EXPECT_FALSE(comm.open());
+    EXPECT_TRUE(comm.errorString().contains(QStringLiteral("does not exist")))
+        << comm.errorString().toStdString();
+}
+
+TEST_F(QtSerialCommTest, UnpluggedBeforeASendTheSendFailsAndTheLossIsAnnouncedAfter)
+{
+    Receiver receiver(comm);
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    tracker.unplug();
+
+    EXPECT_FALSE(comm.send("@01N0CALL"));
+    EXPECT_FALSE(comm.isOpen());
+    EXPECT_TRUE(receiver.codes.isEmpty()) << "announced from inside send()";
+    ASSERT_TRUE(dispatchUntil([&] { return receiver.codes.contains(SerialComm::PortLost); }));
+}
+
+TEST_F(QtSerialCommTest, AnOrdinaryCloseIsNoLoss)
+{
+    Receiver receiver(comm);
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    comm.close();
+    dispatchUntil([] { return false; }, 100ms);
+    EXPECT_TRUE(receiver.codes.isEmpty());
+}
+
+} // namespace
