@@ -47,12 +47,12 @@ void searchPorts(WindowControls &window, SerialComm &comm)
 
 } // namespace
 
-void runStartup(WindowControls &window, SerialComm &comm, const SerialDeviceLister &devices,
+void runStartup(WindowControls &window, SerialComm &comm, const QList<SerialDeviceInfo> &devices,
                 const QString &settingsFile)
 {
     window.setPortText(ReadINI(SettingsSection, QStringLiteral("par5"), settingsFile));
     fillLists(window);
-    assignNewDevices(devices.devices(), settingsFile);
+    assignNewDevices(devices, settingsFile);
     searchPorts(window, comm);
     window.setText(Field::Ctcss, QStringLiteral("----"));
     window.setEnabled(Field::Ctcss, false);

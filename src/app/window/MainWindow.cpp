@@ -56,7 +56,9 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(Title);
     build();
-    runStartup(*this, m_services.comm, m_services.devices, m_services.settingsFile);
+    // Asking the system for its serial devices takes tens of milliseconds: once.
+    m_deviceList = m_services.devices.devices();
+    runStartup(*this, m_services.comm, m_deviceList, m_services.settingsFile);
     updatePortDevice();
 }
 
@@ -291,8 +293,6 @@ void MainWindow::setCaptionEnabled(Field f, bool enabled)
 
 void MainWindow::updatePortDevice()
 {
-    if (m_deviceList.isEmpty())
-        m_deviceList = m_services.devices.devices();
     const QString name = portText();
     const auto number = portNumberFromName(name);
     const QString description = name.startsWith(QLatin1String("COM")) && number

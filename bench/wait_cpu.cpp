@@ -1,0 +1,37 @@
+// CPU time used by WaitMs(2000), as a share of one core.
+#include "WaitMs.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval &t) {
+        return t.tv_sec + t.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    for (int run = 1; run <= 3; ++run) {
+        const double cpuBefore = cpuSeconds();
+        const auto wallBefore = std::chrono::steady_clock::now();
+        rq817::WaitMs(2000);
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+        const double cpu = cpuSeconds() - cpuBefore;
+        std::printf("WaitMs(2000) run %d: lasted %.1f ms, CPU %.2f ms = %.3f %% of one core\n", run,
+                    wall * 1e3, cpu * 1e3, 100.0 * cpu / wall);
+    }
+    return 0;
+}
