@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "FieldTable.h"
+#include "FrameStyle.h"
 #include "PortNames.h"
 #include "SerialComm.h"
 #include "Shutdown.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <future>
 
 namespace rq817 {
 namespace {
@@ -26,14 +28,14 @@ QString optionName(int index)
     return QStringLiteral("Option2(%1)").arg(index);
 }
 
-// Adding the first item to a Qt list selects it; these lists start with no
+// Adding the first item to an empty Qt list selects it; these lists start with no
 // selection and keep whatever text they were given.
 void appendKeepingText(QComboBox *box, const QString &item)
 {
+    const bool wasEmpty = box->count() == 0;
     const QString text = box->currentText();
-    const int index = box->currentIndex();
     box->addItem(item);
-    if (index < 0) {
+    if (wasEmpty) {
         box->setCurrentIndex(-1);
         if (box->isEditable())
             box->setEditText(text);
@@ -52,12 +54,16 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
 MainWindow::MainWindow(Services services, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services))
+    , m_frameStyle(new FrameStyle)
 {
+    m_frameStyle->setParent(this);
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(Title);
+    // Asking the system for its serial devices takes tens of milliseconds: once, and
+    // while the widgets are made.
+    auto devices = std::async(std::launch::async, [this] { return m_services.devices.devices(); });
     build();
-    // Asking the system for its serial devices takes tens of milliseconds: once.
-    m_deviceList = m_services.devices.devices();
+    m_deviceList = devices.get();
     runStartup(*this, m_services.comm, m_deviceList, m_services.settingsFile);
     updatePortDevice();
 }
@@ -66,18 +72,14 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::build()
 {
-    setFixedSize(fromTwips({0, 0, ClientWidthTwips, ClientHeightTwips}).size());
     // The window was drawn for a narrow 8-point sans serif: Liberation Sans has its
-    // widths, and the fallbacks still fit every caption. Frame captions sit on the
-    // border, as designed, rather than above it where they would take a row from
-    // every frame.
-    setStyleSheet(QStringLiteral(
-        "QWidget { font-family: 'Liberation Sans', 'Arial', 'Nimbus Sans', 'DejaVu Sans';"
-        "          font-size: 11px; }"
-        "QLabel#PortDevice { font-size: 9px; }"
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
-        "QGroupBox#Frame12 { margin-top: 0px; }"));
+    // widths, and the fallbacks still fit every caption.
+    QFont narrow;
+    narrow.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                        QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    narrow.setPixelSize(11);
+    setFont(narrow);
+    setFixedSize(fromTwips({0, 0, ClientWidthTwips, ClientHeightTwips}).size());
 
     // The background button lies behind everything; only the gaps between the
     // frames reach it.
@@ -90,6 +92,7 @@ void MainWindow::build()
         QWidget *parent = f.parent ? m_frames.value(QLatin1String(f.parent)) : this;
         auto *frame = new QGroupBox(QString::fromLatin1(f.caption), parent);
         frame->setObjectName(QLatin1String(f.name));
+        frame->setStyle(m_frameStyle);
         frame->setGeometry(fromTwips(f.twips));
         m_frames.insert(QLatin1String(f.name), frame);
     }
@@ -107,6 +110,9 @@ void MainWindow::build()
     connect(m_port, &QComboBox::currentTextChanged, this, &MainWindow::updatePortDevice);
 
     m_portDevice = plainLabel({}, nullptr);
+    QFont tiny = narrow;
+    tiny.setPixelSize(9);
+    m_portDevice->setFont(tiny);
     placed(m_portDevice, "PortDevice");
 
     placed(new QPushButton(QStringLiteral("Load Default")), "Command0");

@@ -66,6 +66,7 @@ private:
     void updatePortDevice();
 
     Services m_services;
+    class FrameStyle *m_frameStyle;
     QHash<QString, QWidget *> m_frames;
     std::array<QWidget *, FieldCount> m_fields{};
     std::array<QWidget *, FieldCount> m_captions{};
