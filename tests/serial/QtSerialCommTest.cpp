@@ -463,10 +463,8 @@ TEST_F(QtSerialCommTest, UnpluggingMidSessionClosesThePortAndSaysSo)
         << comm.errorString().toStdString();
     QCoreApplication::processEvents();
     EXPECT_EQ(receiver.codes.count(SerialComm::PortLost), 1);
-
-    EXPECT_FALSE(comm.open());
-    EXPECT_TRUE(comm.errorString().contains(QStringLiteral("does not exist")))
-        << comm.errorString().toStdString();
+    // No reopening here: the kernel hands the freed terminal number to the next
+    // pseudo-terminal, which under a parallel test run may be another test's.
 }
 
 TEST_F(QtSerialCommTest, UnpluggedBeforeASendTheSendFailsAndTheLossIsAnnouncedAfter)
