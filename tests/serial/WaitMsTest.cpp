@@ -10,9 +10,10 @@ using namespace std::chrono;
 
 namespace {
 
-milliseconds since(steady_clock::time_point start)
+// Not rounded to whole milliseconds: a wait of 200.4 ms is more than 200 ms.
+steady_clock::duration since(steady_clock::time_point start)
 {
-    return duration_cast<milliseconds>(steady_clock::now() - start);
+    return steady_clock::now() - start;
 }
 
 TEST(WaitMs, NegativeReturnsAtOnceWithoutDispatchingEvents)
