@@ -1,6 +1,8 @@
 #include "Shutdown.h"
 
+#include "IniFile.h"
 #include "SerialComm.h"
+#include "SettingsFile.h"
 #include "WaitMs.h"
 #include "WindowControls.h"
 
@@ -16,7 +18,12 @@ bool runShutdown(const ShutdownContext &context, const QString &question)
 {
     SerialComm &comm = context.comm;
     const bool heldByTask = comm.isOpen();
-    const StartResult started = START(comm, context.settingsFile, context.hooks);
+    StartResult started = START(comm, context.settingsFile, context.hooks);
+    if (!started.ok &&
+        ReadINI(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty()) {
+        storePortChoice(portChoice(context.portBoxText));
+        started = START(comm, context.settingsFile, context.hooks);
+    }
     if (!started.ok && context.hooks.showStatus)
         context.hooks.showStatus(started.message);
 

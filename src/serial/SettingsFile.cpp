@@ -30,4 +30,16 @@ bool WriteCommSet(const QString &portNo, const QString &baudRate, const QString 
     return allWritten;
 }
 
+QString portChoice(const QString &portBoxText)
+{
+    return portBoxText.startsWith(QLatin1String("COM")) ? portBoxText : QStringLiteral("COM1");
+}
+
+bool storePortChoice(const QString &port)
+{
+    return WriteCommSet(port, QStringLiteral("9600"), QStringLiteral("1"), QStringLiteral("n"),
+                        QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
+                        QStringLiteral("2048"));
+}
+
 } // namespace rq817

@@ -17,4 +17,12 @@ bool WriteCommSet(const QString &portNo, const QString &baudRate, const QString 
                   const QString &parity, const QString &dataBits, const QString &flowControl,
                   const QString &inBuff, const QString &outBuff);
 
+// The port a task uses for the port box's text: the text itself when it begins
+// with "COM" (case-sensitive), else COM1.
+QString portChoice(const QString &portBoxText);
+
+// Stores `port` with the fixed line settings (9600 baud, 1 stop bit, no parity,
+// 8 data bits, no flow control, 2048-byte buffers), ready for START.
+bool storePortChoice(const QString &port);
+
 } // namespace rq817

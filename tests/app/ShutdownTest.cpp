@@ -1,4 +1,5 @@
 #include "FakeTracker.h"
+#include "IniFile.h"
 #include "WindowFixture.h"
 
 #include <QPushButton>
@@ -94,6 +95,29 @@ TEST_F(Shutdown, APortThatCannotBeOpenedStillAsksAndEndsOnYesWithoutSending)
     EXPECT_EQ(questioner.asked.size(), 2);
     EXPECT_EQ(programEnded, 1);
     EXPECT_FALSE(comm.isOpen());
+}
+
+// Before any read has stored a port, the exit goes to the port box's choice, as a
+// read would, and stores it.
+TEST(ShutdownBeforeAnyRead, UsesThePortBoxChoice)
+{
+    const struct
+    {
+        const char *portBox;
+        int trackerPort;
+    } cases[] = {{"COM3", 3}, {"", 1}, {"com3", 1}};
+    for (const auto &c : cases) {
+        WindowFixture f;
+        FakeTracker tracker;
+        tracker.nameAs(c.trackerPort, f.settings.file());
+        f.questioner.answers = {true};
+        f.open().setPortText(QLatin1String(c.portBox));
+        QTest::mouseClick(f.find<QPushButton>("Command3"), Qt::LeftButton);
+        ASSERT_TRUE(tracker.waitForBytes(10, seconds(2))) << c.portBox;
+        EXPECT_EQ(tracker.received(), QByteArray("@EXIT@EXIT")) << c.portBox;
+        EXPECT_EQ(ReadINI("RUDEdar", "par5", f.settings.file()), portName(c.trackerPort));
+        EXPECT_EQ(f.programEnded, 1);
+    }
 }
 
 TEST(ShutdownWithoutSettings, EndsOnYesWithoutSendingAnything)

@@ -320,7 +320,8 @@ bool MainWindow::confirmShutdown(const QString &question)
                                    [this](const QString &t) {
                                        setStatus(t);
                                    }},
-                                  m_services.questioner},
+                                  m_services.questioner,
+                                  portText()},
                                  question);
     m_shuttingDown = false;
     return end;
