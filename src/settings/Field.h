@@ -42,6 +42,9 @@ enum class Field {
 
 inline constexpr std::size_t FieldCount = static_cast<std::size_t>(Field::TurnTime) + 1;
 
-inline constexpr std::size_t indexOf(Field f) { return static_cast<std::size_t>(f); }
+inline constexpr std::size_t indexOf(Field f)
+{
+    return static_cast<std::size_t>(f);
+}
 
 } // namespace rq817

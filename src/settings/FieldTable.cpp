@@ -176,7 +176,7 @@ const QVector<FieldSpec> &fieldTable()
     return table;
 }
 
-const FieldSpec &spec(Field f)
+const FieldSpec &fieldSpec(Field f)
 {
     return fieldTable().at(static_cast<qsizetype>(indexOf(f)));
 }

@@ -63,7 +63,7 @@ struct FieldSpec
 
 // Every field of the tracker's settings, indexed by Field.
 const QVector<FieldSpec> &fieldTable();
-const FieldSpec &spec(Field f);
+const FieldSpec &fieldSpec(Field f);
 // The row whose control has that exact name ("Text1", "Option2"), or nullptr.
 const FieldSpec *specByControl(const QString &control);
 

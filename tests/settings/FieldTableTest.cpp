@@ -32,7 +32,7 @@ TEST(FieldTable, holdsEveryFieldOnceInEnumOrder)
     for (std::size_t i = 0; i < FieldCount; ++i) {
         const auto f = static_cast<Field>(i);
         EXPECT_EQ(fieldTable().at(static_cast<qsizetype>(i)).field, f) << "row " << i;
-        EXPECT_EQ(spec(f).field, f) << "row " << i;
+        EXPECT_EQ(fieldSpec(f).field, f) << "row " << i;
     }
 }
 
@@ -93,7 +93,7 @@ TEST(FieldTable, maximumLengthsOfTheTextBoxes)
         {Field::TurnSlope, 3},    {Field::TurnAngle, 3},   {Field::TurnTime, 3},
     };
     for (const auto &[field, length] : rows)
-        EXPECT_EQ(spec(field).maxLength, length) << spec(field).name;
+        EXPECT_EQ(fieldSpec(field).maxLength, length) << fieldSpec(field).name;
     EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.kind == FieldKind::Text; }).size(),
               static_cast<qsizetype>(std::size(rows)));
 }
@@ -115,14 +115,14 @@ TEST(FieldTable, numberListsCountUpwards)
     QStringList ssid;
     for (int n = 1; n <= 14; ++n)
         ssid << QString::number(n);
-    EXPECT_EQ(spec(Field::Ssid).items, ssid);
+    EXPECT_EQ(fieldSpec(Field::Ssid).items, ssid);
 
-    const QStringList &lon = spec(Field::MapFixLon).items;
+    const QStringList &lon = fieldSpec(Field::MapFixLon).items;
     ASSERT_EQ(lon.size(), 91);
     EXPECT_EQ(lon.first(), QStringLiteral("-45"));
     EXPECT_EQ(lon.at(45), QStringLiteral("0"));
     EXPECT_EQ(lon.last(), QStringLiteral("45"));
-    EXPECT_EQ(spec(Field::MapFixLat).items, lon);
+    EXPECT_EQ(fieldSpec(Field::MapFixLat).items, lon);
 }
 
 TEST(FieldTable, everyItemOfACodedListHasExactlyOneCode)
@@ -146,7 +146,7 @@ TEST(FieldTable, everyItemOfACodedListHasExactlyOneCode)
 
 TEST(FieldTable, nonIsAnAliasValueButNoItemOfTheAliasList)
 {
-    const FieldSpec &alias = spec(Field::DigiAlias);
+    const FieldSpec &alias = fieldSpec(Field::DigiAlias);
     EXPECT_EQ(alias.items, (QStringList{"WIDE1", "WIDE2", "WIDE1+WIDE2"}));
     ASSERT_EQ(alias.codes.size(), 4);
     EXPECT_EQ(alias.codes.first().value, QStringLiteral("Non"));
@@ -155,7 +155,7 @@ TEST(FieldTable, nonIsAnAliasValueButNoItemOfTheAliasList)
 
 TEST(FieldTable, outputModeItemsAreTheButtonCaptionsTopToBottom)
 {
-    const FieldSpec &mode = spec(Field::OutputMode);
+    const FieldSpec &mode = fieldSpec(Field::OutputMode);
     EXPECT_STREQ(mode.control, "Option2");
     EXPECT_EQ(mode.kind, FieldKind::Option);
     EXPECT_EQ(mode.items, (QStringList{"KISS Out", "Waypoint Out", "UI Out"}));
@@ -182,10 +182,10 @@ TEST(FieldTable, captionsKeepTheWindowsOwnSpelling)
         {Field::WaitRxFree, "Busy-control", "Wait RX free", ""},
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(spec(r.field).name);
-        EXPECT_STREQ(spec(r.field).frame, r.frame);
-        EXPECT_STREQ(spec(r.field).caption, r.caption);
-        EXPECT_STREQ(spec(r.field).captionControl, r.captionControl);
+        SCOPED_TRACE(fieldSpec(r.field).name);
+        EXPECT_STREQ(fieldSpec(r.field).frame, r.frame);
+        EXPECT_STREQ(fieldSpec(r.field).caption, r.caption);
+        EXPECT_STREQ(fieldSpec(r.field).captionControl, r.captionControl);
     }
 }
 
@@ -226,5 +226,5 @@ TEST(FieldTable, factoryValuesFitTheirControls)
 TEST(FieldTable, fixedWidthFactoryValuesFillTheirBoxExactly)
 {
     for (Field f : {Field::DelayTime, Field::Frequency, Field::VirtualGpsPosition})
-        EXPECT_EQ(spec(f).factoryValue.size(), spec(f).maxLength) << spec(f).name;
+        EXPECT_EQ(fieldSpec(f).factoryValue.size(), fieldSpec(f).maxLength) << fieldSpec(f).name;
 }

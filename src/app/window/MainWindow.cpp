@@ -220,7 +220,7 @@ void MainWindow::setText(Field f, const QString &text)
 
 int MainWindow::state(Field f) const
 {
-    if (spec(f).kind == FieldKind::Option)
+    if (fieldSpec(f).kind == FieldKind::Option)
         return m_outputGroup->checkedId();
     if (auto *check = qobject_cast<QCheckBox *>(m_fields[indexOf(f)]))
         return check->checkState() == Qt::Checked            ? 1
@@ -231,7 +231,7 @@ int MainWindow::state(Field f) const
 
 void MainWindow::setState(Field f, int state)
 {
-    if (spec(f).kind == FieldKind::Option) {
+    if (fieldSpec(f).kind == FieldKind::Option) {
         if (QAbstractButton *button = m_outputGroup->button(state))
             button->setChecked(true);
         return;
@@ -251,7 +251,7 @@ bool MainWindow::isEnabled(Field f) const
 
 void MainWindow::setEnabled(Field f, bool enabled)
 {
-    if (spec(f).kind == FieldKind::Option) {
+    if (fieldSpec(f).kind == FieldKind::Option) {
         for (QAbstractButton *button : m_outputGroup->buttons())
             button->setEnabled(enabled);
         return;
