@@ -6,9 +6,23 @@
 
 namespace rq817 {
 
+// The events the rules that tie controls together hang on. They come alike for a
+// change by the user and by the program, and only for a real change.
+class ControlListener
+{
+public:
+    virtual ~ControlListener() = default;
+    // A check box's value, or the option group's selection, changed.
+    virtual void stateChanged(Field f) = 0;
+    // A text box's text changed.
+    virtual void textChanged(Field f) = 0;
+    // The user picked an item of a list; setting a list's text is no pick.
+    virtual void itemPicked(Field f) = 0;
+};
+
 // Where the settings live: the window's controls, or a plain record for a front end
 // without widgets. Whatever fills or reads the settings goes through this, so both
-// behave alike.
+// behave alike, the rules included.
 class SettingsControls
 {
 public:
@@ -29,6 +43,15 @@ public:
 
     // Appends an item to a list; the list's text stays as it is.
     virtual void addItem(Field f, const QString &item) = 0;
+
+    // Told of every change from then on; nullptr to stop.
+    void setListener(ControlListener *listener) { m_listener = listener; }
+
+protected:
+    ControlListener *listener() const { return m_listener; }
+
+private:
+    ControlListener *m_listener = nullptr;
 };
 
 } // namespace rq817

@@ -1,0 +1,100 @@
+#include "ControlRules.h"
+
+#include "FieldTable.h"
+
+namespace rq817 {
+namespace {
+
+constexpr Field SmartBeaconingFields[] = {Field::LowSpeed, Field::SlowRate,  Field::HighSpeed,
+                                          Field::FastRate, Field::TurnSlope, Field::TurnAngle,
+                                          Field::TurnTime};
+
+// Only the blank itself: tabs and other white space stay, as do blanks inside.
+QString withoutEndBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
+ControlRules::ControlRules(SettingsControls &controls)
+    : m_controls(controls)
+{
+    m_controls.setListener(this);
+}
+
+ControlRules::~ControlRules()
+{
+    m_controls.setListener(nullptr);
+}
+
+bool ControlRules::isSmartMode(const QString &transMode)
+{
+    return transMode == QLatin1String("Smart+Manual") || transMode == QLatin1String("Smart");
+}
+
+void ControlRules::stateChanged(Field f)
+{
+    if (f == Field::DigiEnable)
+        digipeaterRule();
+    else if (f == Field::VirtualGps)
+        virtualGpsRule();
+}
+
+void ControlRules::textChanged(Field f)
+{
+    if (fieldSpec(f).editReaction != EditReaction::Trim)
+        return;
+    // Setting the trimmed text raises one more change, which finds nothing to trim.
+    const QString text = m_controls.text(f);
+    const QString trimmed = withoutEndBlanks(text);
+    if (trimmed != text)
+        m_controls.setText(f, trimmed);
+}
+
+void ControlRules::itemPicked(Field f)
+{
+    if (f == Field::TransMode)
+        transModeRule();
+}
+
+// The greyed state counts as not checked.
+void ControlRules::digipeaterRule()
+{
+    m_controls.setEnabled(Field::DigiAlias, m_controls.state(Field::DigiEnable) == 1);
+}
+
+void ControlRules::virtualGpsRule()
+{
+    SettingsControls &c = m_controls;
+    if (c.state(Field::VirtualGps) == 1) {
+        c.setEnabled(Field::VirtualGpsPosition, true);
+        c.setEnabled(Field::SymbolCode, false);
+        c.setEnabled(Field::StatusText, false);
+        c.setEnabled(Field::DelayTime, true);
+        for (Field f : {Field::TransMode, Field::MicE, Field::AutoOff, Field::SymbolTable})
+            c.setEnabled(f, false);
+        return;
+    }
+    c.setEnabled(Field::VirtualGpsPosition, false);
+    for (Field f : {Field::SymbolCode, Field::StatusText, Field::TransMode, Field::MicE,
+                    Field::AutoOff, Field::SymbolTable})
+        c.setEnabled(f, true);
+    c.setEnabled(Field::DelayTime, !isSmartMode(c.text(Field::TransMode)));
+}
+
+void ControlRules::transModeRule()
+{
+    const bool smart = isSmartMode(m_controls.text(Field::TransMode));
+    m_controls.setEnabled(Field::DelayTime, !smart);
+    for (Field f : SmartBeaconingFields)
+        m_controls.setEnabled(f, smart);
+}
+
+} // namespace rq817

@@ -1,0 +1,79 @@
+#include "TrackerSettings.h"
+
+namespace rq817 {
+
+TrackerSettings::TrackerSettings()
+{
+    for (const FieldSpec &field : fieldTable()) {
+        const std::size_t i = indexOf(field.field);
+        m_state[i] = field.kind == FieldKind::Option ? -1 : 0;
+        m_enabled[i] = true;
+        // Lists hold their items from the start; a window gets them at start-up.
+        if (field.kind == FieldKind::ListOnly || field.kind == FieldKind::EditableList)
+            m_items[i] = field.items;
+    }
+}
+
+QString TrackerSettings::text(Field f) const
+{
+    return m_text[indexOf(f)];
+}
+
+void TrackerSettings::setText(Field f, const QString &text)
+{
+    const FieldSpec &field = fieldSpec(f);
+    if (field.kind == FieldKind::Check || field.kind == FieldKind::Option)
+        return;
+    if (field.kind == FieldKind::ListOnly && !m_items[indexOf(f)].contains(text))
+        return;
+    QString &current = m_text[indexOf(f)];
+    if (current == text)
+        return;
+    current = text;
+    if (field.kind == FieldKind::Text && listener())
+        listener()->textChanged(f);
+}
+
+int TrackerSettings::state(Field f) const
+{
+    return m_state[indexOf(f)];
+}
+
+void TrackerSettings::setState(Field f, int state)
+{
+    const FieldSpec &field = fieldSpec(f);
+    const bool valid = field.kind == FieldKind::Check    ? state >= 0 && state <= 2
+                       : field.kind == FieldKind::Option ? state >= 0 && state < field.items.size()
+                                                         : false;
+    if (!valid || m_state[indexOf(f)] == state)
+        return;
+    m_state[indexOf(f)] = state;
+    if (listener())
+        listener()->stateChanged(f);
+}
+
+bool TrackerSettings::isEnabled(Field f) const
+{
+    return m_enabled[indexOf(f)];
+}
+
+void TrackerSettings::setEnabled(Field f, bool enabled)
+{
+    m_enabled[indexOf(f)] = enabled;
+}
+
+void TrackerSettings::addItem(Field f, const QString &item)
+{
+    m_items[indexOf(f)].append(item);
+}
+
+void TrackerSettings::pick(Field f, const QString &item)
+{
+    if (!m_items[indexOf(f)].contains(item))
+        return;
+    m_text[indexOf(f)] = item;
+    if (listener())
+        listener()->itemPicked(f);
+}
+
+} // namespace rq817

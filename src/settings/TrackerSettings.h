@@ -1,0 +1,39 @@
+#pragma once
+
+#include "FieldTable.h"
+#include "SettingsControls.h"
+
+#include <array>
+
+namespace rq817 {
+
+// The settings as plain data, for a front end without a window: it takes values,
+// items and enabled states exactly as the window's controls do and raises the same
+// events, so the same rules, decoder and commands work on it.
+class TrackerSettings : public SettingsControls
+{
+public:
+    TrackerSettings();
+
+    QString text(Field f) const override;
+    void setText(Field f, const QString &text) override;
+    int state(Field f) const override;
+    void setState(Field f, int state) override;
+    bool isEnabled(Field f) const override;
+    void setEnabled(Field f, bool enabled) override;
+    void addItem(Field f, const QString &item) override;
+
+    // The list's items, in order.
+    const QStringList &items(Field f) const { return m_items[indexOf(f)]; }
+
+    // Picks an item of a list as a user would: sets its text and raises the pick.
+    void pick(Field f, const QString &item);
+
+private:
+    std::array<QString, FieldCount> m_text;
+    std::array<int, FieldCount> m_state;
+    std::array<bool, FieldCount> m_enabled;
+    std::array<QStringList, FieldCount> m_items;
+};
+
+} // namespace rq817
