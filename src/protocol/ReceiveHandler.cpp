@@ -1,0 +1,85 @@
+#include "ReceiveHandler.h"
+
+#include "ReplyDecoder.h"
+#include "SerialComm.h"
+
+namespace rq817 {
+namespace {
+
+constexpr char LF = 10;
+constexpr char CR = 13;
+constexpr quint8 MaxCount = 255;
+// "18", the separator and 14 value bytes; CR and LF may stand among the values.
+constexpr quint8 BinaryLineLength = 17;
+
+bool beginsWith(const QByteArray &line, char first, char second)
+{
+    return line.size() >= 2 && line[0] == first && line[1] == second;
+}
+
+// Emptied, but keeping its room: the next line fills it again without allocating.
+void empty(QByteArray &line)
+{
+    line.resize(0);
+}
+
+} // namespace
+
+ReceiveHandler::ReceiveHandler(SettingsControls &settings, ReceiveView &view)
+    : m_settings(settings)
+    , m_view(view)
+{
+}
+
+void ReceiveHandler::onCommEvent(int code, SerialComm &comm)
+{
+    if (code != SerialComm::DataReceived)
+        return;
+    const QByteArray bytes = comm.takeBytes();
+    if (bytes.isEmpty())
+        return;
+    receive(bytes);
+}
+
+void ReceiveHandler::receive(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    // Logged event by event rather than byte by byte: the log ends up the same.
+    m_view.appendRawLog(bytes.toByteArray());
+    for (const char byte : bytes)
+        receiveByte(byte);
+}
+
+void ReceiveHandler::receiveByte(char byte)
+{
+    if (byte == LF && !RxBinary) {
+        empty(RxBuffer);
+        RxCount = 0;
+    } else if (byte == CR && !RxBinary) {
+        // The tracker ends its lines with CR LF; the CR means nothing.
+    } else {
+        RxBuffer.append(byte);
+        if (RxCount < MaxCount)
+            ++RxCount;
+    }
+
+    // The rest runs after every byte, a dropped CR and an ending LF included, so
+    // each recogniser acts as soon as the characters it needs are there.
+    if (beginsWith(RxBuffer, '1', '8'))
+        RxBinary = RxCount != BinaryLineLength;
+
+    decodeReplyLine(RxBuffer, m_settings, m_view);
+
+    if (beginsWith(RxBuffer, 'S', 'E'))
+        SetupAck = true;
+
+    // Whatever follows the acknowledgement before its line end starts a line of
+    // its own. The count goes on: only a line end resets it.
+    if (beginsWith(RxBuffer, 'O', 'K')) {
+        WriteAck = true;
+        empty(RxBuffer);
+    }
+}
+
+} // namespace rq817

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ReceiveView.h"
+#include "SettingsControls.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace rq817 {
+
+class SerialComm;
+
+// Takes in every byte from the tracker: logs it, frames the bytes into lines,
+// decodes the line so far into the settings after each byte, and raises a flag
+// for the handshake answer ("SE") and the write acknowledgement ("OK"). It knows
+// nothing of what was sent: each line is judged by its first two characters.
+//
+// The receive state is public and named as the read and write sequences know it:
+// they clear SetupAck, WriteAck and RxBuffer, and START resets RxBinary.
+class ReceiveHandler
+{
+public:
+    ReceiveHandler(SettingsControls &settings, ReceiveView &view);
+
+    // The serial component's event. Only DataReceived takes bytes; any other code
+    // returns at once, the log untouched.
+    void onCommEvent(int code, SerialComm &comm);
+
+    // The bytes of one receive event, in order.
+    void receive(QByteArrayView bytes);
+
+    // The line being received, line ends not stored.
+    QByteArray RxBuffer;
+    // Bytes stored since the last line end; stops at 255.
+    quint8 RxCount = 0;
+    // While set, CR and LF are stored as data: the binary line "18" is under way.
+    bool RxBinary = false;
+    bool SetupAck = false;
+    bool WriteAck = false;
+
+private:
+    void receiveByte(char byte);
+
+    SettingsControls &m_settings;
+    ReceiveView &m_view;
+};
+
+} // namespace rq817

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace rq817 {
+
+// What the tracker's replies show besides the settings: the firmware version and
+// the raw receive log. The window shows the version as plain text, so a device
+// cannot inject markup; the log is kept but never shown.
+class ReceiveView
+{
+public:
+    virtual ~ReceiveView() = default;
+    virtual void appendRawLog(const QByteArray &bytes) = 0;
+    virtual void showVersion(const QString &text) = 0;
+};
+
+// Keeps what was shown, for the command-line front end and for tests.
+class RecordedReceiveView : public ReceiveView
+{
+public:
+    void appendRawLog(const QByteArray &bytes) override { m_log += bytes; }
+    void showVersion(const QString &text) override { m_version = text; }
+
+    // Every byte received, in order.
+    const QByteArray &rawLog() const { return m_log; }
+    // The last version text shown; empty while no version line has come.
+    const QString &version() const { return m_version; }
+
+private:
+    QByteArray m_log;
+    QString m_version;
+};
+
+} // namespace rq817
