@@ -1,0 +1,75 @@
+// Throughput of the receive handler with the reply decoder, on the settings record
+// with the rules attached: ordinary reply traffic, and one line that never ends,
+// which the decoder sees again after every byte. Each is run for 256 KiB and for
+// 1 MiB; equal rates show the work per byte does not grow with what came before.
+#include "ControlRules.h"
+#include "ReceiveHandler.h"
+#include "TrackerSettings.h"
+
+#include <QByteArray>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+constexpr qsizetype ChunkSize = 64;
+
+QByteArray reply()
+{
+    const char smart[] = {0, 5, 0, 30, 0, 60, 1, 0, 2, 40, 0, 28, 0, 30};
+    QByteArray r;
+    r += "00 A817T V2.3\r\n01 BG5ABC9\r\n02 4\r\n03 3\r\n04 1\r\n05 2\r\n06 >/\r\n07 4\r\n";
+    r += "08 0030\r\n09 RQ817 status text\r\n10 144.640MHz comment text\r\n12 13\r\n";
+    r += "13 0\r\n14 1!}\r\n15 0!3011.54N/12012.69E>Fixed12\r\n16 144.6400\r\n17 1\r\n";
+    r += "18 " + QByteArray(smart, sizeof smart) + "\r\n19 0\r\n20 1\r\n";
+    return r;
+}
+
+QByteArray repeatedReplies(qsizetype size)
+{
+    const QByteArray one = reply();
+    QByteArray traffic;
+    traffic.reserve(size + one.size());
+    while (traffic.size() < size)
+        traffic += one;
+    traffic.truncate(size);
+    return traffic;
+}
+
+QByteArray endlessLine(qsizetype size)
+{
+    QByteArray line = "09 ";
+    line.reserve(size);
+    while (line.size() < size)
+        line += char('A' + line.size() % 26);
+    return line;
+}
+
+void run(const char *what, const QByteArray &input)
+{
+    rq817::TrackerSettings settings;
+    rq817::ControlRules rules(settings);
+    rq817::RecordedReceiveView view;
+    rq817::ReceiveHandler handler(settings, view);
+
+    const auto start = std::chrono::steady_clock::now();
+    for (qsizetype at = 0; at < input.size(); at += ChunkSize)
+        handler.receive(QByteArrayView(input).sliced(at, std::min(ChunkSize, input.size() - at)));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::printf("%-34s %8lld KiB in %7.1f ms: %7.2f MB/s\n", what,
+                static_cast<long long>(input.size() / 1024), seconds * 1e3,
+                input.size() / seconds / 1e6);
+}
+
+} // namespace
+
+int main()
+{
+    for (qsizetype size : {qsizetype(256) * 1024, qsizetype(1024) * 1024}) {
+        run("reply traffic, 64-byte events", repeatedReplies(size));
+        run("one line \"09 ...\" with no end", endlessLine(size));
+    }
+    return 0;
+}
