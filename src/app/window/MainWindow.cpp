@@ -1,8 +1,10 @@
 #include "MainWindow.h"
 
+#include "ControlRules.h"
 #include "FieldTable.h"
 #include "FrameStyle.h"
 #include "PortNames.h"
+#include "ReceiveHandler.h"
 #include "SerialComm.h"
 #include "Shutdown.h"
 #include "Startup.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <future>
 
 namespace rq817 {
@@ -63,6 +66,10 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     // while the widgets are made.
     auto devices = std::async(std::launch::async, [this] { return m_services.devices.devices(); });
     build();
+    m_rules = std::make_unique<ControlRules>(*this);
+    m_receiver = std::make_unique<ReceiveHandler>(*this, *this);
+    connect(&m_services.comm, &SerialComm::commEvent, this,
+            [this](int code) { m_receiver->onCommEvent(code, m_services.comm); });
     m_deviceList = devices.get();
     runStartup(*this, m_services.comm, m_deviceList, m_services.settingsFile);
     updatePortDevice();
@@ -122,44 +129,74 @@ void MainWindow::build()
     placed(write, "Command2");
 
     placed(plainLabel(QStringLiteral("Config Ver 20140819 "), nullptr), "Label29");
-    placed(plainLabel(QStringLiteral("RQ817 Ver"), nullptr), "Label17");
+    m_version = plainLabel(QStringLiteral("RQ817 Ver"), nullptr);
+    placed(m_version, "Label17");
 
     m_status = plainLabel({}, nullptr);
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_status->setWordWrap(true);
     placed(m_status, "Label19");
 
-    placed(plainLabel(QStringLiteral("Velmorant RQ817 APRS Tracker"), nullptr), "Label20");
+    m_title = plainLabel(QStringLiteral("Velmorant RQ817 APRS Tracker"), nullptr);
+    placed(m_title, "Label20");
+    // The title line lights up under the pointer and goes dark again only when the
+    // pointer crosses the bare background, which the background button covers.
+    m_title->setMouseTracking(true);
+    m_title->installEventFilter(this);
+    background->setMouseTracking(true);
+    background->installEventFilter(this);
 
     auto *exit = new QPushButton(QStringLiteral("Exit"));
     placed(exit, "Command3");
     connect(exit, &QPushButton::clicked, this, &MainWindow::onExitClicked);
 
-    auto *log = new QLineEdit(QStringLiteral("Text16"));
-    log->setReadOnly(true);
-    log->setFocusPolicy(Qt::NoFocus);
-    placed(log, "TxtDisp");
+    m_rawLogBox = new QLineEdit(QStringLiteral("Text16"));
+    m_rawLogBox->setReadOnly(true);
+    m_rawLogBox->setFocusPolicy(Qt::NoFocus);
+    placed(m_rawLogBox, "TxtDisp");
+    m_rawLog = m_rawLogBox->text().toLatin1();
+    m_rawLogFlush = new QTimer(this);
+    m_rawLogFlush->setSingleShot(true);
+    connect(m_rawLogFlush, &QTimer::timeout, this,
+            [this] { m_rawLogBox->setText(QString::fromLatin1(m_rawLog)); });
 }
 
 void MainWindow::buildField(const FieldSpec &field)
 {
     QWidget *widget = nullptr;
     switch (field.kind) {
-    case FieldKind::Text:
-        widget = new TextBox(field.maxLength);
+    case FieldKind::Text: {
+        auto *box = new TextBox(field.maxLength, field.keyFilter);
+        connect(box, &QLineEdit::textChanged, this, [this, f = field.field] {
+            if (listener())
+                listener()->textChanged(f);
+        });
+        widget = box;
         break;
+    }
     case FieldKind::ListOnly:
     case FieldKind::EditableList: {
         auto *box = new QComboBox;
         box->setEditable(field.kind == FieldKind::EditableList);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setMaxVisibleItems(14);
+        connect(box, &QComboBox::activated, this, [this, f = field.field] {
+            if (listener())
+                listener()->itemPicked(f);
+        });
         widget = box;
         break;
     }
-    case FieldKind::Check:
-        widget = new QCheckBox(QString::fromLatin1(field.caption));
+    case FieldKind::Check: {
+        auto *box = new QCheckBox(QString::fromLatin1(field.caption));
+        // Raised only when the value really changes, by a click or by the program.
+        connect(box, &QCheckBox::stateChanged, this, [this, f = field.field] {
+            if (listener())
+                listener()->stateChanged(f);
+        });
+        widget = box;
         break;
+    }
     case FieldKind::Option: {
         m_outputGroup = new QButtonGroup(this);
         for (int i = 0; i < field.items.size(); ++i) {
@@ -167,6 +204,11 @@ void MainWindow::buildField(const FieldSpec &field)
             m_outputGroup->addButton(button, i);
             placed(button, optionName(i).toLatin1().constData());
         }
+        connect(m_outputGroup, &QButtonGroup::idToggled, this,
+                [this, f = field.field](int, bool checked) {
+                    if (checked && listener())
+                        listener()->stateChanged(f);
+                });
         m_fields[indexOf(field.field)] = m_outputGroup->button(0);
         return;
     }
@@ -297,6 +339,31 @@ void MainWindow::setCaptionEnabled(Field f, bool enabled)
         caption->setEnabled(enabled);
 }
 
+void MainWindow::appendRawLog(const QByteArray &bytes)
+{
+    // Nothing reads the log and it is never shown; only its recent end is kept, so
+    // that a device that never stops talking cannot fill the memory.
+    constexpr qsizetype Keep = 64 * 1024;
+    m_rawLog += bytes;
+    if (m_rawLog.size() > 2 * Keep)
+        m_rawLog.remove(0, m_rawLog.size() - Keep);
+    if (!m_rawLogFlush->isActive())
+        m_rawLogFlush->start(0);
+}
+
+void MainWindow::showVersion(const QString &text)
+{
+    m_version->setText(text);
+}
+
+StartHooks MainWindow::startHooks()
+{
+    return {[this] { m_receiver->RxBinary = false; },
+            [this](const QString &t) {
+                setStatus(t);
+            }};
+}
+
 void MainWindow::updatePortDevice()
 {
     const QString name = portText();
@@ -309,20 +376,35 @@ void MainWindow::updatePortDevice()
     m_port->setToolTip(description);
 }
 
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == m_title)
+            setTitleLook(Qt::blue, true);
+        else if (watched->objectName() == QLatin1String("Command9"))
+            setTitleLook(Qt::black, false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::setTitleLook(const QColor &colour, bool underline)
+{
+    QPalette palette = m_title->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    m_title->setPalette(palette);
+    QFont font = m_title->font();
+    font.setUnderline(underline);
+    m_title->setFont(font);
+}
+
 bool MainWindow::confirmShutdown(const QString &question)
 {
     if (m_shuttingDown)
         return false;
     m_shuttingDown = true;
-    const bool end = runShutdown({m_services.comm,
-                                  m_services.settingsFile,
-                                  {{},
-                                   [this](const QString &t) {
-                                       setStatus(t);
-                                   }},
-                                  m_services.questioner,
-                                  portText()},
-                                 question);
+    const bool end = runShutdown(
+        {m_services.comm, m_services.settingsFile, startHooks(), m_services.questioner, portText()},
+        question);
     m_shuttingDown = false;
     return end;
 }

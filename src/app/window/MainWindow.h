@@ -1,16 +1,21 @@
 #pragma once
 
 #include "FieldTable.h"
+#include "ReceiveView.h"
 #include "SerialDevices.h"
+#include "Start.h"
 #include "WindowControls.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QTimer;
 class QPushButton;
 
 namespace rq817 {
@@ -20,7 +25,7 @@ class SerialComm;
 // The one window: every setting in a control of its own, the port box and the
 // buttons. It owns widgets and wiring only; what happens on start-up, on a click
 // or at shut-down lives in the app library and talks to it as WindowControls.
-class MainWindow : public QWidget, public WindowControls
+class MainWindow : public QWidget, public WindowControls, public ReceiveView
 {
     Q_OBJECT
 public:
@@ -54,8 +59,15 @@ public:
     void setStatus(const QString &text) override;
     void setCaptionEnabled(Field f, bool enabled) override;
 
+    void appendRawLog(const QByteArray &bytes) override;
+    void showVersion(const QString &text) override;
+
+    // The receive state the sequences share with the receive handler.
+    class ReceiveHandler &receiver() { return *m_receiver; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -64,8 +76,12 @@ private:
     void onExitClicked();
     bool confirmShutdown(const QString &question);
     void updatePortDevice();
+    void setTitleLook(const QColor &colour, bool underline);
+    StartHooks startHooks();
 
     Services m_services;
+    std::unique_ptr<class ControlRules> m_rules;
+    std::unique_ptr<class ReceiveHandler> m_receiver;
     class FrameStyle *m_frameStyle;
     QHash<QString, QWidget *> m_frames;
     std::array<QWidget *, FieldCount> m_fields{};
@@ -74,6 +90,11 @@ private:
     QComboBox *m_port = nullptr;
     QLabel *m_portDevice = nullptr;
     QLabel *m_status = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_version = nullptr;
+    QLineEdit *m_rawLogBox = nullptr;
+    QByteArray m_rawLog;
+    QTimer *m_rawLogFlush = nullptr;
     QString m_statusText;
     QList<SerialDeviceInfo> m_deviceList;
     bool m_shuttingDown = false;

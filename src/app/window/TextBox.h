@@ -1,21 +1,28 @@
 #pragma once
 
+#include "FieldTable.h"
+
 #include <QLineEdit>
 
 namespace rq817 {
 
-// A text box whose maximum length binds the user only: typing or pasting beyond
-// it is refused, while a text the program sets (the tracker's reply, "----" in the
-// three-character CTCSS box) is shown whole. QLineEdit's own limit would cut both.
+// A settings text box. Its maximum length binds the user only: typing or pasting
+// beyond it is refused, while a text the program sets (the tracker's reply, "----"
+// in the three-character CTCSS box) is shown whole; QLineEdit's own limit would cut
+// both. Its key filter acts on typed characters only; pasting passes no filter.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 public:
-    explicit TextBox(int maxLength, QWidget *parent = nullptr);
+    TextBox(int maxLength, KeyFilter filter, QWidget *parent = nullptr);
     int userMaxLength() const { return m_maxLength; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int m_maxLength;
+    KeyFilter m_filter;
 };
 
 } // namespace rq817
