@@ -62,6 +62,9 @@ public:
     void appendRawLog(const QByteArray &bytes) override;
     void showVersion(const QString &text) override;
 
+    // The raw receive log as kept: its recent end.
+    const QByteArray &rawLog() const { return m_rawLog; }
+
     // The receive state the sequences share with the receive handler.
     class ReceiveHandler &receiver() { return *m_receiver; }
 
