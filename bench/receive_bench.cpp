@@ -1,12 +1,17 @@
 // Throughput of the receive handler with the reply decoder, on the settings record
-// with the rules attached: ordinary reply traffic, and one line that never ends,
-// which the decoder sees again after every byte. Each is run for 256 KiB and for
-// 1 MiB; equal rates show the work per byte does not grow with what came before.
+// with the rules attached and on the real window (offscreen): ordinary reply
+// traffic, and one line that never ends, which the decoder sees again after every
+// byte. Each is run for 256 KiB and for 1 MiB; equal rates show the work per byte
+// does not grow with what came before.
 #include "ControlRules.h"
+#include "MainWindow.h"
+#include "QtSerialComm.h"
 #include "ReceiveHandler.h"
 #include "TrackerSettings.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 
@@ -45,31 +50,65 @@ QByteArray endlessLine(qsizetype size)
     return line;
 }
 
-void run(const char *what, const QByteArray &input)
+void run(const char *what, const QByteArray &input, rq817::SettingsControls &settings,
+         rq817::ReceiveView &view)
 {
-    rq817::TrackerSettings settings;
-    rq817::ControlRules rules(settings);
-    rq817::RecordedReceiveView view;
     rq817::ReceiveHandler handler(settings, view);
-
     const auto start = std::chrono::steady_clock::now();
     for (qsizetype at = 0; at < input.size(); at += ChunkSize)
         handler.receive(QByteArrayView(input).sliced(at, std::min(ChunkSize, input.size() - at)));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::printf("%-34s %8lld KiB in %7.1f ms: %7.2f MB/s\n", what,
+    std::printf("%-44s %8lld KiB in %7.1f ms: %7.2f MB/s\n", what,
                 static_cast<long long>(input.size() / 1024), seconds * 1e3,
                 input.size() / seconds / 1e6);
 }
 
+void onRecord(const char *what, const QByteArray &input)
+{
+    rq817::TrackerSettings settings;
+    rq817::ControlRules rules(settings);
+    rq817::RecordedReceiveView view;
+    run(what, input, settings, view);
+}
+
+class NoDevices : public rq817::SerialDeviceLister
+{
+public:
+    QList<rq817::SerialDeviceInfo> devices() const override { return {}; }
+};
+
+class NoQuestions : public rq817::Questioner
+{
+public:
+    bool askYesNo(const QString &) override { return false; }
+};
+
+void onWindow(const char *what, const QByteArray &input)
+{
+    QTemporaryDir config;
+    rq817::QtSerialComm comm([](int) { return QString(); });
+    NoDevices devices;
+    NoQuestions questioner;
+    rq817::MainWindow window(
+        {comm, devices, questioner, config.path() + QStringLiteral("/RUDEdar.ini"), [] {
+         }});
+    window.show();
+    run(what, input, window, window);
+}
+
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     for (qsizetype size : {qsizetype(256) * 1024, qsizetype(1024) * 1024}) {
-        run("reply traffic, 64-byte events", repeatedReplies(size));
-        run("one line \"09 ...\" with no end", endlessLine(size));
+        onRecord("record: reply traffic, 64-byte events", repeatedReplies(size));
+        onRecord("record: one line \"09 ...\" with no end", endlessLine(size));
+        onWindow("window: reply traffic, 64-byte events", repeatedReplies(size));
+        onWindow("window: one line \"09 ...\" with no end", endlessLine(size));
     }
     return 0;
 }

@@ -243,6 +243,10 @@ QString MainWindow::text(Field f) const
 
 void MainWindow::setText(Field f, const QString &text)
 {
+    // The tracker's reply sets every value again on each byte that arrives; an equal
+    // value must cost next to nothing.
+    if (this->text(f) == text)
+        return;
     QWidget *w = m_fields[indexOf(f)];
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         edit->setText(text);
@@ -273,6 +277,8 @@ int MainWindow::state(Field f) const
 
 void MainWindow::setState(Field f, int state)
 {
+    if (this->state(f) == state)
+        return;
     if (fieldSpec(f).kind == FieldKind::Option) {
         if (QAbstractButton *button = m_outputGroup->button(state))
             button->setChecked(true);
