@@ -180,6 +180,12 @@ void MainWindow::buildField(const FieldSpec &field)
         box->setEditable(field.kind == FieldKind::EditableList);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setMaxVisibleItems(14);
+        if (field.field == Field::DigiAlias) {
+            // "WIDE1+WIDE2" must read whole in the narrow alias box.
+            QFont narrower = font();
+            narrower.setPixelSize(10);
+            box->setFont(narrower);
+        }
         connect(box, &QComboBox::activated, this, [this, f = field.field] {
             if (listener())
                 listener()->itemPicked(f);
@@ -262,6 +268,9 @@ void MainWindow::setText(Field f, const QString &text)
         box->setCurrentIndex(-1);
         box->setEditText(text);
     }
+    // A text wider than the box shows its beginning, not its end.
+    if (box->isEditable())
+        box->lineEdit()->setCursorPosition(0);
 }
 
 int MainWindow::state(Field f) const

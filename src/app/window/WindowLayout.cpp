@@ -75,8 +75,8 @@ const QVector<ControlLayout> &controlLayouts()
         {"Text6", "Text", {1380, 630, 3420, 300}},
         // DIGI
         {"Check2", "DIGI", {120, 270, 1860, 270}},
-        {"Label3", "DIGI", {120, 660, 540, 240}},
-        {"Combo8", "DIGI", {630, 630, 1350, 300}},
+        {"Label3", "DIGI", {75, 660, 465, 240}},
+        {"Combo8", "DIGI", {540, 630, 1470, 300}},
         // Trans
         {"Label14", "Trans", {120, 300, 960, 240}},
         {"Combo3", "Trans", {1080, 270, 1530, 300}},
