@@ -61,7 +61,7 @@ void ControlRules::textChanged(Field f)
 void ControlRules::itemPicked(Field f)
 {
     if (f == Field::TransMode)
-        transModeRule();
+        applyTransModeRule(m_controls);
 }
 
 // The greyed state counts as not checked.
@@ -89,12 +89,12 @@ void ControlRules::virtualGpsRule()
     c.setEnabled(Field::DelayTime, !isSmartMode(c.text(Field::TransMode)));
 }
 
-void ControlRules::transModeRule()
+void ControlRules::applyTransModeRule(SettingsControls &controls)
 {
-    const bool smart = isSmartMode(m_controls.text(Field::TransMode));
-    m_controls.setEnabled(Field::DelayTime, !smart);
+    const bool smart = isSmartMode(controls.text(Field::TransMode));
+    controls.setEnabled(Field::DelayTime, !smart);
     for (Field f : SmartBeaconingFields)
-        m_controls.setEnabled(f, smart);
+        controls.setEnabled(f, smart);
 }
 
 } // namespace rq817

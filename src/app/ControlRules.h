@@ -25,10 +25,12 @@ public:
     // "Smart" and "Smart+Manual" use smart beaconing instead of a fixed delay.
     static bool isSmartMode(const QString &transMode);
 
+    // The rule a pick of the trans mode runs, for a caller that sets the mode itself.
+    static void applyTransModeRule(SettingsControls &controls);
+
 private:
     void digipeaterRule();
     void virtualGpsRule();
-    void transModeRule();
 
     SettingsControls &m_controls;
 };

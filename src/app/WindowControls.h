@@ -1,23 +1,17 @@
 #pragma once
 
+#include "SequenceView.h"
 #include "SettingsControls.h"
 
 #include <QString>
 
 namespace rq817 {
 
-// What start-up and shut-down need of the window beyond the settings themselves.
-class WindowControls : public SettingsControls
+// Everything of the window that start-up, shut-down and Load Default work on.
+class WindowControls : public SettingsControls, public SequenceView
 {
 public:
-    // The port box: an editable list of port names whose text is the port to use.
-    virtual QString portText() const = 0;
-    virtual void setPortText(const QString &text) = 0;
     virtual void addPortItem(const QString &name) = 0;
-
-    // The status line; two lines are separated by CR LF. Always plain text.
-    virtual QString status() const = 0;
-    virtual void setStatus(const QString &text) = 0;
 
     // The caption beside a field ("CTCSS" beside the CTCSS box).
     virtual void setCaptionEnabled(Field f, bool enabled) = 0;

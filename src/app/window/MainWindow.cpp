@@ -3,12 +3,14 @@
 #include "ControlRules.h"
 #include "FieldTable.h"
 #include "FrameStyle.h"
+#include "LoadDefault.h"
 #include "PortNames.h"
 #include "ReceiveHandler.h"
 #include "SerialComm.h"
 #include "Shutdown.h"
 #include "Startup.h"
 #include "TextBox.h"
+#include "TrackerSession.h"
 #include "WindowLayout.h"
 
 #include <QButtonGroup>
@@ -70,6 +72,8 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     m_receiver = std::make_unique<ReceiveHandler>(*this, *this);
     connect(&m_services.comm, &SerialComm::commEvent, this,
             [this](int code) { m_receiver->onCommEvent(code, m_services.comm); });
+    m_session = std::make_unique<TrackerSession>(m_services.comm, *m_receiver, *this, *this,
+                                                 m_services.settingsFile);
     m_deviceList = devices.get();
     runStartup(*this, m_services.comm, m_deviceList, m_services.settingsFile);
     updatePortDevice();
@@ -122,11 +126,16 @@ void MainWindow::build()
     m_portDevice->setFont(tiny);
     placed(m_portDevice, "PortDevice");
 
-    placed(new QPushButton(QStringLiteral("Load Default")), "Command0");
-    placed(new QPushButton(QStringLiteral("Read Config")), "Command1");
-    auto *write = new QPushButton(QStringLiteral("Write Config"));
-    write->setEnabled(false); // until a read has ended or Load Default was used
-    placed(write, "Command2");
+    auto *loadDefault = new QPushButton(QStringLiteral("Load Default"));
+    placed(loadDefault, "Command0");
+    connect(loadDefault, &QPushButton::clicked, this, [this] { loadDefaults(*this); });
+    m_read = new QPushButton(QStringLiteral("Read Config"));
+    placed(m_read, "Command1");
+    connect(m_read, &QPushButton::clicked, this, [this] { m_session->readClicked(); });
+    m_write = new QPushButton(QStringLiteral("Write Config"));
+    m_write->setEnabled(false); // until a read has ended or Load Default was used
+    placed(m_write, "Command2");
+    connect(m_write, &QPushButton::clicked, this, [this] { m_session->writeClicked(); });
 
     placed(plainLabel(QStringLiteral("Config Ver 20140819 "), nullptr), "Label29");
     m_version = plainLabel(QStringLiteral("RQ817 Ver"), nullptr);
@@ -371,12 +380,19 @@ void MainWindow::showVersion(const QString &text)
     m_version->setText(text);
 }
 
-StartHooks MainWindow::startHooks()
+void MainWindow::setReadCaption(const QString &caption)
 {
-    return {[this] { m_receiver->RxBinary = false; },
-            [this](const QString &t) {
-                setStatus(t);
-            }};
+    m_read->setText(caption);
+}
+
+void MainWindow::setReadEnabled(bool enabled)
+{
+    m_read->setEnabled(enabled);
+}
+
+void MainWindow::setWriteEnabled(bool enabled)
+{
+    m_write->setEnabled(enabled);
 }
 
 void MainWindow::updatePortDevice()
@@ -417,9 +433,9 @@ bool MainWindow::confirmShutdown(const QString &question)
     if (m_shuttingDown)
         return false;
     m_shuttingDown = true;
-    const bool end = runShutdown(
-        {m_services.comm, m_services.settingsFile, startHooks(), m_services.questioner, portText()},
-        question);
+    const bool end = runShutdown({m_services.comm, m_services.settingsFile, m_session->startHooks(),
+                                  m_services.questioner, portText()},
+                                 question);
     m_shuttingDown = false;
     return end;
 }

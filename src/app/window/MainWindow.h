@@ -59,6 +59,10 @@ public:
     void setStatus(const QString &text) override;
     void setCaptionEnabled(Field f, bool enabled) override;
 
+    void setReadCaption(const QString &caption) override;
+    void setReadEnabled(bool enabled) override;
+    void setWriteEnabled(bool enabled) override;
+
     void appendRawLog(const QByteArray &bytes) override;
     void showVersion(const QString &text) override;
 
@@ -80,11 +84,13 @@ private:
     bool confirmShutdown(const QString &question);
     void updatePortDevice();
     void setTitleLook(const QColor &colour, bool underline);
-    StartHooks startHooks();
 
     Services m_services;
     std::unique_ptr<class ControlRules> m_rules;
     std::unique_ptr<class ReceiveHandler> m_receiver;
+    std::unique_ptr<class TrackerSession> m_session;
+    QPushButton *m_read = nullptr;
+    QPushButton *m_write = nullptr;
     class FrameStyle *m_frameStyle;
     QHash<QString, QWidget *> m_frames;
     std::array<QWidget *, FieldCount> m_fields{};

@@ -1,0 +1,117 @@
+// The read sequence: "@SETUP" every half second until the tracker answers, then
+// "@DISP", whose reply the receive handler puts into the settings.
+#include "ReceiveHandler.h"
+#include "SequenceView.h"
+#include "SerialComm.h"
+#include "SettingsFile.h"
+#include "TrackerSession.h"
+#include "WaitMs.h"
+
+namespace rq817 {
+namespace {
+
+constexpr int Attempts = 30;
+constexpr int AttemptPauseMs = 500;
+constexpr int ClickPauseMs = 100;
+constexpr int ReplyPauseMs = 500;
+const QString ReadCaption = QStringLiteral("Read Config");
+const QString StopCaption = QStringLiteral("Stop");
+const QString LineEnd = QStringLiteral("\r\n");
+
+QString portLostText(const SerialComm &comm)
+{
+    return QStringLiteral("The port was lost: %1").arg(comm.errorString());
+}
+
+} // namespace
+
+QString TrackerSession::attemptText(int attempt)
+{
+    return QStringLiteral("Please restart RQ817......Connection %1/30Times......").arg(attempt);
+}
+
+void TrackerSession::readClicked()
+{
+    if (m_task == Task::Write) {
+        refuseWhileBusy();
+        return;
+    }
+    m_receiver.SetupAck = false;
+    WaitMs(ClickPauseMs);
+    if (m_task == Task::Read) {
+        // A read is waiting underneath this click: this click is its Stop. The read
+        // notices the closed port when its wait ends.
+        if (m_comm.isOpen())
+            stopRead();
+        return;
+    }
+
+    m_task = Task::Read;
+    m_portLost = false;
+    m_view.setReadCaption(StopCaption);
+    m_view.setWriteEnabled(false);
+    const QString port = portChoice(m_view.portText());
+    if (port != m_view.portText())
+        m_view.setPortText(port);
+    storePortChoice(port);
+
+    const StartResult started = START(m_comm, m_settingsFile, startHooks());
+    if (!started.ok) {
+        m_view.setStatus(started.message);
+        endRead();
+        return;
+    }
+    m_portConfigured = true;
+
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        m_view.setStatus(attemptText(attempt));
+        if (!m_comm.isOpen()) {
+            if (m_portLost) {
+                m_view.setStatus(portLostText(m_comm));
+                endRead();
+                return;
+            }
+            // Stopped: the Stop click has set the button; Write Config stays as it is.
+            m_task = Task::None;
+            return;
+        }
+        m_comm.send(QByteArrayLiteral("@SETUP"));
+        if (attempt == Attempts)
+            m_view.setStatus(m_view.status() + LineEnd + QStringLiteral("Connection fails"));
+        // The answer to this "@SETUP" can only arrive during the wait below, so an
+        // answer is noticed one attempt late, after one more "@SETUP" has gone out.
+        if (m_receiver.SetupAck) {
+            m_view.setStatus(QStringLiteral("Connection is successful") + LineEnd);
+            m_comm.send(QByteArrayLiteral("@DISP"));
+            m_receiver.RxBuffer.clear();
+            m_view.setStatus(m_view.status() + QStringLiteral("Read successfully"));
+            m_receiver.SetupAck = false;
+            WaitMs(ReplyPauseMs); // the settings arrive and are decoded meanwhile
+            break;
+        }
+        WaitMs(AttemptPauseMs);
+    }
+    if (m_portLost)
+        m_view.setStatus(portLostText(m_comm));
+    endRead();
+}
+
+void TrackerSession::stopRead()
+{
+    m_view.setReadCaption(ReadCaption);
+    m_comm.close();
+    m_view.setReadEnabled(true);
+}
+
+void TrackerSession::endRead()
+{
+    if (m_comm.isOpen())
+        m_comm.close();
+    m_view.setReadEnabled(true);
+    m_view.setWriteEnabled(true);
+    m_view.setReadCaption(ReadCaption);
+    m_receiver.RxBuffer.clear();
+    m_task = Task::None;
+}
+
+} // namespace rq817

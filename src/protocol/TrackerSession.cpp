@@ -1,0 +1,52 @@
+#include "TrackerSession.h"
+
+#include "PortNames.h"
+#include "ReceiveHandler.h"
+#include "SequenceView.h"
+#include "SerialComm.h"
+
+namespace rq817 {
+
+TrackerSession::TrackerSession(SerialComm &comm, ReceiveHandler &receiver,
+                               SettingsControls &settings, SequenceView &view, QString settingsFile)
+    : m_comm(comm)
+    , m_receiver(receiver)
+    , m_settings(settings)
+    , m_view(view)
+    , m_settingsFile(std::move(settingsFile))
+{
+    m_lostConnection = QObject::connect(&m_comm, &SerialComm::commEvent, [this](int code) {
+        if (code == SerialComm::PortLost)
+            m_portLost = true;
+    });
+}
+
+TrackerSession::~TrackerSession()
+{
+    QObject::disconnect(m_lostConnection);
+}
+
+StartHooks TrackerSession::startHooks()
+{
+    return {[this] { m_receiver.RxBinary = false; },
+            [this](const QString &text) {
+                m_view.setStatus(text);
+            }};
+}
+
+bool TrackerSession::refuseWhileBusy()
+{
+    if (m_task == Task::None)
+        return false;
+    m_view.setStatus(m_task == Task::Write
+                         ? QStringLiteral("Write Config is still running; wait for it to end.")
+                         : QStringLiteral("Read Config is still running; click Stop first."));
+    return true;
+}
+
+QString TrackerSession::portLabel() const
+{
+    return portName(m_comm.portNumber());
+}
+
+} // namespace rq817

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "SettingsControls.h"
+
+#include <QByteArrayList>
+#include <QVector>
+
+namespace rq817 {
+
+// One command of a write: what goes out, built from the controls at the moment it
+// is sent, and the pause after it. Most commands are one output; the digipeater
+// command is two ("@12" and the on/off code, then the alias code). A value with
+// no wire form sends nothing, and the pause is made all the same.
+struct WriteCommand
+{
+    int pauseMs;
+    QByteArrayList (*build)(const SettingsControls &settings);
+};
+
+// The nineteen commands in the order they are sent (not the order of their numbers).
+const QVector<WriteCommand> &writeCommands();
+
+} // namespace rq817
