@@ -25,4 +25,28 @@ public:
     virtual void setWriteEnabled(bool enabled) = 0;
 };
 
+// Keeps what the sequences show, for the command-line front end and for tests.
+class RecordedSequenceView : public SequenceView
+{
+public:
+    QString portText() const override { return m_port; }
+    void setPortText(const QString &text) override { m_port = text; }
+    QString status() const override { return m_status; }
+    void setStatus(const QString &text) override { m_status = text; }
+    void setReadCaption(const QString &caption) override { m_readCaption = caption; }
+    void setReadEnabled(bool enabled) override { m_readEnabled = enabled; }
+    void setWriteEnabled(bool enabled) override { m_writeEnabled = enabled; }
+
+    QString readCaption() const { return m_readCaption; }
+    bool readEnabled() const { return m_readEnabled; }
+    bool writeEnabled() const { return m_writeEnabled; }
+
+private:
+    QString m_port;
+    QString m_status;
+    QString m_readCaption = QStringLiteral("Read Config");
+    bool m_readEnabled = true;
+    bool m_writeEnabled = false;
+};
+
 } // namespace rq817

@@ -1,0 +1,119 @@
+// The pauses of a full write and of a read the tracker never answers, as a tracker
+// on a pseudo-terminal sees them: how far each gap between two commands overshoots
+// the pause the program was to make, and the CPU the program used meanwhile.
+#include "FakeTracker.h"
+#include "PortNames.h"
+#include "QtSerialComm.h"
+#include "ReceiveHandler.h"
+#include "SequenceView.h"
+#include "SettingsFile.h"
+#include "TrackerSession.h"
+#include "TrackerSettings.h"
+#include "WriteCommands.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+using namespace rq817;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval &t) {
+        return t.tv_sec + t.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Arrival time of each command: a chunk that begins with "@" starts one (the alias
+// code of the digipeater command arrives on its own and belongs to the one before).
+QVector<Clock::time_point> commandArrivals(const test::FakeTracker &tracker)
+{
+    QVector<Clock::time_point> starts;
+    for (const auto &chunk : tracker.chunks()) {
+        if (chunk.bytes.startsWith('@'))
+            starts << chunk.at;
+    }
+    return starts;
+}
+
+void report(const char *what, const QVector<Clock::time_point> &arrivals,
+            const QVector<int> &pauses, double cpu, double wall)
+{
+    QVector<double> overshoot;
+    for (int i = 0; i + 1 < arrivals.size() && i < pauses.size(); ++i) {
+        const double gap =
+            std::chrono::duration<double, std::milli>(arrivals[i + 1] - arrivals[i]).count();
+        overshoot << gap - pauses[i];
+    }
+    std::sort(overshoot.begin(), overshoot.end());
+    if (overshoot.isEmpty()) {
+        std::printf("%s: no pauses seen\n", what);
+        return;
+    }
+    std::printf("%-28s %2lld pauses, overshoot min %+.2f ms, median %+.2f ms, max %+.2f ms; "
+                "CPU %.1f ms in %.2f s = %.2f %% of one core\n",
+                what, static_cast<long long>(overshoot.size()), overshoot.front(),
+                overshoot[overshoot.size() / 2], overshoot.back(), cpu * 1e3, wall,
+                100.0 * cpu / wall);
+}
+
+template <typename Run>
+void measure(const char *what, test::FakeTracker &tracker, Run run, const QVector<int> &pauses)
+{
+    tracker.clearReceived();
+    const double cpuBefore = cpuSeconds();
+    const auto start = Clock::now();
+    run();
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = cpuSeconds() - cpuBefore;
+    report(what, commandArrivals(tracker), pauses, cpu, wall);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+
+    test::FakeTracker tracker;
+    tracker.nameAs(1, settingsFilePath());
+    QtSerialComm comm([](int n) { return devicePathForPort(n, settingsFilePath()); });
+    TrackerSettings settings;
+    RecordedReceiveView receiveView;
+    ReceiveHandler receiver(settings, receiveView);
+    QObject::connect(&comm, &SerialComm::commEvent,
+                     [&](int code) { receiver.onCommEvent(code, comm); });
+    RecordedSequenceView view;
+    view.setPortText(QStringLiteral("COM1"));
+    TrackerSession session(comm, receiver, settings, view, settingsFilePath());
+
+    for (const FieldSpec &field : fieldTable()) {
+        if (field.kind == FieldKind::Check || field.kind == FieldKind::Option)
+            settings.setState(field.field, field.factoryValue.toInt());
+        else if (!field.factoryValue.isEmpty())
+            settings.setText(field.field, field.factoryValue);
+    }
+
+    measure(
+        "read, never answered", tracker, [&] { session.readClicked(); }, QVector<int>(29, 500));
+    std::printf("  status: %s\n",
+                qPrintable(view.status().replace(QLatin1String("\r\n"), QLatin1String(" / "))));
+
+    QVector<int> writePauses;
+    for (const WriteCommand &c : writeCommands())
+        writePauses << c.pauseMs;
+    measure(
+        "write, factory values", tracker, [&] { session.writeClicked(); }, writePauses);
+    std::printf("  status: %s\n", qPrintable(view.status()));
+    return 0;
+}
