@@ -1,0 +1,111 @@
+#include "FakeTracker.h"
+#include "IniFile.h"
+#include "ReceiveHandler.h"
+#include "WindowFixture.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+using namespace rq817::test;
+using namespace std::chrono;
+
+namespace {
+
+QString attempt(int n)
+{
+    return QStringLiteral("Please restart RQ817......Connection %1/30Times......").arg(n);
+}
+
+// A tracker on COM1 that says nothing at all.
+class SilentTracker : public ::testing::Test, public WindowFixture
+{
+protected:
+    FakeTracker tracker;
+    MainWindow *w = nullptr;
+
+    void SetUp() override
+    {
+        tracker.nameAs(1, settings.file());
+        w = &open();
+        w->setPortText(QStringLiteral("COM1"));
+    }
+    QPushButton *button(const char *name) const { return find<QPushButton>(name); }
+    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+};
+
+TEST_F(SilentTracker, AReadNobodyAnswersSendsThirtySetupsAndFails)
+{
+    click("Command1");
+    const QByteArray received = tracker.received();
+    EXPECT_EQ(received, QByteArray("@SETUP").repeated(30));
+    const auto setups = tracker.arrivalsOf("@SETUP");
+    ASSERT_EQ(setups.size(), 30);
+    for (int i = 1; i < setups.size(); ++i)
+        EXPECT_GT(setups[i] - setups[i - 1], milliseconds(500)) << "before attempt " << i + 1;
+    EXPECT_EQ(w->status(), attempt(30) + QStringLiteral("\r\nConnection fails"));
+    EXPECT_EQ(button("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(button("Command1")->isEnabled());
+    EXPECT_TRUE(button("Command2")->isEnabled());
+    EXPECT_FALSE(comm.isOpen());
+    EXPECT_TRUE(w->receiver().RxBuffer.isEmpty());
+    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM1"));
+}
+
+TEST_F(SilentTracker, StopDuringAttemptFiveEndsAtTheNextAttemptWithWriteStillDisabled)
+{
+    QTimer watch;
+    bool stopped = false;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!stopped && tracker.received().count("@SETUP") >= 5) {
+            stopped = true;
+            EXPECT_EQ(button("Command1")->text(), QStringLiteral("Stop"));
+            click("Command1");
+        }
+    });
+    watch.start(20);
+    click("Command1");
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(tracker.received(), QByteArray("@SETUP").repeated(5));
+    EXPECT_EQ(w->status(), attempt(6));
+    EXPECT_EQ(button("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(button("Command1")->isEnabled());
+    EXPECT_FALSE(button("Command2")->isEnabled());
+    EXPECT_FALSE(comm.isOpen());
+}
+
+TEST_F(SilentTracker, APortThatCannotBeOpenedEndsTheReadAndSaysWhy)
+{
+    w->setPortText(QStringLiteral("COM9"));
+    click("Command1");
+    EXPECT_TRUE(w->status().startsWith(QLatin1String("COM9 cannot be opened: ")))
+        << w->status().toStdString();
+    EXPECT_EQ(button("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(button("Command1")->isEnabled());
+    EXPECT_TRUE(button("Command2")->isEnabled());
+    EXPECT_TRUE(tracker.received().isEmpty());
+}
+
+TEST_F(SilentTracker, APortBoxThatDoesNotStartWithComIsReplacedByCom1)
+{
+    w->setPortText(QStringLiteral("com4"));
+    QTimer::singleShot(700, [this] { click("Command1"); }); // Stop, once it runs
+    click("Command1");
+    EXPECT_EQ(w->portText(), QStringLiteral("COM1"));
+    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM1"));
+    EXPECT_TRUE(tracker.received().startsWith("@SETUP"));
+}
+
+TEST_F(SilentTracker, AWriteBeforeAnyReadSendsNothing)
+{
+    click("Command0"); // Load Default enables Write Config
+    click("Command2");
+    EXPECT_EQ(w->status(), QStringLiteral("No port to write to yet: click Read Config first."));
+    EXPECT_TRUE(button("Command1")->isEnabled());
+    EXPECT_TRUE(button("Command2")->isEnabled());
+    EXPECT_TRUE(tracker.received().isEmpty());
+}
+
+} // namespace
