@@ -37,7 +37,11 @@ struct FakeTracker::Impl
     QVector<Chunk> chunks;
     std::thread reader;
 
+    std::mutex responderMutex; // held while the responder runs
+    Responder responder;
+
     void readLoop();
+    void respond(const Chunk &chunk);
     void stop();
     QByteArray joined() const; // caller holds the mutex
 };
@@ -66,11 +70,12 @@ void FakeTracker::Impl::readLoop()
         if (fds[0].revents & POLLIN) {
             const ssize_t n = ::read(master, buffer, sizeof buffer);
             if (n > 0) {
-                const auto at = Clock::now();
+                const Chunk chunk{Clock::now(), QByteArray(buffer, static_cast<int>(n))};
                 {
                     std::lock_guard lock(mutex);
-                    chunks.push_back({at, QByteArray(buffer, static_cast<int>(n))});
+                    chunks.push_back(chunk);
                 }
+                respond(chunk);
                 arrived.notify_all();
                 continue;
             }
@@ -82,6 +87,36 @@ void FakeTracker::Impl::readLoop()
         // would only spin.
         if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))
             return;
+    }
+}
+
+void FakeTracker::Impl::respond(const Chunk &chunk)
+{
+    std::lock_guard lock(responderMutex);
+    if (!responder)
+        return;
+    const QByteArray answer = responder(chunk);
+    const char *data = answer.constData();
+    qsizetype left = answer.size();
+    while (left > 0) {
+        // A program that does not read can fill the terminal; stop() must still get
+        // through, so wait for room and for the stop signal together.
+        pollfd fds[2] = {{master, POLLOUT, 0}, {wake, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (fds[1].revents != 0 || !(fds[0].revents & POLLOUT))
+            return;
+        const ssize_t n = ::write(master, data, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return;
+        }
+        data += n;
+        left -= n;
     }
 }
 
@@ -173,6 +208,12 @@ termios terminalState(int fd)
 }
 
 } // namespace
+
+void FakeTracker::setResponder(Responder responder)
+{
+    std::lock_guard lock(d->responderMutex);
+    d->responder = std::move(responder);
+}
 
 QString FakeTracker::lineSettings() const
 {

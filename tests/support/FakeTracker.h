@@ -40,6 +40,13 @@ public:
     // Sends bytes to the program, as one write.
     void send(const QByteArray &bytes);
 
+    // Answers as bytes arrive: called on the reading thread with each chunk, after it
+    // is recorded and before anyone waiting is woken; what it returns is written back
+    // at once. An empty function, the default, answers nothing. Replacing the
+    // responder waits for a call in progress to end.
+    using Responder = std::function<QByteArray(const Chunk &chunk)>;
+    void setResponder(Responder responder);
+
     // The terminal's line settings at this moment, as the program set them:
     // "9600,n,8,1" (baud, parity letter n/e/o/m/s, data bits, stop bits 1 or 2), and
     // its handshaking as 0 none, 1 XON/XOFF, 2 RTS/CTS. The kernel keeps a
