@@ -19,9 +19,9 @@ struct TrackerCommand
 
     Kind kind = Kind::Stray;
     int number = 0; // a write command's number, 1 to 20
-    QByteArray
-        value;      // a write command's value: the bytes after "@NN", a text without its NUL CR LF
-    QByteArray raw; // every byte as it came, from the "@" on
+    // A write command's value: the bytes after "@NN", a text without its NUL CR LF.
+    QByteArray value;
+    QByteArray raw;        // every byte as it came, from the "@" on
     bool complete = false; // the command's full form arrived; a stray is never complete
     qint64 offset = 0;     // where its first byte stands in everything fed so far
     QByteArray answer;     // what the tracker answered to it, if anything
