@@ -1,0 +1,221 @@
+// The program's real read and write over a pseudo-terminal to a tracker emulator
+// that reads the wire on its own terms. Time is real here: each write lasts more
+// than 4.6 s, so the cases are few and each checks much.
+#include "TrackerEmulator.h"
+#include "WindowFixture.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+using namespace rq817::test;
+using namespace std::chrono;
+
+namespace {
+
+const QVector<int> WriteOrder = {1, 5, 2, 6, 4, 3, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+const QVector<int> WritePauses = {200, 200, 200, 200, 200, 200, 200, 200, 500, 500,
+                                  200, 200, 300, 200, 200, 200, 300, 200, 200};
+
+QByteArray raw(std::initializer_list<int> bytes)
+{
+    QByteArray b;
+    for (int v : bytes)
+        b += char(v);
+    return b;
+}
+
+// A tracker set up with values whose wire forms are easy to get wrong.
+TrackerModel trickyTracker()
+{
+    TrackerModel m = TrackerModel::factory();
+    m.setValue(1, "AB1   ?");                       // a three-letter callsign, SSID 15
+    m.setValue(3, "3");                             // UI Out
+    m.setValue(7, "4");                             // Smart
+    m.setValue(12, "13");                           // Digi Enable, WIDE1+WIDE2
+    m.setValue(14, "1!}");                          // map fix on, -16 and 45
+    m.setValue(15, "1!3035.00N/11417.00ErPHG1010"); // virtual GPS with 27 characters
+    m.setValue(18, raw({10, 10, 13, 13, 0, 60, 1, 0, 2, 40, 0, 28, 0, 0}));
+    return m;
+}
+
+class EndToEnd : public ::testing::Test, public WindowFixture
+{
+protected:
+    std::unique_ptr<TrackerEmulator> tracker;
+    MainWindow *w = nullptr;
+
+    void start(const TrackerModel &model)
+    {
+        tracker = std::make_unique<TrackerEmulator>(model);
+        tracker->port().nameAs(2, settings.file());
+        w = &open();
+        w->setPortText(QStringLiteral("COM2"));
+    }
+    void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+
+    // Reads the tracker into the window, then forgets what the tracker received.
+    void read()
+    {
+        click("Command1");
+        ASSERT_EQ(w->status(), QStringLiteral("Connection is successful\r\nRead successfully"));
+        tracker->clear();
+    }
+
+    QVector<TrackerEmulator::Arrival> writes() const
+    {
+        QVector<TrackerEmulator::Arrival> out;
+        for (const auto &a : tracker->arrivals()) {
+            if (a.command.kind == TrackerCommand::Kind::Write)
+                out << a;
+        }
+        return out;
+    }
+    QVector<int> numbersWritten() const
+    {
+        QVector<int> numbers;
+        for (const auto &a : writes())
+            numbers << a.command.number;
+        return numbers;
+    }
+};
+
+TEST_F(EndToEnd, AReadFillsTheWindowWithTheTrackersSettings)
+{
+    TrackerModel model = trickyTracker();
+    model.setVersion("A817T V2.3");
+    start(model);
+    click("Command1");
+
+    const QVector<TrackerCommand> got = tracker->commands();
+    ASSERT_GE(got.size(), 3);
+    EXPECT_EQ(got.last().kind, TrackerCommand::Kind::Disp);
+    EXPECT_EQ(got[got.size() - 2].kind, TrackerCommand::Kind::Setup);
+    EXPECT_EQ(got[got.size() - 3].kind, TrackerCommand::Kind::Setup)
+        << "the answer is seen one attempt late";
+
+    EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("AB1"));
+    EXPECT_EQ(w->text(Field::Ssid), QStringLiteral("15"));
+    EXPECT_EQ(w->state(Field::OutputMode), 2);
+    EXPECT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
+    // Line 07 disables the delay for "Smart"; line 15, later, checks Virtual GPS,
+    // whose rule enables it again.
+    EXPECT_TRUE(w->isEnabled(Field::DelayTime));
+    EXPECT_EQ(w->state(Field::DigiEnable), 1);
+    EXPECT_FALSE(w->isEnabled(Field::DigiEnable)) << "greyed by the version, then set by its line";
+    EXPECT_EQ(w->text(Field::DigiAlias), QStringLiteral("WIDE1+WIDE2"));
+    EXPECT_EQ(w->text(Field::MapFixLon), QStringLiteral("-16"));
+    EXPECT_EQ(w->text(Field::MapFixLat), QStringLiteral("45"));
+    EXPECT_EQ(w->state(Field::VirtualGps), 1);
+    EXPECT_EQ(w->text(Field::VirtualGpsPosition), QStringLiteral("!3035.00N/11417.00ErPHG1010"));
+    EXPECT_EQ(w->text(Field::LowSpeed), QStringLiteral("1010"));
+    EXPECT_EQ(w->text(Field::SlowRate), QStringLiteral("1313"));
+    EXPECT_EQ(w->text(Field::FastRate), QStringLiteral("100"));
+    EXPECT_EQ(w->text(Field::TurnTime), QStringLiteral("0"));
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
+    EXPECT_FALSE(comm.isOpen());
+}
+
+TEST_F(EndToEnd, WritingBackWhatWasReadLeavesTheTrackerAsItWasWithEveryPauseMade)
+{
+    const TrackerModel before = trickyTracker();
+    start(before);
+    read();
+    click("Command2");
+
+    EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
+    EXPECT_EQ(numbersWritten(), WriteOrder);
+    const auto sent = writes();
+    for (const auto &a : sent)
+        EXPECT_TRUE(a.command.complete) << a.command.printable().constData();
+    for (int i = 1; i < sent.size(); ++i)
+        EXPECT_GT(sent[i].at - sent[i - 1].at, milliseconds(WritePauses[i - 1]))
+            << "after command @" << sent[i - 1].command.number;
+    const TrackerModel after = tracker->model();
+    for (int line : TrackerModel::lineNumbers())
+        EXPECT_EQ(after.value(line), before.value(line)) << "line " << line;
+    EXPECT_TRUE(find<QPushButton>("Command1")->isEnabled());
+    EXPECT_FALSE(comm.isOpen());
+}
+
+TEST_F(EndToEnd, LoadDefaultThenWriteGivesTheTrackerItsFactoryValues)
+{
+    start(trickyTracker());
+    read();
+    click("Command0");
+    // Load Default during the write enables Read Config again; a click on it must not
+    // start a second conversation on top of the write.
+    QString refusal;
+    QTimer::singleShot(1000, [&] {
+        click("Command0");
+        click("Command1");
+        refusal = w->status();
+    });
+    click("Command2");
+    EXPECT_EQ(refusal, QStringLiteral("Write Config is still running; wait for it to end."));
+    EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
+    EXPECT_EQ(numbersWritten(), WriteOrder);
+
+    const TrackerModel after = tracker->model();
+    const TrackerModel factory = TrackerModel::factory();
+    for (int line : TrackerModel::lineNumbers()) {
+        if (line == 0 || line == 20)
+            continue; // the version, and "Wait RX free", which Load Default leaves alone
+        EXPECT_EQ(after.value(line), factory.value(line)) << "line " << line;
+    }
+}
+
+TEST_F(EndToEnd, EachFailedCheckStopsTheWriteAtItsPlace)
+{
+    start(TrackerModel::factory());
+    read();
+    const struct
+    {
+        const char *name;
+        Field field;
+        const char *value;
+        QVector<int> sent;
+        const char *status;
+    } cases[] = {
+        {"callsign of two",
+         Field::Callsign,
+         "AB",
+         {},
+         "Callsigh must be more than three character"},
+        {"SSID no number", Field::Ssid, "x", {}, "Write Error , SSID Value Must be a number ."},
+        {"delay time of two", Field::DelayTime, "15", WriteOrder.mid(0, 7),
+         "Write Error , Delay Time Value Must be 0000-9999 ."},
+        {"longitude 46", Field::MapFixLon, "46", WriteOrder.mid(0, 12),
+         "Write Error , Longitude And Latitude Value Must be -45 ---45 Between"},
+        {"frequency of seven", Field::Frequency, "144.640", WriteOrder.mid(0, 14),
+         "Write Error , Tx/Rx Value Must be xxx.xxxx ."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        click("Command0");
+        w->setText(c.field, QLatin1String(c.value));
+        tracker->clear();
+        click("Command2");
+        EXPECT_EQ(w->status(), QLatin1String(c.status));
+        EXPECT_EQ(numbersWritten(), c.sent);
+        EXPECT_TRUE(find<QPushButton>("Command1")->isEnabled());
+        EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
+        EXPECT_FALSE(comm.isOpen());
+    }
+}
+
+TEST_F(EndToEnd, NoAcknowledgementIsAFailedWrite)
+{
+    TrackerModel model = TrackerModel::factory();
+    model.setAcknowledges(false);
+    start(model);
+    read();
+    click("Command2");
+    EXPECT_EQ(numbersWritten(), WriteOrder);
+    EXPECT_EQ(w->status(), QStringLiteral("Write failure , Please try again !"));
+}
+
+} // namespace
