@@ -76,6 +76,26 @@ TEST_F(SilentTracker, StopDuringAttemptFiveEndsAtTheNextAttemptWithWriteStillDis
     EXPECT_FALSE(comm.isOpen());
 }
 
+TEST_F(SilentTracker, APortPulledDuringAReadEndsItAndSaysSo)
+{
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (tracker.received().count("@SETUP") >= 3) {
+            watch.stop();
+            tracker.unplug();
+        }
+    });
+    watch.start(20);
+    click("Command1");
+    EXPECT_TRUE(w->status().startsWith(QLatin1String("The port was lost")))
+        << w->status().toStdString();
+    EXPECT_EQ(tracker.received(), QByteArray("@SETUP").repeated(3));
+    EXPECT_EQ(button("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(button("Command1")->isEnabled());
+    EXPECT_TRUE(button("Command2")->isEnabled());
+    EXPECT_FALSE(comm.isOpen());
+}
+
 TEST_F(SilentTracker, APortThatCannotBeOpenedEndsTheReadAndSaysWhy)
 {
     w->setPortText(QStringLiteral("COM9"));
