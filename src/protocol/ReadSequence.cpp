@@ -18,11 +18,6 @@ const QString ReadCaption = QStringLiteral("Read Config");
 const QString StopCaption = QStringLiteral("Stop");
 const QString LineEnd = QStringLiteral("\r\n");
 
-QString portLostText(const SerialComm &comm)
-{
-    return QStringLiteral("The port was lost: %1").arg(comm.errorString());
-}
-
 } // namespace
 
 QString TrackerSession::attemptText(int attempt)
@@ -67,7 +62,7 @@ void TrackerSession::readClicked()
         m_view.setStatus(attemptText(attempt));
         if (!m_comm.isOpen()) {
             if (m_portLost) {
-                m_view.setStatus(portLostText(m_comm));
+                m_view.setStatus(portLostText());
                 endRead();
                 return;
             }
@@ -92,7 +87,7 @@ void TrackerSession::readClicked()
         WaitMs(AttemptPauseMs);
     }
     if (m_portLost)
-        m_view.setStatus(portLostText(m_comm));
+        m_view.setStatus(portLostText());
     endRead();
 }
 

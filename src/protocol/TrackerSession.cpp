@@ -44,6 +44,13 @@ bool TrackerSession::refuseWhileBusy()
     return true;
 }
 
+// The serial component says which port went and how.
+QString TrackerSession::portLostText() const
+{
+    const QString reason = m_comm.errorString();
+    return reason.isEmpty() ? QStringLiteral("%1 was lost.").arg(portLabel()) : reason;
+}
+
 QString TrackerSession::portLabel() const
 {
     return portName(m_comm.portNumber());

@@ -52,6 +52,7 @@ private:
     bool pause(int ms);
     void endWrite(const QString &status, bool finished);
     QString portLabel() const;
+    QString portLostText() const;
 
     SerialComm &m_comm;
     ReceiveHandler &m_receiver;

@@ -172,7 +172,7 @@ bool TrackerSession::pause(int ms)
     WaitMs(ms);
     if (!m_portLost)
         return true;
-    endWrite(QStringLiteral("The port was lost: %1").arg(m_comm.errorString()), false);
+    endWrite(portLostText(), false);
     return false;
 }
 
