@@ -87,7 +87,8 @@ TEST_F(SilentTracker, APortPulledDuringAReadEndsItAndSaysSo)
     });
     watch.start(20);
     click("Command1");
-    EXPECT_TRUE(w->status().startsWith(QLatin1String("The port was lost")))
+    EXPECT_TRUE(w->status().startsWith(QLatin1String("COM1 (")) &&
+                w->status().contains(QLatin1String("was lost")))
         << w->status().toStdString();
     EXPECT_EQ(tracker.received(), QByteArray("@SETUP").repeated(3));
     EXPECT_EQ(button("Command1")->text(), QStringLiteral("Read Config"));
