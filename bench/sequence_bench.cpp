@@ -1,6 +1,7 @@
 // The pauses of a full write and of a read the tracker never answers, as a tracker
 // on a pseudo-terminal sees them: how far each gap between two commands overshoots
 // the pause the program was to make, and the CPU the program used meanwhile.
+#include "CpuTime.h"
 #include "FakeTracker.h"
 #include "PortNames.h"
 #include "QtSerialComm.h"
@@ -15,22 +16,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 using namespace rq817;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval &t) {
-        return t.tv_sec + t.tv_usec / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Arrival time of each command: a chunk that begins with "@" starts one (the alias
 // code of the digipeater command arrives on its own and belongs to the one before).

@@ -1,24 +1,10 @@
 // CPU time used by WaitMs(2000), as a share of one core.
+#include "CpuTime.h"
 #include "WaitMs.h"
 
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
-#include <sys/resource.h>
-
-namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval &t) {
-        return t.tv_sec + t.tv_usec / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
