@@ -1,5 +1,6 @@
 #include "ReceiveSuites.h"
 
+#include "Dispatch.h"
 #include "FakeTracker.h"
 #include "PortNames.h"
 #include "QtSerialComm.h"
@@ -42,18 +43,6 @@ public:
         return std::exchange(waiting, {});
     }
 };
-
-bool dispatchUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout = 3s)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "QtSerialComm.h"
+#include "Dispatch.h"
 
 #include "FakeTracker.h"
 #include "IniFile.h"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 using namespace rq817;
+using rq817::test::dispatchUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -30,19 +32,6 @@ QByteArray everyByteValue()
     for (int value = 0; value < 256; ++value)
         bytes.append(static_cast<char>(value));
     return bytes;
-}
-
-// Dispatches events until `done` holds or the time is up.
-bool dispatchUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout = 3s)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 // The program's side as the receive handler sees it: every event code, and the
