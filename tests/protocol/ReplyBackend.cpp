@@ -25,11 +25,11 @@ Snapshot takeSnapshot(ReplyBackend &backend)
 {
     Snapshot s;
     const SettingsControls &settings = backend.settings();
-    for (const FieldSpec &spec : fieldTable()) {
-        Snapshot::Values &v = s.fields[indexOf(spec.field)];
-        v.text = settings.text(spec.field);
-        v.state = settings.state(spec.field);
-        v.enabled = settings.isEnabled(spec.field);
+    for (const FieldSpec &field : fieldTable()) {
+        Snapshot::Values &v = s.fields[indexOf(field.field)];
+        v.text = settings.text(field.field);
+        v.state = settings.state(field.field);
+        v.enabled = settings.isEnabled(field.field);
     }
     s.version = backend.versionText();
     return s;
@@ -38,15 +38,15 @@ Snapshot takeSnapshot(ReplyBackend &backend)
 std::string differences(const Snapshot &expected, const Snapshot &actual)
 {
     std::ostringstream out;
-    for (const FieldSpec &spec : fieldTable()) {
-        const Snapshot::Values &e = expected.fields[indexOf(spec.field)];
-        const Snapshot::Values &a = actual.fields[indexOf(spec.field)];
+    for (const FieldSpec &field : fieldTable()) {
+        const Snapshot::Values &e = expected.fields[indexOf(field.field)];
+        const Snapshot::Values &a = actual.fields[indexOf(field.field)];
         if (e.text != a.text)
-            out << spec.name << " text " << shown(a.text) << ", expected " << shown(e.text) << "\n";
+            out << field.name << " text " << shown(a.text) << ", expected " << shown(e.text) << "\n";
         if (e.state != a.state)
-            out << spec.name << " state " << a.state << ", expected " << e.state << "\n";
+            out << field.name << " state " << a.state << ", expected " << e.state << "\n";
         if (e.enabled != a.enabled)
-            out << spec.name << (a.enabled ? " enabled" : " disabled") << ", expected "
+            out << field.name << (a.enabled ? " enabled" : " disabled") << ", expected "
                 << (e.enabled ? "enabled" : "disabled") << "\n";
     }
     if (expected.version != actual.version)
