@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace rq817;
@@ -93,6 +94,22 @@ TEST_F(Shutdown, APortThatCannotBeOpenedStillAsksAndEndsOnYesWithoutSending)
 
     clickExit();
     EXPECT_EQ(questioner.asked.size(), 2);
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_FALSE(comm.isOpen());
+}
+
+TEST_F(Shutdown, ExitDuringAReadSendsItsTwoExitsOnThatPortAndTheReadSaysNoMore)
+{
+    questioner.answers = {true};
+    window->setPortText(QStringLiteral("COM3"));
+    QTimer::singleShot(1200, [this] { clickExit(); }); // during the read's attempts
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+
+    const QByteArray received = tracker.received();
+    const qsizetype firstExit = received.indexOf("@EXIT");
+    ASSERT_GT(firstExit, 0) << received.constData();
+    EXPECT_TRUE(received.left(firstExit).startsWith("@SETUP"));
+    EXPECT_EQ(received.mid(firstExit), QByteArray("@EXIT@EXIT"));
     EXPECT_EQ(programEnded, 1);
     EXPECT_FALSE(comm.isOpen());
 }
