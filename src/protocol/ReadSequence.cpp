@@ -48,7 +48,15 @@ void TrackerSession::readClicked()
     const QString port = portChoice(m_view.portText());
     if (port != m_view.portText())
         m_view.setPortText(port);
-    storePortChoice(port);
+    // START reads the port back from the settings file; a file that cannot be
+    // written would leave it reading an old choice, or none.
+    if (!storePortChoice(port)) {
+        m_view.setStatus(
+            QStringLiteral("%1 cannot be opened: the settings file %2 cannot be written.")
+                .arg(port, m_settingsFile));
+        endRead();
+        return;
+    }
 
     const StartResult started = START(m_comm, m_settingsFile, startHooks());
     if (!started.ok) {

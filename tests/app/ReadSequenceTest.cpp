@@ -3,6 +3,7 @@
 #include "ReceiveHandler.h"
 #include "WindowFixture.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +128,20 @@ TEST_F(SilentTracker, AWriteBeforeAnyReadSendsNothing)
     EXPECT_TRUE(button("Command1")->isEnabled());
     EXPECT_TRUE(button("Command2")->isEnabled());
     EXPECT_TRUE(tracker.received().isEmpty());
+}
+
+TEST(ReadWithoutASettingsFile, ASettingsFileThatCannotBeWrittenEndsTheReadAndSaysSo)
+{
+    WindowFixture f;
+    ASSERT_TRUE(QDir().mkpath(f.settings.file())); // a folder where the file should be
+    MainWindow &w = f.open();
+    QTest::mouseClick(f.find<QPushButton>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(w.status(),
+              QStringLiteral("COM1 cannot be opened: the settings file %1 cannot be written.")
+                  .arg(f.settings.file()));
+    EXPECT_EQ(f.find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(f.find<QPushButton>("Command2")->isEnabled());
+    EXPECT_FALSE(f.comm.isOpen());
 }
 
 } // namespace
