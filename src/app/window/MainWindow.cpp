@@ -61,7 +61,6 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     , m_services(std::move(services))
     , m_frameStyle(new FrameStyle)
 {
-    m_frameStyle->setParent(this);
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(Title);
     // Asking the system for its serial devices takes tens of milliseconds: once, and
@@ -77,6 +76,8 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     m_deviceList = devices.get();
     runStartup(*this, m_services.comm, m_deviceList, m_services.settingsFile);
     updatePortDevice();
+    // The last child, so deleted after the frames that use it.
+    m_frameStyle->setParent(this);
 }
 
 MainWindow::~MainWindow() = default;
