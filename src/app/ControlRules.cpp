@@ -5,10 +5,6 @@
 namespace rq817 {
 namespace {
 
-constexpr Field SmartBeaconingFields[] = {Field::LowSpeed, Field::SlowRate,  Field::HighSpeed,
-                                          Field::FastRate, Field::TurnSlope, Field::TurnAngle,
-                                          Field::TurnTime};
-
 // Only the blank itself: tabs and other white space stay, as do blanks inside.
 QString withoutEndBlanks(const QString &text)
 {
@@ -32,11 +28,6 @@ ControlRules::ControlRules(SettingsControls &controls)
 ControlRules::~ControlRules()
 {
     m_controls.setListener(nullptr);
-}
-
-bool ControlRules::isSmartMode(const QString &transMode)
-{
-    return transMode == QLatin1String("Smart+Manual") || transMode == QLatin1String("Smart");
 }
 
 void ControlRules::stateChanged(Field f)
@@ -86,12 +77,12 @@ void ControlRules::virtualGpsRule()
     for (Field f : {Field::SymbolCode, Field::StatusText, Field::TransMode, Field::MicE,
                     Field::AutoOff, Field::SymbolTable})
         c.setEnabled(f, true);
-    c.setEnabled(Field::DelayTime, !isSmartMode(c.text(Field::TransMode)));
+    c.setEnabled(Field::DelayTime, !isSmartTransMode(c.text(Field::TransMode)));
 }
 
 void ControlRules::applyTransModeRule(SettingsControls &controls)
 {
-    const bool smart = isSmartMode(controls.text(Field::TransMode));
+    const bool smart = isSmartTransMode(controls.text(Field::TransMode));
     controls.setEnabled(Field::DelayTime, !smart);
     for (Field f : SmartBeaconingFields)
         controls.setEnabled(f, smart);

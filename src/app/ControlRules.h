@@ -22,9 +22,6 @@ public:
     void textChanged(Field f) override;
     void itemPicked(Field f) override;
 
-    // "Smart" and "Smart+Manual" use smart beaconing instead of a fixed delay.
-    static bool isSmartMode(const QString &transMode);
-
     // The rule a pick of the trans mode runs, for a caller that sets the mode itself.
     static void applyTransModeRule(SettingsControls &controls);
 

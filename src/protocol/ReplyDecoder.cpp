@@ -15,10 +15,6 @@ namespace {
 // long, so a real reply loses nothing. A longer line's text is cut here.
 constexpr qsizetype MaxLineText = 255;
 
-constexpr Field SmartBeaconingFields[] = {Field::LowSpeed, Field::SlowRate,  Field::HighSpeed,
-                                          Field::FastRate, Field::TurnSlope, Field::TurnAngle,
-                                          Field::TurnTime};
-
 // A reply line read by position, the first character being position 1. A position
 // beyond the end reads as nothing, so a line still arriving sets what it has.
 class ReplyLine
@@ -98,11 +94,6 @@ void showMapFixSpecial(SettingsControls &settings, Field f)
         settings.setText(f, QString::number(wire::mapFixFromCode('!')));
 }
 
-bool usesSmartBeaconing(const QString &transMode)
-{
-    return transMode == QLatin1String("Smart") || transMode == QLatin1String("Smart+Manual");
-}
-
 void decodeVersion(const ReplyLine &line, SettingsControls &settings, ReceiveView &view)
 {
     view.showVersion(line.textToEnd(4));
@@ -162,7 +153,7 @@ void decodeTransMode(const ReplyLine &line, SettingsControls &settings)
     // Setting the text is no pick, so the trans-mode rule does not run: only the
     // delay time follows the mode, the smart-beaconing fields keep their state.
     settings.setText(Field::TransMode, *mode);
-    settings.setEnabled(Field::DelayTime, !usesSmartBeaconing(*mode));
+    settings.setEnabled(Field::DelayTime, !isSmartTransMode(*mode));
 }
 
 void decodeDigipeater(const ReplyLine &line, SettingsControls &settings)

@@ -81,8 +81,7 @@ Out virtualGps(const SettingsControls &s)
 Out smartBeaconing(const SettingsControls &s)
 {
     QByteArray command = "@18";
-    for (Field f : {Field::LowSpeed, Field::SlowRate, Field::HighSpeed, Field::FastRate,
-                    Field::TurnSlope, Field::TurnAngle, Field::TurnTime}) {
+    for (Field f : SmartBeaconingFields) {
         const auto pair = wire::smartPair(s.text(f));
         if (!pair)
             return {};

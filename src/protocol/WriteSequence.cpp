@@ -86,8 +86,7 @@ bool TrackerSession::writeChecksBeforeSending()
                !wire::wholeNumber(s.text(Field::MapFixLat))) {
         message = MapFixMessage;
     } else {
-        for (Field f : {Field::LowSpeed, Field::SlowRate, Field::HighSpeed, Field::FastRate,
-                        Field::TurnSlope, Field::TurnAngle, Field::TurnTime}) {
+        for (Field f : SmartBeaconingFields) {
             if (!wire::smartPair(s.text(f))) {
                 message =
                     WriteError + QStringLiteral("%1 Value Must be 0-999 .").arg(fieldLabel(f));

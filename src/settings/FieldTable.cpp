@@ -181,6 +181,11 @@ const FieldSpec &fieldSpec(Field f)
     return fieldTable().at(static_cast<qsizetype>(indexOf(f)));
 }
 
+bool isSmartTransMode(const QString &transMode)
+{
+    return transMode == QLatin1String("Smart") || transMode == QLatin1String("Smart+Manual");
+}
+
 const FieldSpec *specByControl(const QString &control)
 {
     static const QHash<QString, const FieldSpec *> byControl = [] {

@@ -61,6 +61,15 @@ struct FieldSpec
                           // empty for the fields Load Default leaves alone
 };
 
+// The seven smart-beaconing values, in the order the tracker carries them.
+inline constexpr Field SmartBeaconingFields[] = {
+    Field::LowSpeed,  Field::SlowRate,  Field::HighSpeed, Field::FastRate,
+    Field::TurnSlope, Field::TurnAngle, Field::TurnTime};
+
+// "Smart" and "Smart+Manual" beacon by the smart-beaconing values instead of a fixed
+// delay. Exact, case-sensitive.
+bool isSmartTransMode(const QString &transMode);
+
 // Every field of the tracker's settings, indexed by Field.
 const QVector<FieldSpec> &fieldTable();
 const FieldSpec &fieldSpec(Field f);
