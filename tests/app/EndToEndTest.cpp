@@ -62,6 +62,7 @@ protected:
         click("Command1");
         ASSERT_EQ(w->status(), QStringLiteral("Connection is successful\r\nRead successfully"));
         tracker->clear();
+        comm.commands.clear();
     }
 
     QVector<TrackerEmulator::Arrival> writes() const
@@ -131,8 +132,9 @@ TEST_F(EndToEnd, WritingBackWhatWasReadLeavesTheTrackerAsItWasWithEveryPauseMade
     const auto sent = writes();
     for (const auto &a : sent)
         EXPECT_TRUE(a.command.complete) << a.command.printable().constData();
+    ASSERT_EQ(comm.commands.size(), sent.size());
     for (int i = 1; i < sent.size(); ++i)
-        EXPECT_GT(sent[i].at - sent[i - 1].at, milliseconds(WritePauses[i - 1]))
+        EXPECT_GT(comm.pauseBefore(i), milliseconds(WritePauses[i - 1]))
             << "after command @" << sent[i - 1].command.number;
     const TrackerModel after = tracker->model();
     for (int line : TrackerModel::lineNumbers())

@@ -42,10 +42,9 @@ TEST_F(SilentTracker, AReadNobodyAnswersSendsThirtySetupsAndFails)
     click("Command1");
     const QByteArray received = tracker.received();
     EXPECT_EQ(received, QByteArray("@SETUP").repeated(30));
-    const auto setups = tracker.arrivalsOf("@SETUP");
-    ASSERT_EQ(setups.size(), 30);
-    for (int i = 1; i < setups.size(); ++i)
-        EXPECT_GT(setups[i] - setups[i - 1], milliseconds(500)) << "before attempt " << i + 1;
+    ASSERT_EQ(comm.commands.size(), 30);
+    for (int i = 1; i < comm.commands.size(); ++i)
+        EXPECT_GT(comm.pauseBefore(i), milliseconds(500)) << "before attempt " << i + 1;
     EXPECT_EQ(w->status(), attempt(30) + QStringLiteral("\r\nConnection fails"));
     EXPECT_EQ(button("Command1")->text(), QStringLiteral("Read Config"));
     EXPECT_TRUE(button("Command1")->isEnabled());

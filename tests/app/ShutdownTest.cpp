@@ -40,10 +40,9 @@ TEST_F(Shutdown, ExitAnsweredYesSendsTwoExitsMoreThan200msApartAndEndsWithoutAsk
 
     EXPECT_EQ(questioner.asked, QStringList({"Areyou EXIT) ?"}));
     EXPECT_EQ(tracker.received(), QByteArray("@EXIT@EXIT"));
-    const auto exits = tracker.arrivalsOf("@EXIT");
-    ASSERT_EQ(exits.size(), 2);
-    EXPECT_GT(exits[0] - questioner.answeredAt, milliseconds(200));
-    EXPECT_GT(exits[1] - exits[0], milliseconds(200));
+    ASSERT_EQ(comm.commands.size(), 2);
+    EXPECT_GT(comm.commands[0].begun - questioner.answeredAt, milliseconds(200));
+    EXPECT_GT(comm.pauseBefore(1), milliseconds(200));
     EXPECT_FALSE(comm.isOpen());
     EXPECT_EQ(programEnded, 1);
     EXPECT_FALSE(window->isVisible());

@@ -2,9 +2,9 @@
 
 #include "MainWindow.h"
 #include "PortNames.h"
-#include "QtSerialComm.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
+#include "StampedComm.h"
 #include "TempSettings.h"
 
 #include <QStringList>
@@ -47,7 +47,7 @@ public:
     TempSettings settings;
     ScriptedQuestioner questioner;
     ListedDevices devices;
-    QtSerialComm comm{[file = settingsFilePath()](int n) {
+    StampedComm comm{[file = settingsFilePath()](int n) {
         return devicePathForPort(n, file);
     }};
     int programEnded = 0;
