@@ -64,7 +64,8 @@ public:
     void clearReceived();
 
     // Arrival time of each occurrence of `text` in the received stream (the time of
-    // the chunk that completed it), e.g. every "@EXIT".
+    // the chunk that completed it), e.g. every "@EXIT". Stamped when the reader thread
+    // gets to run, so good for order; pauses are measured on the sending side.
     QVector<Clock::time_point> arrivalsOf(const QByteArray &text) const;
 
     // Dispatches the calling thread's events until `predicate` holds on what was
