@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     view.setPortText(QStringLiteral("COM1"));
     TrackerSession session(comm, receiver, settings, view, settingsFilePath());
 
-    for (const FieldSpec &field : fieldTable()) {
+    for (const FieldRow &field : fieldTable()) {
         if (field.kind == FieldKind::Check || field.kind == FieldKind::Option)
             settings.setState(field.field, field.factoryValue.toInt());
         else if (!field.factoryValue.isEmpty())

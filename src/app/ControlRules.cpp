@@ -40,7 +40,7 @@ void ControlRules::stateChanged(Field f)
 
 void ControlRules::textChanged(Field f)
 {
-    if (fieldSpec(f).editReaction != EditReaction::Trim)
+    if (fieldRow(f).editReaction != EditReaction::Trim)
         return;
     // Setting the trimmed text raises one more change, which finds nothing to trim.
     const QString text = m_controls.text(f);

@@ -55,7 +55,7 @@ constexpr Step Steps[] = {
 
 void applyFactoryValue(WindowControls &window, Field f)
 {
-    const FieldSpec &field = fieldSpec(f);
+    const FieldRow &field = fieldRow(f);
     if (field.kind == FieldKind::Check || field.kind == FieldKind::Option)
         window.setState(f, field.factoryValue.toInt());
     else

@@ -13,7 +13,7 @@ namespace {
 
 void fillList(WindowControls &window, Field f)
 {
-    for (const QString &item : fieldSpec(f).items)
+    for (const QString &item : fieldRow(f).items)
         window.addItem(f, item);
 }
 
@@ -22,7 +22,7 @@ void fillLists(WindowControls &window)
     for (Field f : {Field::Ssid, Field::PttDelay, Field::DigiPath, Field::SymbolTable})
         fillList(window, f);
     // The two map-fix lists hold the same values and are filled side by side.
-    const QStringList &offsets = fieldSpec(Field::MapFixLon).items;
+    const QStringList &offsets = fieldRow(Field::MapFixLon).items;
     for (const QString &item : offsets) {
         window.addItem(Field::MapFixLon, item);
         window.addItem(Field::MapFixLat, item);

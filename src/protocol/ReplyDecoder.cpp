@@ -46,7 +46,7 @@ public:
     // A field of fixed width on the wire is as wide as its box.
     QString fixedText(qsizetype position, Field f) const
     {
-        return text(position, fieldSpec(f).maxLength);
+        return text(position, fieldRow(f).maxLength);
     }
 
 private:

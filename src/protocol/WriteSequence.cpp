@@ -67,9 +67,9 @@ std::optional<QString> checkBeforeGroup(int group, const SettingsControls &s)
 
 QString fieldLabel(Field f)
 {
-    const char *caption = fieldSpec(f).caption;
+    const char *caption = fieldRow(f).caption;
     return *caption ? QString::fromLatin1(caption).trimmed()
-                    : QString::fromLatin1(fieldSpec(f).name);
+                    : QString::fromLatin1(fieldRow(f).name);
 }
 
 } // namespace

@@ -16,11 +16,11 @@ QStringList numberItems(int first, int last)
 
 // Row builders, one per kind of control, so that each row names only what sets
 // it apart.
-FieldSpec row(Field f, const char *name, const char *control, FieldKind kind, WireKind wire,
-              const char *frame, const char *caption, const char *captionControl,
-              const char *factory)
+FieldRow row(Field f, const char *name, const char *control, FieldKind kind, WireKind wire,
+             const char *frame, const char *caption, const char *captionControl,
+             const char *factory)
 {
-    FieldSpec s{};
+    FieldRow s{};
     s.field = f;
     s.name = name;
     s.control = control;
@@ -35,11 +35,11 @@ FieldSpec row(Field f, const char *name, const char *control, FieldKind kind, Wi
     return s;
 }
 
-FieldSpec text(Field f, const char *name, const char *control, int maxLength, WireKind wire,
-               const char *frame, const char *caption, const char *captionControl,
-               const char *factory, KeyFilter keys = KeyFilter::None)
+FieldRow text(Field f, const char *name, const char *control, int maxLength, WireKind wire,
+              const char *frame, const char *caption, const char *captionControl,
+              const char *factory, KeyFilter keys = KeyFilter::None)
 {
-    FieldSpec s =
+    FieldRow s =
         row(f, name, control, FieldKind::Text, wire, frame, caption, captionControl, factory);
     s.maxLength = maxLength;
     s.keyFilter = keys;
@@ -49,33 +49,33 @@ FieldSpec text(Field f, const char *name, const char *control, int maxLength, Wi
 }
 
 // Also serves the option group, whose items are its button captions.
-FieldSpec list(Field f, const char *name, const char *control, FieldKind kind,
-               const QStringList &items, const QVector<CodeEntry> &codes, WireKind wire,
-               const char *frame, const char *caption, const char *captionControl,
-               const char *factory)
+FieldRow list(Field f, const char *name, const char *control, FieldKind kind,
+              const QStringList &items, const QVector<CodeEntry> &codes, WireKind wire,
+              const char *frame, const char *caption, const char *captionControl,
+              const char *factory)
 {
-    FieldSpec s = row(f, name, control, kind, wire, frame, caption, captionControl, factory);
+    FieldRow s = row(f, name, control, kind, wire, frame, caption, captionControl, factory);
     s.items = items;
     s.codes = codes;
     return s;
 }
 
 // A check box carries its own caption.
-FieldSpec check(Field f, const char *name, const char *control, const char *frame,
-                const char *caption, const char *factory)
+FieldRow check(Field f, const char *name, const char *control, const char *frame,
+               const char *caption, const char *factory)
 {
     return row(f, name, control, FieldKind::Check, WireKind::CheckCode, frame, caption, "",
                factory);
 }
 
-FieldSpec smart(Field f, const char *name, const char *control, const char *caption,
-                const char *captionControl, const char *factory)
+FieldRow smart(Field f, const char *name, const char *control, const char *caption,
+               const char *captionControl, const char *factory)
 {
     return text(f, name, control, 3, WireKind::SmartPair, "Smart beaconing", caption,
                 captionControl, factory, KeyFilter::Digits);
 }
 
-QVector<FieldSpec> buildTable()
+QVector<FieldRow> buildTable()
 {
     using K = FieldKind;
     using W = WireKind;
@@ -170,13 +170,13 @@ QVector<FieldSpec> buildTable()
 
 } // namespace
 
-const QVector<FieldSpec> &fieldTable()
+const QVector<FieldRow> &fieldTable()
 {
-    static const QVector<FieldSpec> table = buildTable();
+    static const QVector<FieldRow> table = buildTable();
     return table;
 }
 
-const FieldSpec &fieldSpec(Field f)
+const FieldRow &fieldRow(Field f)
 {
     return fieldTable().at(static_cast<qsizetype>(indexOf(f)));
 }
@@ -186,11 +186,11 @@ bool isSmartTransMode(const QString &transMode)
     return transMode == QLatin1String("Smart") || transMode == QLatin1String("Smart+Manual");
 }
 
-const FieldSpec *specByControl(const QString &control)
+const FieldRow *rowByControl(const QString &control)
 {
-    static const QHash<QString, const FieldSpec *> byControl = [] {
-        QHash<QString, const FieldSpec *> map;
-        for (const FieldSpec &s : fieldTable())
+    static const QHash<QString, const FieldRow *> byControl = [] {
+        QHash<QString, const FieldRow *> map;
+        for (const FieldRow &s : fieldTable())
             map.insert(QString::fromLatin1(s.control), &s);
         return map;
     }();

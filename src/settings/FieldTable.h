@@ -40,7 +40,7 @@ struct CodeEntry
     char code;
 };
 
-struct FieldSpec
+struct FieldRow
 {
     Field field;
     const char *name;    // "Callsign"
@@ -71,9 +71,9 @@ inline constexpr Field SmartBeaconingFields[] = {
 bool isSmartTransMode(const QString &transMode);
 
 // Every field of the tracker's settings, indexed by Field.
-const QVector<FieldSpec> &fieldTable();
-const FieldSpec &fieldSpec(Field f);
+const QVector<FieldRow> &fieldTable();
+const FieldRow &fieldRow(Field f);
 // The row whose control has that exact name ("Text1", "Option2"), or nullptr.
-const FieldSpec *specByControl(const QString &control);
+const FieldRow *rowByControl(const QString &control);
 
 } // namespace rq817

@@ -4,7 +4,7 @@ namespace rq817 {
 
 TrackerSettings::TrackerSettings()
 {
-    for (const FieldSpec &field : fieldTable()) {
+    for (const FieldRow &field : fieldTable()) {
         const std::size_t i = indexOf(field.field);
         m_state[i] = field.kind == FieldKind::Option ? -1 : 0;
         m_enabled[i] = true;
@@ -21,7 +21,7 @@ QString TrackerSettings::text(Field f) const
 
 void TrackerSettings::setText(Field f, const QString &text)
 {
-    const FieldSpec &field = fieldSpec(f);
+    const FieldRow &field = fieldRow(f);
     if (field.kind == FieldKind::Check || field.kind == FieldKind::Option)
         return;
     if (field.kind == FieldKind::ListOnly && !m_items[indexOf(f)].contains(text))
@@ -41,7 +41,7 @@ int TrackerSettings::state(Field f) const
 
 void TrackerSettings::setState(Field f, int state)
 {
-    const FieldSpec &field = fieldSpec(f);
+    const FieldRow &field = fieldRow(f);
     const bool valid = field.kind == FieldKind::Check    ? state >= 0 && state <= 2
                        : field.kind == FieldKind::Option ? state >= 0 && state < field.items.size()
                                                          : false;

@@ -52,7 +52,7 @@ std::optional<int> wholeNumber(const QString &text)
 
 std::optional<char> codeForValue(Field f, const QString &value)
 {
-    const FieldSpec &s = fieldSpec(f);
+    const FieldRow &s = fieldRow(f);
     if (s.wire == WireKind::ItemItself) {
         if (value.size() == 1 && s.items.contains(value))
             return static_cast<char>(value.front().toLatin1());
@@ -69,7 +69,7 @@ std::optional<char> codeForValue(Field f, const QString &value)
 
 std::optional<QString> valueForCode(Field f, char code)
 {
-    const FieldSpec &s = fieldSpec(f);
+    const FieldRow &s = fieldRow(f);
     if (s.wire == WireKind::ItemItself) {
         const QString item = QString(QChar::fromLatin1(code));
         if (s.items.contains(item))

@@ -135,10 +135,10 @@ TEST_F(ControlRulesInTheWindow, VirtualGpsSwitchesWhatAFixedPositionReplaces)
     w->setEnabled(Field::SlowRate, true);
     clickCheck("Check6");
     for (Field f : {Field::VirtualGpsPosition, Field::DelayTime})
-        EXPECT_TRUE(w->isEnabled(f)) << fieldSpec(f).name;
+        EXPECT_TRUE(w->isEnabled(f)) << fieldRow(f).name;
     for (Field f : {Field::SymbolCode, Field::StatusText, Field::TransMode, Field::MicE,
                     Field::AutoOff, Field::SymbolTable})
-        EXPECT_FALSE(w->isEnabled(f)) << fieldSpec(f).name;
+        EXPECT_FALSE(w->isEnabled(f)) << fieldRow(f).name;
     EXPECT_FALSE(w->isEnabled(Field::LowSpeed)) << "smart-beaconing fields keep their state";
     EXPECT_TRUE(w->isEnabled(Field::SlowRate));
 
@@ -147,7 +147,7 @@ TEST_F(ControlRulesInTheWindow, VirtualGpsSwitchesWhatAFixedPositionReplaces)
     EXPECT_FALSE(w->isEnabled(Field::VirtualGpsPosition));
     for (Field f : {Field::SymbolCode, Field::StatusText, Field::TransMode, Field::MicE,
                     Field::AutoOff, Field::SymbolTable})
-        EXPECT_TRUE(w->isEnabled(f)) << fieldSpec(f).name;
+        EXPECT_TRUE(w->isEnabled(f)) << fieldRow(f).name;
 
     for (const char *mode : {"Manual", "Auto", "Manual+Auto"}) {
         w->setText(Field::TransMode, QLatin1String(mode));
@@ -169,14 +169,14 @@ TEST_F(ControlRulesInTheWindow, APickOfTheTransModeSwitchesDelayAndSmartBeaconin
     ASSERT_EQ(w->text(Field::TransMode), QStringLiteral("Smart+Manual"));
     EXPECT_FALSE(w->isEnabled(Field::DelayTime));
     for (Field f : SmartFields)
-        EXPECT_TRUE(w->isEnabled(f)) << fieldSpec(f).name;
+        EXPECT_TRUE(w->isEnabled(f)) << fieldRow(f).name;
 
     w->setText(Field::TransMode, QStringLiteral("Auto"));
     QTest::keyClick(list, Qt::Key_Down);
     ASSERT_EQ(w->text(Field::TransMode), QStringLiteral("Manual+Auto"));
     EXPECT_TRUE(w->isEnabled(Field::DelayTime));
     for (Field f : SmartFields)
-        EXPECT_FALSE(w->isEnabled(f)) << fieldSpec(f).name;
+        EXPECT_FALSE(w->isEnabled(f)) << fieldRow(f).name;
 }
 
 TEST_F(ControlRulesInTheWindow, TheTitleLineLightsUpUnderThePointerUntilItCrossesTheBackground)

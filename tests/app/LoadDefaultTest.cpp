@@ -53,13 +53,13 @@ TEST_F(LoadDefaultButton, FillsEveryFieldWithItsFactoryValue)
         {Field::Frequency, "144.6400"},
     };
     for (const auto &t : texts)
-        EXPECT_EQ(w->text(t.field), QLatin1String(t.text)) << fieldSpec(t.field).name;
+        EXPECT_EQ(w->text(t.field), QLatin1String(t.text)) << fieldRow(t.field).name;
     EXPECT_EQ(w->state(Field::OutputMode), 0);
     for (Field f : {Field::MicE, Field::Beep})
-        EXPECT_EQ(w->state(f), 1) << fieldSpec(f).name;
+        EXPECT_EQ(w->state(f), 1) << fieldRow(f).name;
     for (Field f :
          {Field::DigiEnable, Field::MapFix, Field::AutoOff, Field::HighAltitude, Field::VirtualGps})
-        EXPECT_EQ(w->state(f), 0) << fieldSpec(f).name;
+        EXPECT_EQ(w->state(f), 0) << fieldRow(f).name;
     EXPECT_EQ(w->status(), QStringLiteral("Default Load Successed"));
     EXPECT_TRUE(find<QPushButton>("Command1")->isEnabled());
     EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
@@ -80,7 +80,7 @@ TEST_F(LoadDefaultButton, UnchecksVirtualGpsAndDigiEnableWithTheirRules)
     EXPECT_FALSE(w->isEnabled(Field::VirtualGpsPosition));
     for (Field f : {Field::SymbolCode, Field::StatusText, Field::TransMode, Field::MicE,
                     Field::AutoOff, Field::SymbolTable, Field::DelayTime})
-        EXPECT_TRUE(w->isEnabled(f)) << fieldSpec(f).name;
+        EXPECT_TRUE(w->isEnabled(f)) << fieldRow(f).name;
     EXPECT_EQ(w->state(Field::DigiEnable), 0);
     EXPECT_EQ(w->text(Field::DigiAlias), QStringLiteral("WIDE1"));
     EXPECT_FALSE(w->isEnabled(Field::DigiAlias));

@@ -50,7 +50,7 @@ TEST_F(Startup, WithNoSettingsFileThePortBoxIsEmptyAndTheWindowInItsStartingStat
 TEST_F(Startup, EveryListHoldsItsItemsInOrderWithNothingChosen)
 {
     open();
-    for (const FieldSpec &field : fieldTable()) {
+    for (const FieldRow &field : fieldTable()) {
         if (field.kind != FieldKind::ListOnly && field.kind != FieldKind::EditableList)
             continue;
         const auto *box = find<QComboBox>(field.control);
@@ -100,7 +100,7 @@ TEST_F(Startup, TheWindowHasItsDesignedSizeAndEveryControlSitsInside)
 {
     MainWindow &w = open();
     EXPECT_EQ(w.size(), QSize(496, 545));
-    for (const FieldSpec &field : fieldTable()) {
+    for (const FieldRow &field : fieldTable()) {
         const QString name = field.kind == FieldKind::Option ? QStringLiteral("Option2(0)")
                                                              : QLatin1String(field.control);
         const auto *control = w.findChild<QWidget *>(name);

@@ -25,7 +25,7 @@ Snapshot takeSnapshot(ReplyBackend &backend)
 {
     Snapshot s;
     const SettingsControls &settings = backend.settings();
-    for (const FieldSpec &field : fieldTable()) {
+    for (const FieldRow &field : fieldTable()) {
         Snapshot::Values &v = s.fields[indexOf(field.field)];
         v.text = settings.text(field.field);
         v.state = settings.state(field.field);
@@ -38,11 +38,12 @@ Snapshot takeSnapshot(ReplyBackend &backend)
 std::string differences(const Snapshot &expected, const Snapshot &actual)
 {
     std::ostringstream out;
-    for (const FieldSpec &field : fieldTable()) {
+    for (const FieldRow &field : fieldTable()) {
         const Snapshot::Values &e = expected.fields[indexOf(field.field)];
         const Snapshot::Values &a = actual.fields[indexOf(field.field)];
         if (e.text != a.text)
-            out << field.name << " text " << shown(a.text) << ", expected " << shown(e.text) << "\n";
+            out << field.name << " text " << shown(a.text) << ", expected " << shown(e.text)
+                << "\n";
         if (e.state != a.state)
             out << field.name << " state " << a.state << ", expected " << e.state << "\n";
         if (e.enabled != a.enabled)

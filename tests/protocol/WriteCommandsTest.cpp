@@ -33,7 +33,7 @@ protected:
     // The factory values, as Load Default shows them.
     void SetUp() override
     {
-        for (const FieldSpec &field : fieldTable()) {
+        for (const FieldRow &field : fieldTable()) {
             if (field.factoryValue.isEmpty())
                 continue;
             if (field.kind == FieldKind::Check || field.kind == FieldKind::Option)

@@ -9,17 +9,17 @@ using namespace rq817;
 
 namespace {
 
-QSet<Field> fieldsWhere(bool (*pred)(const FieldSpec &))
+QSet<Field> fieldsWhere(bool (*pred)(const FieldRow &))
 {
     QSet<Field> fields;
-    for (const FieldSpec &s : fieldTable()) {
+    for (const FieldRow &s : fieldTable()) {
         if (pred(s))
             fields.insert(s.field);
     }
     return fields;
 }
 
-bool isList(const FieldSpec &s)
+bool isList(const FieldRow &s)
 {
     return s.kind == FieldKind::ListOnly || s.kind == FieldKind::EditableList;
 }
@@ -32,7 +32,7 @@ TEST(FieldTable, holdsEveryFieldOnceInEnumOrder)
     for (std::size_t i = 0; i < FieldCount; ++i) {
         const auto f = static_cast<Field>(i);
         EXPECT_EQ(fieldTable().at(static_cast<qsizetype>(i)).field, f) << "row " << i;
-        EXPECT_EQ(fieldSpec(f).field, f) << "row " << i;
+        EXPECT_EQ(fieldRow(f).field, f) << "row " << i;
     }
 }
 
@@ -40,7 +40,7 @@ TEST(FieldTable, namesAndControlsAreUnique)
 {
     QSet<QString> names;
     QSet<QString> controls;
-    for (const FieldSpec &s : fieldTable()) {
+    for (const FieldRow &s : fieldTable()) {
         EXPECT_FALSE(names.contains(QString::fromLatin1(s.name))) << s.name;
         EXPECT_FALSE(controls.contains(QString::fromLatin1(s.control))) << s.control;
         names.insert(QString::fromLatin1(s.name));
@@ -48,15 +48,15 @@ TEST(FieldTable, namesAndControlsAreUnique)
     }
 }
 
-TEST(FieldTable, specByControlFindsEachRowByItsExactControlName)
+TEST(FieldTable, rowByControlFindsEachRowByItsExactControlName)
 {
-    for (const FieldSpec &s : fieldTable())
-        EXPECT_EQ(specByControl(QString::fromLatin1(s.control)), &s) << s.control;
+    for (const FieldRow &s : fieldTable())
+        EXPECT_EQ(rowByControl(QString::fromLatin1(s.control)), &s) << s.control;
 
-    EXPECT_EQ(specByControl(QStringLiteral("Text1"))->field, Field::Callsign);
-    EXPECT_EQ(specByControl(QStringLiteral("Option2"))->field, Field::OutputMode);
+    EXPECT_EQ(rowByControl(QStringLiteral("Text1"))->field, Field::Callsign);
+    EXPECT_EQ(rowByControl(QStringLiteral("Option2"))->field, Field::OutputMode);
     for (const char *unknown : {"", "text1", "Text16", "Label4", "Option2(0)", "CmbCommPort"})
-        EXPECT_EQ(specByControl(QString::fromLatin1(unknown)), nullptr) << unknown;
+        EXPECT_EQ(rowByControl(QString::fromLatin1(unknown)), nullptr) << unknown;
 }
 
 TEST(FieldTable, listKindsAreThoseTheWindowShows)
@@ -64,15 +64,15 @@ TEST(FieldTable, listKindsAreThoseTheWindowShows)
     const QSet<Field> listOnly{Field::DigiPath, Field::SymbolTable};
     const QSet<Field> editable{Field::Ssid,      Field::PttDelay,  Field::MapFixLon,
                                Field::MapFixLat, Field::DigiAlias, Field::TransMode};
-    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.kind == FieldKind::ListOnly; }),
+    EXPECT_EQ(fieldsWhere([](const FieldRow &s) { return s.kind == FieldKind::ListOnly; }),
               listOnly);
-    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.kind == FieldKind::EditableList; }),
+    EXPECT_EQ(fieldsWhere([](const FieldRow &s) { return s.kind == FieldKind::EditableList; }),
               editable);
 }
 
 TEST(FieldTable, onlyTextBoxesHaveAMaximumLengthAndOnlyListsAndOptionsHaveItems)
 {
-    for (const FieldSpec &s : fieldTable()) {
+    for (const FieldRow &s : fieldTable()) {
         SCOPED_TRACE(s.name);
         if (s.kind == FieldKind::Text)
             EXPECT_GT(s.maxLength, 0);
@@ -93,8 +93,8 @@ TEST(FieldTable, maximumLengthsOfTheTextBoxes)
         {Field::TurnSlope, 3},    {Field::TurnAngle, 3},   {Field::TurnTime, 3},
     };
     for (const auto &[field, length] : rows)
-        EXPECT_EQ(fieldSpec(field).maxLength, length) << fieldSpec(field).name;
-    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.kind == FieldKind::Text; }).size(),
+        EXPECT_EQ(fieldRow(field).maxLength, length) << fieldRow(field).name;
+    EXPECT_EQ(fieldsWhere([](const FieldRow &s) { return s.kind == FieldKind::Text; }).size(),
               static_cast<qsizetype>(std::size(rows)));
 }
 
@@ -102,11 +102,11 @@ TEST(FieldTable, keyFiltersAndTrimmingBelongToCallsignDelayTimeAndSmartBeaconing
 {
     const QSet<Field> digits{Field::DelayTime, Field::LowSpeed,  Field::SlowRate,  Field::HighSpeed,
                              Field::FastRate,  Field::TurnSlope, Field::TurnAngle, Field::TurnTime};
-    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.keyFilter == KeyFilter::Digits; }),
+    EXPECT_EQ(fieldsWhere([](const FieldRow &s) { return s.keyFilter == KeyFilter::Digits; }),
               digits);
-    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.keyFilter == KeyFilter::Capitals; }),
+    EXPECT_EQ(fieldsWhere([](const FieldRow &s) { return s.keyFilter == KeyFilter::Capitals; }),
               QSet<Field>{Field::Callsign});
-    EXPECT_EQ(fieldsWhere([](const FieldSpec &s) { return s.editReaction == EditReaction::Trim; }),
+    EXPECT_EQ(fieldsWhere([](const FieldRow &s) { return s.editReaction == EditReaction::Trim; }),
               digits + QSet<Field>{Field::Callsign});
 }
 
@@ -115,19 +115,19 @@ TEST(FieldTable, numberListsCountUpwards)
     QStringList ssid;
     for (int n = 1; n <= 14; ++n)
         ssid << QString::number(n);
-    EXPECT_EQ(fieldSpec(Field::Ssid).items, ssid);
+    EXPECT_EQ(fieldRow(Field::Ssid).items, ssid);
 
-    const QStringList &lon = fieldSpec(Field::MapFixLon).items;
+    const QStringList &lon = fieldRow(Field::MapFixLon).items;
     ASSERT_EQ(lon.size(), 91);
     EXPECT_EQ(lon.first(), QStringLiteral("-45"));
     EXPECT_EQ(lon.at(45), QStringLiteral("0"));
     EXPECT_EQ(lon.last(), QStringLiteral("45"));
-    EXPECT_EQ(fieldSpec(Field::MapFixLat).items, lon);
+    EXPECT_EQ(fieldRow(Field::MapFixLat).items, lon);
 }
 
 TEST(FieldTable, everyItemOfACodedListHasExactlyOneCode)
 {
-    for (const FieldSpec &s : fieldTable()) {
+    for (const FieldRow &s : fieldTable()) {
         if (s.wire != WireKind::ItemCode)
             continue;
         SCOPED_TRACE(s.name);
@@ -146,7 +146,7 @@ TEST(FieldTable, everyItemOfACodedListHasExactlyOneCode)
 
 TEST(FieldTable, nonIsAnAliasValueButNoItemOfTheAliasList)
 {
-    const FieldSpec &alias = fieldSpec(Field::DigiAlias);
+    const FieldRow &alias = fieldRow(Field::DigiAlias);
     EXPECT_EQ(alias.items, (QStringList{"WIDE1", "WIDE2", "WIDE1+WIDE2"}));
     ASSERT_EQ(alias.codes.size(), 4);
     EXPECT_EQ(alias.codes.first().value, QStringLiteral("Non"));
@@ -155,7 +155,7 @@ TEST(FieldTable, nonIsAnAliasValueButNoItemOfTheAliasList)
 
 TEST(FieldTable, outputModeItemsAreTheButtonCaptionsTopToBottom)
 {
-    const FieldSpec &mode = fieldSpec(Field::OutputMode);
+    const FieldRow &mode = fieldRow(Field::OutputMode);
     EXPECT_STREQ(mode.control, "Option2");
     EXPECT_EQ(mode.kind, FieldKind::Option);
     EXPECT_EQ(mode.items, (QStringList{"KISS Out", "Waypoint Out", "UI Out"}));
@@ -182,16 +182,16 @@ TEST(FieldTable, captionsKeepTheWindowsOwnSpelling)
         {Field::WaitRxFree, "Busy-control", "Wait RX free", ""},
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(fieldSpec(r.field).name);
-        EXPECT_STREQ(fieldSpec(r.field).frame, r.frame);
-        EXPECT_STREQ(fieldSpec(r.field).caption, r.caption);
-        EXPECT_STREQ(fieldSpec(r.field).captionControl, r.captionControl);
+        SCOPED_TRACE(fieldRow(r.field).name);
+        EXPECT_STREQ(fieldRow(r.field).frame, r.frame);
+        EXPECT_STREQ(fieldRow(r.field).caption, r.caption);
+        EXPECT_STREQ(fieldRow(r.field).captionControl, r.captionControl);
     }
 }
 
 TEST(FieldTable, factoryValuesFitTheirControls)
 {
-    for (const FieldSpec &s : fieldTable()) {
+    for (const FieldRow &s : fieldTable()) {
         SCOPED_TRACE(s.name);
         if (s.field == Field::Ctcss || s.field == Field::WaitRxFree) {
             EXPECT_TRUE(s.factoryValue.isEmpty()); // Load Default leaves them alone
@@ -226,5 +226,5 @@ TEST(FieldTable, factoryValuesFitTheirControls)
 TEST(FieldTable, fixedWidthFactoryValuesFillTheirBoxExactly)
 {
     for (Field f : {Field::DelayTime, Field::Frequency, Field::VirtualGpsPosition})
-        EXPECT_EQ(fieldSpec(f).factoryValue.size(), fieldSpec(f).maxLength) << fieldSpec(f).name;
+        EXPECT_EQ(fieldRow(f).factoryValue.size(), fieldRow(f).maxLength) << fieldRow(f).name;
 }

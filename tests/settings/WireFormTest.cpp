@@ -32,7 +32,7 @@ struct CodeRow
 
 std::ostream &operator<<(std::ostream &os, const CodeRow &r)
 {
-    return os << fieldSpec(r.field).name << " \"" << r.value << "\" <-> '" << r.code << "'";
+    return os << fieldRow(r.field).name << " \"" << r.value << "\" <-> '" << r.code << "'";
 }
 
 class WireCodeTable : public ::testing::TestWithParam<CodeRow>
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodeRow{Field::DigiAlias, "WIDE2", '2'}, CodeRow{Field::DigiAlias, "WIDE1+WIDE2", '3'},
         CodeRow{Field::SymbolTable, "/", '/'}, CodeRow{Field::SymbolTable, "\\", '\\'}),
     [](const ::testing::TestParamInfo<CodeRow> &info) {
-        return std::string(fieldSpec(info.param.field).name) + "_code_" +
+        return std::string(fieldRow(info.param.field).name) + "_code_" +
                std::to_string(static_cast<int>(info.param.code));
     });
 
@@ -84,7 +84,7 @@ TEST(WireCodeTable, aTextThatIsNoValueOfItsTableHasNoCode)
     };
     for (const auto &[field, text] : rows)
         EXPECT_EQ(codeForValue(field, q(text)), std::nullopt)
-            << fieldSpec(field).name << " " << text;
+            << fieldRow(field).name << " " << text;
 }
 
 TEST(WireCodeTable, aCharacterThatIsNoCodeOfItsTableHasNoValue)
@@ -97,7 +97,7 @@ TEST(WireCodeTable, aCharacterThatIsNoCodeOfItsTableHasNoValue)
     };
     for (const auto &[field, code] : rows)
         EXPECT_EQ(valueForCode(field, code), std::nullopt)
-            << fieldSpec(field).name << " " << static_cast<int>(code);
+            << fieldRow(field).name << " " << static_cast<int>(code);
 }
 
 TEST(WireWholeNumber, acceptsSignedDecimalsAndRoundsHalfAwayFromZero)

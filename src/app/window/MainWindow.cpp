@@ -109,7 +109,7 @@ void MainWindow::build()
         m_frames.insert(QLatin1String(f.name), frame);
     }
 
-    for (const FieldSpec &field : fieldTable())
+    for (const FieldRow &field : fieldTable())
         buildField(field);
 
     placed(plainLabel(QStringLiteral("-"), nullptr), "Label9");
@@ -171,7 +171,7 @@ void MainWindow::build()
             [this] { m_rawLogBox->setText(QString::fromLatin1(m_rawLog)); });
 }
 
-void MainWindow::buildField(const FieldSpec &field)
+void MainWindow::buildField(const FieldRow &field)
 {
     QWidget *widget = nullptr;
     switch (field.kind) {
@@ -285,7 +285,7 @@ void MainWindow::setText(Field f, const QString &text)
 
 int MainWindow::state(Field f) const
 {
-    if (fieldSpec(f).kind == FieldKind::Option)
+    if (fieldRow(f).kind == FieldKind::Option)
         return m_outputGroup->checkedId();
     if (auto *check = qobject_cast<QCheckBox *>(m_fields[indexOf(f)]))
         return check->checkState() == Qt::Checked            ? 1
@@ -298,7 +298,7 @@ void MainWindow::setState(Field f, int state)
 {
     if (this->state(f) == state)
         return;
-    if (fieldSpec(f).kind == FieldKind::Option) {
+    if (fieldRow(f).kind == FieldKind::Option) {
         if (QAbstractButton *button = m_outputGroup->button(state))
             button->setChecked(true);
         return;
@@ -318,7 +318,7 @@ bool MainWindow::isEnabled(Field f) const
 
 void MainWindow::setEnabled(Field f, bool enabled)
 {
-    if (fieldSpec(f).kind == FieldKind::Option) {
+    if (fieldRow(f).kind == FieldKind::Option) {
         for (QAbstractButton *button : m_outputGroup->buttons())
             button->setEnabled(enabled);
         return;

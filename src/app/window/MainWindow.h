@@ -78,7 +78,7 @@ protected:
 
 private:
     void build();
-    void buildField(const FieldSpec &field);
+    void buildField(const FieldRow &field);
     QWidget *placed(QWidget *widget, const char *control);
     void onExitClicked();
     bool confirmShutdown(const QString &question);
