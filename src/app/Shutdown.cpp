@@ -21,7 +21,7 @@ bool runShutdown(const ShutdownContext &context, const QString &question)
     StartResult started = START(comm, context.settingsFile, context.hooks);
     if (!started.ok &&
         ReadINI(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty()) {
-        storePortChoice(portChoice(context.portBoxText));
+        storePortChoice(context.settingsFile, portChoice(context.portBoxText));
         started = START(comm, context.settingsFile, context.hooks);
     }
     if (!started.ok && context.hooks.showStatus)

@@ -41,24 +41,19 @@ void TrackerSession::readClicked()
         return;
     }
 
-    m_task = Task::Read;
-    m_portLost = false;
+    begin(Task::Read);
     m_view.setReadCaption(StopCaption);
     m_view.setWriteEnabled(false);
     const QString port = portChoice(m_view.portText());
     if (port != m_view.portText())
         m_view.setPortText(port);
-    // START reads the port back from the settings file; a file that cannot be
-    // written would leave it reading an old choice, or none.
-    if (!storePortChoice(port)) {
-        m_view.setStatus(
-            QStringLiteral("%1 cannot be opened: the settings file %2 cannot be written.")
-                .arg(port, m_settingsFile));
-        endRead();
-        return;
-    }
-
-    const StartResult started = START(m_comm, m_settingsFile, startHooks());
+    // START reads the choice back from the settings file. A file that cannot be
+    // written would give it an older choice, or none: this run then uses the choice
+    // as it stands.
+    m_choiceNotStored = !storePortChoice(m_settingsFile, port);
+    const StartResult started = m_choiceNotStored
+                                    ? START(m_comm, commSettingsFor(port), startHooks())
+                                    : START(m_comm, m_settingsFile, startHooks());
     if (!started.ok) {
         m_view.setStatus(started.message);
         endRead();
@@ -68,6 +63,7 @@ void TrackerSession::readClicked()
 
     for (int attempt = 1; attempt <= Attempts; ++attempt) {
         m_view.setStatus(attemptText(attempt));
+        m_view.showProgress(attempt, Attempts);
         if (!m_comm.isOpen()) {
             if (m_portLost) {
                 m_view.setStatus(portLostText());
@@ -75,7 +71,7 @@ void TrackerSession::readClicked()
                 return;
             }
             // Stopped: the Stop click has set the button; Write Config stays as it is.
-            m_task = Task::None;
+            end();
             return;
         }
         m_comm.send(QByteArrayLiteral("@SETUP"));
@@ -85,6 +81,7 @@ void TrackerSession::readClicked()
         // answer is noticed one attempt late, after one more "@SETUP" has gone out.
         if (m_receiver.SetupAck) {
             m_view.setStatus(QStringLiteral("Connection is successful") + LineEnd);
+            m_view.showProgress(Attempts, Attempts);
             m_comm.send(QByteArrayLiteral("@DISP"));
             m_receiver.RxBuffer.clear();
             m_view.setStatus(m_view.status() + QStringLiteral("Read successfully"));
@@ -114,7 +111,12 @@ void TrackerSession::endRead()
     m_view.setWriteEnabled(true);
     m_view.setReadCaption(ReadCaption);
     m_receiver.RxBuffer.clear();
-    m_task = Task::None;
+    if (m_choiceNotStored) {
+        m_view.setStatus(m_view.status() + LineEnd +
+                         QStringLiteral("(%1 could not be stored: %2 cannot be written.)")
+                             .arg(m_view.portText(), m_settingsFile));
+    }
+    end();
 }
 
 } // namespace rq817

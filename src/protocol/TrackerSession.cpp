@@ -44,6 +44,20 @@ bool TrackerSession::refuseWhileBusy()
     return true;
 }
 
+void TrackerSession::begin(Task task)
+{
+    m_task = task;
+    m_portLost = false;
+    m_view.setSettingsLocked(true);
+}
+
+void TrackerSession::end()
+{
+    m_task = Task::None;
+    m_view.showProgress(0, 0);
+    m_view.setSettingsLocked(false);
+}
+
 // The serial component says which port went and how.
 QString TrackerSession::portLostText() const
 {

@@ -46,10 +46,10 @@ private:
     struct Running;
 
     bool refuseWhileBusy();
+    void begin(Task task);
+    void end();
     void stopRead();
     void endRead();
-    bool writeChecksBeforeSending();
-    bool pause(int ms);
     void endWrite(const QString &status, bool finished);
     QString portLabel() const;
     QString portLostText() const;
@@ -63,6 +63,8 @@ private:
     // Set by a START that succeeded: the port the write sequence opens is known.
     bool m_portConfigured = false;
     bool m_portLost = false;
+    // The running read's port choice is not in the settings file.
+    bool m_choiceNotStored = false;
     QMetaObject::Connection m_lostConnection;
 };
 

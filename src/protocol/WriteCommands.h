@@ -7,8 +7,8 @@
 
 namespace rq817 {
 
-// One command of a write: what goes out, built from the controls at the moment it
-// is sent, and the pause after it. Most commands are one output; the digipeater
+// One command of a write: what goes out, built from the settings when the write
+// begins, and the pause after it. Most commands are one output; the digipeater
 // command is two ("@12" and the on/off code, then the alias code). A value with
 // no wire form sends nothing, and the pause is made all the same.
 struct WriteCommand

@@ -16,9 +16,9 @@ QString settingsFilePath()
     return base + QStringLiteral("/rq817-config/RUDEdar.ini");
 }
 
-bool WriteCommSet(const QString &portNo, const QString &baudRate, const QString &stopBits,
-                  const QString &parity, const QString &dataBits, const QString &flowControl,
-                  const QString &inBuff, const QString &outBuff)
+bool WriteCommSet(const QString &settingsFile, const QString &portNo, const QString &baudRate,
+                  const QString &stopBits, const QString &parity, const QString &dataBits,
+                  const QString &flowControl, const QString &inBuff, const QString &outBuff)
 {
     const std::pair<const char *, const QString &> entries[] = {
         {"par5", portNo},   {"par4", baudRate},    {"par1", stopBits}, {"par3", parity},
@@ -26,8 +26,21 @@ bool WriteCommSet(const QString &portNo, const QString &baudRate, const QString 
     };
     bool allWritten = true;
     for (const auto &[key, value] : entries)
-        allWritten &= WriteINI(SettingsSection, QLatin1String(key), value, settingsFilePath());
+        allWritten &= WriteINI(SettingsSection, QLatin1String(key), value, settingsFile);
     return allWritten;
+}
+
+CommSettings readCommSettings(const QString &settingsFile)
+{
+    auto read = [&](const char *key) {
+        return ReadINI(SettingsSection, QLatin1String(key), settingsFile);
+    };
+    return {read("par5"), read("par0"), read("InBuff"), read("OutBuff")};
+}
+
+CommSettings commSettingsFor(const QString &port)
+{
+    return {port, QStringLiteral("0"), QStringLiteral("2048"), QStringLiteral("2048")};
 }
 
 QString portChoice(const QString &portBoxText)
@@ -35,11 +48,12 @@ QString portChoice(const QString &portBoxText)
     return portBoxText.startsWith(QLatin1String("COM")) ? portBoxText : QStringLiteral("COM1");
 }
 
-bool storePortChoice(const QString &port)
+bool storePortChoice(const QString &settingsFile, const QString &port)
 {
-    return WriteCommSet(port, QStringLiteral("9600"), QStringLiteral("1"), QStringLiteral("n"),
-                        QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
-                        QStringLiteral("2048"));
+    const CommSettings comm = commSettingsFor(port);
+    return WriteCommSet(settingsFile, comm.port, QStringLiteral("9600"), QStringLiteral("1"),
+                        QStringLiteral("n"), QStringLiteral("8"), comm.flowControl, comm.inBuff,
+                        comm.outBuff);
 }
 
 } // namespace rq817

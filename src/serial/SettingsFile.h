@@ -8,14 +8,30 @@ inline const QString SettingsSection = QStringLiteral("RUDEdar");
 inline const QString PortsSection = QStringLiteral("Ports");
 
 // RUDEdar.ini in the user's configuration folder
-// ($XDG_CONFIG_HOME/rq817-config, or ~/.config/rq817-config).
+// ($XDG_CONFIG_HOME/rq817-config, or ~/.config/rq817-config). Only the programs'
+// main() asks for it; everything below is handed the file it works on.
 QString settingsFilePath();
 
-// Stores the port choice and line settings under par5, par4, par1, par3, par2,
-// par0, InBuff, OutBuff, in that order. Returns false if any write failed.
-bool WriteCommSet(const QString &portNo, const QString &baudRate, const QString &stopBits,
-                  const QString &parity, const QString &dataBits, const QString &flowControl,
-                  const QString &inBuff, const QString &outBuff);
+// Stores the port choice and line settings in `settingsFile` under par5, par4, par1,
+// par3, par2, par0, InBuff, OutBuff, in that order. Returns false if any write failed.
+bool WriteCommSet(const QString &settingsFile, const QString &portNo, const QString &baudRate,
+                  const QString &stopBits, const QString &parity, const QString &dataBits,
+                  const QString &flowControl, const QString &inBuff, const QString &outBuff);
+
+// What START configures the port from: the keys par5, par0, InBuff and OutBuff.
+struct CommSettings
+{
+    QString port;        // "COM3"
+    QString flowControl; // "0"
+    QString inBuff;      // "2048"
+    QString outBuff;     // "2048"
+};
+
+// The entries as `settingsFile` holds them; empty texts for missing ones.
+CommSettings readCommSettings(const QString &settingsFile);
+
+// What storePortChoice() stores for `port`: no flow control, 2048-byte buffers.
+CommSettings commSettingsFor(const QString &port);
 
 // The port a task uses for the port box's text: the text itself when it begins
 // with "COM" (case-sensitive), else COM1.
@@ -23,6 +39,6 @@ QString portChoice(const QString &portBoxText);
 
 // Stores `port` with the fixed line settings (9600 baud, 1 stop bit, no parity,
 // 8 data bits, no flow control, 2048-byte buffers), ready for START.
-bool storePortChoice(const QString &port);
+bool storePortChoice(const QString &settingsFile, const QString &port);
 
 } // namespace rq817

@@ -1,6 +1,5 @@
 #include "Start.h"
 
-#include "IniFile.h"
 #include "PortNames.h"
 #include "SerialComm.h"
 #include "SettingsFile.h"
@@ -14,10 +13,10 @@ namespace {
 const QString LineSettings = QStringLiteral("9600,n,8,1");
 constexpr int SettleMs = 200;
 
-std::optional<int> readInteger(const QString &key, const QString &settingsFile)
+std::optional<int> integer(const QString &text)
 {
     bool ok = false;
-    const int value = ReadINI(SettingsSection, key, settingsFile).toInt(&ok);
+    const int value = text.toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
@@ -25,7 +24,12 @@ std::optional<int> readInteger(const QString &key, const QString &settingsFile)
 
 StartResult START(SerialComm &comm, const QString &settingsFile, const StartHooks &hooks)
 {
-    const QString port = ReadINI(SettingsSection, QStringLiteral("par5"), settingsFile);
+    return START(comm, readCommSettings(settingsFile), hooks);
+}
+
+StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks)
+{
+    const QString &port = stored.port;
     const QString portLabel = port.isEmpty() ? QStringLiteral("The port") : port;
     auto fail = [&](int step, const QString &reason) {
         return StartResult{false, step,
@@ -40,7 +44,7 @@ StartResult START(SerialComm &comm, const QString &settingsFile, const StartHook
     if (!comm.setSettings(LineSettings))
         return fail(2, QStringLiteral("the port refuses the line settings %1.").arg(LineSettings));
 
-    const auto handshaking = readInteger(QStringLiteral("par0"), settingsFile);
+    const auto handshaking = integer(stored.flowControl);
     if (!handshaking)
         return fail(3, noSettings + QLatin1Char('.'));
     if (!comm.setHandshaking(*handshaking))
@@ -65,10 +69,10 @@ StartResult START(SerialComm &comm, const QString &settingsFile, const StartHook
         return fail(5, QStringLiteral("the port refuses a receive threshold of one byte."));
     comm.setBinaryInput();
 
-    const auto inBuff = readInteger(QStringLiteral("InBuff"), settingsFile);
+    const auto inBuff = integer(stored.inBuff);
     if (!inBuff || !comm.setInBufferSize(*inBuff))
         return fail(7, QStringLiteral("the stored receive buffer size is not a usable number."));
-    const auto outBuff = readInteger(QStringLiteral("OutBuff"), settingsFile);
+    const auto outBuff = integer(stored.outBuff);
     if (!outBuff || !comm.setOutBufferSize(*outBuff))
         return fail(8, QStringLiteral("the stored transmit buffer size is not a usable number."));
 
@@ -76,8 +80,7 @@ StartResult START(SerialComm &comm, const QString &settingsFile, const StartHook
         return fail(9, comm.errorString());
 
     if (hooks.showStatus) {
-        hooks.showStatus(QStringLiteral("ComPort") +
-                         ReadINI(SettingsSection, QStringLiteral("par5"), settingsFile) +
+        hooks.showStatus(QStringLiteral("ComPort") + port +
                          QStringLiteral(" is Open , Connecting....."));
     }
     // Bytes arriving now are handled by the receive events this wait dispatches;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsFile.h"
+
 #include <QString>
 #include <functional>
 
@@ -26,5 +28,8 @@ struct StartHooks
 // during which received bytes are handled, then whatever still waits is dropped.
 // Stops at the first step that fails; what was done before it stays done.
 StartResult START(SerialComm &comm, const QString &settingsFile, const StartHooks &hooks);
+
+// The same from values at hand, for a run whose choice could not be stored.
+StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks);
 
 } // namespace rq817

@@ -23,7 +23,8 @@ public:
 
 const SteadyClock systemClock;
 const MillisecondClock *installedClock = nullptr;
-bool ending = false;
+// Bumped by endAllWaits(); a wait ends when it no longer sees the count it began with.
+quint64 endings = 0;
 
 } // namespace
 
@@ -39,13 +40,14 @@ void setWaitClock(const MillisecondClock *clock)
 
 void endAllWaits()
 {
-    ending = true;
+    ++endings;
 }
 
 void WaitMs(qint32 n)
 {
-    if (n < 0 || ending)
+    if (n < 0)
         return;
+    const quint64 ending = endings;
     const MillisecondClock &clock = waitClock();
     const quint32 start = clock.nowMs();
 
@@ -57,7 +59,7 @@ void WaitMs(qint32 n)
     wake.setSingleShot(true);
     for (;;) {
         const quint32 elapsed = clock.nowMs() - start;
-        if (elapsed > static_cast<quint32>(n) || ending)
+        if (elapsed > static_cast<quint32>(n) || endings != ending)
             return;
         wake.start(static_cast<int>(qMin<quint32>(static_cast<quint32>(n) - elapsed + 1, INT_MAX)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -23,8 +23,9 @@ void setWaitClock(const MillisecondClock *clock);
 // a handler run inside one wait may wait itself, and the outer wait resumes after.
 void WaitMs(qint32 n);
 
-// Makes every running and every later wait return at once: the program is ending,
-// and no task waiting underneath may hold it up or go on talking to the tracker.
+// Makes every wait running now return at once: the program is ending, and no task
+// waiting underneath may hold it up. Waits that start afterwards wait as usual, so
+// a task unwinding from its wait must itself notice that it is to end.
 void endAllWaits();
 
 } // namespace rq817

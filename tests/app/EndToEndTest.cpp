@@ -4,6 +4,7 @@
 #include "TrackerEmulator.h"
 #include "WindowFixture.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -148,16 +149,19 @@ TEST_F(EndToEnd, LoadDefaultThenWriteGivesTheTrackerItsFactoryValues)
     start(trickyTracker());
     read();
     click("Command0");
-    // Load Default during the write enables Read Config again; a click on it must not
-    // start a second conversation on top of the write.
-    QString refusal;
+    // The window holds still while the write runs: Load Default, typing and Read
+    // Config change nothing of what is sent or shown.
+    bool lockedDuringWrite = false;
     QTimer::singleShot(1000, [&] {
+        lockedDuringWrite = !find<QPushButton>("Command0")->isEnabled() &&
+                            !find<QLineEdit>("Text1")->isEnabled() &&
+                            !find<QPushButton>("Command1")->isEnabled();
         click("Command0");
+        QTest::keyClicks(find<QLineEdit>("Text7"), QStringLiteral("xyz"));
         click("Command1");
-        refusal = w->status();
     });
     click("Command2");
-    EXPECT_EQ(refusal, QStringLiteral("Write Config is still running; wait for it to end."));
+    EXPECT_TRUE(lockedDuringWrite);
     EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
     EXPECT_EQ(numbersWritten(), WriteOrder);
 
@@ -168,9 +172,14 @@ TEST_F(EndToEnd, LoadDefaultThenWriteGivesTheTrackerItsFactoryValues)
             continue; // the version, and "Wait RX free", which Load Default leaves alone
         EXPECT_EQ(after.value(line), factory.value(line)) << "line " << line;
     }
+    EXPECT_TRUE(find<QPushButton>("Command0")->isEnabled());
+    EXPECT_TRUE(find<QLineEdit>("Text1")->isEnabled());
+    EXPECT_EQ(w->text(Field::CommentText), QStringLiteral("144.640MHz"));
 }
 
-TEST_F(EndToEnd, EachFailedCheckStopsTheWriteAtItsPlace)
+// Every check runs before the first command: a refused write leaves the tracker as it
+// was, whichever value it refuses.
+TEST_F(EndToEnd, EachFailedCheckLeavesTheTrackerUntouched)
 {
     start(TrackerModel::factory());
     read();
@@ -179,30 +188,29 @@ TEST_F(EndToEnd, EachFailedCheckStopsTheWriteAtItsPlace)
         const char *name;
         Field field;
         const char *value;
-        QVector<int> sent;
         const char *status;
     } cases[] = {
-        {"callsign of two",
-         Field::Callsign,
-         "AB",
-         {},
-         "Callsigh must be more than three character"},
-        {"SSID no number", Field::Ssid, "x", {}, "Write Error , SSID Value Must be a number ."},
-        {"delay time of two", Field::DelayTime, "15", WriteOrder.mid(0, 7),
+        {"callsign of two", Field::Callsign, "AB", "Callsigh must be more than three character"},
+        {"delay time of two", Field::DelayTime, "15",
          "Write Error , Delay Time Value Must be 0000-9999 ."},
-        {"longitude 46", Field::MapFixLon, "46", WriteOrder.mid(0, 12),
+        {"longitude 46", Field::MapFixLon, "46",
          "Write Error , Longitude And Latitude Value Must be -45 ---45 Between"},
-        {"frequency of seven", Field::Frequency, "144.640", WriteOrder.mid(0, 14),
+        {"frequency of seven", Field::Frequency, "144.640",
          "Write Error , Tx/Rx Value Must be xxx.xxxx ."},
+        {"SSID no number", Field::Ssid, "x", "Write Error , SSID Value Must be a number ."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         click("Command0");
         w->setText(c.field, QLatin1String(c.value));
         tracker->clear();
+        comm.commands.clear();
+        comm.opens = 0;
         click("Command2");
         EXPECT_EQ(w->status(), QLatin1String(c.status));
-        EXPECT_EQ(numbersWritten(), c.sent);
+        EXPECT_TRUE(tracker->port().received().isEmpty());
+        EXPECT_TRUE(comm.commands.isEmpty());
+        EXPECT_EQ(comm.opens, 0); // not even the control lines moved
         EXPECT_TRUE(find<QPushButton>("Command1")->isEnabled());
         EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
         EXPECT_FALSE(comm.isOpen());

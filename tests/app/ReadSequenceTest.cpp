@@ -129,15 +129,20 @@ TEST_F(SilentTracker, AWriteBeforeAnyReadSendsNothing)
     EXPECT_TRUE(tracker.received().isEmpty());
 }
 
-TEST(ReadWithoutASettingsFile, ASettingsFileThatCannotBeWrittenEndsTheReadAndSaysSo)
+// The file is a folder here, so it holds no [Ports] entry either: the read gets as far
+// as opening the chosen port and says both why it failed and that the choice is lost.
+TEST(ReadWithoutASettingsFile, ASettingsFileThatCannotBeWrittenStillTriesTheChosenPort)
 {
     WindowFixture f;
     ASSERT_TRUE(QDir().mkpath(f.settings.file())); // a folder where the file should be
     MainWindow &w = f.open();
     QTest::mouseClick(f.find<QPushButton>("Command1"), Qt::LeftButton);
-    EXPECT_EQ(w.status(),
-              QStringLiteral("COM1 cannot be opened: the settings file %1 cannot be written.")
-                  .arg(f.settings.file()));
+    EXPECT_TRUE(w.status().startsWith(QLatin1String("COM1 cannot be opened: No device is entered")))
+        << w.status().toStdString();
+    EXPECT_TRUE(
+        w.status().endsWith(QStringLiteral("\r\n(COM1 could not be stored: %1 cannot be written.)")
+                                .arg(f.settings.file())))
+        << w.status().toStdString();
     EXPECT_EQ(f.find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
     EXPECT_TRUE(f.find<QPushButton>("Command2")->isEnabled());
     EXPECT_FALSE(f.comm.isOpen());

@@ -25,7 +25,8 @@ protected:
     void SetUp() override
     {
         tracker.nameAs(3, settings.file());
-        ASSERT_TRUE(WriteCommSet("COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
+        ASSERT_TRUE(
+            WriteCommSet(settings.file(), "COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
         open();
     }
 

@@ -91,7 +91,7 @@ TEST_F(IniFileTest, ListsTheKeysOfASection)
 
 TEST_F(IniFileTest, WriteCommSetStoresTheEightKeysInOrderAndKeepsOtherSections)
 {
-    ASSERT_TRUE(WriteCommSet("COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
+    ASSERT_TRUE(WriteCommSet(settings.file(), "COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
     QFile f(settingsFilePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[RUDEdar]\npar5=COM3\npar4=9600\npar1=1\npar3=n\npar2=8\n"
@@ -99,7 +99,7 @@ TEST_F(IniFileTest, WriteCommSetStoresTheEightKeysInOrderAndKeepsOtherSections)
     f.close();
 
     ASSERT_TRUE(WriteINI("Ports", "COM3", "/dev/ttyUSB0", settingsFilePath()));
-    ASSERT_TRUE(WriteCommSet("COM4", "9600", "1", "n", "8", "0", "2048", "2048"));
+    ASSERT_TRUE(WriteCommSet(settings.file(), "COM4", "9600", "1", "n", "8", "0", "2048", "2048"));
     EXPECT_EQ(ReadINI("RUDEdar", "par5", settingsFilePath()), QStringLiteral("COM4"));
     EXPECT_EQ(ReadINI("Ports", "COM3", settingsFilePath()), QStringLiteral("/dev/ttyUSB0"));
 }

@@ -55,7 +55,7 @@ private:
 
 void storePortSettings(const QString &port)
 {
-    ASSERT_TRUE(WriteCommSet(port, "9600", "1", "n", "8", "0", "2048", "2048"));
+    ASSERT_TRUE(WriteCommSet(settingsFilePath(), port, "9600", "1", "n", "8", "0", "2048", "2048"));
 }
 
 struct Outcome

@@ -88,3 +88,27 @@ TEST(WaitMs, AWaitInsideAWaitEndsFirstAndTheOuterOneResumesAfterIt)
 }
 
 } // namespace
+
+namespace {
+
+// Exit ends the waits of a task running underneath it; a wait begun afterwards, such
+// as the next read's, must still last its whole time.
+TEST(WaitMs, EndingAllWaitsEndsTheRunningOnesButNotLaterOnes)
+{
+    bool innerEnded = false;
+    QTimer::singleShot(20, [&] {
+        QTimer::singleShot(20, [] { endAllWaits(); });
+        WaitMs(60000);
+        innerEnded = true;
+    });
+    const auto start = steady_clock::now();
+    WaitMs(60000);
+    EXPECT_TRUE(innerEnded);
+    EXPECT_LT(since(start), seconds(30));
+
+    const auto later = steady_clock::now();
+    WaitMs(300);
+    EXPECT_GT(since(later), milliseconds(300));
+}
+
+} // namespace

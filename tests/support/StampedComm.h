@@ -30,6 +30,12 @@ public:
 
     using QtSerialComm::QtSerialComm;
 
+    bool open() override
+    {
+        ++opens;
+        return QtSerialComm::open();
+    }
+
     bool send(const QByteArray &bytes) override
     {
         const auto begun = Clock::now();
@@ -47,6 +53,7 @@ public:
     Clock::duration pauseBefore(int i) const { return commands[i].begun - commands[i - 1].done; }
 
     QVector<Command> commands;
+    int opens = 0; // tries, successful or not
 };
 
 } // namespace rq817::test

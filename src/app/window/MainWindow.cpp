@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -127,9 +128,9 @@ void MainWindow::build()
     m_portDevice->setFont(tiny);
     placed(m_portDevice, "PortDevice");
 
-    auto *loadDefault = new QPushButton(QStringLiteral("Load Default"));
-    placed(loadDefault, "Command0");
-    connect(loadDefault, &QPushButton::clicked, this, [this] { loadDefaults(*this); });
+    m_loadDefault = new QPushButton(QStringLiteral("Load Default"));
+    placed(m_loadDefault, "Command0");
+    connect(m_loadDefault, &QPushButton::clicked, this, [this] { loadDefaults(*this); });
     m_read = new QPushButton(QStringLiteral("Read Config"));
     placed(m_read, "Command1");
     connect(m_read, &QPushButton::clicked, this, [this] { m_session->readClicked(); });
@@ -146,6 +147,11 @@ void MainWindow::build()
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_status->setWordWrap(true);
     placed(m_status, "Label19");
+
+    m_progress = new QProgressBar;
+    m_progress->setTextVisible(false);
+    m_progress->hide();
+    placed(m_progress, "Progress");
 
     m_title = plainLabel(QStringLiteral("Velmorant RQ817 APRS Tracker"), nullptr);
     placed(m_title, "Label20");
@@ -311,9 +317,11 @@ void MainWindow::setState(Field f, int state)
     check->setCheckState(state == 2 ? Qt::PartiallyChecked : state ? Qt::Checked : Qt::Unchecked);
 }
 
+// The control's own state: a frame locked during a sequence does not change it.
 bool MainWindow::isEnabled(Field f) const
 {
-    return m_fields[indexOf(f)]->isEnabled();
+    const QWidget *w = m_fields[indexOf(f)];
+    return w->isEnabledTo(w->parentWidget());
 }
 
 void MainWindow::setEnabled(Field f, bool enabled)
@@ -394,6 +402,27 @@ void MainWindow::setReadEnabled(bool enabled)
 void MainWindow::setWriteEnabled(bool enabled)
 {
     m_write->setEnabled(enabled);
+}
+
+// Disabling the frames, not the controls, leaves each control's own enabled state
+// alone: the rules and the tracker's reply may change it meanwhile, and it shows
+// again when the frames are unlocked.
+void MainWindow::setSettingsLocked(bool locked)
+{
+    QSet<QWidget *> frames;
+    for (QWidget *field : m_fields)
+        frames << field->parentWidget();
+    for (QWidget *frame : frames)
+        frame->setEnabled(!locked);
+    m_port->setEnabled(!locked);
+    m_loadDefault->setEnabled(!locked);
+}
+
+void MainWindow::showProgress(int done, int total)
+{
+    m_progress->setVisible(total > 0);
+    m_progress->setRange(0, qMax(total, 1));
+    m_progress->setValue(done);
 }
 
 void MainWindow::updatePortDevice()

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTimer;
+class QProgressBar;
 class QPushButton;
 
 namespace rq817 {
@@ -62,6 +63,8 @@ public:
     void setReadCaption(const QString &caption) override;
     void setReadEnabled(bool enabled) override;
     void setWriteEnabled(bool enabled) override;
+    void setSettingsLocked(bool locked) override;
+    void showProgress(int done, int total) override;
 
     void appendRawLog(const QByteArray &bytes) override;
     void showVersion(const QString &text) override;
@@ -91,6 +94,8 @@ private:
     std::unique_ptr<class TrackerSession> m_session;
     QPushButton *m_read = nullptr;
     QPushButton *m_write = nullptr;
+    QPushButton *m_loadDefault = nullptr;
+    QProgressBar *m_progress = nullptr;
     class FrameStyle *m_frameStyle;
     QHash<QString, QWidget *> m_frames;
     std::array<QWidget *, FieldCount> m_fields{};

@@ -115,6 +115,8 @@ const QVector<ControlLayout> &controlLayouts()
         {"Label17", "VER", {2280, 360, 1695, 375}},
         // DISPLAY
         {"Label19", "DISPLAY", {60, 240, 7125, 555}},
+        // A running sequence's progress, under the status line's two lines of text.
+        {"Progress", "DISPLAY", {60, 675, 7125, 120}},
         // The title line fills its frame.
         {"Label20", "Frame12", {90, 15, 6195, 240}},
         // Straight on the client area

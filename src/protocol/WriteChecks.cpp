@@ -1,0 +1,83 @@
+#include "WriteChecks.h"
+
+#include "FieldTable.h"
+#include "WireForm.h"
+
+#include <QRegularExpression>
+
+namespace rq817 {
+namespace {
+
+const QString WriteError = QStringLiteral("Write Error , ");
+
+bool isDelayTime(const QString &text)
+{
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    return fourDigits.match(text).hasMatch();
+}
+
+// The tracker's form is three digits, a point and four digits; any eight characters
+// that read as a plain decimal number pass.
+bool isFrequency(const QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    return text.size() == 8 && decimal.match(text).hasMatch();
+}
+
+// Rounded first, as it is sent: 45.6 goes out as 46 and fails.
+bool isMapFixInRange(const QString &text)
+{
+    const auto value = wire::wholeNumber(text);
+    return value && *value > -46 && *value < 46;
+}
+
+QString fieldLabel(Field f)
+{
+    const char *caption = fieldRow(f).caption;
+    return *caption ? QString::fromLatin1(caption).trimmed()
+                    : QString::fromLatin1(fieldRow(f).name);
+}
+
+// The texts that travel as they are, whose every character must be one byte.
+constexpr Field SentAsText[] = {Field::Callsign,   Field::SymbolCode,  Field::DelayTime,
+                                Field::StatusText, Field::CommentText, Field::VirtualGpsPosition,
+                                Field::Frequency};
+
+} // namespace
+
+std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
+{
+    if (s.text(Field::Callsign).size() < 3)
+        return CheckFailure{Field::Callsign,
+                            QStringLiteral("Callsigh must be more than three character")};
+    if (!isDelayTime(s.text(Field::DelayTime)))
+        return CheckFailure{Field::DelayTime,
+                            WriteError + QStringLiteral("Delay Time Value Must be 0000-9999 .")};
+    for (Field f : {Field::MapFixLon, Field::MapFixLat}) {
+        if (!isMapFixInRange(s.text(f)))
+            return CheckFailure{
+                f, WriteError +
+                       QStringLiteral("Longitude And Latitude Value Must be -45 ---45 Between")};
+    }
+    if (!isFrequency(s.text(Field::Frequency)))
+        return CheckFailure{Field::Frequency,
+                            WriteError + QStringLiteral("Tx/Rx Value Must be xxx.xxxx .")};
+
+    if (!wire::ssidCode(s.text(Field::Ssid)))
+        return CheckFailure{Field::Ssid,
+                            WriteError + QStringLiteral("SSID Value Must be a number .")};
+    for (Field f : SmartBeaconingFields) {
+        if (!wire::smartPair(s.text(f)))
+            return CheckFailure{
+                f, WriteError + QStringLiteral("%1 Value Must be 0-999 .").arg(fieldLabel(f))};
+    }
+    for (Field f : SentAsText) {
+        if (!wire::toBytes(s.text(f)))
+            return CheckFailure{
+                f, WriteError + QStringLiteral("%1 holds a character the tracker cannot take .")
+                                    .arg(fieldLabel(f))};
+    }
+    return std::nullopt;
+}
+
+} // namespace rq817
