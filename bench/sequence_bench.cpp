@@ -3,6 +3,7 @@
 // the pause the program was to make, and the CPU the program used meanwhile.
 #include "CpuTime.h"
 #include "FakeTracker.h"
+#include "LoadDefault.h"
 #include "PortNames.h"
 #include "QtSerialComm.h"
 #include "ReceiveHandler.h"
@@ -87,12 +88,7 @@ int main(int argc, char *argv[])
     view.setPortText(QStringLiteral("COM1"));
     TrackerSession session(comm, receiver, settings, view, settingsFilePath());
 
-    for (const FieldRow &field : fieldTable()) {
-        if (field.kind == FieldKind::Check || field.kind == FieldKind::Option)
-            settings.setState(field.field, field.factoryValue.toInt());
-        else if (!field.factoryValue.isEmpty())
-            settings.setText(field.field, field.factoryValue);
-    }
+    loadDefaults(settings);
 
     measure(
         "read, never answered", tracker, [&] { session.readClicked(); }, QVector<int>(29, 500));

@@ -2,7 +2,8 @@
 
 #include "ControlRules.h"
 #include "FieldTable.h"
-#include "WindowControls.h"
+#include "SequenceView.h"
+#include "SettingsControls.h"
 
 namespace rq817 {
 namespace {
@@ -53,37 +54,40 @@ constexpr Step Steps[] = {
     {Step::Value, Field::Beep},
 };
 
-void applyFactoryValue(WindowControls &window, Field f)
+void applyFactoryValue(SettingsControls &settings, Field f)
 {
     const FieldRow &field = fieldRow(f);
     if (field.kind == FieldKind::Check || field.kind == FieldKind::Option)
-        window.setState(f, field.factoryValue.toInt());
+        settings.setState(f, field.factoryValue.toInt());
     else
-        window.setText(f, field.factoryValue);
+        settings.setText(f, field.factoryValue);
     if (f == Field::TransMode)
-        ControlRules::applyTransModeRule(window);
+        ControlRules::applyTransModeRule(settings);
 }
 
 } // namespace
 
-void loadDefaults(WindowControls &window)
+void loadDefaults(SettingsControls &settings, SequenceView *view)
 {
     for (const Step &step : Steps) {
         switch (step.kind) {
         case Step::Value:
-            applyFactoryValue(window, step.field);
+            applyFactoryValue(settings, step.field);
             break;
         case Step::Disable:
-            window.setEnabled(step.field, false);
+            settings.setEnabled(step.field, false);
             break;
         case Step::Status:
-            window.setStatus(QStringLiteral("Default Load Successed"));
+            if (view)
+                view->setStatus(QStringLiteral("Default Load Successed"));
             break;
         case Step::EnableRead:
-            window.setReadEnabled(true);
+            if (view)
+                view->setReadEnabled(true);
             break;
         case Step::EnableWrite:
-            window.setWriteEnabled(true);
+            if (view)
+                view->setWriteEnabled(true);
             break;
         }
     }

@@ -2,15 +2,17 @@
 
 namespace rq817 {
 
-class WindowControls;
+class SequenceView;
+class SettingsControls;
 
 // Fills every setting with the tracker's factory values, in the order of the factory
-// table, and enables both "Read Config" and "Write Config". Each change raises the
+// table, and, given a view, says so in its status line and enables both "Read
+// Config" and "Write Config". Each change raises the
 // same reactions as a user's edit, so the rules follow. It touches no port and
 // leaves CTCSS, "Wait RX free" and the port box alone.
 //
 // Setting the trans mode is no pick, yet the trans-mode rule is applied after it,
 // so that the delay time and smart-beaconing fields match the "Manual+Auto" shown.
-void loadDefaults(WindowControls &window);
+void loadDefaults(SettingsControls &settings, SequenceView *view = nullptr);
 
 } // namespace rq817

@@ -98,6 +98,21 @@ TEST_F(Shutdown, APortThatCannotBeOpenedStillAsksAndEndsOnYesWithoutSending)
     EXPECT_FALSE(comm.isOpen());
 }
 
+// Both "@EXIT" are waited for, and then more than an attempt's pause, before the
+// stream is judged: the read underneath must not say anything after them.
+void expectEndsWithTwoExits(FakeTracker &tracker, const char *before)
+{
+    ASSERT_TRUE(
+        tracker.waitUntil([](const QByteArray &r) { return r.count("@EXIT") >= 2; }, seconds(10)))
+        << tracker.received().constData();
+    tracker.waitUntil([](const QByteArray &) { return false; }, milliseconds(700));
+    const QByteArray received = tracker.received();
+    const qsizetype firstExit = received.indexOf("@EXIT");
+    ASSERT_GT(firstExit, 0) << received.constData();
+    EXPECT_TRUE(received.left(firstExit).startsWith(before)) << received.constData();
+    EXPECT_EQ(received.mid(firstExit), QByteArray("@EXIT@EXIT"));
+}
+
 TEST_F(Shutdown, ExitDuringAReadSendsItsTwoExitsOnThatPortAndTheReadSaysNoMore)
 {
     questioner.answers = {true};
@@ -105,11 +120,33 @@ TEST_F(Shutdown, ExitDuringAReadSendsItsTwoExitsOnThatPortAndTheReadSaysNoMore)
     QTimer::singleShot(1200, [this] { clickExit(); }); // during the read's attempts
     QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
 
-    const QByteArray received = tracker.received();
-    const qsizetype firstExit = received.indexOf("@EXIT");
-    ASSERT_GT(firstExit, 0) << received.constData();
-    EXPECT_TRUE(received.left(firstExit).startsWith("@SETUP"));
-    EXPECT_EQ(received.mid(firstExit), QByteArray("@EXIT@EXIT"));
+    expectEndsWithTwoExits(tracker, "@SETUP");
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_FALSE(comm.isOpen());
+}
+
+TEST_F(Shutdown, ExitDuringAWriteEndsItWithoutAnotherCommand)
+{
+    window->setPortText(QStringLiteral("COM3"));
+    QTimer::singleShot(
+        700, [this] { QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton); });
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton); // a read, stopped
+    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton);
+    tracker.clearReceived();
+
+    questioner.answers = {true};
+    QTimer::singleShot(1000, [this] { clickExit(); }); // during the write's pauses
+    comm.commands.clear();
+    QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+
+    expectEndsWithTwoExits(tracker, "@01");
+    // Not even tried on the closed port: the write ended with the exit.
+    QByteArrayList tried;
+    for (const auto &c : comm.commands)
+        tried << c.bytes;
+    ASSERT_GE(tried.size(), 3);
+    EXPECT_EQ(tried.mid(tried.size() - 2), QByteArrayList({"@EXIT", "@EXIT"}));
+    EXPECT_LT(tried.size(), 19);
     EXPECT_EQ(programEnded, 1);
     EXPECT_FALSE(comm.isOpen());
 }

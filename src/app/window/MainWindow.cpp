@@ -130,7 +130,7 @@ void MainWindow::build()
 
     m_loadDefault = new QPushButton(QStringLiteral("Load Default"));
     placed(m_loadDefault, "Command0");
-    connect(m_loadDefault, &QPushButton::clicked, this, [this] { loadDefaults(*this); });
+    connect(m_loadDefault, &QPushButton::clicked, this, [this] { loadDefaults(*this, this); });
     m_read = new QPushButton(QStringLiteral("Read Config"));
     placed(m_read, "Command1");
     connect(m_read, &QPushButton::clicked, this, [this] { m_session->readClicked(); });
