@@ -1,0 +1,190 @@
+// The read and write sequences without a window: a plain settings record, a recorded
+// view and the program's own serial component, talking to a tracker emulator on a
+// pseudo-terminal. Real time: a read takes about a second and a half.
+#include "IniFile.h"
+#include "LoadDefault.h"
+#include "PortNames.h"
+#include "ReceiveHandler.h"
+#include "SequenceView.h"
+#include "SettingsFile.h"
+#include "StampedComm.h"
+#include "TempSettings.h"
+#include "TrackerEmulator.h"
+#include "TrackerSession.h"
+#include "TrackerSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+using namespace rq817::test;
+using namespace std::chrono;
+
+namespace {
+
+// Also notes every step of progress and every lock, in order.
+class LoggingView : public RecordedSequenceView
+{
+public:
+    QVector<QPair<int, int>> progressLog;
+    QVector<bool> lockLog;
+
+    void showProgress(int done, int total) override
+    {
+        RecordedSequenceView::showProgress(done, total);
+        progressLog << qMakePair(done, total);
+    }
+    void setSettingsLocked(bool locked) override
+    {
+        RecordedSequenceView::setSettingsLocked(locked);
+        lockLog << locked;
+    }
+};
+
+// The session gets a settings file of its own, away from the one the environment
+// points at, which must stay untouched. The tracker is entered as COM2 in a ports
+// file that the serial component reads.
+class Session : public ::testing::Test
+{
+protected:
+    TempSettings environment;
+    QTemporaryDir own;
+    QString file = own.path() + QStringLiteral("/own.ini");
+    QString portsFile = file;
+    TrackerEmulator tracker;
+    StampedComm comm{[this](int n) {
+        return devicePathForPort(n, portsFile);
+    }};
+    TrackerSettings settings;
+    RecordedReceiveView receiveView;
+    ReceiveHandler receiver{settings, receiveView};
+    LoggingView view;
+    std::unique_ptr<TrackerSession> session;
+
+    void start()
+    {
+        tracker.port().nameAs(2, portsFile);
+        QObject::connect(&comm, &SerialComm::commEvent,
+                         [this](int code) { receiver.onCommEvent(code, comm); });
+        session = std::make_unique<TrackerSession>(comm, receiver, settings, view, file);
+        view.setPortText(QStringLiteral("COM2"));
+    }
+
+    void read()
+    {
+        session->readClicked();
+        ASSERT_EQ(view.status(), QStringLiteral("Connection is successful\r\nRead successfully"));
+    }
+};
+
+TEST_F(Session, ReadsThroughTheSettingsFileItWasGiven)
+{
+    start();
+    read();
+    EXPECT_EQ(ReadINI(QStringLiteral("RUDEdar"), QStringLiteral("par5"), file),
+              QStringLiteral("COM2"));
+    EXPECT_FALSE(QFile::exists(settingsFilePath()));
+    EXPECT_EQ(settings.text(Field::Callsign), QStringLiteral("NOCALL"));
+}
+
+TEST_F(Session, ASettingsFileThatCannotBeWrittenStillReadsTheChosenPort)
+{
+    portsFile = own.path() + QStringLiteral("/ports.ini");
+    ASSERT_TRUE(QDir().mkpath(file)); // a folder where the file should be
+    start();
+    session->readClicked();
+    EXPECT_EQ(view.status(), QStringLiteral("Connection is successful\r\nRead successfully\r\n"
+                                            "(COM2 could not be stored: %1 cannot be written.)")
+                                 .arg(file));
+    EXPECT_EQ(settings.text(Field::Callsign), QStringLiteral("NOCALL"));
+    EXPECT_TRUE(view.writeEnabled());
+}
+
+TEST_F(Session, AReadCountsItsAttemptsAndLocksTheSettingsWhileItRuns)
+{
+    start();
+    read();
+    ASSERT_GE(view.progressLog.size(), 3);
+    EXPECT_EQ(view.progressLog.first(), qMakePair(1, 30));
+    EXPECT_EQ(view.progressLog[1], qMakePair(2, 30));
+    const QVector<QPair<int, int>> end = {{30, 30}, {0, 0}};
+    EXPECT_EQ(view.progressLog.mid(view.progressLog.size() - 2), end);
+    EXPECT_EQ(view.lockLog, QVector<bool>({true, false}));
+}
+
+// The first value that fails decides the text, in the order the checks are made,
+// and the tracker hears nothing: the port is not even opened.
+TEST_F(Session, EveryCheckRunsBeforeTheFirstCommandInItsOrder)
+{
+    start();
+    read();
+    const struct
+    {
+        const char *name;
+        QVector<QPair<Field, const char *>> values;
+        const char *status;
+    } cases[] = {
+        {"callsign before frequency",
+         {{Field::Frequency, "1"}, {Field::Callsign, "AB"}},
+         "Callsigh must be more than three character"},
+        {"delay time before map fix",
+         {{Field::MapFixLat, "-46"}, {Field::DelayTime, "12345"}},
+         "Write Error , Delay Time Value Must be 0000-9999 ."},
+        {"latitude, rounded as it is sent",
+         {{Field::MapFixLat, "45.6"}},
+         "Write Error , Longitude And Latitude Value Must be -45 ---45 Between"},
+        {"map fix that is no number",
+         {{Field::MapFixLon, "x"}},
+         "Write Error , Longitude And Latitude Value Must be -45 ---45 Between"},
+        {"frequency before SSID",
+         {{Field::Ssid, "x"}, {Field::Frequency, "144.64000"}},
+         "Write Error , Tx/Rx Value Must be xxx.xxxx ."},
+        {"SSID before smart beaconing",
+         {{Field::TurnTime, ""}, {Field::Ssid, "300"}},
+         "Write Error , SSID Value Must be a number ."},
+        {"an emptied smart-beaconing box",
+         {{Field::TurnTime, ""}},
+         "Write Error , Turn time Value Must be 0-999 ."},
+        {"a character no byte carries",
+         {{Field::StatusText, "5 \u20ac"}},
+         "Write Error , Status Text holds a character the tracker cannot take ."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        loadDefaults(settings);
+        for (const auto &[field, value] : c.values)
+            settings.setText(field, QString::fromUtf8(value));
+        tracker.clear();
+        comm.opens = 0;
+        session->writeClicked();
+        EXPECT_EQ(view.status(), QString::fromUtf8(c.status));
+        EXPECT_EQ(comm.opens, 0);
+        EXPECT_TRUE(tracker.port().received().isEmpty());
+        EXPECT_TRUE(view.readEnabled());
+        EXPECT_TRUE(view.writeEnabled());
+        EXPECT_FALSE(view.settingsLocked());
+    }
+}
+
+TEST_F(Session, AWriteCountsItsNineteenCommands)
+{
+    start();
+    read();
+    loadDefaults(settings);
+    view.progressLog.clear();
+    view.lockLog.clear();
+    tracker.clear();
+    session->writeClicked();
+    EXPECT_EQ(view.status(), QStringLiteral("Write successful !"));
+    QVector<QPair<int, int>> expected;
+    for (int i = 0; i <= 19; ++i)
+        expected << qMakePair(i, 19);
+    expected << qMakePair(0, 0);
+    EXPECT_EQ(view.progressLog, expected);
+    EXPECT_EQ(view.lockLog, QVector<bool>({true, false}));
+    EXPECT_EQ(tracker.commands().size(), 19);
+}
+
+} // namespace
