@@ -3,7 +3,10 @@
 #include "ReceiveHandler.h"
 #include "WindowFixture.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -107,6 +110,35 @@ TEST_F(SilentTracker, APortThatCannotBeOpenedEndsTheReadAndSaysWhy)
     EXPECT_TRUE(button("Command1")->isEnabled());
     EXPECT_TRUE(button("Command2")->isEnabled());
     EXPECT_TRUE(tracker.received().isEmpty());
+}
+
+// While a read runs the window holds still: typing and Load Default reach nothing,
+// the progress bar counts the attempts, and afterwards every control has its own
+// enabled state back (the alias list and CTCSS stay disabled, as start-up left them).
+TEST_F(SilentTracker, TheSettingsHoldStillWhileAReadRuns)
+{
+    auto *callsign = find<QLineEdit>("Text1");
+    auto *progress = find<QProgressBar>("Progress");
+    bool locked = false;
+    int shown = -1;
+    QTimer::singleShot(800, [&] {
+        locked = !callsign->isEnabled() && !button("Command0")->isEnabled() &&
+                 !find<QComboBox>("CmbCommPort")->isEnabled();
+        shown = progress->isVisible() ? progress->value() : -1;
+        QTest::keyClicks(callsign, QStringLiteral("AB"));
+        click("Command0");
+        click("Command1"); // Stop
+    });
+    click("Command1");
+    EXPECT_TRUE(locked);
+    EXPECT_GE(shown, 1);
+    EXPECT_EQ(callsign->text(), QString());
+    EXPECT_NE(w->status(), QStringLiteral("Default Load Successed"));
+    EXPECT_TRUE(callsign->isEnabled());
+    EXPECT_TRUE(button("Command0")->isEnabled());
+    EXPECT_FALSE(find<QComboBox>("Combo8")->isEnabled());
+    EXPECT_FALSE(find<QLineEdit>("Text5")->isEnabled());
+    EXPECT_FALSE(progress->isVisible());
 }
 
 TEST_F(SilentTracker, APortBoxThatDoesNotStartWithComIsReplacedByCom1)
