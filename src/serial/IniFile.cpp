@@ -13,12 +13,25 @@ namespace {
 constexpr int MaxValueLength = 254;
 
 // The file as lines of raw bytes. Lines the program does not change are written
-// back byte for byte, whatever their encoding or line end.
+// back byte for byte, whatever their encoding, and every line keeps its own line end.
+struct IniLine
+{
+    QByteArray text;   // what is parsed: no line end, no byte-order mark
+    QByteArray prefix; // a UTF-8 byte-order mark before the first line, kept as it was
+    QByteArray cr;     // "\r" when the line ended in CR LF (or, last, in a lone CR)
+};
+
 struct IniLines
 {
-    QList<QByteArray> lines; // without their line ends
-    QByteArray eol = "\n";
+    QList<IniLine> lines;
+    bool finalNewline = true; // whether the last line ends with LF
+    QByteArray newLineCr;     // for added lines: CR LF when the file's first line has it
+
+    int size() const { return lines.size(); }
+    const QByteArray &operator[](int i) const { return lines[i].text; }
 };
+
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
 IniLines load(const QString &fileName)
 {
@@ -29,16 +42,38 @@ IniLines load(const QString &fileName)
     const QByteArray all = file.readAll();
     if (all.isEmpty())
         return ini;
-    if (all.contains("\r\n"))
-        ini.eol = "\r\n";
-    ini.lines = all.split('\n');
-    if (all.endsWith('\n'))
-        ini.lines.removeLast();
-    for (QByteArray &line : ini.lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    QList<QByteArray> pieces = all.split('\n');
+    ini.finalNewline = all.endsWith('\n');
+    if (ini.finalNewline)
+        pieces.removeLast();
+    for (QByteArray &piece : pieces) {
+        IniLine line;
+        if (piece.endsWith('\r')) {
+            piece.chop(1);
+            line.cr = "\r";
+        }
+        line.text = piece;
+        ini.lines << line;
     }
+    if (ini.lines.first().text.startsWith(Utf8Bom)) {
+        ini.lines.first().prefix = Utf8Bom;
+        ini.lines.first().text.remove(0, Utf8Bom.size());
+    }
+    if (ini.lines.size() > 1 || ini.finalNewline)
+        ini.newLineCr = ini.lines.first().cr;
     return ini;
+}
+
+QByteArray serialised(const IniLines &ini)
+{
+    QByteArray out;
+    for (int i = 0; i < ini.lines.size(); ++i) {
+        const IniLine &line = ini.lines[i];
+        out += line.prefix + line.text + line.cr;
+        if (i + 1 < ini.lines.size() || ini.finalNewline)
+            out += '\n';
+    }
+    return out;
 }
 
 std::optional<QString> sectionName(const QByteArray &line)
@@ -83,12 +118,12 @@ struct SectionRange
 
 std::optional<SectionRange> findSection(const IniLines &ini, const QString &section)
 {
-    for (int i = 0; i < ini.lines.size(); ++i) {
-        const auto name = sectionName(ini.lines[i]);
+    for (int i = 0; i < ini.size(); ++i) {
+        const auto name = sectionName(ini[i]);
         if (!name || !sameName(*name, section))
             continue;
         int end = i + 1;
-        while (end < ini.lines.size() && !sectionName(ini.lines[end]))
+        while (end < ini.size() && !sectionName(ini[end]))
             ++end;
         return SectionRange{i, end};
     }
@@ -98,7 +133,7 @@ std::optional<SectionRange> findSection(const IniLines &ini, const QString &sect
 int findKey(const IniLines &ini, const SectionRange &range, const QString &key)
 {
     for (int i = range.header + 1; i < range.end; ++i) {
-        const auto k = entryKey(ini.lines[i]);
+        const auto k = entryKey(ini[i]);
         if (k && sameName(*k, key))
             return i;
     }
@@ -116,7 +151,7 @@ QString ReadINI(const QString &section, const QString &keyName, const QString &f
     const int at = findKey(ini, *range, keyName);
     if (at < 0)
         return {};
-    const QByteArray &line = ini.lines[at];
+    const QByteArray &line = ini[at];
     return QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed().left(MaxValueLength);
 }
 
@@ -128,7 +163,7 @@ QStringList iniKeys(const QString &section, const QString &fileName)
     if (!range)
         return keys;
     for (int i = range->header + 1; i < range->end; ++i) {
-        if (const auto k = entryKey(ini.lines[i]))
+        if (const auto k = entryKey(ini[i]))
             keys << *k;
     }
     return keys;
@@ -147,30 +182,33 @@ bool WriteINI(const QString &section, const QString &keyName, const QString &val
         return false;
 
     IniLines ini = load(fileName);
-    const QByteArray entry = keyName.toUtf8() + '=' + value.toUtf8();
+    const IniLine entry{keyName.toUtf8() + '=' + value.toUtf8(), {}, ini.newLineCr};
     if (const auto range = findSection(ini, section)) {
         const int at = findKey(ini, *range, keyName);
         if (at >= 0) {
             // Keep the key as it was spelled in the file.
-            const QByteArray &old = ini.lines[at];
-            ini.lines[at] = old.left(old.indexOf('=') + 1) + value.toUtf8();
+            QByteArray &old = ini.lines[at].text;
+            old = old.left(old.indexOf('=') + 1) + value.toUtf8();
         } else {
             // After the section's last entry, before any blank lines that separate it
             // from the next section.
             int insertAt = range->end;
-            while (insertAt > range->header + 1 && ini.lines[insertAt - 1].trimmed().isEmpty())
+            while (insertAt > range->header + 1 && ini[insertAt - 1].trimmed().isEmpty())
                 --insertAt;
+            if (insertAt == ini.size())
+                ini.finalNewline = true; // the old last line needs its line end now
             ini.lines.insert(insertAt, entry);
         }
     } else {
-        ini.lines << '[' + section.toUtf8() + ']' << entry;
+        ini.finalNewline = true;
+        ini.lines << IniLine{'[' + section.toUtf8() + ']', {}, ini.newLineCr} << entry;
     }
 
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(ini.lines.join(ini.eol) + ini.eol);
+    file.write(serialised(ini));
     return file.commit();
 }
 

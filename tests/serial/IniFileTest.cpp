@@ -67,6 +67,38 @@ TEST_F(IniFileTest, KeepsWindowsLineEnds)
     EXPECT_EQ(readFile(), QByteArray("[RUDEdar]\r\npar5=COM1\r\npar0=0\r\n"));
 }
 
+// Each line keeps its own line end, and a write changes only the bytes it must:
+// writing the same value twice gives the same file.
+TEST_F(IniFileTest, EveryLineKeepsItsOwnLineEndAndTheMarkBeforeTheFirst)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray before;
+        const char *key;
+        QByteArray after;
+    } cases[] = {
+        {"mixed line ends", "[A]\r\nx=1\n[RUDEdar]\npar5=COM1\n", "par5",
+         "[A]\r\nx=1\n[RUDEdar]\npar5=COM2\n"},
+        {"last line ends in a lone CR", "[RUDEdar]\npar5=COM1\r", "par5", "[RUDEdar]\npar5=COM2\r"},
+        {"no line end after the last line, a key added", "[RUDEdar]\npar0=0", "par5",
+         "[RUDEdar]\npar0=0\npar5=COM2\n"},
+        {"a byte-order mark before the section", "\xEF\xBB\xBF[RUDEdar]\r\npar5=COM1\r\n", "par5",
+         "\xEF\xBB\xBF[RUDEdar]\r\npar5=COM2\r\n"},
+        {"a section added to a file with CR LF", "[A]\r\nx=1\r\n", "par5",
+         "[A]\r\nx=1\r\n[RUDEdar]\r\npar5=COM2\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.before);
+        ASSERT_TRUE(WriteINI("RUDEdar", c.key, "COM2", file));
+        EXPECT_EQ(readFile(), c.after);
+        ASSERT_TRUE(WriteINI("RUDEdar", c.key, "COM2", file));
+        EXPECT_EQ(readFile(), c.after);
+        EXPECT_EQ(ReadINI("RUDEdar", c.key, file), QStringLiteral("COM2"));
+    }
+}
+
 TEST_F(IniFileTest, CreatesFolderAndFile)
 {
     const QString nested = settings.folder() + QStringLiteral("/a/b/new.ini");
