@@ -83,7 +83,7 @@ void TrackerSession::readClicked()
             m_view.setStatus(QStringLiteral("Connection is successful") + LineEnd);
             m_view.showProgress(Attempts, Attempts);
             m_comm.send(QByteArrayLiteral("@DISP"));
-            m_receiver.RxBuffer.clear();
+            m_receiver.discardLine();
             m_view.setStatus(m_view.status() + QStringLiteral("Read successfully"));
             m_receiver.SetupAck = false;
             WaitMs(ReplyPauseMs); // the settings arrive and are decoded meanwhile
@@ -110,7 +110,7 @@ void TrackerSession::endRead()
     m_view.setReadEnabled(true);
     m_view.setWriteEnabled(true);
     m_view.setReadCaption(ReadCaption);
-    m_receiver.RxBuffer.clear();
+    m_receiver.discardLine();
     if (m_choiceNotStored) {
         m_view.setStatus(m_view.status() + LineEnd +
                          QStringLiteral("(%1 could not be stored: %2 cannot be written.)")

@@ -11,6 +11,9 @@ constexpr char CR = 13;
 constexpr quint8 MaxCount = 255;
 // "18", the separator and 14 value bytes; CR and LF may stand among the values.
 constexpr quint8 BinaryLineLength = 17;
+// No reply line needs more; the rest of a longer line is dropped, so that a device
+// that never ends its line cannot fill the memory.
+constexpr qsizetype MaxLineLength = 4096;
 
 bool beginsWith(const QByteArray &line, char first, char second)
 {
@@ -51,23 +54,44 @@ void ReceiveHandler::receive(QByteArrayView bytes)
         receiveByte(byte);
 }
 
+void ReceiveHandler::discardLine()
+{
+    empty(RxBuffer);
+    RxCount = 0;
+    RxBinary = false;
+}
+
 void ReceiveHandler::receiveByte(char byte)
 {
     if (byte == LF && !RxBinary) {
-        empty(RxBuffer);
-        RxCount = 0;
+        discardLine();
     } else if (byte == CR && !RxBinary) {
         // The tracker ends its lines with CR LF; the CR means nothing.
-    } else {
+    } else if (RxBuffer.size() < MaxLineLength) {
         RxBuffer.append(byte);
         if (RxCount < MaxCount)
             ++RxCount;
+        if (RxBuffer.size() == BinaryLineLength + 1 && beginsWith(RxBuffer, '1', '8')) {
+            // A line "18" goes on past its values: it was short, and a LF taken as a
+            // value was its end. What followed is framed again as lines of its own.
+            const qsizetype end = RxBuffer.indexOf(LF, 2);
+            if (end >= 0 && end < BinaryLineLength) {
+                const QByteArray rest = RxBuffer.mid(end + 1);
+                discardLine();
+                for (const char b : rest)
+                    receiveByte(b);
+                return;
+            }
+        }
     }
 
     // The rest runs after every byte, a dropped CR and an ending LF included, so
     // each recogniser acts as soon as the characters it needs are there.
+    //
+    // Only the first 17 bytes of a line "18" can be values: past them CR and LF end
+    // the line again.
     if (beginsWith(RxBuffer, '1', '8'))
-        RxBinary = RxCount != BinaryLineLength;
+        RxBinary = RxCount < BinaryLineLength;
 
     decodeReplyLine(RxBuffer, m_settings, m_view);
 
@@ -75,10 +99,11 @@ void ReceiveHandler::receiveByte(char byte)
         SetupAck = true;
 
     // Whatever follows the acknowledgement before its line end starts a line of
-    // its own. The count goes on: only a line end resets it.
+    // its own, counted from its first byte.
     if (beginsWith(RxBuffer, 'O', 'K')) {
         WriteAck = true;
         empty(RxBuffer);
+        RxCount = 0;
     }
 }
 

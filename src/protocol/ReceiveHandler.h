@@ -16,7 +16,8 @@ class SerialComm;
 // nothing of what was sent: each line is judged by its first two characters.
 //
 // The receive state is public and named as the read and write sequences know it:
-// they clear SetupAck, WriteAck and RxBuffer, and START resets RxBinary.
+// they clear SetupAck and WriteAck, and forget the line under way with
+// discardLine(), as START does.
 class ReceiveHandler
 {
 public:
@@ -29,9 +30,12 @@ public:
     // The bytes of one receive event, in order.
     void receive(QByteArrayView bytes);
 
-    // The line being received, line ends not stored.
+    // Forgets the line under way: its bytes, their count and the binary-line mode.
+    void discardLine();
+
+    // The line being received, line ends not stored; at most 4096 bytes of it.
     QByteArray RxBuffer;
-    // Bytes stored since the last line end; stops at 255.
+    // Bytes stored in RxBuffer; stops at 255.
     quint8 RxCount = 0;
     // While set, CR and LF are stored as data: the binary line "18" is under way.
     bool RxBinary = false;

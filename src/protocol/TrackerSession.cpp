@@ -28,7 +28,7 @@ TrackerSession::~TrackerSession()
 
 StartHooks TrackerSession::startHooks()
 {
-    return {[this] { m_receiver.RxBinary = false; },
+    return {[this] { m_receiver.discardLine(); },
             [this](const QString &text) {
                 m_view.setStatus(text);
             }};

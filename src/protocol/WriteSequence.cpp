@@ -89,7 +89,7 @@ void TrackerSession::endWrite(const QString &status, bool finished)
     if (m_comm.isOpen())
         m_comm.close();
     if (finished)
-        m_receiver.RxBuffer.clear();
+        m_receiver.discardLine();
     end();
 }
 

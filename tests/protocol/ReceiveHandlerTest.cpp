@@ -169,8 +169,8 @@ TEST_P(ReceiveTest, answersRaiseTheirFlagsAtTheStartOfALineOnly)
         {"acknowledgement", {"OK\r\n"}, {"", 0, false, false, true}},
         {"acknowledgement over two events, no line end yet",
          {"O", "K"},
-         {"", 2, false, false, true}},
-        {"letters after the acknowledgement start a line", {"OKAB"}, {"AB", 4, false, false, true}},
+         {"", 0, false, false, true}},
+        {"letters after the acknowledgement start a line", {"OKAB"}, {"AB", 2, false, false, true}},
         {"that line ends as any other", {"OKAB\r\n"}, {"", 0, false, false, true}},
         {"acknowledgement is case-sensitive", {"Ok\r\n", "oK\r\n"}, {"", 0, false, false, false}},
         {"handshake as soon as its E arrives", {"S", "E"}, {"SE", 2, false, true, false}},
@@ -232,33 +232,64 @@ TEST_P(ReceiveTest, binaryLineOneByteShortTakesItsCarriageReturnAsTheLastValue)
     EXPECT_EQ(stateOf(receiver.handler), AtRest);
 }
 
-// Two bytes short or one too long, CR and LF stay data until the next sequence
-// resets the mode and empties the line.
-TEST_P(ReceiveTest, malformedBinaryLineSwallowsLaterLinesUntilReset)
+// Only the first 17 bytes of a line "18" are values. A line too short takes its own
+// line end for values; once more bytes follow than a line "18" holds, the line is
+// known to have ended at that LF, and what followed is framed again.
+TEST_P(ReceiveTest, malformedBinaryLineCannotHideTheLinesAfterIt)
 {
-    const QByteArray lines[] = {
-        "18 " + bytes({0, 5, 0, 30, 0, 60, 1, 0, 2, 40, 0, 28}),           // two short
-        "18 " + bytes({0, 5, 0, 30, 0, 60, 1, 0, 2, 40, 0, 28, 0, 30, 0}), // one too long
+    const struct
+    {
+        const char *name;
+        QByteArray line;
+    } rows[] = {
+        {"two short", "18 " + bytes({0, 5, 0, 30, 0, 60, 1, 0, 2, 40, 0, 28})},
+        {"one too long", "18 " + bytes({0, 5, 0, 30, 0, 60, 1, 0, 2, 40, 0, 28, 0, 30, 0})},
+        {"no values at all", "18"},
+        {"a value 10 and two short", "18 " + bytes({0, 10, 0, 30, 0, 60, 1, 0, 2, 40, 0, 28})},
     };
-    for (const QByteArray &line : lines) {
-        SCOPED_TRACE(std::to_string(line.size() - 3) + " value bytes");
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
         Receiver r(GetParam());
         r.settings().setText(F::StatusText, "OLD");
-        const QByteArray sent = line + "\r\n" + "09 NEXT\r\n" + "OK\r\n";
-
-        r.receive(sent);
-        EXPECT_TRUE(r.handler.RxBinary);
-        EXPECT_EQ(r.handler.RxBuffer, sent);
-        EXPECT_EQ(r.handler.RxCount, sent.size());
-        EXPECT_FALSE(r.handler.WriteAck);
-        EXPECT_EQ(r.mismatches({textIs(F::StatusText, "OLD")}), "");
-
-        r.handler.RxBinary = false; // START
-        r.handler.RxBuffer.clear(); // the sequence
-        r.receive("09 NEXT\r\n");
-        EXPECT_EQ(r.mismatches({textIs(F::StatusText, "NEXT")}), "");
-        EXPECT_FALSE(r.handler.RxBinary);
+        r.receive(row.line + "\r\n" + "09 NEXT\r\n" + "OK\r\n" + "20 0\r\n");
+        EXPECT_TRUE(r.handler.WriteAck);
+        EXPECT_EQ(r.mismatches({textIs(F::StatusText, "NEXT"), stateIs(F::WaitRxFree, 0)}), "");
+        EXPECT_EQ(stateOf(r.handler), (HandlerState{"", 0, false, false, true}));
     }
+}
+
+// A stray line "18" before the handshake answer does not hide it for good: once the
+// next answer shows the line to be over, the first one is heard.
+TEST_P(ReceiveTest, strayBinaryLineBeforeTheHandshakeDoesNotHideIt)
+{
+    receiver.receive("18 ab\r\n", "SETUP\r\n");
+    EXPECT_FALSE(receiver.handler.SetupAck);
+    receiver.receive("SETUP\r\n");
+    EXPECT_TRUE(receiver.handler.SetupAck);
+    EXPECT_EQ(stateOf(receiver.handler), (HandlerState{"", 0, false, true, false}));
+}
+
+TEST_P(ReceiveTest, discardingTheLineForgetsItsBytesCountAndBinaryMode)
+{
+    receiver.receive("18 " + bytes({0, 5, 0}));
+    ASSERT_TRUE(receiver.handler.RxBinary);
+    receiver.handler.discardLine();
+    receiver.receive("09 NEXT\r\n");
+    EXPECT_EQ(receiver.mismatches({textIs(F::StatusText, "NEXT")}), "");
+    EXPECT_EQ(stateOf(receiver.handler), AtRest);
+}
+
+// A device that never ends its line costs a bounded buffer, and the next line after
+// its end decodes as usual.
+TEST_P(ReceiveTest, anEndlessLineIsKeptToItsFirstBytes)
+{
+    const QByteArray chunk(64 * 1024, 'x');
+    receiver.receive("09 ");
+    for (int i = 0; i < 16; ++i)
+        receiver.receive(chunk);
+    EXPECT_LE(receiver.handler.RxBuffer.size(), 4096);
+    receiver.receive("\r\n09 NEXT\r\n");
+    EXPECT_EQ(receiver.mismatches({textIs(F::StatusText, "NEXT")}), "");
 }
 
 TEST_P(ReceiveTest, everyReceivedByteIsLoggedInOrder)
