@@ -3,6 +3,7 @@
 #include "ControlRules.h"
 #include "FieldTable.h"
 #include "FrameStyle.h"
+#include "ListBox.h"
 #include "LoadDefault.h"
 #include "PortNames.h"
 #include "ReceiveHandler.h"
@@ -115,9 +116,7 @@ void MainWindow::build()
     placed(plainLabel(QStringLiteral("-"), nullptr), "Label9");
     placed(plainLabel(QStringLiteral("MHz"), nullptr), "Label1");
 
-    m_port = new QComboBox;
-    m_port->setEditable(true);
-    m_port->setInsertPolicy(QComboBox::NoInsert);
+    m_port = new ListBox(true);
     placed(m_port, "CmbCommPort");
     connect(m_port, &QComboBox::currentTextChanged, this, &MainWindow::updatePortDevice);
 
@@ -186,9 +185,7 @@ void MainWindow::buildField(const FieldRow &field)
     }
     case FieldKind::ListOnly:
     case FieldKind::EditableList: {
-        auto *box = new QComboBox;
-        box->setEditable(field.kind == FieldKind::EditableList);
-        box->setInsertPolicy(QComboBox::NoInsert);
+        auto *box = new ListBox(field.kind == FieldKind::EditableList);
         box->setMaxVisibleItems(14);
         if (field.field == Field::DigiAlias) {
             // "WIDE1+WIDE2" must read whole in the narrow alias box.
@@ -196,7 +193,7 @@ void MainWindow::buildField(const FieldRow &field)
             narrower.setPixelSize(10);
             box->setFont(narrower);
         }
-        connect(box, &QComboBox::activated, this, [this, f = field.field] {
+        connect(box, &ListBox::picked, this, [this, f = field.field] {
             if (listener())
                 listener()->itemPicked(f);
         });
