@@ -3,6 +3,8 @@
 #include "WindowFixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -34,6 +36,13 @@ protected:
         QWidget *target = list && list->lineEdit() ? list->lineEdit() : widget;
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
         ASSERT_TRUE(widget->hasFocus()) << qPrintable(widget->objectName());
+    }
+
+    // Presses a key in a text box n times.
+    static void press(QLineEdit *box, Qt::Key key, int n = 1, Qt::KeyboardModifiers mods = {})
+    {
+        for (int i = 0; i < n; ++i)
+            QTest::keyClick(box, key, mods);
     }
 
     // Delay Time and the smart-beaconing fields all enabled: a state the trans-mode rule
@@ -182,6 +191,87 @@ TEST_F(TypingInTheWindow, AMouseClickInTheOpenTransModeListIsAPick)
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item);
     ASSERT_EQ(w->text(Field::TransMode), QStringLiteral("Smart+Manual"));
     expectTransModeRuleRan();
+}
+
+struct OverLongCase
+{
+    Field field;
+    QString text; // longer than the box takes from the user
+    char key;     // a key the box's filter lets through
+};
+
+// The program shows a reply whole, however long; the user may shorten it, not lengthen it.
+TEST_F(TypingInTheWindow, AnOverLongTextTheProgramSetTakesNoMoreFromTheUser)
+{
+    const OverLongCase cases[] = {
+        {Field::DelayTime, QStringLiteral("00150"), '7'},
+        {Field::StatusText, QStringLiteral("RQ817 ").repeated(7) + QStringLiteral("RQ817"), 'X'},
+        {Field::Ctcss, QStringLiteral("----"), '1'},
+        {Field::Callsign, QStringLiteral("N0CALL-1"), 'A'},
+    };
+    w->setEnabled(Field::Ctcss, true);
+    for (const OverLongCase &c : cases) {
+        const FieldRow &row = fieldRow(c.field);
+        SCOPED_TRACE(row.name);
+        auto *box = find<QLineEdit>(row.control);
+        w->setText(c.field, c.text);
+        ASSERT_EQ(box->text(), c.text) << "shown whole";
+        ASSERT_GT(box->text().size(), row.maxLength);
+
+        clickInto(box);
+        QTest::keyClick(box, c.key);
+        press(box, Qt::Key_End);
+        QTest::keyClick(box, c.key);
+        press(box, Qt::Key_Left, 1, Qt::ShiftModifier);
+        QTest::keyClick(box, c.key); // in place of the last character: still too long
+        EXPECT_EQ(box->text(), c.text);
+
+        press(box, Qt::Key_End);
+        press(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), c.text.chopped(1));
+        press(box, Qt::Key_Home);
+        press(box, Qt::Key_Delete);
+        EXPECT_EQ(box->text(), c.text.mid(1, c.text.size() - 2));
+
+        // The reply again, shortened to the maximum: full, so still nothing more.
+        w->setText(c.field, c.text);
+        press(box, Qt::Key_End);
+        press(box, Qt::Key_Backspace, c.text.size() - row.maxLength);
+        const QString full = box->text();
+        ASSERT_EQ(full.size(), row.maxLength);
+        QTest::keyClick(box, c.key);
+        EXPECT_EQ(box->text(), full);
+        press(box, Qt::Key_Backspace);
+        QTest::keyClick(box, c.key);
+        EXPECT_EQ(box->text(), full.chopped(1) + QLatin1Char(c.key)) << "typing works again";
+    }
+}
+
+TEST_F(TypingInTheWindow, PastingIntoAnOverLongTextIsRefusedCuttingShortensIt)
+{
+    auto *status = find<QLineEdit>("Text6");
+    const QString reply = QStringLiteral("0123456789").repeated(4) + QStringLiteral("abcdefg");
+    w->setText(Field::StatusText, reply);
+    clickInto(status);
+
+    QApplication::clipboard()->setText(QStringLiteral("P"));
+    QTest::keyClick(status, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(status->text(), reply);
+    status->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("P").repeated(41));
+    QTest::keyClick(status, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(status->text(), reply) << "a paste that is too long itself";
+
+    press(status, Qt::Key_End);
+    press(status, Qt::Key_Left, 3, Qt::ShiftModifier);
+    QTest::keyClick(status, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(status->text(), reply.chopped(3));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("efg"));
+
+    status->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("P"));
+    QTest::keyClick(status, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(status->text(), QStringLiteral("P")) << "a paste over all of it fits";
 }
 
 } // namespace
