@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -272,6 +273,40 @@ TEST_F(TypingInTheWindow, PastingIntoAnOverLongTextIsRefusedCuttingShortensIt)
     QApplication::clipboard()->setText(QStringLiteral("P"));
     QTest::keyClick(status, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(status->text(), QStringLiteral("P")) << "a paste over all of it fits";
+}
+
+// Only a read greys a check box; the user's clicks take it to checked or unchecked.
+TEST_F(TypingInTheWindow, AClickNeverLeavesACheckBoxGreyed)
+{
+    for (Field f : {Field::DigiEnable, Field::AutoOff}) {
+        SCOPED_TRACE(fieldRow(f).name);
+        auto *check = find<QCheckBox>(fieldRow(f).control);
+        auto click = [&] {
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+        };
+        w->setState(f, 2);
+        w->setEnabled(f, true);
+        ASSERT_EQ(check->checkState(), Qt::PartiallyChecked);
+
+        int before = 2;
+        for (int n = 1; n <= 4; ++n) {
+            click();
+            const int now = w->state(f);
+            EXPECT_NE(now, 2) << "click " << n;
+            EXPECT_NE(now, before) << "click " << n;
+            if (f == Field::DigiEnable)
+                EXPECT_EQ(w->isEnabled(Field::DigiAlias), now == 1) << "click " << n;
+            before = now;
+        }
+
+        w->setState(f, 2);
+        EXPECT_EQ(check->checkState(), Qt::PartiallyChecked) << "a read greys it again";
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key_Space);
+        EXPECT_NE(w->state(f), 2) << "the space bar is a click";
+        click();
+        EXPECT_NE(w->state(f), 2);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "CheckBox.h"
 #include "ControlRules.h"
 #include "FieldTable.h"
 #include "FrameStyle.h"
@@ -201,7 +202,7 @@ void MainWindow::buildField(const FieldRow &field)
         break;
     }
     case FieldKind::Check: {
-        auto *box = new QCheckBox(QString::fromLatin1(field.caption));
+        auto *box = new CheckBox(QString::fromLatin1(field.caption));
         // Raised only when the value really changes, by a click or by the program.
         connect(box, &QCheckBox::stateChanged, this, [this, f = field.field] {
             if (listener())
