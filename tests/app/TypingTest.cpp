@@ -258,7 +258,7 @@ TEST_F(TypingInTheWindow, PastingIntoAnOverLongTextIsRefusedCuttingShortensIt)
     QApplication::clipboard()->setText(QStringLiteral("P"));
     QTest::keyClick(status, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(status->text(), reply);
-    status->selectAll();
+    QTest::keyClick(status, Qt::Key_A, Qt::ControlModifier);
     QApplication::clipboard()->setText(QStringLiteral("P").repeated(41));
     QTest::keyClick(status, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(status->text(), reply) << "a paste that is too long itself";
@@ -269,7 +269,7 @@ TEST_F(TypingInTheWindow, PastingIntoAnOverLongTextIsRefusedCuttingShortensIt)
     EXPECT_EQ(status->text(), reply.chopped(3));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("efg"));
 
-    status->selectAll();
+    QTest::keyClick(status, Qt::Key_A, Qt::ControlModifier);
     QApplication::clipboard()->setText(QStringLiteral("P"));
     QTest::keyClick(status, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(status->text(), QStringLiteral("P")) << "a paste over all of it fits";
@@ -294,14 +294,14 @@ TEST_F(TypingInTheWindow, AClickNeverLeavesACheckBoxGreyed)
             const int now = w->state(f);
             EXPECT_NE(now, 2) << "click " << n;
             EXPECT_NE(now, before) << "click " << n;
-            if (f == Field::DigiEnable)
+            if (f == Field::DigiEnable) {
                 EXPECT_EQ(w->isEnabled(Field::DigiAlias), now == 1) << "click " << n;
+            }
             before = now;
         }
 
         w->setState(f, 2);
         EXPECT_EQ(check->checkState(), Qt::PartiallyChecked) << "a read greys it again";
-        check->setFocus();
         QTest::keyClick(check, Qt::Key_Space);
         EXPECT_NE(w->state(f), 2) << "the space bar is a click";
         click();
