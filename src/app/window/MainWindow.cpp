@@ -1,8 +1,10 @@
 #include "MainWindow.h"
 
+#include "CheckBox.h"
 #include "ControlRules.h"
 #include "FieldTable.h"
 #include "FrameStyle.h"
+#include "ListBox.h"
 #include "LoadDefault.h"
 #include "PortNames.h"
 #include "ReceiveHandler.h"
@@ -116,9 +118,7 @@ void MainWindow::build()
     placed(plainLabel(QStringLiteral("-"), nullptr), "Label9");
     placed(plainLabel(QStringLiteral("MHz"), nullptr), "Label1");
 
-    m_port = new QComboBox;
-    m_port->setEditable(true);
-    m_port->setInsertPolicy(QComboBox::NoInsert);
+    m_port = new ListBox(true);
     placed(m_port, "CmbCommPort");
     connect(m_port, &QComboBox::currentTextChanged, this, &MainWindow::updatePortDevice);
 
@@ -192,9 +192,7 @@ void MainWindow::buildField(const FieldRow &field)
     }
     case FieldKind::ListOnly:
     case FieldKind::EditableList: {
-        auto *box = new QComboBox;
-        box->setEditable(field.kind == FieldKind::EditableList);
-        box->setInsertPolicy(QComboBox::NoInsert);
+        auto *box = new ListBox(field.kind == FieldKind::EditableList);
         box->setMaxVisibleItems(14);
         if (field.field == Field::DigiAlias) {
             // "WIDE1+WIDE2" must read whole in the narrow alias box.
@@ -202,7 +200,7 @@ void MainWindow::buildField(const FieldRow &field)
             narrower.setPixelSize(10);
             box->setFont(narrower);
         }
-        connect(box, &QComboBox::activated, this, [this, f = field.field] {
+        connect(box, &ListBox::picked, this, [this, f = field.field] {
             if (listener())
                 listener()->itemPicked(f);
         });
@@ -210,7 +208,7 @@ void MainWindow::buildField(const FieldRow &field)
         break;
     }
     case FieldKind::Check: {
-        auto *box = new QCheckBox(QString::fromLatin1(field.caption));
+        auto *box = new CheckBox(QString::fromLatin1(field.caption));
         // Raised only when the value really changes, by a click or by the program.
         connect(box, &QCheckBox::stateChanged, this, [this, f = field.field] {
             if (listener())

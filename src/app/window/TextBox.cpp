@@ -6,23 +6,46 @@
 namespace rq817 {
 namespace {
 
-// Edits are validated, setText() is not: exactly the split wanted here.
+// True when `after` is `before` with one stretch of it taken out, or nothing: what
+// backspace, delete and cut do.
+bool isDeletion(QStringView before, QStringView after)
+{
+    if (after.size() > before.size())
+        return false;
+    qsizetype same = 0;
+    while (same < after.size() && after[same] == before[same])
+        ++same;
+    return after.mid(same) == before.right(after.size() - same);
+}
+
+// QLineEdit undoes an edit its validator refuses only when the text before the edit
+// passed. So a text the program set (the user has not modified it) passes whatever
+// its length; from there the user's edits may not leave more than the maximum,
+// except those that only delete.
 class LengthLimit : public QValidator
 {
 public:
-    LengthLimit(int maxLength, QObject *parent)
-        : QValidator(parent)
+    LengthLimit(int maxLength, QLineEdit *edit)
+        : QValidator(edit)
         , m_maxLength(maxLength)
+        , m_edit(edit)
     {
+        // Validation comes before textChanged: until then this is the text before the edit.
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString &text) { m_shown = text; });
     }
 
     State validate(QString &input, int &) const override
     {
-        return input.size() <= m_maxLength ? Acceptable : Invalid;
+        if (input.size() <= m_maxLength || !m_edit->isModified() || isDeletion(m_shown, input))
+            return Acceptable;
+        return Invalid;
     }
 
 private:
     int m_maxLength;
+    QLineEdit *m_edit;
+    QString m_shown;
 };
 
 bool isLowerCaseLetter(const QString &text)

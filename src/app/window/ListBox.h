@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace rq817 {
+
+// A settings list or the port box. Typed text stays exactly as typed: Qt's default
+// completer would complete it ("-4" to "-45") and change its case ("com4" to "COM4").
+// picked() is raised for a pick from the list only: in the open list, by mouse or
+// keys, or with the arrow keys or the wheel on the closed box. Leaving the box, or
+// Enter, while the typed text equals an item makes Qt raise activated() as well; that
+// is no pick.
+class ListBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit ListBox(bool editable, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void picked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool m_endingTyping = false;
+};
+
+} // namespace rq817

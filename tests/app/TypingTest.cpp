@@ -1,0 +1,312 @@
+#include "FieldTable.h"
+#include "ListBox.h"
+#include "WindowFixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+using namespace rq817::test;
+
+namespace {
+
+class TypingInTheWindow : public ::testing::Test, public WindowFixture
+{
+protected:
+    MainWindow *w = nullptr;
+
+    void SetUp() override
+    {
+        w = &open();
+        // Focus moves only in an active window; leaving a box is part of what is tested.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    // Puts the keyboard focus where the user would: a click into the box.
+    void clickInto(QWidget *widget)
+    {
+        auto *list = qobject_cast<QComboBox *>(widget);
+        QWidget *target = list && list->lineEdit() ? list->lineEdit() : widget;
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+        ASSERT_TRUE(widget->hasFocus()) << qPrintable(widget->objectName());
+    }
+
+    // Presses a key in a text box n times.
+    static void press(QLineEdit *box, Qt::Key key, int n = 1, Qt::KeyboardModifiers mods = {})
+    {
+        for (int i = 0; i < n; ++i)
+            QTest::keyClick(box, key, mods);
+    }
+
+    // Delay Time and the smart-beaconing fields all enabled: a state the trans-mode rule
+    // never leaves, so any run of it shows.
+    void enableDelayAndSmartFields()
+    {
+        w->setEnabled(Field::DelayTime, true);
+        for (Field f : SmartBeaconingFields)
+            w->setEnabled(f, true);
+    }
+
+    bool delayAndSmartFieldsAllEnabled() const
+    {
+        bool all = w->isEnabled(Field::DelayTime);
+        for (Field f : SmartBeaconingFields)
+            all = all && w->isEnabled(f);
+        return all;
+    }
+
+    // What the trans-mode rule leaves for the mode shown.
+    void expectTransModeRuleRan()
+    {
+        const bool smart = isSmartTransMode(w->text(Field::TransMode));
+        EXPECT_EQ(w->isEnabled(Field::DelayTime), !smart);
+        for (Field f : SmartBeaconingFields)
+            EXPECT_EQ(w->isEnabled(f), smart) << fieldRow(f).name;
+    }
+};
+
+struct TypedCase
+{
+    const char *control;
+    const char *keys;
+};
+
+// Texts Qt's own completion completed ("-4" to "-45") or recased ("com4" to "COM4"), and
+// texts equal to an item, which Qt took for a choice when the box was left.
+const TypedCase TypedIntoLists[] = {
+    {"Combo6", "-4"},    {"Combo4", "-1"},     {"Combo2", "1"},
+    {"Combo5", "1"},     {"Combo8", "wide1"},  {"Combo3", "smart"},
+    {"Combo3", "Smart"}, {"Combo3", "Manual"}, {"CmbCommPort", "com4"},
+};
+
+// How the user ends typing into a list: none of these is a pick.
+enum class Ending { Tab, ClickElsewhere, Enter };
+const char *const EndingNames[] = {"Tab", "a click elsewhere", "Enter"};
+
+TEST_F(TypingInTheWindow, ListTextStaysAsTypedAndLeavingOrEnterIsNoPick)
+{
+    w->addPortItem(QStringLiteral("COM4"));
+    w->setEnabled(Field::DigiAlias, true);
+    auto *elsewhere = find<QLineEdit>("Text6");
+    for (const TypedCase &c : TypedIntoLists) {
+        for (Ending ending : {Ending::Tab, Ending::ClickElsewhere, Ending::Enter}) {
+            SCOPED_TRACE(std::string(c.control) + " \"" + c.keys + "\" then " +
+                         EndingNames[int(ending)]);
+            auto *list = find<ListBox>(c.control);
+            if (const FieldRow *row = rowByControl(QLatin1String(c.control)))
+                w->setText(row->field, {}); // no item chosen
+            else
+                list->setCurrentIndex(-1);
+            enableDelayAndSmartFields();
+            QSignalSpy picks(list, &ListBox::picked);
+            const QString typed = QLatin1String(c.keys);
+
+            clickInto(list);
+            QTest::keyClicks(list, typed);
+            EXPECT_EQ(list->currentText(), typed);
+            if (ending == Ending::Tab) {
+                QTest::keyClick(list, Qt::Key_Tab);
+                EXPECT_FALSE(list->hasFocus()) << "Tab leaves the box";
+            } else if (ending == Ending::ClickElsewhere) {
+                clickInto(elsewhere);
+            } else {
+                QTest::keyClick(list, Qt::Key_Return);
+            }
+            EXPECT_EQ(list->currentText(), typed);
+            EXPECT_EQ(picks.count(), 0);
+            EXPECT_TRUE(delayAndSmartFieldsAllEnabled()) << "no trans-mode rule ran";
+        }
+    }
+}
+
+struct ArrowCase
+{
+    Qt::Key key;
+    const char *from;
+    const char *to;
+};
+
+TEST_F(TypingInTheWindow, ArrowKeysOnTheClosedTransModeListArePicks)
+{
+    const ArrowCase cases[] = {
+        {Qt::Key_Down, "Auto", "Manual+Auto"}, {Qt::Key_PageDown, "Manual+Auto", "Smart"},
+        {Qt::Key_Up, "Smart+Manual", "Smart"}, {Qt::Key_PageUp, "Smart", "Manual+Auto"},
+        {Qt::Key_Down, "smart", "Manual"}, // a text that is no item
+    };
+    auto *list = find<QComboBox>("Combo3");
+    clickInto(list);
+    for (const ArrowCase &c : cases) {
+        SCOPED_TRACE(QTest::toString(c.key) + std::string(" from ") + c.from);
+        w->setText(Field::TransMode, QLatin1String(c.from));
+        enableDelayAndSmartFields();
+        QTest::keyClick(list, c.key);
+        ASSERT_EQ(w->text(Field::TransMode), QLatin1String(c.to));
+        expectTransModeRuleRan();
+    }
+}
+
+TEST_F(TypingInTheWindow, APickInTheOpenTransModeListRunsTheRule)
+{
+    auto *list = find<QComboBox>("Combo3");
+    QAbstractItemView *popup = list->view();
+    clickInto(list);
+
+    w->setText(Field::TransMode, QStringLiteral("Auto"));
+    enableDelayAndSmartFields();
+    QTest::keyClick(list, Qt::Key_F4);
+    ASSERT_TRUE(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
+    ASSERT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
+    expectTransModeRuleRan();
+
+    // The item already shown, picked again, is a pick too.
+    enableDelayAndSmartFields();
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Enter);
+    ASSERT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
+    expectTransModeRuleRan();
+}
+
+TEST_F(TypingInTheWindow, AMouseClickInTheOpenTransModeListIsAPick)
+{
+    auto *list = find<QComboBox>("Combo3");
+    w->setText(Field::TransMode, QStringLiteral("Manual"));
+    enableDelayAndSmartFields();
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 4, list->height() / 2));
+    QAbstractItemView *popup = list->view();
+    ASSERT_TRUE(popup->isVisible());
+    const QPoint item = popup->visualRect(popup->model()->index(4, 0)).center();
+    QTest::mouseMove(popup->viewport(), item);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item);
+    ASSERT_EQ(w->text(Field::TransMode), QStringLiteral("Smart+Manual"));
+    expectTransModeRuleRan();
+}
+
+struct OverLongCase
+{
+    Field field;
+    QString text; // longer than the box takes from the user
+    char key;     // a key the box's filter lets through
+};
+
+// The program shows a reply whole, however long; the user may shorten it, not lengthen it.
+TEST_F(TypingInTheWindow, AnOverLongTextTheProgramSetTakesNoMoreFromTheUser)
+{
+    const OverLongCase cases[] = {
+        {Field::DelayTime, QStringLiteral("00150"), '7'},
+        {Field::StatusText, QStringLiteral("RQ817 ").repeated(7) + QStringLiteral("RQ817"), 'X'},
+        {Field::Ctcss, QStringLiteral("----"), '1'},
+        {Field::Callsign, QStringLiteral("N0CALL-1"), 'A'},
+    };
+    w->setEnabled(Field::Ctcss, true);
+    for (const OverLongCase &c : cases) {
+        const FieldRow &row = fieldRow(c.field);
+        SCOPED_TRACE(row.name);
+        auto *box = find<QLineEdit>(row.control);
+        w->setText(c.field, c.text);
+        ASSERT_EQ(box->text(), c.text) << "shown whole";
+        ASSERT_GT(box->text().size(), row.maxLength);
+
+        clickInto(box);
+        QTest::keyClick(box, c.key);
+        press(box, Qt::Key_End);
+        QTest::keyClick(box, c.key);
+        press(box, Qt::Key_Left, 1, Qt::ShiftModifier);
+        QTest::keyClick(box, c.key); // in place of the last character: still too long
+        EXPECT_EQ(box->text(), c.text);
+
+        press(box, Qt::Key_End);
+        press(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), c.text.chopped(1));
+        press(box, Qt::Key_Home);
+        press(box, Qt::Key_Delete);
+        EXPECT_EQ(box->text(), c.text.mid(1, c.text.size() - 2));
+
+        // The reply again, shortened to the maximum: full, so still nothing more.
+        w->setText(c.field, c.text);
+        press(box, Qt::Key_End);
+        press(box, Qt::Key_Backspace, c.text.size() - row.maxLength);
+        const QString full = box->text();
+        ASSERT_EQ(full.size(), row.maxLength);
+        QTest::keyClick(box, c.key);
+        EXPECT_EQ(box->text(), full);
+        press(box, Qt::Key_Backspace);
+        QTest::keyClick(box, c.key);
+        EXPECT_EQ(box->text(), full.chopped(1) + QLatin1Char(c.key)) << "typing works again";
+    }
+}
+
+TEST_F(TypingInTheWindow, PastingIntoAnOverLongTextIsRefusedCuttingShortensIt)
+{
+    auto *status = find<QLineEdit>("Text6");
+    const QString reply = QStringLiteral("0123456789").repeated(4) + QStringLiteral("abcdefg");
+    w->setText(Field::StatusText, reply);
+    clickInto(status);
+
+    QApplication::clipboard()->setText(QStringLiteral("P"));
+    QTest::keyClick(status, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(status->text(), reply);
+    QTest::keyClick(status, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("P").repeated(41));
+    QTest::keyClick(status, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(status->text(), reply) << "a paste that is too long itself";
+
+    press(status, Qt::Key_End);
+    press(status, Qt::Key_Left, 3, Qt::ShiftModifier);
+    QTest::keyClick(status, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(status->text(), reply.chopped(3));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("efg"));
+
+    QTest::keyClick(status, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("P"));
+    QTest::keyClick(status, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(status->text(), QStringLiteral("P")) << "a paste over all of it fits";
+}
+
+// Only a read greys a check box; the user's clicks take it to checked or unchecked.
+TEST_F(TypingInTheWindow, AClickNeverLeavesACheckBoxGreyed)
+{
+    for (Field f : {Field::DigiEnable, Field::AutoOff}) {
+        SCOPED_TRACE(fieldRow(f).name);
+        auto *check = find<QCheckBox>(fieldRow(f).control);
+        auto click = [&] {
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+        };
+        w->setState(f, 2);
+        w->setEnabled(f, true);
+        ASSERT_EQ(check->checkState(), Qt::PartiallyChecked);
+
+        int before = 2;
+        for (int n = 1; n <= 4; ++n) {
+            click();
+            const int now = w->state(f);
+            EXPECT_NE(now, 2) << "click " << n;
+            EXPECT_NE(now, before) << "click " << n;
+            if (f == Field::DigiEnable) {
+                EXPECT_EQ(w->isEnabled(Field::DigiAlias), now == 1) << "click " << n;
+            }
+            before = now;
+        }
+
+        w->setState(f, 2);
+        EXPECT_EQ(check->checkState(), Qt::PartiallyChecked) << "a read greys it again";
+        QTest::keyClick(check, Qt::Key_Space);
+        EXPECT_NE(w->state(f), 2) << "the space bar is a click";
+        click();
+        EXPECT_NE(w->state(f), 2);
+    }
+}
+
+} // namespace
