@@ -56,6 +56,9 @@ void TrackerSession::writeClicked()
         return;
     }
     m_view.setStatus(QStringLiteral("Writing ...... "));
+    // Only an acknowledgement of this write counts, not an "OK" left from an earlier
+    // one or a stray line during a read.
+    m_receiver.WriteAck = false;
 
     for (int i = 0; i < plan.size(); ++i) {
         m_view.showProgress(i, plan.size());
@@ -71,12 +74,10 @@ void TrackerSession::writeClicked()
     }
     m_view.showProgress(plan.size(), plan.size());
 
-    if (m_receiver.WriteAck) {
-        m_receiver.WriteAck = false;
+    if (m_receiver.WriteAck)
         endWrite(QStringLiteral("Write successful !"), true);
-    } else {
+    else
         endWrite(QStringLiteral("Write failure , Please try again !"), true);
-    }
 }
 
 // `finished`: the sequence ran to its end, which also empties the line buffer; a

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace rq817;
@@ -185,6 +186,23 @@ TEST_F(Session, AWriteCountsItsNineteenCommands)
     EXPECT_EQ(view.progressLog, expected);
     EXPECT_EQ(view.lockLog, QVector<bool>({true, false}));
     EXPECT_EQ(tracker.commands().size(), 19);
+}
+
+} // namespace
+
+namespace {
+
+// An "OK" that reached the program during the read acknowledges nothing written.
+TEST_F(Session, OnlyAnAcknowledgementDuringTheWriteCountsAsSuccess)
+{
+    start();
+    tracker.edit([](TrackerModel &m) { m.setAcknowledges(false); });
+    QTimer::singleShot(600, [this] { tracker.port().send("OK\r\n"); });
+    read();
+    ASSERT_TRUE(receiver.WriteAck);
+    loadDefaults(settings);
+    session->writeClicked();
+    EXPECT_EQ(view.status(), QStringLiteral("Write failure , Please try again !"));
 }
 
 } // namespace
