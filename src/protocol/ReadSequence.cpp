@@ -1,6 +1,7 @@
 // The read sequence: "@SETUP" every half second until the tracker answers, then
 // "@DISP", whose reply the receive handler puts into the settings.
 #include "ReceiveHandler.h"
+#include "ReplyDecoder.h"
 #include "SequenceView.h"
 #include "SerialComm.h"
 #include "SettingsFile.h"
@@ -14,9 +15,30 @@ constexpr int Attempts = 30;
 constexpr int AttemptPauseMs = 500;
 constexpr int ClickPauseMs = 100;
 constexpr int ReplyPauseMs = 500;
+// A reply still arriving after its half second is waited for while its bytes keep
+// coming, this long at a time and this long at most.
+constexpr int ReplyGapMs = 100;
+constexpr int ReplyExtraMs = 2000;
 const QString ReadCaption = QStringLiteral("Read Config");
 const QString StopCaption = QStringLiteral("Stop");
 const QString LineEnd = QStringLiteral("\r\n");
+
+// What the read says of the reply: "Read successfully" only when every line came.
+QString replyVerdict(const QList<int> &missing)
+{
+    if (missing.isEmpty())
+        return QStringLiteral("Read successfully");
+    if (missing.size() == int(std::size(ReplyLineNumbers)))
+        return QStringLiteral("No settings came from the tracker.");
+    QStringList numbers;
+    for (int n : missing)
+        numbers << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    const QString last = numbers.takeLast();
+    return numbers.isEmpty()
+               ? QStringLiteral("Read incomplete: line %1 did not come.").arg(last)
+               : QStringLiteral("Read incomplete: lines %1 and %2 did not come.")
+                     .arg(numbers.join(QLatin1String(", ")), last);
+}
 
 } // namespace
 
@@ -84,9 +106,10 @@ void TrackerSession::readClicked()
             m_view.showProgress(Attempts, Attempts);
             m_comm.send(QByteArrayLiteral("@DISP"));
             m_receiver.discardLine();
-            m_view.setStatus(m_view.status() + QStringLiteral("Read successfully"));
+            m_receiver.forgetReplyLines();
             m_receiver.SetupAck = false;
-            WaitMs(ReplyPauseMs); // the settings arrive and are decoded meanwhile
+            awaitReply(); // the settings arrive and are decoded meanwhile
+            m_view.setStatus(m_view.status() + replyVerdict(m_receiver.missingReplyLines()));
             break;
         }
         WaitMs(AttemptPauseMs);
@@ -94,6 +117,19 @@ void TrackerSession::readClicked()
     if (m_portLost)
         m_view.setStatus(portLostText());
     endRead();
+}
+
+void TrackerSession::awaitReply()
+{
+    WaitMs(ReplyPauseMs);
+    for (int extra = 0; extra < ReplyExtraMs && m_comm.isOpen() &&
+                        !m_receiver.missingReplyLines().isEmpty();
+         extra += ReplyGapMs) {
+        const quint64 before = m_receiver.bytesReceived();
+        WaitMs(ReplyGapMs);
+        if (m_receiver.bytesReceived() == before)
+            break;
+    }
 }
 
 void TrackerSession::stopRead()

@@ -50,8 +50,26 @@ void ReceiveHandler::receive(QByteArrayView bytes)
         return;
     // Logged event by event rather than byte by byte: the log ends up the same.
     m_view.appendRawLog(bytes.toByteArray());
+    m_bytesReceived += bytes.size();
     for (const char byte : bytes)
         receiveByte(byte);
+}
+
+QList<int> ReceiveHandler::missingReplyLines() const
+{
+    QList<int> missing;
+    for (int n : ReplyLineNumbers) {
+        if (!(m_repliesEnded & (1u << n)))
+            missing << n;
+    }
+    return missing;
+}
+
+void ReceiveHandler::endLine()
+{
+    if (const auto n = replyLineNumber(RxBuffer))
+        m_repliesEnded |= 1u << *n;
+    discardLine();
 }
 
 void ReceiveHandler::discardLine()
@@ -64,7 +82,7 @@ void ReceiveHandler::discardLine()
 void ReceiveHandler::receiveByte(char byte)
 {
     if (byte == LF && !RxBinary) {
-        discardLine();
+        endLine();
     } else if (byte == CR && !RxBinary) {
         // The tracker ends its lines with CR LF; the CR means nothing.
     } else if (RxBuffer.size() < MaxLineLength) {
@@ -77,7 +95,7 @@ void ReceiveHandler::receiveByte(char byte)
             const qsizetype end = RxBuffer.indexOf(LF, 2);
             if (end >= 0 && end < BinaryLineLength) {
                 const QByteArray rest = RxBuffer.mid(end + 1);
-                discardLine();
+                endLine();
                 for (const char b : rest)
                     receiveByte(b);
                 return;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 
 namespace rq817 {
 
@@ -33,6 +34,13 @@ public:
     // Forgets the line under way: its bytes, their count and the binary-line mode.
     void discardLine();
 
+    // The reply lines ("00" to "20") that have ended since forgetReplyLines(), so
+    // that a read can tell whether the whole reply came.
+    void forgetReplyLines() { m_repliesEnded = 0; }
+    QList<int> missingReplyLines() const;
+    // Every byte taken in so far: still growing while a reply is arriving.
+    quint64 bytesReceived() const { return m_bytesReceived; }
+
     // The line being received, line ends not stored; at most 4096 bytes of it.
     QByteArray RxBuffer;
     // Bytes stored in RxBuffer; stops at 255.
@@ -44,9 +52,12 @@ public:
 
 private:
     void receiveByte(char byte);
+    void endLine();
 
     SettingsControls &m_settings;
     ReceiveView &m_view;
+    quint32 m_repliesEnded = 0; // bit n: line n
+    quint64 m_bytesReceived = 0;
 };
 
 } // namespace rq817

@@ -202,7 +202,9 @@ void decodeSmartBeaconing(const ReplyLine &line, SettingsControls &settings)
     }
 }
 
-std::optional<int> lineNumber(QByteArrayView line)
+} // namespace
+
+std::optional<int> replyLineNumber(QByteArrayView line)
 {
     if (line.size() < 2)
         return std::nullopt;
@@ -211,14 +213,16 @@ std::optional<int> lineNumber(QByteArrayView line)
     };
     if (!digit(line[0]) || !digit(line[1]))
         return std::nullopt;
-    return (line[0] - '0') * 10 + (line[1] - '0');
+    const int number = (line[0] - '0') * 10 + (line[1] - '0');
+    if (std::find(std::begin(ReplyLineNumbers), std::end(ReplyLineNumbers), number) ==
+        std::end(ReplyLineNumbers))
+        return std::nullopt;
+    return number;
 }
-
-} // namespace
 
 void decodeReplyLine(QByteArrayView bytes, SettingsControls &settings, ReceiveView &view)
 {
-    const std::optional<int> number = lineNumber(bytes);
+    const std::optional<int> number = replyLineNumber(bytes);
     if (!number)
         return;
     const ReplyLine line(bytes);
@@ -283,7 +287,7 @@ void decodeReplyLine(QByteArrayView bytes, SettingsControls &settings, ReceiveVi
     case 20:
         setOnUnlessOff(settings, Field::WaitRxFree, line.at(4));
         break;
-    default: // no line 11, nothing above 20
+    default:
         break;
     }
 }

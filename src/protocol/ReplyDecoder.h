@@ -4,6 +4,7 @@
 #include "SettingsControls.h"
 
 #include <QByteArrayView>
+#include <optional>
 
 namespace rq817 {
 
@@ -16,5 +17,12 @@ namespace rq817 {
 // Each byte is one character (Latin-1). The work per call is bounded whatever the
 // line's length.
 void decodeReplyLine(QByteArrayView line, SettingsControls &settings, ReceiveView &view);
+
+// The lines of a whole reply, by number: "00" to "20", with no line "11".
+inline constexpr int ReplyLineNumbers[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                           10, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+
+// The number of the reply line that `line` begins, or nullopt.
+std::optional<int> replyLineNumber(QByteArrayView line);
 
 } // namespace rq817

@@ -48,6 +48,7 @@ private:
     bool refuseWhileBusy();
     void begin(Task task);
     void end();
+    void awaitReply();
     void stopRead();
     void endRead();
     void endWrite(const QString &status, bool finished);

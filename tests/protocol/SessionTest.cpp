@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "LoadDefault.h"
 #include "PortNames.h"
+#include "QtPrinters.h"
 #include "ReceiveHandler.h"
 #include "SequenceView.h"
 #include "SettingsFile.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace rq817;
 using namespace rq817::test;
@@ -203,6 +205,84 @@ TEST_F(Session, OnlyAnAcknowledgementDuringTheWriteCountsAsSuccess)
     loadDefaults(settings);
     session->writeClicked();
     EXPECT_EQ(view.status(), QStringLiteral("Write failure , Please try again !"));
+}
+
+} // namespace
+
+namespace {
+
+// The tracker answers "@DISP" itself, line by line with a pause after each.
+class SlowReply : public Session
+{
+protected:
+    std::thread sender;
+
+    void replyWith(QByteArrayList lines, milliseconds gap)
+    {
+        tracker.edit([](TrackerModel &m) { m.setRepliesToDisp(false); });
+        tracker.setObserver([this, lines, gap](const TrackerEmulator::Arrival &a) {
+            if (a.command.kind != TrackerCommand::Kind::Disp)
+                return;
+            sender = std::thread([this, lines, gap] {
+                for (const QByteArray &line : lines) {
+                    tracker.port().send(line);
+                    std::this_thread::sleep_for(gap);
+                }
+            });
+        });
+    }
+    void TearDown() override
+    {
+        if (sender.joinable())
+            sender.join();
+    }
+
+    static QByteArrayList replyLines(std::initializer_list<int> leftOut = {})
+    {
+        const TrackerModel model;
+        QByteArrayList lines;
+        for (int n : TrackerModel::lineNumbers()) {
+            if (std::find(leftOut.begin(), leftOut.end(), n) == leftOut.end())
+                lines << QByteArray::number(n).rightJustified(2, '0') + ' ' + model.value(n) +
+                             "\r\n";
+        }
+        return lines;
+    }
+};
+
+TEST_F(SlowReply, AReplyStillArrivingAfterHalfASecondIsNotCutOff)
+{
+    replyWith(replyLines(), milliseconds(60)); // about 1.2 s in all
+    start();
+    settings.setState(Field::WaitRxFree, 1);
+    read();
+    EXPECT_EQ(settings.state(Field::WaitRxFree), 0); // the last line, "20"
+}
+
+TEST_F(SlowReply, MissingLinesAreNamed)
+{
+    const struct
+    {
+        const char *name;
+        QByteArrayList lines;
+        const char *verdict;
+    } cases[] = {
+        {"no reply at all", {}, "No settings came from the tracker."},
+        {"two lines missing", replyLines({19, 20}),
+         "Read incomplete: lines 19 and 20 did not come."},
+        {"the version line missing", replyLines({0}), "Read incomplete: line 00 did not come."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (sender.joinable())
+            sender.join();
+        replyWith(c.lines, milliseconds(1));
+        if (!session)
+            start();
+        session->readClicked();
+        EXPECT_EQ(view.status(),
+                  QStringLiteral("Connection is successful\r\n") + QLatin1String(c.verdict));
+    }
 }
 
 } // namespace
