@@ -13,10 +13,12 @@ function(rq817_add_test)
         set(main rq817_test_main)
     endif()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${main} GTest::gtest)
+    # An empty LABELS value would vanish from the list and take TIMEOUT as the label.
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    if(T_LABELS)
+        list(APPEND properties LABELS "${T_LABELS}")
+    endif()
     gtest_discover_tests(${T_NAME}
         DISCOVERY_TIMEOUT 30
-        PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-            LABELS "${T_LABELS}"
-            TIMEOUT 120)
+        PROPERTIES ${properties})
 endfunction()

@@ -20,10 +20,19 @@ public:
 class RecordedReceiveView : public ReceiveView
 {
 public:
-    void appendRawLog(const QByteArray &bytes) override { m_log += bytes; }
+    // Only the recent end is kept, so that a device that never stops talking cannot
+    // fill the memory.
+    static constexpr qsizetype MaxLog = 1 << 20;
+
+    void appendRawLog(const QByteArray &bytes) override
+    {
+        m_log += bytes.right(MaxLog);
+        if (m_log.size() > 2 * MaxLog)
+            m_log.remove(0, m_log.size() - MaxLog);
+    }
     void showVersion(const QString &text) override { m_version = text; }
 
-    // Every byte received, in order.
+    // The bytes received, in order: at least the last MaxLog of them.
     const QByteArray &rawLog() const { return m_log; }
     // The last version text shown; empty while no version line has come.
     const QString &version() const { return m_version; }

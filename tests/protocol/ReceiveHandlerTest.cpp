@@ -279,15 +279,16 @@ TEST_P(ReceiveTest, discardingTheLineForgetsItsBytesCountAndBinaryMode)
     EXPECT_EQ(stateOf(receiver.handler), AtRest);
 }
 
-// A device that never ends its line costs a bounded buffer, and the next line after
-// its end decodes as usual.
+// A device that never ends its line costs a bounded buffer and log, and the next
+// line after its end decodes as usual.
 TEST_P(ReceiveTest, anEndlessLineIsKeptToItsFirstBytes)
 {
     const QByteArray chunk(64 * 1024, 'x');
     receiver.receive("09 ");
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 64; ++i) // 4 MiB
         receiver.receive(chunk);
     EXPECT_LE(receiver.handler.RxBuffer.size(), 4096);
+    EXPECT_LE(receiver.backend().rawLog().size(), 2 * 1024 * 1024 + chunk.size());
     receiver.receive("\r\n09 NEXT\r\n");
     EXPECT_EQ(receiver.mismatches({textIs(F::StatusText, "NEXT")}), "");
 }

@@ -37,7 +37,8 @@ struct FakeTracker::Impl
     QVector<Chunk> chunks;
     std::thread reader;
 
-    std::mutex responderMutex; // held while the responder runs
+    std::mutex responderMutex; // held while a chunk is recorded and answered
+    std::mutex sendMutex;      // held while send() uses the descriptors
     Responder responder;
 
     void readLoop();
@@ -72,10 +73,14 @@ void FakeTracker::Impl::readLoop()
             if (n > 0) {
                 const Chunk chunk{Clock::now(), QByteArray(buffer, static_cast<int>(n))};
                 {
-                    std::lock_guard lock(mutex);
-                    chunks.push_back(chunk);
+                    // Recorded and answered as one: clearReceived() never falls between.
+                    std::lock_guard answering(responderMutex);
+                    {
+                        std::lock_guard lock(mutex);
+                        chunks.push_back(chunk);
+                    }
+                    respond(chunk);
                 }
-                respond(chunk);
                 arrived.notify_all();
                 continue;
             }
@@ -92,7 +97,6 @@ void FakeTracker::Impl::readLoop()
 
 void FakeTracker::Impl::respond(const Chunk &chunk)
 {
-    std::lock_guard lock(responderMutex);
     if (!responder)
         return;
     const QByteArray answer = responder(chunk);
@@ -127,6 +131,8 @@ void FakeTracker::Impl::stop()
         [[maybe_unused]] const ssize_t n = ::write(wake, &one, sizeof one);
         reader.join();
     }
+    // A send() under way has seen the wake-up too and lets go of the descriptors.
+    std::lock_guard sending(sendMutex);
     for (int *fd : {&master, &slave, &wake}) {
         if (*fd >= 0)
             ::close(*fd);
@@ -183,12 +189,25 @@ void FakeTracker::nameAs(int comNumber, const QString &settingsFile) const
 
 void FakeTracker::send(const QByteArray &bytes)
 {
+    std::lock_guard sending(d->sendMutex);
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0 && d->master >= 0) {
+        // Waits for room together with unplug(), which must not wait for a program
+        // that does not read.
+        pollfd fds[2] = {{d->master, POLLOUT, 0}, {d->wake, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            fail("poll on pseudo-terminal");
+        }
+        if (fds[1].revents != 0)
+            return; // unplugged
+        if (!(fds[0].revents & POLLOUT))
+            fail("pseudo-terminal refuses writes");
         const ssize_t n = ::write(d->master, data, static_cast<size_t>(left));
         if (n < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR || errno == EAGAIN)
                 continue;
             fail("write to pseudo-terminal");
         }
@@ -278,10 +297,13 @@ QByteArray FakeTracker::received() const
     return d->joined();
 }
 
-void FakeTracker::clearReceived()
+void FakeTracker::clearReceived(const std::function<void()> &alongside)
 {
+    std::lock_guard answering(d->responderMutex);
     std::lock_guard lock(d->mutex);
     d->chunks.clear();
+    if (alongside)
+        alongside();
 }
 
 QVector<FakeTracker::Clock::time_point> FakeTracker::arrivalsOf(const QByteArray &text) const

@@ -61,7 +61,9 @@ public:
     // Everything received so far, in arrival order.
     QVector<Chunk> chunks() const;
     QByteArray received() const;
-    void clearReceived();
+    // Forgets what was received; `alongside` runs in the same step, before any
+    // further chunk is recorded or answered.
+    void clearReceived(const std::function<void()> &alongside = {});
 
     // Arrival time of each occurrence of `text` in the received stream (the time of
     // the chunk that completed it), e.g. every "@EXIT". Stamped when the reader thread

@@ -232,13 +232,14 @@ QVector<TrackerCommand> TrackerEmulator::commands() const
 
 void TrackerEmulator::clear()
 {
-    {
+    // In one step with the bytes: a command is never kept without its bytes, or
+    // its bytes without the command.
+    m_port.clearReceived([this] {
         std::lock_guard lock(d->mutex);
         d->model.clearCommands();
         d->taken = 0;
         d->arrivals.clear();
-    }
-    m_port.clearReceived();
+    });
 }
 
 bool TrackerEmulator::waitForCommands(int count, milliseconds timeout)
