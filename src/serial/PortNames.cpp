@@ -1,6 +1,7 @@
 #include "PortNames.h"
 
 #include "IniFile.h"
+#include "PortDiagnosis.h"
 #include "SettingsFile.h"
 
 #include <QFileInfo>
@@ -76,20 +77,26 @@ void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &set
     }
 }
 
-QString describePort(int number, const QString &settingsFile,
-                     const QList<SerialDeviceInfo> &devices)
+PortDescription describePort(int number, const QString &settingsFile,
+                             const QList<SerialDeviceInfo> &devices, const QString &ownDevice)
 {
     const QString path = devicePathForPort(number, settingsFile);
-    if (path.isEmpty())
-        return QStringLiteral("%1 has no device").arg(portName(number));
-    if (!QFileInfo::exists(path))
-        return QStringLiteral("%1 (not present)").arg(path);
+    if (path.isEmpty()) {
+        const QString none = QStringLiteral("%1 has no device").arg(portName(number));
+        return {none, none};
+    }
+    if (const auto obstacle = examineDevice(path, ownDevice)) {
+        return {QStringLiteral("%1 (%2)").arg(path, briefOpenFailure(*obstacle)),
+                describeOpenFailure(portName(number), path, *obstacle)};
+    }
     const QString target = canonical(path);
     for (const SerialDeviceInfo &device : devices) {
-        if (canonical(device.systemLocation) == target && !device.description.isEmpty())
-            return QStringLiteral("%1 (%2)").arg(path, device.description);
+        if (canonical(device.systemLocation) == target && !device.description.isEmpty()) {
+            const QString text = QStringLiteral("%1 (%2)").arg(path, device.description);
+            return {text, text};
+        }
     }
-    return path;
+    return {path, path};
 }
 
 } // namespace rq817

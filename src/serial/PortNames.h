@@ -28,9 +28,20 @@ QString devicePathForPort(int number, const QString &settingsFile);
 // count as one.
 void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile);
 
-// "/dev/ttyUSB0 (CP2102 USB to UART Bridge)" for COMn, from its entry and the system's
-// description; a plain sentence when the name has no entry.
-QString describePort(int number, const QString &settingsFile,
-                     const QList<SerialDeviceInfo> &devices);
+// COMn as shown beside the port box, judged without opening the device.
+struct PortDescription
+{
+    // "/dev/ttyUSB0 (CP2102 USB to UART Bridge)" from the entry and the system's
+    // description; for a port that cannot be used, the reason in a few words instead:
+    // "/dev/ttyUSB0 (in use by minicom)". A plain sentence when the name has no entry.
+    QString text;
+    // The same for a usable port; else the reason in full and what to do about it.
+    QString details;
+};
+
+// `ownDevice` is the device this program's port has open, or empty.
+PortDescription describePort(int number, const QString &settingsFile,
+                             const QList<SerialDeviceInfo> &devices,
+                             const QString &ownDevice = QString());
 
 } // namespace rq817

@@ -1,9 +1,12 @@
 #include "PortNames.h"
+#include "FakeTracker.h"
 #include "IniFile.h"
 #include "TempSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSerialPort>
 #include <gtest/gtest.h>
 
 using namespace rq817;
@@ -85,16 +88,57 @@ TEST(DescribePort, ShowsThePathAndTheSystemsDescription)
 {
     test::TempSettings settings;
     const QString file = settings.folder() + QStringLiteral("/RUDEdar.ini");
-    const QString device = settings.folder() + QStringLiteral("/ttyUSB0");
-    QFile(device).open(QIODevice::WriteOnly);
+    test::FakeTracker tracker;
+    const QString device = tracker.devicePath();
     WriteINI("Ports", "COM3", device, file);
     WriteINI("Ports", "COM4", "/dev/does-not-exist", file);
 
-    EXPECT_EQ(describePort(3, file, {{device, "", "CP2102 USB to UART Bridge"}}),
-              device + QStringLiteral(" (CP2102 USB to UART Bridge)"));
-    EXPECT_EQ(describePort(3, file, {}), device);
-    EXPECT_EQ(describePort(4, file, {}), QStringLiteral("/dev/does-not-exist (not present)"));
-    EXPECT_EQ(describePort(5, file, {}), QStringLiteral("COM5 has no device"));
+    const PortDescription described =
+        describePort(3, file, {{device, "", "CP2102 USB to UART Bridge"}});
+    EXPECT_EQ(described.text, device + QStringLiteral(" (CP2102 USB to UART Bridge)"));
+    EXPECT_EQ(described.details, described.text);
+    EXPECT_EQ(describePort(3, file, {}).text, device);
+    EXPECT_EQ(describePort(4, file, {}).text, QStringLiteral("/dev/does-not-exist (not present)"));
+    EXPECT_EQ(describePort(5, file, {}).text, QStringLiteral("COM5 has no device"));
+}
+
+// Beside the box a few words; the tooltip has the whole reason and the fix.
+TEST(DescribePort, SaysWhyAPortCannotBeUsed)
+{
+    test::TempSettings settings;
+    const QString file = settings.folder() + QStringLiteral("/RUDEdar.ini");
+    const QString plainFile = settings.folder() + QStringLiteral("/ttyUSB0");
+    QFile(plainFile).open(QIODevice::WriteOnly);
+    test::FakeTracker tracker;
+    QSerialPort holder(tracker.devicePath());
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
+    WriteINI("Ports", "COM1", tracker.devicePath(), file);
+    WriteINI("Ports", "COM2", "/dev/does-not-exist", file);
+    WriteINI("Ports", "COM3", plainFile, file);
+    const QString self = QString::number(QCoreApplication::applicationPid());
+
+    struct Case
+    {
+        int port;
+        QString text;
+        QStringList details;
+    };
+    const Case cases[] = {
+        {1,
+         tracker.devicePath() + QStringLiteral(" (in use by "),
+         {tracker.devicePath(), "in use by another program", self}},
+        {2, "/dev/does-not-exist (not present)", {"does not exist", "COM2="}},
+        {3, plainFile + QStringLiteral(" (not a serial device)"), {"not a serial device", "COM3="}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.port);
+        const PortDescription described = describePort(c.port, file, {});
+        EXPECT_TRUE(described.text.startsWith(c.text)) << described.text.toStdString();
+        for (const QString &part : c.details)
+            EXPECT_TRUE(described.details.contains(part)) << described.details.toStdString();
+    }
+    // Held by the program's own port, the device is just the program's.
+    EXPECT_EQ(describePort(1, file, {}, tracker.devicePath()).text, tracker.devicePath());
 }
 
 } // namespace
