@@ -28,6 +28,16 @@ QString devicePathForPort(int number, const QString &settingsFile);
 // count as one.
 void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile);
 
+// The COMn number for a device path typed into the port box (/dev/ttyUSB0, a
+// /dev/serial/by-id name, a pseudo-terminal): the number of the entry that already
+// names the device, through either path, or else the lowest free number from 1 to 16,
+// stored as a new entry. A device named only beyond COM16 gets a number it can be
+// used by. nullopt, with the reason in plain words in *whyNot, when the path is no
+// existing character device, all sixteen names are taken or the settings file
+// cannot be written.
+std::optional<int> portNumberForDevice(const QString &devicePath, const QString &settingsFile,
+                                       QString *whyNot = nullptr);
+
 // COMn as shown beside the port box, judged without opening the device.
 struct PortDescription
 {

@@ -84,6 +84,94 @@ TEST_F(AssignNewDevices, OnlySixteenNamesAreHandedOutAndRunningAgainChangesNothi
     EXPECT_EQ(entry(16), QStringLiteral("/dev/ttyUSB15"));
 }
 
+// A device path typed into the port box gets the number the [Ports] section gives
+// its device, or a new one, lowest free first.
+class PortNumberForDevice : public AssignNewDevices
+{
+protected:
+    test::FakeTracker tracker;
+    QString device = tracker.devicePath();
+};
+
+TEST_F(PortNumberForDevice, ADeviceAlreadyNamedKeepsItsNumberThroughEitherPath)
+{
+    const QString link = settings.folder() + QStringLiteral("/usb-RQ817-if00-port0");
+    ASSERT_TRUE(QFile::link(device, link));
+    test::FakeTracker other;
+    const QString otherLink = settings.folder() + QStringLiteral("/usb-other-if00-port0");
+    ASSERT_TRUE(QFile::link(other.devicePath(), otherLink));
+    WriteINI("Ports", "COM5", link, file);
+    WriteINI("Ports", "COM17", other.devicePath(), file);
+    WriteINI("Ports", "COM9", other.devicePath(), file);
+    const QStringList before = iniKeys("Ports", file);
+
+    struct Case
+    {
+        QString typed;
+        int number;
+    };
+    for (const Case &c :
+         {Case{device, 5}, Case{link, 5}, Case{other.devicePath(), 9}, Case{otherLink, 9}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QString why;
+        EXPECT_EQ(portNumberForDevice(c.typed, file, &why), c.number) << why.toStdString();
+    }
+    EXPECT_EQ(iniKeys("Ports", file), before) << "nothing new is stored";
+}
+
+TEST_F(PortNumberForDevice, ANewDeviceTakesTheLowestFreeNumberOnce)
+{
+    WriteINI("Ports", "COM1", "/dev/ttyS0", file);
+    WriteINI("Ports", "COM2", "", file); // an empty entry names nothing
+    WriteINI("Ports", "COM3", "/dev/ttyUSB-unplugged", file);
+
+    EXPECT_EQ(portNumberForDevice(device, file), 2);
+    EXPECT_EQ(entry(2), device);
+    EXPECT_EQ(portNumberForDevice(device, file), 2) << "named by the new entry";
+
+    // Named only beyond COM16, where no port can use it: it gets a usable number too.
+    test::FakeTracker beyond;
+    WriteINI("Ports", "COM17", beyond.devicePath(), file);
+    EXPECT_EQ(portNumberForDevice(beyond.devicePath(), file), 4);
+    EXPECT_EQ(entry(4), beyond.devicePath());
+}
+
+TEST_F(PortNumberForDevice, RefusesSayingWhy)
+{
+    const QString plainFile = settings.folder() + QStringLiteral("/ttyUSB0");
+    ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
+    const QString full = settings.folder() + QStringLiteral("/full.ini");
+    for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
+        WriteINI("Ports", portName(n), QStringLiteral("/dev/ttyUSB%1").arg(n), full);
+    // No file can be made below a plain file, root or not.
+    const QString unwritable = plainFile + QStringLiteral("/RUDEdar.ini");
+
+    struct Case
+    {
+        const char *name;
+        QString typed;
+        QString settingsFile;
+        QStringList reason;
+    };
+    const Case cases[] = {
+        {"missing", settings.folder() + "/ttyUSB9", file, {"/ttyUSB9", "does not exist"}},
+        {"a plain file", plainFile, file, {plainFile, "not a serial device"}},
+        {"a folder", settings.folder(), file, {settings.folder(), "not a serial device"}},
+        {"all names taken", device, full, {device, "COM1 to COM16", "[Ports]", full}},
+        {"settings cannot be written", device, unwritable, {device, unwritable, "written"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString why;
+        EXPECT_EQ(portNumberForDevice(c.typed, c.settingsFile, &why), std::nullopt);
+        for (const QString &part : c.reason)
+            EXPECT_TRUE(why.contains(part))
+                << why.toStdString() << "\nlacks " << part.toStdString();
+    }
+    EXPECT_EQ(iniKeys("Ports", file), QStringList()) << "a refusal stores nothing";
+    EXPECT_EQ(iniKeys("Ports", full).size(), 16);
+}
+
 TEST(DescribePort, ShowsThePathAndTheSystemsDescription)
 {
     test::TempSettings settings;
