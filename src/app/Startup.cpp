@@ -2,8 +2,8 @@
 
 #include "FieldTable.h"
 #include "IniFile.h"
+#include "PortDiagnosis.h"
 #include "PortNames.h"
-#include "SerialComm.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
 #include "WindowControls.h"
@@ -31,29 +31,56 @@ void fillLists(WindowControls &window)
     fillList(window, Field::DigiAlias);
 }
 
-// A port that does not exist or that another program holds fails to open and is
-// simply left out.
-void searchPorts(WindowControls &window, SerialComm &comm)
+// Offers the ports whose device can be used, judged without opening any: opening
+// raises DTR and RTS, which resets boards and keys radios that transmit on them.
+// Only a read, a write and Exit open a port, and only the chosen one. When none
+// can be offered the status line says why.
+void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
+                      const QString &settingsFile)
 {
+    QString firstObstacle;
+    bool offered = false;
     for (int n = FirstPortNumber; n <= LastPortNumber; ++n) {
-        if (!comm.setPortNumber(n))
+        const QString path = devicePathForPort(n, settingsFile);
+        if (path.isEmpty())
             continue;
-        if (comm.open()) {
+        // Nothing of ours is open yet, so every live lock belongs to someone else.
+        const auto obstacle = examineDevice(path);
+        if (!obstacle) {
             window.addPortItem(portName(n));
-            comm.close();
+            offered = true;
+        } else if (obstacle->cause != OpenFailure::Cause::Absent && firstObstacle.isEmpty()) {
+            firstObstacle = QStringLiteral("%1: %2").arg(
+                portName(n), describeOpenFailure(portName(n), path, *obstacle));
         }
+    }
+    if (offered)
+        return;
+    if (!firstObstacle.isEmpty()) {
+        window.setStatus(QStringLiteral("No serial port can be used. ") + firstObstacle);
+    } else if (!devices.isEmpty()) {
+        window.setStatus(QStringLiteral("A serial device was found (%1), but it has no name "
+                                        "from %2 to %3: the [Ports] section of %4 is full or "
+                                        "cannot be written.")
+                             .arg(devices.first().systemLocation, portName(FirstPortNumber),
+                                  portName(LastPortNumber), settingsFile));
+    } else {
+        window.setStatus(QStringLiteral("No serial port was found. Plug in the tracker's cable "
+                                        "and start the program again, or enter its device in "
+                                        "the [Ports] section of %1.")
+                             .arg(settingsFile));
     }
 }
 
 } // namespace
 
-void runStartup(WindowControls &window, SerialComm &comm, const QList<SerialDeviceInfo> &devices,
+void runStartup(WindowControls &window, const QList<SerialDeviceInfo> &devices,
                 const QString &settingsFile)
 {
     window.setPortText(ReadINI(SettingsSection, QStringLiteral("par5"), settingsFile));
     fillLists(window);
     assignNewDevices(devices, settingsFile);
-    searchPorts(window, comm);
+    offerUsablePorts(window, devices, settingsFile);
     window.setText(Field::Ctcss, QStringLiteral("----"));
     window.setEnabled(Field::Ctcss, false);
     window.setCaptionEnabled(Field::Ctcss, false);

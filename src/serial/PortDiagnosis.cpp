@@ -1,13 +1,17 @@
 #include "PortDiagnosis.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace rq817 {
@@ -27,17 +31,38 @@ QString programName(qint64 pid)
     return QString::fromLocal8Bit(comm.readAll()).trimmed();
 }
 
-// The process named in a lock file, when that process is still running. A lock
-// whose owner has gone is stale: QSerialPort takes it over and was not stopped by it.
-qint64 liveLockOwner(const QString &lockFile)
+// Locks name the device a path finally reaches, so a by-id link and its target
+// share them.
+QString canonicalDevice(const QString &path)
 {
-    QFile file(lockFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    // QLockFile writes the PID on the first line; UUCP-style locks pad it with blanks.
-    bool ok = false;
-    const qint64 pid = file.readLine().trimmed().toLongLong(&ok);
-    return ok && processAlive(pid) ? pid : 0;
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    return resolved.isEmpty() ? path : resolved;
+}
+
+// The first lock file that names a running process, other than this process's own
+// lock on `ownDevice`.
+qint64 liveLockOwner(const QString &device, const QString &ownDevice)
+{
+    const bool ownsDevice = !ownDevice.isEmpty() && canonicalDevice(ownDevice) == device;
+    for (const QString &file : lockFileCandidates(device)) {
+        const qint64 pid = lockFilePid(file);
+        if (!processAlive(pid))
+            continue;
+        if (ownsDevice && pid == ::getpid())
+            continue;
+        return pid;
+    }
+    return 0;
+}
+
+OpenFailure heldBy(qint64 pid)
+{
+    OpenFailure failure;
+    failure.cause = OpenFailure::Cause::Held;
+    failure.holderPid = pid;
+    if (pid > 0)
+        failure.holderName = programName(pid);
+    return failure;
 }
 
 QString deviceGroup(const QString &devicePath)
@@ -78,46 +103,147 @@ QString serialLockFilePath(const QString &devicePath, const QStringList &folders
     return {};
 }
 
+QStringList lockFileCandidates(const QString &devicePath)
+{
+    const QString device = canonicalDevice(devicePath);
+    QString below = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
+    below.replace(QLatin1Char('/'), QLatin1Char('_'));
+
+    QStringList uucpNames{QLatin1String("LCK..") + QFileInfo(device).fileName()};
+    struct stat info = {};
+    if (::stat(QFile::encodeName(device).constData(), &info) == 0 && S_ISCHR(info.st_mode)) {
+        const auto number = [](unsigned value) {
+            return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+        };
+        uucpNames << QStringLiteral("LCK.%1.%2")
+                         .arg(number(major(info.st_rdev)), number(minor(info.st_rdev)))
+                  << QStringLiteral("LK.%1.%2.%3")
+                         .arg(number(major(info.st_dev)), number(major(info.st_rdev)),
+                              number(minor(info.st_rdev)));
+    }
+
+    // /var/lock is mostly a link to /run/lock: each folder is looked into once.
+    QStringList files;
+    QSet<QString> seen;
+    const auto add = [&](const QString &folder, const QString &name) {
+        const QString real = QFileInfo(folder).canonicalFilePath();
+        if (real.isEmpty())
+            return;
+        const QString file = real + QLatin1Char('/') + name;
+        if (!seen.contains(file)) {
+            seen.insert(file);
+            files << file;
+        }
+    };
+    for (const QString &folder : serialLockFolders())
+        add(folder, QLatin1String("LCK..") + below);
+    for (const char *folder : {"/var/lock", "/run/lock"}) {
+        for (const QString &name : uucpNames)
+            add(QLatin1String(folder), name);
+    }
+    return files;
+}
+
+qint64 lockFilePid(const QString &lockFile)
+{
+    QFile file(lockFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = file.read(64);
+    // Old locks hold the PID as a native int; a PID never fills all four bytes.
+    if (head.size() == 4 && head.contains('\0')) {
+        qint32 pid = 0;
+        std::memcpy(&pid, head.constData(), sizeof pid);
+        return pid > 0 ? pid : 0;
+    }
+    const qsizetype end = head.indexOf('\n');
+    bool ok = false;
+    const qint64 pid = (end < 0 ? head : head.first(end)).trimmed().toLongLong(&ok);
+    return ok && pid > 0 ? pid : 0;
+}
+
+std::optional<OpenFailure> examineDevice(const QString &devicePath, const QString &ownDevice)
+{
+    const QString device = canonicalDevice(devicePath);
+    const QByteArray path = QFile::encodeName(device);
+    OpenFailure failure;
+
+    struct stat info = {};
+    if (::stat(path.constData(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            failure.cause = OpenFailure::Cause::Absent;
+        } else {
+            failure.systemMessage = qt_error_string(error);
+        }
+        return failure;
+    }
+    if (!S_ISCHR(info.st_mode)) {
+        failure.cause = OpenFailure::Cause::NotADevice;
+        return failure;
+    }
+
+    if (const qint64 pid = liveLockOwner(device, ownDevice))
+        return heldBy(pid);
+
+    if (::access(path.constData(), R_OK | W_OK) != 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM) {
+            failure.cause = OpenFailure::Cause::Permissions;
+            failure.group = deviceGroup(device);
+        } else {
+            failure.systemMessage = qt_error_string(error);
+        }
+        return failure;
+    }
+    return std::nullopt;
+}
+
+qint64 processHoldingDevice(const QString &devicePath)
+{
+    const QByteArray device = QFile::encodeName(canonicalDevice(devicePath));
+    const qint64 self = ::getpid();
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid || pid == self)
+            continue;
+        // Other users' descriptors cannot be listed; those processes are passed over.
+        const QString fdFolder = QStringLiteral("/proc/%1/fd").arg(pid);
+        const QDir fds(fdFolder);
+        for (const QString &fd : fds.entryList(
+                 QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+            char target[4096];
+            const QByteArray link = QFile::encodeName(fdFolder + QLatin1Char('/') + fd);
+            const ssize_t n = ::readlink(link.constData(), target, sizeof target);
+            if (n == device.size() && std::memcmp(target, device.constData(), n) == 0)
+                return pid;
+        }
+    }
+    return 0;
+}
+
 OpenFailure examineOpenFailure(const QString &devicePath, QSerialPort::SerialPortError error,
                                const QString &systemMessage)
 {
+    if (error == QSerialPort::DeviceNotFoundError) {
+        OpenFailure absent;
+        absent.cause = OpenFailure::Cause::Absent;
+        return absent;
+    }
+    if (const auto obstacle = examineDevice(devicePath))
+        return *obstacle;
+
     OpenFailure failure;
-    const QByteArray path = QFile::encodeName(devicePath);
-
-    struct stat info = {};
-    if (error == QSerialPort::DeviceNotFoundError ||
-        (::stat(path.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR))) {
-        failure.cause = OpenFailure::Cause::Absent;
-        return failure;
-    }
-
-    // QSerialPort reports a lock it could not take as a permission error.
-    const QString lockFile = serialLockFilePath(devicePath);
-    if (!lockFile.isEmpty() && error == QSerialPort::PermissionError) {
-        if (const qint64 pid = liveLockOwner(lockFile)) {
-            failure.cause = OpenFailure::Cause::Held;
-            failure.holderPid = pid;
-            failure.holderName = programName(pid);
-            return failure;
-        }
-    }
-
-    if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
-        failure.cause = OpenFailure::Cause::Permissions;
-        failure.group = deviceGroup(devicePath);
-        return failure;
-    }
-
-    if (lockFile.isEmpty()) {
+    if (serialLockFilePath(devicePath).isEmpty()) {
         failure.cause = OpenFailure::Cause::NoLockFolder;
         return failure;
     }
-
-    // A program that opened the device for itself alone (TIOCEXCL) leaves no lock file.
-    if (systemMessage == qt_error_string(EBUSY)) {
-        failure.cause = OpenFailure::Cause::Held;
-        return failure;
-    }
+    // A program that opened the device for itself alone (TIOCEXCL) leaves no lock
+    // file; its open descriptor may still tell who it is.
+    if (systemMessage == qt_error_string(EBUSY))
+        return heldBy(processHoldingDevice(devicePath));
 
     failure.systemMessage = systemMessage;
     return failure;
@@ -130,6 +256,10 @@ QString describeOpenFailure(const QString &portName, const QString &devicePath,
     case OpenFailure::Cause::Absent:
         return QStringLiteral("%1 does not exist. Plug the adapter in, or correct the line "
                               "%2= in the [Ports] section of the settings file.")
+            .arg(devicePath, portName);
+    case OpenFailure::Cause::NotADevice:
+        return QStringLiteral("%1 is not a serial device. Correct the line %2= in the [Ports] "
+                              "section of the settings file.")
             .arg(devicePath, portName);
     case OpenFailure::Cause::Permissions: {
         const QString group = failure.group.isEmpty() ? QStringLiteral("dialout") : failure.group;
@@ -158,6 +288,30 @@ QString describeOpenFailure(const QString &portName, const QString &devicePath,
     const QString reason =
         failure.systemMessage.isEmpty() ? QStringLiteral("unknown error") : failure.systemMessage;
     return QStringLiteral("%1 could not be opened (%2).").arg(devicePath, reason);
+}
+
+QString briefOpenFailure(const OpenFailure &failure)
+{
+    switch (failure.cause) {
+    case OpenFailure::Cause::Absent:
+        return QStringLiteral("not present");
+    case OpenFailure::Cause::NotADevice:
+        return QStringLiteral("not a serial device");
+    case OpenFailure::Cause::Permissions:
+        return QStringLiteral("no permission");
+    case OpenFailure::Cause::Held:
+        if (!failure.holderName.isEmpty())
+            return QStringLiteral("in use by %1").arg(failure.holderName);
+        if (failure.holderPid > 0)
+            return QStringLiteral("in use by process %1").arg(failure.holderPid);
+        return QStringLiteral("in use");
+    case OpenFailure::Cause::NoLockFolder:
+        return QStringLiteral("cannot be locked");
+    case OpenFailure::Cause::Other:
+        break;
+    }
+    return failure.systemMessage.isEmpty() ? QStringLiteral("cannot be opened")
+                                           : failure.systemMessage;
 }
 
 } // namespace rq817

@@ -3,16 +3,19 @@
 #include <QSerialPort>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// Why a serial device would not open. QSerialPort reports a port locked by another
-// program and a device the user may not open alike, as a permission error, so the
-// device, its lock file and the user's rights are looked at directly.
+// Why a serial device cannot be used, or would not open. QSerialPort reports a port
+// locked by another program and a device the user may not open alike, as a
+// permission error, so the device, its lock files and the user's rights are looked
+// at directly.
 namespace rq817 {
 
 struct OpenFailure
 {
     enum class Cause {
         Absent,       // the device does not exist (adapter unplugged, wrong path)
+        NotADevice,   // the path names a file or folder, not a character device
         Permissions,  // the user may not read and write the device
         Held,         // another program has the port
         NoLockFolder, // no folder for the port's lock file can be written
@@ -36,6 +39,30 @@ QStringList serialLockFolders();
 QString serialLockFilePath(const QString &devicePath,
                            const QStringList &folders = serialLockFolders());
 
+// Every lock file that may claim the device: QSerialPort's name in each of its
+// folders, and in /var/lock and /run/lock the UUCP names (LCK..ttyUSB0, lockdev's
+// LCK.188.000 from the device numbers, SVR4's LK.000.188.000). Existing or not.
+QStringList lockFileCandidates(const QString &devicePath);
+
+// The process a lock file names, in any of its usual forms: the PID as ASCII (UUCP
+// pads it with blanks, QLockFile puts the program and host on the lines after it)
+// or as 4 binary bytes. 0 when the file cannot be read or names no process.
+qint64 lockFilePid(const QString &lockFile);
+
+// What stands in the way of using the device, found without opening it: opening a
+// serial device raises DTR and RTS, which resets boards and keys some radios. The
+// device must exist as a character device and admit this user to read and write,
+// and no live lock file may claim it; a lock whose process has gone is stale and
+// harmless. `ownDevice` is the device this program's own port has open, whose lock
+// of this process is no obstacle; any other live lock is, also one of this process.
+// nullopt when nothing is found in the way.
+std::optional<OpenFailure> examineDevice(const QString &devicePath,
+                                         const QString &ownDevice = QString());
+
+// The first other process that has the device open, as its /proc/PID/fd shows
+// (only those this user may look into); 0 when none is found.
+qint64 processHoldingDevice(const QString &devicePath);
+
 // Looks at the device after QSerialPort failed to open it.
 OpenFailure examineOpenFailure(const QString &devicePath, QSerialPort::SerialPortError error,
                                const QString &systemMessage);
@@ -44,5 +71,8 @@ OpenFailure examineOpenFailure(const QString &devicePath, QSerialPort::SerialPor
 // after "COM3 cannot be opened: ".
 QString describeOpenFailure(const QString &portName, const QString &devicePath,
                             const OpenFailure &failure);
+
+// The failure in a few words for beside the device's path: "in use by minicom".
+QString briefOpenFailure(const OpenFailure &failure);
 
 } // namespace rq817

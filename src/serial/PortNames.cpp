@@ -1,11 +1,18 @@
 #include "PortNames.h"
 
 #include "IniFile.h"
+#include "PortDiagnosis.h"
 #include "SettingsFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
+#include <limits>
+
+#include <sys/stat.h>
 
 namespace rq817 {
 namespace {
@@ -16,6 +23,74 @@ QString canonical(const QString &path)
     const QString resolved = QFileInfo(path).canonicalFilePath();
     return resolved.isEmpty() ? path : resolved;
 }
+
+// The [Ports] section as read once: which devices its entries name, and which
+// numbers they take. New entries are written through it, so it stays current.
+class PortEntries
+{
+public:
+    explicit PortEntries(const QString &settingsFile)
+        : m_file(settingsFile)
+    {
+        // Every entry names its device, also one beyond COM16 that is never listed
+        // and one whose key is no COMn at all.
+        for (const QString &key : iniKeys(PortsSection, settingsFile)) {
+            const QString path = ReadINI(PortsSection, key, settingsFile);
+            if (path.isEmpty())
+                continue;
+            const auto n = portNumberFromName(key);
+            const bool isPort = n && key.startsWith(QLatin1String("COM"), Qt::CaseInsensitive);
+            if (isPort)
+                m_taken << *n;
+            name(path, isPort ? *n : NoNumber);
+        }
+    }
+
+    // The lowest COMn number of an entry naming the device, through the path or the
+    // device it reaches; NoNumber for a device named only under another key.
+    std::optional<int> numberOf(const QString &path) const
+    {
+        for (const QString &p : {path, canonical(path)}) {
+            if (const auto found = m_named.constFind(p); found != m_named.cend())
+                return *found;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<int> lowestFree() const
+    {
+        for (int n = FirstPortNumber; n <= LastPortNumber; ++n) {
+            if (!m_taken.contains(n))
+                return n;
+        }
+        return std::nullopt;
+    }
+
+    bool add(int number, const QString &path)
+    {
+        if (!WriteINI(PortsSection, portName(number), path, m_file))
+            return false;
+        m_taken << number;
+        name(path, number);
+        return true;
+    }
+
+    static constexpr int NoNumber = std::numeric_limits<int>::max();
+
+private:
+    void name(const QString &path, int number)
+    {
+        for (const QString &p : {path, canonical(path)}) {
+            const auto known = m_named.constFind(p);
+            if (known == m_named.cend() || number < *known)
+                m_named.insert(p, number);
+        }
+    }
+
+    QString m_file;
+    QHash<QString, int> m_named;
+    QSet<int> m_taken;
+};
 
 } // namespace
 
@@ -40,18 +115,7 @@ QString devicePathForPort(int number, const QString &settingsFile)
 
 void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile)
 {
-    // Every entry counts as naming its device, also one beyond COM16 that is never listed.
-    QSet<QString> named;
-    QSet<int> taken;
-    for (const QString &key : iniKeys(PortsSection, settingsFile)) {
-        const QString path = ReadINI(PortsSection, key, settingsFile);
-        if (path.isEmpty())
-            continue;
-        named << path << canonical(path);
-        if (const auto n = portNumberFromName(key);
-            n && key.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
-            taken << *n;
-    }
+    PortEntries entries(settingsFile);
 
     // The system lists devices in no fixed order; sorting gives the same numbers on
     // every machine that sees the same devices.
@@ -59,37 +123,74 @@ void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &set
     std::sort(sorted.begin(), sorted.end(),
               [](const auto &a, const auto &b) { return a.systemLocation < b.systemLocation; });
 
-    int next = FirstPortNumber;
     for (const SerialDeviceInfo &device : sorted) {
         const QString path =
             device.stableLocation.isEmpty() ? device.systemLocation : device.stableLocation;
-        if (named.contains(path) || named.contains(canonical(device.systemLocation)))
+        if (entries.numberOf(path) || entries.numberOf(device.systemLocation))
             continue;
-        while (next <= LastPortNumber && taken.contains(next))
-            ++next;
-        if (next > LastPortNumber)
+        const auto free = entries.lowestFree();
+        if (!free)
             return;
-        if (WriteINI(PortsSection, portName(next), path, settingsFile)) {
-            taken << next;
-            named << path << canonical(path);
-        }
+        entries.add(*free, path);
     }
 }
 
-QString describePort(int number, const QString &settingsFile,
-                     const QList<SerialDeviceInfo> &devices)
+std::optional<int> portNumberForDevice(const QString &devicePath, const QString &settingsFile,
+                                       QString *whyNot)
+{
+    const auto refuse = [whyNot](const QString &reason) -> std::optional<int> {
+        if (whyNot)
+            *whyNot = reason;
+        return std::nullopt;
+    };
+    const QString path = QFileInfo(devicePath).absoluteFilePath();
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return refuse(QStringLiteral("%1 does not exist.").arg(devicePath));
+        return refuse(
+            QStringLiteral("%1 cannot be looked at (%2).").arg(devicePath, qt_error_string(error)));
+    }
+    if (!S_ISCHR(info.st_mode))
+        return refuse(QStringLiteral("%1 is not a serial device.").arg(devicePath));
+
+    PortEntries entries(settingsFile);
+    if (const auto n = entries.numberOf(path); n && *n >= FirstPortNumber && *n <= LastPortNumber)
+        return *n;
+    const auto free = entries.lowestFree();
+    if (!free)
+        return refuse(QStringLiteral("%1 cannot be given a name: %2 to %3 are all taken in the "
+                                     "[Ports] section of %4. Remove a line no longer needed.")
+                          .arg(devicePath, portName(FirstPortNumber), portName(LastPortNumber),
+                               settingsFile));
+    if (!entries.add(*free, path))
+        return refuse(QStringLiteral("%1 cannot be given a name: the settings file %2 cannot be "
+                                     "written.")
+                          .arg(devicePath, settingsFile));
+    return *free;
+}
+
+PortDescription describePort(int number, const QString &settingsFile,
+                             const QList<SerialDeviceInfo> &devices, const QString &ownDevice)
 {
     const QString path = devicePathForPort(number, settingsFile);
-    if (path.isEmpty())
-        return QStringLiteral("%1 has no device").arg(portName(number));
-    if (!QFileInfo::exists(path))
-        return QStringLiteral("%1 (not present)").arg(path);
+    if (path.isEmpty()) {
+        const QString none = QStringLiteral("%1 has no device").arg(portName(number));
+        return {none, none};
+    }
+    if (const auto obstacle = examineDevice(path, ownDevice)) {
+        return {QStringLiteral("%1 (%2)").arg(path, briefOpenFailure(*obstacle)),
+                describeOpenFailure(portName(number), path, *obstacle)};
+    }
     const QString target = canonical(path);
     for (const SerialDeviceInfo &device : devices) {
-        if (canonical(device.systemLocation) == target && !device.description.isEmpty())
-            return QStringLiteral("%1 (%2)").arg(path, device.description);
+        if (canonical(device.systemLocation) == target && !device.description.isEmpty()) {
+            const QString text = QStringLiteral("%1 (%2)").arg(path, device.description);
+            return {text, text};
+        }
     }
-    return path;
+    return {path, path};
 }
 
 } // namespace rq817

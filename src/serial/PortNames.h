@@ -28,9 +28,30 @@ QString devicePathForPort(int number, const QString &settingsFile);
 // count as one.
 void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile);
 
-// "/dev/ttyUSB0 (CP2102 USB to UART Bridge)" for COMn, from its entry and the system's
-// description; a plain sentence when the name has no entry.
-QString describePort(int number, const QString &settingsFile,
-                     const QList<SerialDeviceInfo> &devices);
+// The COMn number for a device path typed into the port box (/dev/ttyUSB0, a
+// /dev/serial/by-id name, a pseudo-terminal): the number of the entry that already
+// names the device, through either path, or else the lowest free number from 1 to 16,
+// stored as a new entry. A device named only beyond COM16 gets a number it can be
+// used by. nullopt, with the reason in plain words in *whyNot, when the path is no
+// existing character device, all sixteen names are taken or the settings file
+// cannot be written.
+std::optional<int> portNumberForDevice(const QString &devicePath, const QString &settingsFile,
+                                       QString *whyNot = nullptr);
+
+// COMn as shown beside the port box, judged without opening the device.
+struct PortDescription
+{
+    // "/dev/ttyUSB0 (CP2102 USB to UART Bridge)" from the entry and the system's
+    // description; for a port that cannot be used, the reason in a few words instead:
+    // "/dev/ttyUSB0 (in use by minicom)". A plain sentence when the name has no entry.
+    QString text;
+    // The same for a usable port; else the reason in full and what to do about it.
+    QString details;
+};
+
+// `ownDevice` is the device this program's port has open, or empty.
+PortDescription describePort(int number, const QString &settingsFile,
+                             const QList<SerialDeviceInfo> &devices,
+                             const QString &ownDevice = QString());
 
 } // namespace rq817

@@ -88,6 +88,13 @@ QtSerialComm::QtSerialComm(DeviceResolver deviceForPort, QObject *parent)
     m_port.setReadBufferSize(m_inBufferSize);
     connect(&m_port, &QSerialPort::readyRead, this, &QtSerialComm::onReadyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialComm::onError);
+    m_readRestart.setSingleShot(true);
+    m_readRestart.setInterval(ReadRestartMs);
+    connect(&m_readRestart, &QTimer::timeout, this, [this] {
+        // Setting the read buffer's size has Qt watch the device for input again.
+        if (m_port.isOpen())
+            m_port.setReadBufferSize(m_port.readBufferSize());
+    });
 }
 
 QtSerialComm::~QtSerialComm()
@@ -227,6 +234,7 @@ bool QtSerialComm::open()
 
 void QtSerialComm::close()
 {
+    m_readRestart.stop();
     if (!m_port.isOpen())
         return;
     const QScopedValueRollback<bool> closing(m_closing, true);
@@ -306,13 +314,24 @@ void QtSerialComm::onError(QSerialPort::SerialPortError error)
 {
     if (m_closing || !m_port.isOpen())
         return;
+    if (error != QSerialPort::ReadError && error != QSerialPort::WriteError &&
+        error != QSerialPort::ResourceError)
+        return;
     // Qt 6.4 reports a hung-up terminal as repeated read errors (a read of nothing)
-    // and write errors, seldom as a resource error; the descriptor tells for sure.
-    const bool lost =
-        error == QSerialPort::ResourceError ||
-        ((error == QSerialPort::ReadError || error == QSerialPort::WriteError) && deviceHungUp());
-    if (lost)
+    // and write errors, seldom as a resource error. But another program reading the
+    // same device brings the same errors: it took the bytes first (a read of
+    // nothing), or it sits in a read of its own (the terminal is busy, a resource
+    // error). Only the descriptor and the path tell a device that went away.
+    if (deviceHungUp()) {
         loseDevice();
+        return;
+    }
+    m_port.clearError();
+    // After a resource error Qt stops watching the device for input. It watches again
+    // a little later: at once it would only find the other reader still busy, over
+    // and over.
+    if (error == QSerialPort::ResourceError && !m_readRestart.isActive())
+        m_readRestart.start();
 }
 
 bool QtSerialComm::deviceHungUp() const
@@ -325,6 +344,7 @@ bool QtSerialComm::deviceHungUp() const
 
 void QtSerialComm::loseDevice()
 {
+    m_readRestart.stop();
     {
         const QScopedValueRollback<bool> closing(m_closing, true);
         m_port.close();

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSerialPort>
+#include <QTimer>
 #include <functional>
 
 namespace rq817 {
@@ -54,8 +55,11 @@ private:
     bool refuse(const QString &reason);
     QString portLabel() const;
 
+    static constexpr int ReadRestartMs = 20;
+
     DeviceResolver m_deviceForPort;
     QSerialPort m_port;
+    QTimer m_readRestart; // watches for input again after a busy terminal
     int m_portNumber = 1;
     int m_receiveThreshold = 1;
     int m_inBufferSize = 1024;

@@ -1,22 +1,119 @@
 #include "FakeTracker.h"
 #include "FieldTable.h"
 #include "IniFile.h"
+#include "PortDiagnosis.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPort>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace rq817;
 using namespace rq817::test;
 
 namespace {
+
+// Counts every open of a device by anyone, as the kernel reports it: proof that
+// looking at a port did not open it, and so did not raise DTR and RTS.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString &path)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        m_watching = m_fd >= 0 &&
+                     ::inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN) >= 0;
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenWatch(const OpenWatch &) = delete;
+    OpenWatch &operator=(const OpenWatch &) = delete;
+
+    bool watching() const { return m_watching; }
+
+    // Opens so far. The kernel queues the event before open() returns.
+    int opens()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char *at = buffer; at < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                m_opens += (event->mask & IN_OPEN) != 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_opens;
+    }
+
+private:
+    int m_fd;
+    bool m_watching = false;
+    int m_opens = 0;
+};
+
+// A lock file as UUCP programs write it, for a `sleep` that runs until the test ends.
+class LockByOtherProgram
+{
+public:
+    explicit LockByOtherProgram(const QString &lockFile)
+        : m_path(lockFile)
+    {
+        m_process.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QFile file(m_path);
+        m_ready =
+            m_process.waitForStarted() && file.open(QIODevice::WriteOnly) &&
+            file.write(QStringLiteral("%1\n").arg(m_process.processId(), 10).toLatin1()) == 11;
+    }
+    ~LockByOtherProgram()
+    {
+        QFile::remove(m_path);
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    bool ready() const { return m_ready; }
+
+private:
+    QString m_path;
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+// A lock file naming a process that cannot be running: the kernel hands out only
+// numbers below pid_max. Removed at the end, as another test may get the terminal.
+class StaleLock
+{
+public:
+    explicit StaleLock(const QString &lockFile)
+        : m_path(lockFile)
+    {
+        QFile max(QStringLiteral("/proc/sys/kernel/pid_max"));
+        const QByteArray pid = max.open(QIODevice::ReadOnly) ? max.readAll().trimmed() : "4194304";
+        QFile file(m_path);
+        m_ready = file.open(QIODevice::WriteOnly) && file.write(pid + "\nminicom\n") > 0;
+    }
+    ~StaleLock() { QFile::remove(m_path); }
+    bool ready() const { return m_ready; }
+
+private:
+    QString m_path;
+    bool m_ready = false;
+};
 
 QStringList itemsOf(const QComboBox *box)
 {
@@ -43,7 +140,8 @@ TEST_F(Startup, WithNoSettingsFileThePortBoxIsEmptyAndTheWindowInItsStartingStat
     EXPECT_FALSE(find<QLineEdit>("Text5")->isEnabled());
     EXPECT_FALSE(find<QLabel>("Label21")->isEnabled());
     EXPECT_FALSE(find<QComboBox>("Combo8")->isEnabled());
-    EXPECT_EQ(w.status(), QString());
+    EXPECT_TRUE(w.status().startsWith(QLatin1String("No serial port was found.")))
+        << w.status().toStdString();
     EXPECT_FALSE(comm.isOpen());
 }
 
@@ -61,22 +159,56 @@ TEST_F(Startup, EveryListHoldsItsItemsInOrderWithNothingChosen)
     }
 }
 
-TEST_F(Startup, ListsExactlyThePortsThatOpenAndKeepsTheStoredName)
+// The port box offers the ports whose device is there, may be used by this user and
+// is locked by no running program, and the devices are only looked at, never opened.
+TEST_F(Startup, ListsExactlyTheUsablePortsWithoutOpeningAnyAndKeepsTheStoredName)
 {
-    FakeTracker one, two, three, seventeen;
+    FakeTracker one, two, three, four, five, seventeen;
     one.nameAs(1, settings.file());
     two.nameAs(2, settings.file());
     three.nameAs(3, settings.file());
+    four.nameAs(4, settings.file());
+    five.nameAs(5, settings.file());
     seventeen.nameAs(17, settings.file());
+    const QString plainFile = settings.folder() + QStringLiteral("/ttyS9");
+    ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(
+        WriteINI("Ports", "COM6", settings.folder() + "/ttyUSB-unplugged", settings.file()));
+    ASSERT_TRUE(WriteINI("Ports", "COM8", plainFile, settings.file()));
     ASSERT_TRUE(WriteINI("RUDEdar", "par5", "COM7", settings.file()));
-    QSerialPort otherProgram(two.devicePath());
-    ASSERT_TRUE(otherProgram.open(QIODevice::ReadWrite));
+    // A second port object of this very process holds port 2: the program itself
+    // holds nothing at start-up, so its lock counts like any other program's.
+    QSerialPort otherPort(two.devicePath());
+    ASSERT_TRUE(otherPort.open(QIODevice::ReadWrite));
+    const LockByOtherProgram otherProgram(QStringLiteral("/run/lock/LCK..") +
+                                          QFileInfo(four.devicePath()).fileName());
+    ASSERT_TRUE(otherProgram.ready());
+    const StaleLock staleLock(serialLockFilePath(five.devicePath()));
+    ASSERT_TRUE(staleLock.ready());
 
-    open();
+    std::vector<std::unique_ptr<OpenWatch>> watches;
+    for (const FakeTracker *tracker : {&one, &two, &three, &four, &five, &seventeen}) {
+        watches.push_back(std::make_unique<OpenWatch>(tracker->devicePath()));
+        ASSERT_TRUE(watches.back()->watching()) << tracker->devicePath().toStdString();
+    }
+
+    MainWindow &w = open();
     auto *port = find<QComboBox>("CmbCommPort");
-    EXPECT_EQ(itemsOf(port), QStringList({"COM1", "COM3"}));
+    EXPECT_EQ(itemsOf(port), QStringList({"COM1", "COM3", "COM5"}));
     EXPECT_EQ(port->currentText(), QStringLiteral("COM7"));
+    EXPECT_EQ(w.status(), QString());
+    // Choosing each port shows its device, again without opening it.
+    for (int n = 1; n <= 17; ++n)
+        port->setEditText(portName(n));
+    for (const auto &watch : watches)
+        EXPECT_EQ(watch->opens(), 0);
     EXPECT_FALSE(comm.isOpen());
+
+    // The watch does see an open: the program's own, when it reads.
+    ASSERT_TRUE(comm.setPortNumber(1));
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    comm.close();
+    EXPECT_EQ(watches.front()->opens(), 1);
 }
 
 TEST_F(Startup, NamesNewDevicesAndShowsTheChosenPortsDevice)
@@ -94,6 +226,87 @@ TEST_F(Startup, NamesNewDevicesAndShowsTheChosenPortsDevice)
 
     find<QComboBox>("CmbCommPort")->setEditText(QStringLiteral("COM9"));
     EXPECT_EQ(find<QLabel>("PortDevice")->text(), QStringLiteral("COM9 has no device"));
+}
+
+// Beside the box a few words on why the chosen port cannot be used; the tooltip tells
+// the whole reason and the fix.
+TEST_F(Startup, TheDeviceLabelSaysWhyTheChosenPortCannotBeUsed)
+{
+    FakeTracker tracker;
+    tracker.nameAs(2, settings.file());
+    const LockByOtherProgram otherProgram(serialLockFilePath(tracker.devicePath()));
+    ASSERT_TRUE(otherProgram.ready());
+    ASSERT_TRUE(WriteINI("Ports", "COM4", "/dev/ttyUSB-unplugged", settings.file()));
+    ASSERT_TRUE(WriteINI("RUDEdar", "par5", "COM2", settings.file()));
+
+    open();
+    auto *label = find<QLabel>("PortDevice");
+    EXPECT_EQ(label->text(), tracker.devicePath() + QStringLiteral(" (in use by sleep)"));
+    EXPECT_TRUE(label->toolTip().contains(QLatin1String("in use by another program, sleep")))
+        << label->toolTip().toStdString();
+    EXPECT_EQ(find<QComboBox>("CmbCommPort")->toolTip(), label->toolTip());
+
+    find<QComboBox>("CmbCommPort")->setEditText(QStringLiteral("COM4"));
+    EXPECT_EQ(label->text(), QStringLiteral("/dev/ttyUSB-unplugged (not present)"));
+    EXPECT_TRUE(label->toolTip().contains(QLatin1String("Plug the adapter in")))
+        << label->toolTip().toStdString();
+}
+
+// Only an empty port box is explained; the first reason found is the one told.
+TEST_F(Startup, AnEmptyPortBoxIsExplainedInTheStatusLine)
+{
+    FakeTracker held;
+    QSerialPort holder(held.devicePath());
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+    const QString unplugged = settings.folder() + QStringLiteral("/ttyUSB-unplugged");
+    const SerialDeviceInfo adapter{QStringLiteral("/dev/ttyUSB-adapter"), QString(), QString()};
+
+    struct Case
+    {
+        const char *name;
+        QStringList entries; // COM1, COM2, ...; empty for none
+        QList<SerialDeviceInfo> devices;
+        QStringList expected;
+    };
+    QStringList allTaken;
+    for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
+        allTaken << unplugged;
+    const Case cases[] = {
+        {"nothing at all", {}, {}, {"No serial port was found.", "[Ports]", settings.file()}},
+        {"only unplugged devices",
+         {unplugged, QString()},
+         {},
+         {"No serial port was found.", settings.file()}},
+        {"a device held by another program",
+         {unplugged, held.devicePath()},
+         {},
+         {"No serial port can be used. COM2: ", held.devicePath(), "in use by another program"}},
+        {"a device the system has and no name is left for",
+         allTaken,
+         {adapter},
+         {"/dev/ttyUSB-adapter", "no name from COM1 to COM16", settings.file()}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settings.file());
+        for (int i = 0; i < c.entries.size(); ++i) {
+            if (!c.entries[i].isEmpty())
+                ASSERT_TRUE(WriteINI("Ports", portName(i + 1), c.entries[i], settings.file()));
+        }
+        devices.list = c.devices;
+        MainWindow &w = open();
+        EXPECT_EQ(find<QComboBox>("CmbCommPort")->count(), 0);
+        for (const QString &part : c.expected)
+            EXPECT_TRUE(w.status().contains(part))
+                << w.status().toStdString() << "\nlacks: " << part.toStdString();
+    }
+
+    // One usable port among them, and the status line stays empty.
+    QFile::remove(settings.file());
+    FakeTracker usable;
+    usable.nameAs(3, settings.file());
+    held.nameAs(1, settings.file());
+    EXPECT_EQ(open().status(), QString());
 }
 
 TEST_F(Startup, TheWindowHasItsDesignedSizeAndEveryControlSitsInside)
@@ -120,16 +333,25 @@ TEST_F(Startup, TheWindowHasItsDesignedSizeAndEveryControlSitsInside)
     EXPECT_GE(find<QLineEdit>("TxtDisp")->x(), w.width());
 }
 
-// Every caption must be readable whole in the font the window uses.
+// Every caption must be readable whole in the font the window uses; so must the
+// status line, on its lines, when it tells why the port box is empty.
 TEST_F(Startup, EveryCaptionFitsItsControl)
 {
     MainWindow &w = open();
+    ASSERT_FALSE(w.status().isEmpty());
     for (QWidget *widget : w.findChildren<QWidget *>()) {
         QString text;
         int room = widget->width();
-        if (auto *label = qobject_cast<QLabel *>(widget))
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
             text = label->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (label->wordWrap() && !text.isEmpty()) {
+                const QRect needed = label->fontMetrics().boundingRect(
+                    label->contentsRect(), Qt::TextWordWrap | label->alignment(), text);
+                EXPECT_LE(needed.height(), label->contentsRect().height())
+                    << label->objectName().toStdString() << ": " << text.toStdString();
+                continue;
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             text = button->text();
             if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
                 room -= 20; // the box or circle in front of the text

@@ -1,9 +1,20 @@
 #include "PortDiagnosis.h"
 
+#include "FakeTracker.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSerialPort>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace rq817;
 using Cause = OpenFailure::Cause;
@@ -70,6 +81,9 @@ TEST(OpenFailureText, NamesTheDeviceTheCauseAndTheFix)
          inDialout,
          {"/dev/ttyUSB0", "group uucp", "usermod -aG uucp", "log in again"}},
         {"permissions, group unknown", failure(Cause::Permissions), {"dialout", "log in again"}},
+        {"not a device",
+         failure(Cause::NotADevice),
+         {"/dev/ttyUSB0", "not a serial device", "COM7="}},
         {"held by a named program",
          byMinicom,
          {"/dev/ttyUSB0", "another program, minicom (process 4242)"}},
@@ -101,14 +115,215 @@ TEST(OpenFailureExamination, AMissingDeviceIsAbsentWhateverQtSaid)
 
 TEST(OpenFailureExamination, AnUnexplainedFailureKeepsTheSystemsWords)
 {
-    QTemporaryDir folder;
-    const QString device = folder.path() + QStringLiteral("/ttyFake");
-    QFile(device).open(QIODevice::WriteOnly);
+    // A character device anyone may use, and no serial port.
     const OpenFailure failure =
-        examineOpenFailure(device, QSerialPort::UnsupportedOperationError,
+        examineOpenFailure(QStringLiteral("/dev/null"), QSerialPort::UnsupportedOperationError,
                            QStringLiteral("Inappropriate ioctl for device"));
     EXPECT_EQ(failure.cause, Cause::Other);
     EXPECT_EQ(failure.systemMessage, QStringLiteral("Inappropriate ioctl for device"));
+}
+
+// A program other than the test: `sleep`, alive until the test ends, optionally with
+// a device open as its standard input.
+class OtherProgram
+{
+public:
+    explicit OtherProgram(const QString &deviceOpen = QString())
+    {
+        if (!deviceOpen.isEmpty())
+            m_process.setStandardInputFile(deviceOpen);
+        m_process.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        m_process.waitForStarted();
+    }
+    ~OtherProgram()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QProcess m_process;
+};
+
+// A lock file of the test's making, removed at the end.
+class LockFile
+{
+public:
+    LockFile(const QString &path, const QByteArray &content)
+        : m_path(path)
+    {
+        QFile file(path);
+        m_written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+    ~LockFile() { QFile::remove(m_path); }
+    bool written() const { return m_written; }
+
+private:
+    QString m_path;
+    bool m_written = false;
+};
+
+QByteArray binaryPid(qint64 pid)
+{
+    const qint32 value = static_cast<qint32>(pid);
+    return QByteArray(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+// No process ever has this number: the kernel hands out only smaller ones.
+qint64 pidThatNeverRuns()
+{
+    QFile max(QStringLiteral("/proc/sys/kernel/pid_max"));
+    if (!max.open(QIODevice::ReadOnly))
+        return 4194304;
+    return max.readAll().trimmed().toLongLong();
+}
+
+class DeviceExamination : public ::testing::Test
+{
+protected:
+    rq817::test::FakeTracker tracker;
+    QString device = tracker.devicePath();
+};
+
+TEST_F(DeviceExamination, APresentUnlockedDeviceHasNothingInItsWay)
+{
+    EXPECT_EQ(examineDevice(device), std::nullopt);
+    QTemporaryDir folder;
+    const QString link = folder.path() + QStringLiteral("/usb-RQ817-if00");
+    ASSERT_TRUE(QFile::link(device, link));
+    EXPECT_EQ(examineDevice(link), std::nullopt);
+}
+
+TEST_F(DeviceExamination, APathThatIsNoDeviceIsAbsentOrNotADevice)
+{
+    QTemporaryDir folder;
+    const QString file = folder.path() + QStringLiteral("/ttyUSB0");
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    const QString dangling = folder.path() + QStringLiteral("/by-id-of-unplugged");
+    ASSERT_TRUE(QFile::link(folder.path() + QStringLiteral("/gone"), dangling));
+    struct Case
+    {
+        QString path;
+        Cause cause;
+    };
+    for (const Case &c : {Case{folder.path() + QStringLiteral("/ttyUSB9"), Cause::Absent},
+                          Case{file + QStringLiteral("/below-a-file"), Cause::Absent},
+                          Case{dangling, Cause::Absent}, Case{file, Cause::NotADevice},
+                          Case{folder.path(), Cause::NotADevice}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto obstacle = examineDevice(c.path);
+        ASSERT_TRUE(obstacle.has_value());
+        EXPECT_EQ(obstacle->cause, c.cause);
+    }
+}
+
+TEST_F(DeviceExamination, ALockNamingARunningProcessHoldsTheDeviceInEveryUsualForm)
+{
+    OtherProgram other;
+    ASSERT_GT(other.pid(), 0);
+    struct stat info = {};
+    ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &info), 0);
+    const QString numbers =
+        QString::asprintf("%03u.%03u", major(info.st_rdev), minor(info.st_rdev));
+    const QString svr4 = QString::asprintf("/run/lock/LK.%03u.", major(info.st_dev)) + numbers;
+    const QString uucp = QStringLiteral("       %1\n").arg(other.pid()).right(11);
+    const QString qlockfile =
+        QStringLiteral("%1\nsleep\n%2\n").arg(other.pid()).arg(QSysInfo::machineHostName());
+    struct Case
+    {
+        const char *form;
+        QString path;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"QSerialPort's", serialLockFilePath(device), qlockfile.toUtf8()},
+        {"QSerialPort's, UUCP content", serialLockFilePath(device), uucp.toUtf8()},
+        {"device name", QStringLiteral("/run/lock/LCK..") + QFileInfo(device).fileName(),
+         uucp.toUtf8()},
+        {"device numbers", QStringLiteral("/var/lock/LCK.") + numbers, binaryPid(other.pid())},
+        {"SVR4", svr4, QByteArray::number(other.pid()) + '\n'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        {
+            const LockFile lock(c.path, c.content);
+            ASSERT_TRUE(lock.written()) << c.path.toStdString();
+            const auto obstacle = examineDevice(device);
+            ASSERT_TRUE(obstacle.has_value());
+            EXPECT_EQ(obstacle->cause, Cause::Held);
+            EXPECT_EQ(obstacle->holderPid, other.pid());
+            EXPECT_EQ(obstacle->holderName, QStringLiteral("sleep"));
+        }
+        EXPECT_EQ(examineDevice(device), std::nullopt) << "the lock is gone";
+    }
+}
+
+TEST_F(DeviceExamination, ALockWhoseProcessHasGoneIsNoObstacle)
+{
+    const qint64 gone = pidThatNeverRuns();
+    const QByteArray contents[] = {
+        QStringLiteral("%1").arg(gone, 10).toUtf8() + '\n',
+        QByteArray::number(gone) + "\nminicom\n" + QSysInfo::machineHostName().toUtf8() + '\n',
+        binaryPid(gone),
+        "",
+        "not a number\n",
+    };
+    for (const QByteArray &content : contents) {
+        SCOPED_TRACE(content.toStdString());
+        const LockFile lock(serialLockFilePath(device), content);
+        ASSERT_TRUE(lock.written());
+        EXPECT_EQ(examineDevice(device), std::nullopt);
+    }
+}
+
+// The program holds nothing at start-up; later its own port's lock names this process.
+// Any other lock of this process, as a second port object's, still holds the device.
+TEST_F(DeviceExamination, OnlyTheProgramsOwnPortsLockIsNoObstacle)
+{
+    QSerialPort port(device);
+    ASSERT_TRUE(port.open(QIODevice::ReadWrite)) << port.errorString().toStdString();
+    const auto held = examineDevice(device);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->cause, Cause::Held);
+    EXPECT_EQ(held->holderPid, QCoreApplication::applicationPid());
+
+    EXPECT_EQ(examineDevice(device, device), std::nullopt);
+    QTemporaryDir folder;
+    const QString link = folder.path() + QStringLiteral("/usb-RQ817-if00");
+    ASSERT_TRUE(QFile::link(device, link));
+    EXPECT_EQ(examineDevice(link, device), std::nullopt);
+    EXPECT_EQ(examineDevice(device, link), std::nullopt);
+
+    rq817::test::FakeTracker another;
+    ASSERT_TRUE(examineDevice(device, another.devicePath()).has_value());
+}
+
+TEST_F(DeviceExamination, ADeviceTheUserMayNotUseNamesItsGroup)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
+    ASSERT_EQ(::chmod(QFile::encodeName(device).constData(), 0), 0);
+    const auto obstacle = examineDevice(device);
+    ASSERT_TRUE(obstacle.has_value());
+    EXPECT_EQ(obstacle->cause, Cause::Permissions);
+    EXPECT_FALSE(obstacle->group.isEmpty());
+}
+
+// A program that took the device for itself alone (TIOCEXCL) leaves no lock file: the
+// failure says busy, and the holder is found among the processes' open descriptors.
+TEST_F(DeviceExamination, ABusyDeviceNamesTheProgramThatHasItOpen)
+{
+    EXPECT_EQ(processHoldingDevice(device), 0) << "this process's descriptors count for none";
+    OtherProgram other(device);
+    ASSERT_GT(other.pid(), 0);
+    EXPECT_EQ(processHoldingDevice(device), other.pid());
+
+    const OpenFailure failure =
+        examineOpenFailure(device, QSerialPort::PermissionError, qt_error_string(EBUSY));
+    EXPECT_EQ(failure.cause, Cause::Held);
+    EXPECT_EQ(failure.holderPid, other.pid());
+    EXPECT_EQ(failure.holderName, QStringLiteral("sleep"));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "PortNames.h"
+#include "FakeTracker.h"
 #include "IniFile.h"
 #include "TempSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSerialPort>
 #include <gtest/gtest.h>
 
 using namespace rq817;
@@ -81,20 +84,149 @@ TEST_F(AssignNewDevices, OnlySixteenNamesAreHandedOutAndRunningAgainChangesNothi
     EXPECT_EQ(entry(16), QStringLiteral("/dev/ttyUSB15"));
 }
 
+// A device path typed into the port box gets the number the [Ports] section gives
+// its device, or a new one, lowest free first.
+class PortNumberForDevice : public AssignNewDevices
+{
+protected:
+    test::FakeTracker tracker;
+    QString device = tracker.devicePath();
+};
+
+TEST_F(PortNumberForDevice, ADeviceAlreadyNamedKeepsItsNumberThroughEitherPath)
+{
+    const QString link = settings.folder() + QStringLiteral("/usb-RQ817-if00-port0");
+    ASSERT_TRUE(QFile::link(device, link));
+    test::FakeTracker other;
+    const QString otherLink = settings.folder() + QStringLiteral("/usb-other-if00-port0");
+    ASSERT_TRUE(QFile::link(other.devicePath(), otherLink));
+    WriteINI("Ports", "COM5", link, file);
+    WriteINI("Ports", "COM17", other.devicePath(), file);
+    WriteINI("Ports", "COM9", other.devicePath(), file);
+    const QStringList before = iniKeys("Ports", file);
+
+    struct Case
+    {
+        QString typed;
+        int number;
+    };
+    for (const Case &c :
+         {Case{device, 5}, Case{link, 5}, Case{other.devicePath(), 9}, Case{otherLink, 9}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QString why;
+        EXPECT_EQ(portNumberForDevice(c.typed, file, &why), c.number) << why.toStdString();
+    }
+    EXPECT_EQ(iniKeys("Ports", file), before) << "nothing new is stored";
+}
+
+TEST_F(PortNumberForDevice, ANewDeviceTakesTheLowestFreeNumberOnce)
+{
+    WriteINI("Ports", "COM1", "/dev/ttyS0", file);
+    WriteINI("Ports", "COM2", "", file); // an empty entry names nothing
+    WriteINI("Ports", "COM3", "/dev/ttyUSB-unplugged", file);
+
+    EXPECT_EQ(portNumberForDevice(device, file), 2);
+    EXPECT_EQ(entry(2), device);
+    EXPECT_EQ(portNumberForDevice(device, file), 2) << "named by the new entry";
+
+    // Named only beyond COM16, where no port can use it: it gets a usable number too.
+    test::FakeTracker beyond;
+    WriteINI("Ports", "COM17", beyond.devicePath(), file);
+    EXPECT_EQ(portNumberForDevice(beyond.devicePath(), file), 4);
+    EXPECT_EQ(entry(4), beyond.devicePath());
+}
+
+TEST_F(PortNumberForDevice, RefusesSayingWhy)
+{
+    const QString plainFile = settings.folder() + QStringLiteral("/ttyUSB0");
+    ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
+    const QString full = settings.folder() + QStringLiteral("/full.ini");
+    for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
+        WriteINI("Ports", portName(n), QStringLiteral("/dev/ttyUSB%1").arg(n), full);
+    // No file can be made below a plain file, root or not.
+    const QString unwritable = plainFile + QStringLiteral("/RUDEdar.ini");
+
+    struct Case
+    {
+        const char *name;
+        QString typed;
+        QString settingsFile;
+        QStringList reason;
+    };
+    const Case cases[] = {
+        {"missing", settings.folder() + "/ttyUSB9", file, {"/ttyUSB9", "does not exist"}},
+        {"a plain file", plainFile, file, {plainFile, "not a serial device"}},
+        {"a folder", settings.folder(), file, {settings.folder(), "not a serial device"}},
+        {"all names taken", device, full, {device, "COM1 to COM16", "[Ports]", full}},
+        {"settings cannot be written", device, unwritable, {device, unwritable, "written"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString why;
+        EXPECT_EQ(portNumberForDevice(c.typed, c.settingsFile, &why), std::nullopt);
+        for (const QString &part : c.reason)
+            EXPECT_TRUE(why.contains(part))
+                << why.toStdString() << "\nlacks " << part.toStdString();
+    }
+    EXPECT_EQ(iniKeys("Ports", file), QStringList()) << "a refusal stores nothing";
+    EXPECT_EQ(iniKeys("Ports", full).size(), 16);
+}
+
 TEST(DescribePort, ShowsThePathAndTheSystemsDescription)
 {
     test::TempSettings settings;
     const QString file = settings.folder() + QStringLiteral("/RUDEdar.ini");
-    const QString device = settings.folder() + QStringLiteral("/ttyUSB0");
-    QFile(device).open(QIODevice::WriteOnly);
+    test::FakeTracker tracker;
+    const QString device = tracker.devicePath();
     WriteINI("Ports", "COM3", device, file);
     WriteINI("Ports", "COM4", "/dev/does-not-exist", file);
 
-    EXPECT_EQ(describePort(3, file, {{device, "", "CP2102 USB to UART Bridge"}}),
-              device + QStringLiteral(" (CP2102 USB to UART Bridge)"));
-    EXPECT_EQ(describePort(3, file, {}), device);
-    EXPECT_EQ(describePort(4, file, {}), QStringLiteral("/dev/does-not-exist (not present)"));
-    EXPECT_EQ(describePort(5, file, {}), QStringLiteral("COM5 has no device"));
+    const PortDescription described =
+        describePort(3, file, {{device, "", "CP2102 USB to UART Bridge"}});
+    EXPECT_EQ(described.text, device + QStringLiteral(" (CP2102 USB to UART Bridge)"));
+    EXPECT_EQ(described.details, described.text);
+    EXPECT_EQ(describePort(3, file, {}).text, device);
+    EXPECT_EQ(describePort(4, file, {}).text, QStringLiteral("/dev/does-not-exist (not present)"));
+    EXPECT_EQ(describePort(5, file, {}).text, QStringLiteral("COM5 has no device"));
+}
+
+// Beside the box a few words; the tooltip has the whole reason and the fix.
+TEST(DescribePort, SaysWhyAPortCannotBeUsed)
+{
+    test::TempSettings settings;
+    const QString file = settings.folder() + QStringLiteral("/RUDEdar.ini");
+    const QString plainFile = settings.folder() + QStringLiteral("/ttyUSB0");
+    QFile(plainFile).open(QIODevice::WriteOnly);
+    test::FakeTracker tracker;
+    QSerialPort holder(tracker.devicePath());
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
+    WriteINI("Ports", "COM1", tracker.devicePath(), file);
+    WriteINI("Ports", "COM2", "/dev/does-not-exist", file);
+    WriteINI("Ports", "COM3", plainFile, file);
+    const QString self = QString::number(QCoreApplication::applicationPid());
+
+    struct Case
+    {
+        int port;
+        QString text;
+        QStringList details;
+    };
+    const Case cases[] = {
+        {1,
+         tracker.devicePath() + QStringLiteral(" (in use by "),
+         {tracker.devicePath(), "in use by another program", self}},
+        {2, "/dev/does-not-exist (not present)", {"does not exist", "COM2="}},
+        {3, plainFile + QStringLiteral(" (not a serial device)"), {"not a serial device", "COM3="}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.port);
+        const PortDescription described = describePort(c.port, file, {});
+        EXPECT_TRUE(described.text.startsWith(c.text)) << described.text.toStdString();
+        for (const QString &part : c.details)
+            EXPECT_TRUE(described.details.contains(part)) << described.details.toStdString();
+    }
+    // Held by the program's own port, the device is just the program's.
+    EXPECT_EQ(describePort(1, file, {}, tracker.devicePath()).text, tracker.devicePath());
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "TempSettings.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSerialPort>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -475,6 +477,87 @@ TEST_F(QtSerialCommTest, AnOrdinaryCloseIsNoLoss)
     comm.close();
     dispatchUntil([] { return false; }, 100ms);
     EXPECT_TRUE(receiver.codes.isEmpty());
+}
+
+// Another program reading the same terminal, as a terminal program would: it opens
+// the device before the program does (the program's open then takes the terminal
+// for itself), waits in a blocking read of one byte at a time, and prints all it
+// takes.
+class SecondReader
+{
+public:
+    explicit SecondReader(const QString &device)
+    {
+        m_process.start(QStringLiteral("sh"),
+                        {QStringLiteral("-c"),
+                         QStringLiteral("exec 3<\"$1\"; echo opened; read go; "
+                                        "stty min 1 time 0 <&3; echo reading; exec cat <&3"),
+                         QStringLiteral("sh"), device});
+    }
+    ~SecondReader() { stop(); }
+
+    bool opened() { return waitForOutput("opened\n"); }
+    // The program's open sets the terminal to return at once; the reader sets it back.
+    bool startReading()
+    {
+        m_process.write("go\n");
+        return waitForOutput("reading\n");
+    }
+    QByteArray taken()
+    {
+        m_output += m_process.readAllStandardOutput();
+        const qsizetype from = m_output.indexOf("reading\n");
+        return from < 0 ? QByteArray() : m_output.mid(from + 8);
+    }
+    void stop()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    bool waitForOutput(const QByteArray &text)
+    {
+        return dispatchUntil([&] {
+            m_output += m_process.readAllStandardOutput();
+            return m_output.contains(text);
+        });
+    }
+
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+// Qt reports a read that found the bytes gone, or the terminal busy with the other
+// reader, as read and resource errors. The device is still there: that is no loss,
+// and reading goes on once the other program has gone.
+TEST_F(QtSerialCommTest, AnotherProgramReadingTheDeviceIsNoLoss)
+{
+    SecondReader other(tracker.devicePath());
+    ASSERT_TRUE(other.opened());
+    Receiver receiver(comm);
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    ASSERT_TRUE(other.startReading());
+
+    // Byte by byte, the thread waiting in the event loop meanwhile, so that the program
+    // sees bytes arrive that the other reader then takes.
+    constexpr int Sent = 100;
+    for (int i = 0; i < Sent; ++i) {
+        tracker.send("x");
+        QEventLoop loop;
+        QTimer::singleShot(5ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    ASSERT_TRUE(dispatchUntil(
+        [&] { return other.taken().count('x') + receiver.bytes.count('x') >= Sent; }));
+    EXPECT_GT(other.taken().size(), 0) << "the other program took nothing";
+    EXPECT_FALSE(receiver.codes.contains(SerialComm::PortLost)) << comm.errorString().toStdString();
+    EXPECT_TRUE(comm.isOpen());
+
+    other.stop();
+    tracker.send("still here");
+    EXPECT_TRUE(dispatchUntil([&] { return receiver.bytes.contains("still here"); }))
+        << receiver.bytes.toStdString();
 }
 
 } // namespace

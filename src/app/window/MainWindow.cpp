@@ -77,7 +77,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     m_session = std::make_unique<TrackerSession>(m_services.comm, *m_receiver, *this, *this,
                                                  m_services.settingsFile);
     m_deviceList = devices.get();
-    runStartup(*this, m_services.comm, m_deviceList, m_services.settingsFile);
+    runStartup(*this, m_deviceList, m_services.settingsFile);
     updatePortDevice();
     // The last child, so deleted after the frames that use it.
     m_frameStyle->setParent(this);
@@ -427,12 +427,18 @@ void MainWindow::updatePortDevice()
 {
     const QString name = portText();
     const auto number = portNumberFromName(name);
-    const QString description = name.startsWith(QLatin1String("COM")) && number
-                                    ? describePort(*number, m_services.settingsFile, m_deviceList)
-                                    : QString();
-    m_portDevice->setText(description);
-    m_portDevice->setToolTip(description);
-    m_port->setToolTip(description);
+    PortDescription port;
+    if (name.startsWith(QLatin1String("COM")) && number) {
+        // The lock of our own open port is no reason to call its device busy.
+        SerialComm &comm = m_services.comm;
+        const QString own = comm.isOpen()
+                                ? devicePathForPort(comm.portNumber(), m_services.settingsFile)
+                                : QString();
+        port = describePort(*number, m_services.settingsFile, m_deviceList, own);
+    }
+    m_portDevice->setText(port.text);
+    m_portDevice->setToolTip(port.details);
+    m_port->setToolTip(port.details);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
