@@ -290,8 +290,9 @@ TEST_F(Startup, AnEmptyPortBoxIsExplainedInTheStatusLine)
         SCOPED_TRACE(c.name);
         QFile::remove(settings.file());
         for (int i = 0; i < c.entries.size(); ++i) {
-            if (!c.entries[i].isEmpty())
+            if (!c.entries[i].isEmpty()) {
                 ASSERT_TRUE(WriteINI("Ports", portName(i + 1), c.entries[i], settings.file()));
+            }
         }
         devices.list = c.devices;
         MainWindow &w = open();
