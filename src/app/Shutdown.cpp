@@ -1,6 +1,7 @@
 #include "Shutdown.h"
 
 #include "IniFile.h"
+#include "PortNames.h"
 #include "SerialComm.h"
 #include "SettingsFile.h"
 #include "WaitMs.h"
@@ -21,7 +22,9 @@ bool runShutdown(const ShutdownContext &context, const QString &question)
     StartResult started = START(comm, context.settingsFile, context.hooks);
     if (!started.ok &&
         ReadINI(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty()) {
-        storePortChoice(context.settingsFile, portChoice(context.portBoxText));
+        const PortChoice choice = choosePort(context.portBoxText, context.settingsFile);
+        if (!choice.port.isEmpty())
+            storePortChoice(context.settingsFile, choice.port);
         started = START(comm, context.settingsFile, context.hooks);
     }
     if (!started.ok && context.hooks.showStatus)

@@ -1,5 +1,6 @@
 // The read sequence: "@SETUP" every half second until the tracker answers, then
 // "@DISP", whose reply the receive handler puts into the settings.
+#include "PortNames.h"
 #include "ReceiveHandler.h"
 #include "ReplyDecoder.h"
 #include "SequenceView.h"
@@ -34,10 +35,9 @@ QString replyVerdict(const QList<int> &missing)
     for (int n : missing)
         numbers << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
     const QString last = numbers.takeLast();
-    return numbers.isEmpty()
-               ? QStringLiteral("Read incomplete: line %1 did not come.").arg(last)
-               : QStringLiteral("Read incomplete: lines %1 and %2 did not come.")
-                     .arg(numbers.join(QLatin1String(", ")), last);
+    return numbers.isEmpty() ? QStringLiteral("Read incomplete: line %1 did not come.").arg(last)
+                             : QStringLiteral("Read incomplete: lines %1 and %2 did not come.")
+                                   .arg(numbers.join(QLatin1String(", ")), last);
 }
 
 } // namespace
@@ -66,7 +66,13 @@ void TrackerSession::readClicked()
     begin(Task::Read);
     m_view.setReadCaption(StopCaption);
     m_view.setWriteEnabled(false);
-    const QString port = portChoice(m_view.portText());
+    const PortChoice choice = choosePort(m_view.portText(), m_settingsFile);
+    if (choice.port.isEmpty()) {
+        m_view.setStatus(choice.problem);
+        endRead();
+        return;
+    }
+    const QString &port = choice.port;
     if (port != m_view.portText())
         m_view.setPortText(port);
     // START reads the choice back from the settings file. A file that cannot be
@@ -122,8 +128,8 @@ void TrackerSession::readClicked()
 void TrackerSession::awaitReply()
 {
     WaitMs(ReplyPauseMs);
-    for (int extra = 0; extra < ReplyExtraMs && m_comm.isOpen() &&
-                        !m_receiver.missingReplyLines().isEmpty();
+    for (int extra = 0;
+         extra < ReplyExtraMs && m_comm.isOpen() && !m_receiver.missingReplyLines().isEmpty();
          extra += ReplyGapMs) {
         const quint64 before = m_receiver.bytesReceived();
         WaitMs(ReplyGapMs);

@@ -193,4 +193,17 @@ PortDescription describePort(int number, const QString &settingsFile,
     return {path, path};
 }
 
+PortChoice choosePort(const QString &portBoxText, const QString &settingsFile)
+{
+    if (portBoxText.startsWith(QLatin1Char('/'))) {
+        QString whyNot;
+        if (const auto number = portNumberForDevice(portBoxText, settingsFile, &whyNot))
+            return {portName(*number), {}};
+        return {{}, whyNot};
+    }
+    if (portBoxText.startsWith(QLatin1String("COM")))
+        return {portBoxText, {}};
+    return {QStringLiteral("COM1"), {}};
+}
+
 } // namespace rq817

@@ -38,6 +38,17 @@ void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &set
 std::optional<int> portNumberForDevice(const QString &devicePath, const QString &settingsFile,
                                        QString *whyNot = nullptr);
 
+// The port a task uses for the port box's text. A device path ("/dev/ttyUSB0") is
+// that device under its COMn name, given one as portNumberForDevice() does; a text
+// that begins with "COM" (case-sensitive) is used as it stands; anything else is
+// COM1. For a device path that cannot be used, `port` is empty and `problem` says why.
+struct PortChoice
+{
+    QString port;
+    QString problem;
+};
+PortChoice choosePort(const QString &portBoxText, const QString &settingsFile);
+
 // COMn as shown beside the port box, judged without opening the device.
 struct PortDescription
 {

@@ -43,11 +43,6 @@ CommSettings commSettingsFor(const QString &port)
     return {port, QStringLiteral("0"), QStringLiteral("2048"), QStringLiteral("2048")};
 }
 
-QString portChoice(const QString &portBoxText)
-{
-    return portBoxText.startsWith(QLatin1String("COM")) ? portBoxText : QStringLiteral("COM1");
-}
-
 bool storePortChoice(const QString &settingsFile, const QString &port)
 {
     const CommSettings comm = commSettingsFor(port);

@@ -33,10 +33,6 @@ CommSettings readCommSettings(const QString &settingsFile);
 // What storePortChoice() stores for `port`: no flow control, 2048-byte buffers.
 CommSettings commSettingsFor(const QString &port);
 
-// The port a task uses for the port box's text: the text itself when it begins
-// with "COM" (case-sensitive), else COM1.
-QString portChoice(const QString &portBoxText);
-
 // Stores `port` with the fixed line settings (9600 baud, 1 stop bit, no parity,
 // 8 data bits, no flow control, 2048-byte buffers), ready for START.
 bool storePortChoice(const QString &settingsFile, const QString &port);

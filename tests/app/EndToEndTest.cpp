@@ -1,9 +1,11 @@
 // The program's real read and write over a pseudo-terminal to a tracker emulator
 // that reads the wire on its own terms. Time is real here: each write lasts more
 // than 4.6 s, so the cases are few and each checks much.
+#include "IniFile.h"
 #include "TrackerEmulator.h"
 #include "WindowFixture.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -119,6 +121,31 @@ TEST_F(EndToEnd, AReadFillsTheWindowWithTheTrackersSettings)
     EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
     EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
     EXPECT_FALSE(comm.isOpen());
+}
+
+// The device is used as typed, under a COMn name of its own, the lowest free one.
+TEST_F(EndToEnd, ADevicePathTypedIntoThePortBoxIsReadUnderItsNewName)
+{
+    tracker = std::make_unique<TrackerEmulator>(TrackerModel::factory());
+    ASSERT_TRUE(WriteINI("Ports", "COM1", "/dev/rq817-someone-else", settings.file()));
+    w = &open();
+    auto *port = find<QComboBox>("CmbCommPort");
+    QTest::keyClicks(port, tracker->devicePath());
+    click("Command1");
+    EXPECT_EQ(w->status(), QStringLiteral("Connection is successful\r\nRead successfully"));
+    EXPECT_EQ(port->currentText(), QStringLiteral("COM2"));
+    EXPECT_EQ(ReadINI("Ports", "COM2", settings.file()), tracker->devicePath());
+    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM2"));
+
+    // A path that is no device is refused before anything is opened.
+    comm.opens = 0;
+    port->lineEdit()->clear();
+    QTest::keyClicks(port, QStringLiteral("/dev/rq817-none"));
+    click("Command1");
+    EXPECT_EQ(w->status(), QStringLiteral("/dev/rq817-none does not exist."));
+    EXPECT_EQ(port->currentText(), QStringLiteral("/dev/rq817-none"));
+    EXPECT_EQ(comm.opens, 0);
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
 }
 
 TEST_F(EndToEnd, WritingBackWhatWasReadLeavesTheTrackerAsItWasWithEveryPauseMade)
