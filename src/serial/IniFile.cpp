@@ -104,6 +104,11 @@ std::optional<QString> entryKey(const QByteArray &line)
     return QString::fromUtf8(line.left(eq)).trimmed();
 }
 
+QString entryValue(const QByteArray &line)
+{
+    return QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed().left(MaxValueLength);
+}
+
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -151,8 +156,7 @@ QString ReadINI(const QString &section, const QString &keyName, const QString &f
     const int at = findKey(ini, *range, keyName);
     if (at < 0)
         return {};
-    const QByteArray &line = ini[at];
-    return QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed().left(MaxValueLength);
+    return entryValue(ini[at]);
 }
 
 QStringList iniKeys(const QString &section, const QString &fileName)
@@ -167,6 +171,20 @@ QStringList iniKeys(const QString &section, const QString &fileName)
             keys << *k;
     }
     return keys;
+}
+
+QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
+{
+    const IniLines ini = load(fileName);
+    QList<IniEntry> entries;
+    const auto range = findSection(ini, section);
+    if (!range)
+        return entries;
+    for (int i = range->header + 1; i < range->end; ++i) {
+        if (const auto k = entryKey(ini[i]))
+            entries.append({*k, entryValue(ini[i])});
+    }
+    return entries;
 }
 
 bool WriteINI(const QString &section, const QString &keyName, const QString &value,

@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 
 #include <sys/stat.h>
 
@@ -24,6 +24,18 @@ QString canonical(const QString &path)
     return resolved.isEmpty() ? path : resolved;
 }
 
+// The number a [Ports] key gives a port: only a key that the lookup of COMn finds
+// ("COM3", "com3", "COM17"). "COM03", "COM 3" or "COM+3" name nothing.
+std::optional<int> numberOfKey(const QString &key)
+{
+    static const QRegularExpression form(QStringLiteral("^COM([1-9][0-9]{0,8})$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(key);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt();
+}
+
 // The [Ports] section as read once: which devices its entries name, and which
 // numbers they take. New entries are written through it, so it stays current.
 class PortEntries
@@ -32,22 +44,25 @@ public:
     explicit PortEntries(const QString &settingsFile)
         : m_file(settingsFile)
     {
-        // Every entry names its device, also one beyond COM16 that is never listed
-        // and one whose key is no COMn at all.
-        for (const QString &key : iniKeys(PortsSection, settingsFile)) {
-            const QString path = ReadINI(PortsSection, key, settingsFile);
-            if (path.isEmpty())
+        // Only what a lookup of COMn finds counts: the first entry of each such key. A
+        // device named under any other key is as good as unnamed, and an empty entry
+        // leaves its number free. An entry beyond COM16 names its device, which is
+        // then never listed.
+        QSet<int> seen;
+        for (const IniEntry &entry : iniEntries(PortsSection, settingsFile)) {
+            const auto n = numberOfKey(entry.key);
+            if (!n || seen.contains(*n))
                 continue;
-            const auto n = portNumberFromName(key);
-            const bool isPort = n && key.startsWith(QLatin1String("COM"), Qt::CaseInsensitive);
-            if (isPort)
-                m_taken << *n;
-            name(path, isPort ? *n : NoNumber);
+            seen << *n;
+            if (entry.value.isEmpty())
+                continue;
+            m_taken << *n;
+            name(entry.value, *n);
         }
     }
 
     // The lowest COMn number of an entry naming the device, through the path or the
-    // device it reaches; NoNumber for a device named only under another key.
+    // device it reaches.
     std::optional<int> numberOf(const QString &path) const
     {
         for (const QString &p : {path, canonical(path)}) {
@@ -74,8 +89,6 @@ public:
         name(path, number);
         return true;
     }
-
-    static constexpr int NoNumber = std::numeric_limits<int>::max();
 
 private:
     void name(const QString &path, int number)
@@ -156,7 +169,7 @@ std::optional<int> portNumberForDevice(const QString &devicePath, const QString 
         return refuse(QStringLiteral("%1 is not a serial device.").arg(devicePath));
 
     PortEntries entries(settingsFile);
-    if (const auto n = entries.numberOf(path); n && *n >= FirstPortNumber && *n <= LastPortNumber)
+    if (const auto n = entries.numberOf(path); n && *n <= LastPortNumber)
         return *n;
     const auto free = entries.lowestFree();
     if (!free)

@@ -59,6 +59,42 @@ TEST_F(AssignNewDevices, ADeviceAlreadyNamedKeepsItsNameEvenBeyondSixteen)
     EXPECT_EQ(iniKeys("Ports", file), QStringList({"COM17", "COM2"}));
 }
 
+// Only keys that a lookup of COMn finds name a device or take its number: a device
+// entered under another spelling gets a name it can be reached by.
+TEST_F(AssignNewDevices, KeysNoLookupFindsNeitherNameNorTakeANumber)
+{
+    const struct
+    {
+        const char *key;
+        const char *taken; // the name the device ends up under
+    } cases[] = {
+        {"COM03", "COM3"}, {"COM 3", "COM3"}, {"COM+3", "COM3"}, {"com3", "com3"}, {"Com3", "Com3"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        QFile::remove(file);
+        WriteINI("Ports", "COM1", "/dev/ttyS0", file);
+        WriteINI("Ports", "COM2", "/dev/ttyS1", file);
+        WriteINI("Ports", c.key, "/dev/ttyUSB0", file);
+        assignNewDevices({{"/dev/ttyUSB0", "", ""}}, file);
+        EXPECT_EQ(entry(3), QStringLiteral("/dev/ttyUSB0"));
+        EXPECT_TRUE(iniKeys("Ports", file).contains(QLatin1String(c.taken)));
+    }
+}
+
+// One reading of the file, not one per entry: thousands of entries stay quick.
+TEST_F(AssignNewDevices, ManyEntriesAreReadOnce)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Ports]\n");
+    for (int i = 0; i < 16000; ++i)
+        f.write(QStringLiteral("X%1=/dev/none%1\n").arg(i).toUtf8());
+    f.close();
+    assignNewDevices({{"/dev/ttyUSB0", "", ""}}, file);
+    EXPECT_EQ(entry(1), QStringLiteral("/dev/ttyUSB0"));
+}
+
 TEST_F(AssignNewDevices, ALinkAndItsTargetAreOneDevice)
 {
     const QString target = settings.folder() + QStringLiteral("/ttyFAKE0");
