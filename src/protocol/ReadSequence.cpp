@@ -102,7 +102,8 @@ void TrackerSession::readClicked()
             end();
             return;
         }
-        m_comm.send(QByteArrayLiteral("@SETUP"));
+        if (!sendOrEnd(QByteArrayLiteral("@SETUP")))
+            return;
         if (attempt == Attempts)
             m_view.setStatus(m_view.status() + LineEnd + QStringLiteral("Connection fails"));
         // The answer to this "@SETUP" can only arrive during the wait below, so an
@@ -110,7 +111,8 @@ void TrackerSession::readClicked()
         if (m_receiver.SetupAck) {
             m_view.setStatus(QStringLiteral("Connection is successful") + LineEnd);
             m_view.showProgress(Attempts, Attempts);
-            m_comm.send(QByteArrayLiteral("@DISP"));
+            if (!sendOrEnd(QByteArrayLiteral("@DISP")))
+                return;
             m_receiver.discardLine();
             m_receiver.forgetReplyLines();
             m_receiver.SetupAck = false;
@@ -123,6 +125,17 @@ void TrackerSession::readClicked()
     if (m_portLost)
         m_view.setStatus(portLostText());
     endRead();
+}
+
+// False when the device did not take the bytes: the read has then ended, saying so.
+// A port closed meanwhile (Stop, a lost device) is seen where the read looks next.
+bool TrackerSession::sendOrEnd(const QByteArray &command)
+{
+    if (m_comm.send(command) || !m_comm.isOpen())
+        return true;
+    m_view.setStatus(m_comm.errorString());
+    endRead();
+    return false;
 }
 
 void TrackerSession::awaitReply()

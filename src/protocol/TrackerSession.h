@@ -48,6 +48,7 @@ private:
     bool refuseWhileBusy();
     void begin(Task task);
     void end();
+    bool sendOrEnd(const QByteArray &command);
     void awaitReply();
     void stopRead();
     void endRead();

@@ -62,13 +62,19 @@ void TrackerSession::writeClicked()
 
     for (int i = 0; i < plan.size(); ++i) {
         m_view.showProgress(i, plan.size());
+        bool sent = true;
         for (const QByteArray &output : plan[i].outputs)
-            m_comm.send(output);
-        WaitMs(plan[i].pauseMs);
+            sent = sent && m_comm.send(output);
+        if (sent)
+            WaitMs(plan[i].pauseMs);
         if (!m_comm.isOpen()) {
             endWrite(m_portLost ? portLostText()
                                 : QStringLiteral("Write stopped: the port was closed."),
                      false);
+            return;
+        }
+        if (!sent) {
+            endWrite(m_comm.errorString(), false);
             return;
         }
     }

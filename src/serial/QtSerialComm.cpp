@@ -3,11 +3,14 @@
 #include "PortDiagnosis.h"
 #include "PortNames.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -73,6 +76,9 @@ int sendTimeoutMs(qsizetype bytes)
 {
     return 2000 + static_cast<int>(qMin<qsizetype>(bytes, 1 << 20) * 2);
 }
+
+// A device that takes not one byte for this long has stalled.
+constexpr std::chrono::milliseconds StallLimit{2000};
 
 } // namespace
 
@@ -266,9 +272,11 @@ bool QtSerialComm::send(const QByteArray &bytes)
     if (bytes.isEmpty())
         return true;
 
-    // Waiting for the write also reads what arrives meanwhile; the receive event for
-    // it is raised once the thread dispatches events again, as for any other byte.
+    // Events are dispatched while the bytes go out, so a stalled device freezes
+    // nothing; the receive event for bytes arriving meanwhile is raised once send()
+    // has returned, as for any other byte.
     qint64 written = -1;
+    bool stalled = false;
     {
         const QScopedValueRollback<bool> sending(m_inSend, true);
         written = m_port.write(bytes);
@@ -276,16 +284,37 @@ bool QtSerialComm::send(const QByteArray &bytes)
         // would drop what is left there. Bytes handed to the driver are safe: it
         // sends them out before it lets the device close.
         const QDeadlineTimer deadline(sendTimeoutMs(bytes.size()));
-        while (written == bytes.size() && m_port.isOpen() && m_port.bytesToWrite() > 0 &&
-               !deadline.hasExpired())
-            m_port.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
+        QDeadlineTimer progress(StallLimit);
+        qint64 left = m_port.bytesToWrite();
+        QTimer wake;
+        wake.setSingleShot(true);
+        while (written == bytes.size() && m_port.isOpen() && left > 0 && !deadline.hasExpired()) {
+            if (progress.hasExpired()) {
+                stalled = true;
+                break;
+            }
+            wake.start(static_cast<int>(
+                qMin(progress.remainingTime(), deadline.remainingTime()) + 1));
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (m_port.isOpen() && m_port.bytesToWrite() < left) {
+                left = m_port.bytesToWrite();
+                progress.setRemainingTime(StallLimit);
+            }
+        }
     }
     raisePendingEvents();
 
     if (!m_port.isOpen())
-        return false; // lost on the way; loseDevice() has said so
+        return false; // lost or closed on the way; whoever closed it has said so
     if (written != bytes.size() || m_port.bytesToWrite() > 0) {
         m_port.clear(QSerialPort::Output);
+        if (stalled)
+            return refuse(QStringLiteral("%1 did not send what it was given: the device took "
+                                         "nothing for %2 seconds. Is the cable or the adapter "
+                                         "stalled?")
+                              .arg(portLabel())
+                              .arg(std::chrono::duration_cast<std::chrono::seconds>(StallLimit)
+                                       .count()));
         return refuse(QStringLiteral("%1 did not take the bytes to send (%2).")
                           .arg(portLabel(), m_port.errorString()));
     }

@@ -46,6 +46,38 @@ public:
     }
 };
 
+// The program's serial component, made to stall from the nth send on: the device
+// takes no more bytes while the port stays open.
+class StallingComm : public StampedComm
+{
+public:
+    using StampedComm::StampedComm;
+
+    // Takes `n` more sends, then stalls.
+    void stallAfter(int n)
+    {
+        sends = 0;
+        stallFrom = n;
+    }
+
+    bool send(const QByteArray &bytes) override
+    {
+        if (stallFrom >= 0 && sends++ >= stallFrom)
+            return false;
+        return StampedComm::send(bytes);
+    }
+    QString errorString() const override
+    {
+        return stallFrom >= 0 && sends > stallFrom ? Stalled : StampedComm::errorString();
+    }
+
+    static inline const QString Stalled = QStringLiteral("COM2 did not send what it was given.");
+
+private:
+    int stallFrom = -1;
+    int sends = 0;
+};
+
 // The session gets a settings file of its own, away from the one the environment
 // points at, which must stay untouched. The tracker is entered as COM2 in a ports
 // file that the serial component reads.
@@ -57,7 +89,7 @@ protected:
     QString file = own.path() + QStringLiteral("/own.ini");
     QString portsFile = file;
     TrackerEmulator tracker;
-    StampedComm comm{[this](int n) {
+    StallingComm comm{[this](int n) {
         return devicePathForPort(n, portsFile);
     }};
     TrackerSettings settings;
@@ -283,6 +315,33 @@ TEST_F(SlowReply, MissingLinesAreNamed)
         EXPECT_EQ(view.status(),
                   QStringLiteral("Connection is successful\r\n") + QLatin1String(c.verdict));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A device that stops taking bytes ends the sequence with the port's own words;
+// nothing after the stalled command is tried.
+TEST_F(Session, ASendThatStallsEndsTheSequenceSayingSo)
+{
+    start();
+    read();
+    loadDefaults(settings);
+    tracker.clear();
+    comm.commands.clear();
+    comm.stallAfter(3);
+    session->writeClicked();
+    EXPECT_EQ(view.status(), StallingComm::Stalled);
+    EXPECT_EQ(comm.commands.size(), 3);
+    EXPECT_FALSE(comm.isOpen());
+    EXPECT_TRUE(view.writeEnabled());
+    EXPECT_FALSE(view.settingsLocked());
+
+    session->readClicked();
+    EXPECT_EQ(view.status(), StallingComm::Stalled);
+    EXPECT_EQ(view.readCaption(), QStringLiteral("Read Config"));
+    EXPECT_FALSE(comm.isOpen());
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace rq817;
@@ -321,6 +322,42 @@ TEST_F(QtSerialCommTest, BytesArrivingDuringASendAreAnnouncedOnlyWhenEventsAreDi
     EXPECT_EQ(eventsDuringSend, 0);
     ASSERT_TRUE(receiver.waitForBytes(4));
     EXPECT_EQ(receiver.bytes, QByteArray("SE\r\n"));
+}
+
+// More than the terminal holds, so that a send must wait for the tracker to read.
+const QByteArray MoreThanTheTerminalHolds(64 * 1024, 'x');
+
+TEST_F(QtSerialCommTest, ASendWaitingForAStalledDeviceKeepsDispatchingEvents)
+{
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    tracker.holdReading(true);
+    bool ranDuringSend = false;
+    bool sending = true;
+    QTimer::singleShot(100, [&] {
+        ranDuringSend = sending;
+        tracker.holdReading(false);
+    });
+    // Should events not be dispatched, the tracker reads again after a while anyway.
+    std::thread safety([&] {
+        std::this_thread::sleep_for(1500ms);
+        tracker.holdReading(false);
+    });
+    EXPECT_TRUE(comm.send(MoreThanTheTerminalHolds)) << comm.errorString().toStdString();
+    sending = false;
+    safety.join();
+    EXPECT_TRUE(ranDuringSend);
+    EXPECT_TRUE(tracker.waitForBytes(MoreThanTheTerminalHolds.size(), 5s));
+}
+
+TEST_F(QtSerialCommTest, ASendTheDeviceNeverTakesFailsSayingSo)
+{
+    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
+    tracker.holdReading(true);
+    EXPECT_FALSE(comm.send(MoreThanTheTerminalHolds));
+    EXPECT_TRUE(comm.errorString().startsWith(QLatin1String("COM3 did not send what it was given")))
+        << comm.errorString().toStdString();
+    EXPECT_TRUE(comm.isOpen());
+    tracker.holdReading(false);
 }
 
 TEST_F(QtSerialCommTest, SendOnAClosedPortFails)

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QMap>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -39,6 +40,7 @@ struct FakeTracker::Impl
 
     std::mutex responderMutex; // held while a chunk is recorded and answered
     std::mutex sendMutex;      // held while send() uses the descriptors
+    std::atomic<bool> holding{false};
     Responder responder;
 
     void readLoop();
@@ -60,8 +62,11 @@ void FakeTracker::Impl::readLoop()
 {
     char buffer[4096];
     for (;;) {
-        pollfd fds[2] = {{master, POLLIN, 0}, {wake, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        // While reading is held the terminal fills up, as a stalled cable does; the
+        // flag is looked at again every few milliseconds.
+        const bool held = holding.load();
+        pollfd fds[2] = {{master, static_cast<short>(held ? 0 : POLLIN), 0}, {wake, POLLIN, 0}};
+        if (::poll(fds, 2, held ? 5 : -1) < 0) {
             if (errno == EINTR)
                 continue;
             return;
@@ -278,6 +283,11 @@ int FakeTracker::handshaking() const
     if (state.c_cflag & CRTSCTS)
         return 2;
     return (state.c_iflag & (IXON | IXOFF)) ? 1 : 0;
+}
+
+void FakeTracker::holdReading(bool hold)
+{
+    d->holding = hold;
 }
 
 void FakeTracker::unplug()

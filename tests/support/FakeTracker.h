@@ -54,6 +54,10 @@ public:
     QString lineSettings() const;
     int handshaking() const;
 
+    // Stops taking bytes from the terminal, or takes them again: the program's sends
+    // then fill the terminal and stall, as behind a cable that holds the line.
+    void holdReading(bool hold);
+
     // Pulls the cable: the terminal goes away under the program, as an unplugged
     // adapter does, and the device path stops existing. Nothing is received after it.
     void unplug();
