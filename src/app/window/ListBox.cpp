@@ -12,7 +12,8 @@ ListBox::ListBox(bool editable, QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     // Without a completer Qt also matches the typed text to an item case-sensitively,
     // so leaving the box never recases it either.
-    setCompleter(nullptr);
+    if (editable)
+        setCompleter(nullptr);
     connect(this, &QComboBox::activated, this, [this] {
         if (!m_endingTyping)
             Q_EMIT picked();
