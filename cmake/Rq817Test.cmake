@@ -1,11 +1,14 @@
 include(GoogleTest)
 
-# rq817_add_test(NAME name [GUI] SOURCES a.cpp ... LIBS lib... [LABELS slow])
+# rq817_add_test(NAME name [GUI] SOURCES a.cpp ... LIBS lib... [LABELS slow]
+#                [SLOW_TESTS Suite.Test:Suite2.*])
 # One GoogleTest executable, registered with CTest test by test. Every test runs on
 # the offscreen platform, so none needs a display; each test makes its own settings
-# folder (see TempSettings), so none touches the user's configuration.
+# folder (see TempSettings), so none touches the user's configuration. SLOW_TESTS, a
+# GoogleTest filter, names the tests of an otherwise quick program that take
+# seconds: they carry the label slow, so that `ctest -LE slow` runs in seconds.
 function(rq817_add_test)
-    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "GUI" "NAME;SLOW_TESTS" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     if(T_GUI)
         set(main rq817_test_main_gui)
@@ -13,8 +16,20 @@ function(rq817_add_test)
         set(main rq817_test_main)
     endif()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${main} GTest::gtest)
+
     # An empty LABELS value would vanish from the list and take TIMEOUT as the label.
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    if(T_SLOW_TESTS)
+        gtest_discover_tests(${T_NAME}
+            DISCOVERY_TIMEOUT 30
+            TEST_FILTER "-${T_SLOW_TESTS}"
+            PROPERTIES ${properties})
+        gtest_discover_tests(${T_NAME}
+            DISCOVERY_TIMEOUT 30
+            TEST_FILTER "${T_SLOW_TESTS}"
+            PROPERTIES ${properties} LABELS slow)
+        return()
+    endif()
     if(T_LABELS)
         list(APPEND properties LABELS "${T_LABELS}")
     endif()
