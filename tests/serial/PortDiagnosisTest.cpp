@@ -1,5 +1,7 @@
 #include "PortDiagnosis.h"
+#include "AsAnotherUser.h"
 
+#include "AsAnotherUser.h"
 #include "FakeTracker.h"
 
 #include <QCoreApplication>
@@ -301,13 +303,11 @@ TEST_F(DeviceExamination, OnlyTheProgramsOwnPortsLockIsNoObstacle)
 
 TEST_F(DeviceExamination, ADeviceTheUserMayNotUseNamesItsGroup)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     ASSERT_EQ(::chmod(QFile::encodeName(device).constData(), 0), 0);
-    const auto obstacle = examineDevice(device);
-    ASSERT_TRUE(obstacle.has_value());
-    EXPECT_EQ(obstacle->cause, Cause::Permissions);
-    EXPECT_FALSE(obstacle->group.isEmpty());
+    EXPECT_TRUE(test::holdsForAnOrdinaryUser([this] {
+        const auto obstacle = examineDevice(device);
+        return obstacle && obstacle->cause == Cause::Permissions && !obstacle->group.isEmpty();
+    }));
 }
 
 // A program that took the device for itself alone (TIOCEXCL) leaves no lock file: the

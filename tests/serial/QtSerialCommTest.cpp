@@ -1,6 +1,7 @@
 #include "QtSerialComm.h"
 #include "Dispatch.h"
 
+#include "AsAnotherUser.h"
 #include "FakeTracker.h"
 #include "IniFile.h"
 #include "PortDiagnosis.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSerialPort>
 #include <QSysInfo>
@@ -470,13 +472,17 @@ TEST_F(QtSerialCommTest, APortLockedByAnotherProgramNamesThatProgram)
 
 TEST_F(QtSerialCommTest, ADeviceTheUserMayNotUseNamesItsGroup)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     ASSERT_EQ(::chmod(QFile::encodeName(tracker.devicePath()).constData(), 0), 0);
-    EXPECT_FALSE(comm.open());
-    const QString why = comm.errorString();
-    EXPECT_TRUE(why.contains(QStringLiteral("group"))) << why.toStdString();
-    EXPECT_TRUE(why.contains(QStringLiteral("log in again"))) << why.toStdString();
+    // The settings say which device COM3 is, to whoever runs the check.
+    for (const QString &path : {settings.folder(), QFileInfo(settings.file()).path()})
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(settings.file()).constData(), 0644), 0);
+    EXPECT_TRUE(test::holdsForAnOrdinaryUser([this] {
+        const bool opened = comm.open();
+        const QString why = comm.errorString();
+        return !opened && why.contains(QStringLiteral("group")) &&
+               why.contains(QStringLiteral("log in again"));
+    }));
 }
 
 TEST_F(QtSerialCommTest, UnpluggingMidSessionClosesThePortAndSaysSo)
