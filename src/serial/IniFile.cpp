@@ -195,12 +195,16 @@ bool WriteINI(const QString &section, const QString &keyName, const QString &val
         if (part->contains(QLatin1Char('\n')) || part->contains(QLatin1Char('\r')))
             return false;
     }
-    if (keyName.trimmed().isEmpty() || keyName.contains(QLatin1Char('=')) ||
-        section.contains(QLatin1Char(']')))
+    // Only names that reading finds again: no blank at an end, no key that reads as
+    // a comment or a section header, nothing that ends the header or the key early.
+    const QByteArray header = '[' + section.toUtf8() + ']';
+    const QByteArray entryText = keyName.toUtf8() + '=' + value.toUtf8();
+    if (section.contains(QLatin1Char(']')) || sectionName(header) != section ||
+        keyName.contains(QLatin1Char('=')) || entryKey(entryText) != keyName || keyName.isEmpty())
         return false;
 
     IniLines ini = load(fileName);
-    const IniLine entry{keyName.toUtf8() + '=' + value.toUtf8(), {}, ini.newLineCr};
+    const IniLine entry{entryText, {}, ini.newLineCr};
     if (const auto range = findSection(ini, section)) {
         const int at = findKey(ini, *range, keyName);
         if (at >= 0) {
@@ -219,7 +223,7 @@ bool WriteINI(const QString &section, const QString &keyName, const QString &val
         }
     } else {
         ini.finalNewline = true;
-        ini.lines << IniLine{'[' + section.toUtf8() + ']', {}, ini.newLineCr} << entry;
+        ini.lines << IniLine{header, {}, ini.newLineCr} << entry;
     }
 
     QDir().mkpath(QFileInfo(fileName).absolutePath());

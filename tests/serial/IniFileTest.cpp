@@ -115,6 +115,28 @@ TEST_F(IniFileTest, RefusesLineBreaksThatWouldAddEntries)
     EXPECT_EQ(ReadINI("Ports", "COM1", file), QString());
 }
 
+// A name that reading would not find again is refused, rather than written again
+// and again as a line nobody reads.
+TEST_F(IniFileTest, RefusesNamesThatReadingWouldNotFindAgain)
+{
+    const QByteArray before("[RUDEdar]\npar5=COM1\n");
+    const struct
+    {
+        const char *section;
+        const char *key;
+    } cases[] = {
+        {"RUDEdar", " par5"}, {"RUDEdar", "par5 "}, {"RUDEdar", ";par5"}, {"RUDEdar", "#par5"},
+        {"RUDEdar", "[a]b"},  {"RUDEdar", ""},      {" RUDEdar", "par5"}, {"RUDEdar ", "par5"},
+        {"a]b", "par5"},      {"RUDEdar", "a=b"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " / " + c.key);
+        writeFile(before);
+        EXPECT_FALSE(WriteINI(c.section, c.key, "x", file));
+        EXPECT_EQ(readFile(), before);
+    }
+}
+
 TEST_F(IniFileTest, ListsTheKeysOfASection)
 {
     writeFile("[Ports]\nCOM3=/dev/a\n; note\nCOM17=/dev/b\n[RUDEdar]\npar5=COM3\n");
