@@ -47,12 +47,10 @@ QString TrackerSession::attemptText(int attempt)
     return QStringLiteral("Please restart RQ817......Connection %1/30Times......").arg(attempt);
 }
 
-void TrackerSession::readClicked()
+SequenceResult TrackerSession::readClicked()
 {
-    if (m_task == Task::Write) {
-        refuseWhileBusy();
-        return;
-    }
+    if (m_task == Task::Write)
+        return *refuseWhileBusy();
     m_receiver.SetupAck = false;
     WaitMs(ClickPauseMs);
     if (m_task == Task::Read) {
@@ -60,7 +58,7 @@ void TrackerSession::readClicked()
         // notices the closed port when its wait ends.
         if (m_comm.isOpen())
             stopRead();
-        return;
+        return {Outcome::Stopped};
     }
 
     begin(Task::Read);
@@ -69,8 +67,7 @@ void TrackerSession::readClicked()
     const PortChoice choice = choosePort(m_view.portText(), m_settingsFile);
     if (choice.port.isEmpty()) {
         m_view.setStatus(choice.problem);
-        endRead();
-        return;
+        return endRead({Outcome::PortUnavailable});
     }
     const QString &port = choice.port;
     if (port != m_view.portText())
@@ -84,26 +81,25 @@ void TrackerSession::readClicked()
                                     : START(m_comm, m_settingsFile, startHooks());
     if (!started.ok) {
         m_view.setStatus(started.message);
-        endRead();
-        return;
+        return endRead({Outcome::PortUnavailable});
     }
     m_portConfigured = true;
 
+    SequenceResult result{Outcome::NoAnswer};
     for (int attempt = 1; attempt <= Attempts; ++attempt) {
         m_view.setStatus(attemptText(attempt));
         m_view.showProgress(attempt, Attempts);
         if (!m_comm.isOpen()) {
             if (m_portLost) {
                 m_view.setStatus(portLostText());
-                endRead();
-                return;
+                return endRead({Outcome::PortLost});
             }
             // Stopped: the Stop click has set the button; Write Config stays as it is.
             end();
-            return;
+            return {Outcome::Stopped};
         }
-        if (!sendOrEnd(QByteArrayLiteral("@SETUP")))
-            return;
+        if (const auto stalled = sendOrEnd(QByteArrayLiteral("@SETUP")))
+            return *stalled;
         if (attempt == Attempts)
             m_view.setStatus(m_view.status() + LineEnd + QStringLiteral("Connection fails"));
         // The answer to this "@SETUP" can only arrive during the wait below, so an
@@ -111,31 +107,35 @@ void TrackerSession::readClicked()
         if (m_receiver.SetupAck) {
             m_view.setStatus(QStringLiteral("Connection is successful") + LineEnd);
             m_view.showProgress(Attempts, Attempts);
-            if (!sendOrEnd(QByteArrayLiteral("@DISP")))
-                return;
+            if (const auto stalled = sendOrEnd(QByteArrayLiteral("@DISP")))
+                return *stalled;
             m_receiver.discardLine();
             m_receiver.forgetReplyLines();
             m_receiver.SetupAck = false;
             awaitReply(); // the settings arrive and are decoded meanwhile
-            m_view.setStatus(m_view.status() + replyVerdict(m_receiver.missingReplyLines()));
+            const QList<int> missing = m_receiver.missingReplyLines();
+            m_view.setStatus(m_view.status() + replyVerdict(missing));
+            result = missing.isEmpty() ? SequenceResult{Outcome::Done}
+                                       : SequenceResult{Outcome::ReplyIncomplete, {}, missing};
             break;
         }
         WaitMs(AttemptPauseMs);
     }
-    if (m_portLost)
+    if (m_portLost) {
         m_view.setStatus(portLostText());
-    endRead();
+        result = {Outcome::PortLost};
+    }
+    return endRead(result);
 }
 
-// False when the device did not take the bytes: the read has then ended, saying so.
-// A port closed meanwhile (Stop, a lost device) is seen where the read looks next.
-bool TrackerSession::sendOrEnd(const QByteArray &command)
+// The read's end when the device did not take the bytes, saying so. A port closed
+// meanwhile (Stop, a lost device) is seen where the read looks next.
+std::optional<SequenceResult> TrackerSession::sendOrEnd(const QByteArray &command)
 {
     if (m_comm.send(command) || !m_comm.isOpen())
-        return true;
+        return std::nullopt;
     m_view.setStatus(m_comm.errorString());
-    endRead();
-    return false;
+    return endRead({Outcome::PortStalled});
 }
 
 void TrackerSession::awaitReply()
@@ -158,7 +158,7 @@ void TrackerSession::stopRead()
     m_view.setReadEnabled(true);
 }
 
-void TrackerSession::endRead()
+SequenceResult TrackerSession::endRead(SequenceResult result)
 {
     if (m_comm.isOpen())
         m_comm.close();
@@ -172,6 +172,7 @@ void TrackerSession::endRead()
                              .arg(m_view.portText(), m_settingsFile));
     }
     end();
+    return result;
 }
 
 } // namespace rq817

@@ -34,14 +34,14 @@ StartHooks TrackerSession::startHooks()
             }};
 }
 
-bool TrackerSession::refuseWhileBusy()
+std::optional<SequenceResult> TrackerSession::refuseWhileBusy()
 {
     if (m_task == Task::None)
-        return false;
+        return std::nullopt;
     m_view.setStatus(m_task == Task::Write
                          ? QStringLiteral("Write Config is still running; wait for it to end.")
                          : QStringLiteral("Read Config is still running; click Stop first."));
-    return true;
+    return SequenceResult{Outcome::Busy};
 }
 
 void TrackerSession::begin(Task task)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SequenceResult.h"
 #include "SettingsControls.h"
 #include "Start.h"
 
@@ -32,8 +33,9 @@ public:
     TrackerSession(const TrackerSession &) = delete;
     TrackerSession &operator=(const TrackerSession &) = delete;
 
-    void readClicked();
-    void writeClicked();
+    // Each returns how its sequence ended; a Stop click returns Stopped.
+    SequenceResult readClicked();
+    SequenceResult writeClicked();
 
     Task task() const { return m_task; }
 
@@ -45,14 +47,14 @@ public:
 private:
     struct Running;
 
-    bool refuseWhileBusy();
+    std::optional<SequenceResult> refuseWhileBusy();
     void begin(Task task);
     void end();
-    bool sendOrEnd(const QByteArray &command);
+    std::optional<SequenceResult> sendOrEnd(const QByteArray &command);
     void awaitReply();
     void stopRead();
-    void endRead();
-    void endWrite(const QString &status, bool finished);
+    SequenceResult endRead(SequenceResult result);
+    SequenceResult endWrite(const QString &status, SequenceResult result, bool finished = false);
     QString portLabel() const;
     QString portLostText() const;
 

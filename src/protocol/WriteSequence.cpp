@@ -29,32 +29,28 @@ QVector<PlannedCommand> planWrite(const SettingsControls &settings)
 
 } // namespace
 
-void TrackerSession::writeClicked()
+SequenceResult TrackerSession::writeClicked()
 {
-    if (refuseWhileBusy())
-        return;
+    if (const auto refused = refuseWhileBusy())
+        return *refused;
     begin(Task::Write);
     m_view.setReadEnabled(false);
     m_view.setWriteEnabled(false);
 
     // The write opens the port that the last read configured; before any read there
     // is none.
-    if (!m_portConfigured) {
-        endWrite(QStringLiteral("No port to write to yet: click Read Config first."), false);
-        return;
-    }
+    if (!m_portConfigured)
+        return endWrite(QStringLiteral("No port to write to yet: click Read Config first."),
+                        {Outcome::PortUnavailable});
     // Checked before the port is opened: a refused write neither touches the tracker
     // nor raises the port's control lines.
-    if (const auto failed = checkForWrite(m_settings)) {
-        endWrite(failed->message, false);
-        return;
-    }
+    if (const auto failed = checkForWrite(m_settings))
+        return endWrite(failed->message, {Outcome::CheckFailed, failed->field});
     const QVector<PlannedCommand> plan = planWrite(m_settings);
-    if (!m_comm.open()) {
-        endWrite(QStringLiteral("%1 cannot be opened: %2").arg(portLabel(), m_comm.errorString()),
-                 false);
-        return;
-    }
+    if (!m_comm.open())
+        return endWrite(
+            QStringLiteral("%1 cannot be opened: %2").arg(portLabel(), m_comm.errorString()),
+            {Outcome::PortUnavailable});
     m_view.setStatus(QStringLiteral("Writing ...... "));
     // Only an acknowledgement of this write counts, not an "OK" left from an earlier
     // one or a stray line during a read.
@@ -68,27 +64,25 @@ void TrackerSession::writeClicked()
         if (sent)
             WaitMs(plan[i].pauseMs);
         if (!m_comm.isOpen()) {
-            endWrite(m_portLost ? portLostText()
-                                : QStringLiteral("Write stopped: the port was closed."),
-                     false);
-            return;
+            if (m_portLost)
+                return endWrite(portLostText(), {Outcome::PortLost});
+            return endWrite(QStringLiteral("Write stopped: the port was closed."),
+                            {Outcome::Stopped});
         }
-        if (!sent) {
-            endWrite(m_comm.errorString(), false);
-            return;
-        }
+        if (!sent)
+            return endWrite(m_comm.errorString(), {Outcome::PortStalled});
     }
     m_view.showProgress(plan.size(), plan.size());
 
     if (m_receiver.WriteAck)
-        endWrite(QStringLiteral("Write successful !"), true);
-    else
-        endWrite(QStringLiteral("Write failure , Please try again !"), true);
+        return endWrite(QStringLiteral("Write successful !"), {Outcome::Done}, true);
+    return endWrite(QStringLiteral("Write failure , Please try again !"),
+                    {Outcome::NotAcknowledged}, true);
 }
 
 // `finished`: the sequence ran to its end, which also empties the line buffer; a
 // write that stopped early leaves the receive state as it is.
-void TrackerSession::endWrite(const QString &status, bool finished)
+SequenceResult TrackerSession::endWrite(const QString &status, SequenceResult result, bool finished)
 {
     m_view.setStatus(status);
     m_view.setReadEnabled(true);
@@ -98,6 +92,7 @@ void TrackerSession::endWrite(const QString &status, bool finished)
     if (finished)
         m_receiver.discardLine();
     end();
+    return result;
 }
 
 } // namespace rq817

@@ -6,6 +6,7 @@
 #include "PortNames.h"
 #include "QtPrinters.h"
 #include "ReceiveHandler.h"
+#include "ReplyDecoder.h"
 #include "SequenceView.h"
 #include "SettingsFile.h"
 #include "StampedComm.h"
@@ -109,7 +110,7 @@ protected:
 
     void read()
     {
-        session->readClicked();
+        ASSERT_EQ(session->readClicked().outcome, Outcome::Done);
         ASSERT_EQ(view.status(), QStringLiteral("Connection is successful\r\nRead successfully"));
     }
 };
@@ -160,31 +161,40 @@ TEST_F(Session, EveryCheckRunsBeforeTheFirstCommandInItsOrder)
         const char *name;
         QVector<QPair<Field, const char *>> values;
         const char *status;
+        Field refused;
     } cases[] = {
         {"callsign before frequency",
          {{Field::Frequency, "1"}, {Field::Callsign, "AB"}},
-         "Callsigh must be more than three character"},
+         "Callsigh must be more than three character",
+         Field::Callsign},
         {"delay time before map fix",
          {{Field::MapFixLat, "-46"}, {Field::DelayTime, "12345"}},
-         "Write Error , Delay Time Value Must be 0000-9999 ."},
+         "Write Error , Delay Time Value Must be 0000-9999 .",
+         Field::DelayTime},
         {"latitude, rounded as it is sent",
          {{Field::MapFixLat, "45.6"}},
-         "Write Error , Longitude And Latitude Value Must be -45 ---45 Between"},
+         "Write Error , Longitude And Latitude Value Must be -45 ---45 Between",
+         Field::MapFixLat},
         {"map fix that is no number",
          {{Field::MapFixLon, "x"}},
-         "Write Error , Longitude And Latitude Value Must be -45 ---45 Between"},
+         "Write Error , Longitude And Latitude Value Must be -45 ---45 Between",
+         Field::MapFixLon},
         {"frequency before SSID",
          {{Field::Ssid, "x"}, {Field::Frequency, "144.64000"}},
-         "Write Error , Tx/Rx Value Must be xxx.xxxx ."},
+         "Write Error , Tx/Rx Value Must be xxx.xxxx .",
+         Field::Frequency},
         {"SSID before smart beaconing",
          {{Field::TurnTime, ""}, {Field::Ssid, "300"}},
-         "Write Error , SSID Value Must be a number ."},
+         "Write Error , SSID Value Must be a number .",
+         Field::Ssid},
         {"an emptied smart-beaconing box",
          {{Field::TurnTime, ""}},
-         "Write Error , Turn time Value Must be 0-999 ."},
+         "Write Error , Turn time Value Must be 0-999 .",
+         Field::TurnTime},
         {"a character no byte carries",
          {{Field::StatusText, "5 \u20ac"}},
-         "Write Error , Status Text holds a character the tracker cannot take ."},
+         "Write Error , Status Text holds a character the tracker cannot take .",
+         Field::StatusText},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +203,9 @@ TEST_F(Session, EveryCheckRunsBeforeTheFirstCommandInItsOrder)
             settings.setText(field, QString::fromUtf8(value));
         tracker.clear();
         comm.opens = 0;
-        session->writeClicked();
+        const SequenceResult result = session->writeClicked();
+        EXPECT_EQ(result.outcome, Outcome::CheckFailed);
+        EXPECT_EQ(result.field, c.refused);
         EXPECT_EQ(view.status(), QString::fromUtf8(c.status));
         EXPECT_EQ(comm.opens, 0);
         EXPECT_TRUE(tracker.port().received().isEmpty());
@@ -211,7 +223,7 @@ TEST_F(Session, AWriteCountsItsNineteenCommands)
     view.progressLog.clear();
     view.lockLog.clear();
     tracker.clear();
-    session->writeClicked();
+    EXPECT_EQ(session->writeClicked().outcome, Outcome::Done);
     EXPECT_EQ(view.status(), QStringLiteral("Write successful !"));
     QVector<QPair<int, int>> expected;
     for (int i = 0; i <= 19; ++i)
@@ -235,7 +247,7 @@ TEST_F(Session, OnlyAnAcknowledgementDuringTheWriteCountsAsSuccess)
     read();
     ASSERT_TRUE(receiver.WriteAck);
     loadDefaults(settings);
-    session->writeClicked();
+    EXPECT_EQ(session->writeClicked().outcome, Outcome::NotAcknowledged);
     EXPECT_EQ(view.status(), QStringLiteral("Write failure , Please try again !"));
 }
 
@@ -298,11 +310,20 @@ TEST_F(SlowReply, MissingLinesAreNamed)
         const char *name;
         QByteArrayList lines;
         const char *verdict;
+        QList<int> missing;
     } cases[] = {
-        {"no reply at all", {}, "No settings came from the tracker."},
-        {"two lines missing", replyLines({19, 20}),
-         "Read incomplete: lines 19 and 20 did not come."},
-        {"the version line missing", replyLines({0}), "Read incomplete: line 00 did not come."},
+        {"no reply at all",
+         {},
+         "No settings came from the tracker.",
+         QList<int>(std::begin(ReplyLineNumbers), std::end(ReplyLineNumbers))},
+        {"two lines missing",
+         replyLines({19, 20}),
+         "Read incomplete: lines 19 and 20 did not come.",
+         {19, 20}},
+        {"the version line missing",
+         replyLines({0}),
+         "Read incomplete: line 00 did not come.",
+         {0}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,7 +332,9 @@ TEST_F(SlowReply, MissingLinesAreNamed)
         replyWith(c.lines, milliseconds(1));
         if (!session)
             start();
-        session->readClicked();
+        const SequenceResult result = session->readClicked();
+        EXPECT_EQ(result.outcome, Outcome::ReplyIncomplete);
+        EXPECT_EQ(result.missingLines, c.missing);
         EXPECT_EQ(view.status(),
                   QStringLiteral("Connection is successful\r\n") + QLatin1String(c.verdict));
     }
@@ -331,17 +354,32 @@ TEST_F(Session, ASendThatStallsEndsTheSequenceSayingSo)
     tracker.clear();
     comm.commands.clear();
     comm.stallAfter(3);
-    session->writeClicked();
+    EXPECT_EQ(session->writeClicked().outcome, Outcome::PortStalled);
     EXPECT_EQ(view.status(), StallingComm::Stalled);
     EXPECT_EQ(comm.commands.size(), 3);
     EXPECT_FALSE(comm.isOpen());
     EXPECT_TRUE(view.writeEnabled());
     EXPECT_FALSE(view.settingsLocked());
 
-    session->readClicked();
+    EXPECT_EQ(session->readClicked().outcome, Outcome::PortStalled);
     EXPECT_EQ(view.status(), StallingComm::Stalled);
     EXPECT_EQ(view.readCaption(), QStringLiteral("Read Config"));
     EXPECT_FALSE(comm.isOpen());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Session, APortThatCannotBeUsedIsReportedAsSuch)
+{
+    start();
+    EXPECT_EQ(session->writeClicked().outcome, Outcome::PortUnavailable); // no read yet
+    view.setPortText(QStringLiteral("COM9"));                             // no device entered
+    EXPECT_EQ(session->readClicked().outcome, Outcome::PortUnavailable);
+    view.setPortText(QStringLiteral("/dev/rq817-none"));
+    EXPECT_EQ(session->readClicked().outcome, Outcome::PortUnavailable);
+    EXPECT_TRUE(tracker.port().received().isEmpty());
 }
 
 } // namespace

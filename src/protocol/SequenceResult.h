@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Field.h"
+
+#include <QList>
+#include <optional>
+
+namespace rq817 {
+
+// How a read or a write ended, for a front end to act on; the status line says the
+// same in words. No front end reads the status text to find out.
+enum class Outcome {
+    Done,            // read: every reply line came; write: acknowledged
+    Busy,            // refused: the other sequence holds the port
+    Stopped,         // Stop was clicked, or the port was closed under the sequence
+    PortUnavailable, // no port chosen yet, or it cannot be opened
+    PortLost,        // the device went away
+    PortStalled,     // the device stopped taking bytes
+    NoAnswer,        // read: no handshake answer in 30 attempts
+    ReplyIncomplete, // read: lines of the reply did not come
+    CheckFailed,     // write: a value was refused before anything was sent
+    NotAcknowledged, // write: all sent, no acknowledgement
+};
+
+struct SequenceResult
+{
+    SequenceResult(Outcome outcome = Outcome::Done, std::optional<Field> field = std::nullopt,
+                   QList<int> missingLines = {})
+        : outcome(outcome)
+        , field(field)
+        , missingLines(std::move(missingLines))
+    {
+    }
+
+    Outcome outcome;
+    std::optional<Field> field; // CheckFailed: the value refused
+    QList<int> missingLines;    // ReplyIncomplete: the reply lines that did not come
+};
+
+} // namespace rq817
