@@ -14,9 +14,12 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen
 
+# Debug keeps Q_ASSERT and the bounds checks in Qt's containers; -O1 -g1 (line tables
+# only) compiles in about half the time of -O2 -g and still names file and line in a
+# report. bench/ and tools/ hold no tests and are left out.
 read -r -a extra <<<"${RQ817_CMAKE_ARGS:-}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRQ817_SANITIZE=ON \
-    "${extra[@]}" >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+    -DRQ817_SANITIZE=ON -DRQ817_BUILD_BENCH=OFF -DRQ817_BUILD_TOOLS=OFF "${extra[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 ctest --output-on-failure -j 2
