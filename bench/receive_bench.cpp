@@ -50,8 +50,11 @@ QByteArray endlessLine(qsizetype size)
     return line;
 }
 
+// What the record alone must keep up with; the window adds drawing, which has no goal.
+constexpr double RecordGoalMBs = 1.0;
+
 void run(const char *what, const QByteArray &input, rq817::SettingsControls &settings,
-         rq817::ReceiveView &view)
+         rq817::ReceiveView &view, bool goal)
 {
     rq817::ReceiveHandler handler(settings, view);
     const auto start = std::chrono::steady_clock::now();
@@ -60,9 +63,11 @@ void run(const char *what, const QByteArray &input, rq817::SettingsControls &set
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::printf("%-44s %8lld KiB in %7.1f ms: %7.2f MB/s\n", what,
-                static_cast<long long>(input.size() / 1024), seconds * 1e3,
-                input.size() / seconds / 1e6);
+    const double rate = input.size() / seconds / 1e6;
+    std::printf("%-44s %8lld KiB in %7.1f ms: %7.2f MB/s%s\n", what,
+                static_cast<long long>(input.size() / 1024), seconds * 1e3, rate,
+                goal ? (rate >= RecordGoalMBs ? "  (goal 1 MB/s: met)" : "  (goal 1 MB/s: NOT met)")
+                     : "");
 }
 
 void onRecord(const char *what, const QByteArray &input)
@@ -70,7 +75,7 @@ void onRecord(const char *what, const QByteArray &input)
     rq817::TrackerSettings settings;
     rq817::ControlRules rules(settings);
     rq817::RecordedReceiveView view;
-    run(what, input, settings, view);
+    run(what, input, settings, view, true);
 }
 
 class NoDevices : public rq817::SerialDeviceLister
@@ -95,7 +100,7 @@ void onWindow(const char *what, const QByteArray &input)
         {comm, devices, questioner, config.path() + QStringLiteral("/RUDEdar.ini"), [] {
          }});
     window.show();
-    run(what, input, window, window);
+    run(what, input, window, window, false);
 }
 
 } // namespace

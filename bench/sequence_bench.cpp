@@ -23,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+constexpr double MaxOvershootMs = 20;
+
 // Arrival time of each command: a chunk that begins with "@" starts one (the alias
 // code of the digipeater command arrives on its own and belongs to the one before).
 QVector<Clock::time_point> commandArrivals(const test::FakeTracker &tracker)
@@ -54,6 +56,10 @@ void report(const char *what, const QVector<Clock::time_point> &arrivals,
                 what, static_cast<long long>(overshoot.size()), overshoot.front(),
                 overshoot[overshoot.size() / 2], overshoot.back(), cpu * 1e3, wall,
                 100.0 * cpu / wall);
+    const bool met = overshoot.front() >= 0 && overshoot.back() < MaxOvershootMs;
+    std::printf("  goal: every pause at least as long as asked and at most %.0f ms longer, "
+                "CPU under 2 %% of a core: %s\n",
+                MaxOvershootMs, met && cpu / wall < 0.02 ? "met" : "NOT met");
 }
 
 template <typename Run>

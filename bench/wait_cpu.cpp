@@ -16,8 +16,9 @@ int main(int argc, char *argv[])
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
         const double cpu = cpuSeconds() - cpuBefore;
-        std::printf("WaitMs(2000) run %d: lasted %.1f ms, CPU %.2f ms = %.3f %% of one core\n", run,
-                    wall * 1e3, cpu * 1e3, 100.0 * cpu / wall);
+        std::printf("WaitMs(2000) run %d: lasted %.1f ms, CPU %.2f ms = %.3f %% of one core "
+                    "(goal: under 2 %%)\n",
+                    run, wall * 1e3, cpu * 1e3, 100.0 * cpu / wall);
     }
     return 0;
 }

@@ -7,6 +7,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev
     libgtest-dev
+    # CI checks the formatting of every source file.
+    clang-format
     # The window is laid out for Liberation Sans (the widths of a narrow 8-point
     # sans serif); without it a wider fallback font is used.
     fonts-liberation2

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace rq817;
 using namespace rq817::test;
@@ -144,7 +145,9 @@ TEST_F(TypingInTheWindow, ArrowKeysOnTheClosedTransModeListArePicks)
     auto *list = find<QComboBox>("Combo3");
     clickInto(list);
     for (const ArrowCase &c : cases) {
-        SCOPED_TRACE(QTest::toString(c.key) + std::string(" from ") + c.from);
+        // QTest::toString hands over a string allocated with new[].
+        const std::unique_ptr<char[]> key(QTest::toString(c.key));
+        SCOPED_TRACE(key.get() + std::string(" from ") + c.from);
         w->setText(Field::TransMode, QLatin1String(c.from));
         enableDelayAndSmartFields();
         QTest::keyClick(list, c.key);

@@ -1,0 +1,178 @@
+// The settings file as it grows. Every call reads (and a write rewrites) the whole
+// file, so each figure is the cost of one call on a file of that size: ReadINI of
+// the last key, WriteINI of a key, iniKeys of [Ports], on files of 1 KiB, 1 MiB in one
+// long line, 1 MiB in many lines and 100,000 lines. Then the naming of new devices at
+// start-up (assignNewDevices) with 1,000, 4,000 and 16,000 entries in [Ports], and
+// how its time grows with them: exponent 1 is linear, 2 quadratic.
+// Usage: settings_file_bench [--quick]   (--quick stops the naming at 4,000 entries)
+#include "IniFile.h"
+#include "PortNames.h"
+#include "SettingsFile.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+using namespace rq817;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The entries the program itself keeps, last in the file, so that a look-up passes
+// every line before them.
+const QByteArray ProgramEntries = "par5=COM1\npar4=9600\npar1=1\npar3=0\npar2=8\npar0=0\n"
+                                  "InBuff=2048\nOutBuff=2048\n";
+
+QByteArray settingsFile(const QByteArray &filler)
+{
+    return "[Ports]\nCOM1=/dev/ttyUSB0\nCOM2=/dev/ttyS0\n\n[RUDEdar]\n" + filler + ProgramEntries;
+}
+
+// Lines made from `format` with 0, 1, 2, ... until there are `count` of them or
+// they fill `bytes`.
+QByteArray lines(const char *format, qsizetype count, qsizetype bytes = -1)
+{
+    QByteArray out;
+    char line[64];
+    for (long long i = 0; i < count && (bytes < 0 || out.size() < bytes); ++i) {
+        std::snprintf(line, sizeof line, format, i);
+        out += line;
+    }
+    return out;
+}
+
+void save(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+// Median milliseconds of `run`, repeated until about `budget` seconds have passed
+// (at least 3 times where one run is short enough, at most 200). `prepare` runs
+// untimed before each.
+double medianMs(
+    const std::function<void()> &run, double budget = 0.5,
+    const std::function<void()> &prepare = [] {})
+{
+    std::vector<double> ms;
+    double spent = 0;
+    while (ms.size() < 200 && (ms.size() < 3 || spent < budget)) {
+        prepare();
+        const auto start = Clock::now();
+        run();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        ms.push_back(seconds * 1e3);
+        spent += seconds;
+        if (spent > budget && seconds > budget / 3)
+            break;
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void fileOperations(const QString &folder)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray filler;
+    };
+    const Case cases[] = {
+        {"1 KiB", lines("Text%lld=value of a text box\n", 1 << 30, 1024 - settingsFile({}).size())},
+        {"1 MiB, one long line", "Comment=" + QByteArray(1024 * 1024, 'x') + '\n'},
+        {"1 MiB, many lines", lines("Entry%06lld=a value of some length\n", 1 << 30, 1024 * 1024)},
+        {"100,000 lines", lines("k%06lld=v\n", 100000)},
+    };
+
+    std::printf("%-22s %9s %7s %11s %11s %11s\n", "settings file", "bytes", "lines", "ReadINI",
+                "WriteINI", "iniKeys");
+    for (const Case &c : cases) {
+        const QString path = folder + QStringLiteral("/RUDEdar.ini");
+        const QByteArray content = settingsFile(c.filler);
+        save(path, content);
+
+        const double read = medianMs([&] {
+            if (ReadINI(SettingsSection, QStringLiteral("OutBuff"), path).isEmpty())
+                std::fprintf(stderr, "ReadINI found nothing\n");
+        });
+        bool other = false;
+        const double write = medianMs([&] {
+            other = !other;
+            if (!WriteINI(SettingsSection, QStringLiteral("par5"),
+                          other ? QStringLiteral("COM2") : QStringLiteral("COM1"), path))
+                std::fprintf(stderr, "WriteINI failed\n");
+        });
+        const double keys = medianMs([&] {
+            if (iniKeys(PortsSection, path).size() != 2)
+                std::fprintf(stderr, "iniKeys found the wrong keys\n");
+        });
+        std::printf("%-22s %9lld %7lld %8.3f ms %8.3f ms %8.3f ms\n", c.what,
+                    static_cast<long long>(content.size()),
+                    static_cast<long long>(content.count('\n')), read, write, keys);
+    }
+}
+
+void startupNaming(const QString &folder, bool quick)
+{
+    // Entries beyond COM16 leave every listed number free, so the new device is
+    // named and written as at a real start-up.
+    const QList<SerialDeviceInfo> devices = {
+        {QStringLiteral("/dev/ttyUSB7"),
+         QStringLiteral("/dev/serial/by-id/usb-New_Adapter-if00-port0"),
+         QStringLiteral("USB serial adapter")}};
+    const QString path = folder + QStringLiteral("/RUDEdar.ini");
+
+    std::printf("\n%-35s %11s %12s   %s\n", "assignNewDevices, one new device", "time", "per entry",
+                "growth");
+    std::vector<int> counts = {1000, 4000, 16000};
+    if (quick)
+        counts.pop_back();
+    double previousMs = 0;
+    int previousCount = 0;
+    for (int count : counts) {
+        QByteArray content = "[Ports]\n";
+        for (int n = LastPortNumber + 1; n <= LastPortNumber + count; ++n)
+            content += "COM" + QByteArray::number(n) + "=/dev/serial/by-id/usb-Adapter_" +
+                       QByteArray::number(n) + "-if00-port0\n";
+        content += "\n[RUDEdar]\n" + ProgramEntries;
+        const double ms =
+            medianMs([&] { assignNewDevices(devices, path); }, 2.0, [&] { save(path, content); });
+        if (ReadINI(PortsSection, QStringLiteral("COM1"), path).isEmpty())
+            std::fprintf(stderr, "the new device got no name\n");
+
+        std::printf("%6d entries in [Ports]%10s %8.1f ms %9.1f us", count, "", ms,
+                    ms * 1e3 / count);
+        if (previousCount) {
+            const double exponent =
+                std::log(ms / previousMs) / std::log(double(count) / previousCount);
+            std::printf("   x%.0f entries: x%.1f time, exponent %.2f",
+                        double(count) / previousCount, ms / previousMs, exponent);
+        }
+        std::printf("\n");
+        previousMs = ms;
+        previousCount = count;
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    QTemporaryDir folder;
+    fileOperations(folder.path());
+    startupNaming(folder.path(), quick);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
+# into build-asan/ (or $ASAN_BUILD_DIR) and runs every test there (headless). Any
+# sanitizer report fails the test that caused it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ASAN_BUILD_DIR:-$root/build-asan}
+"$root/scripts/install-deps.sh"
+
+# Exported before building as well: test discovery runs each test program at build
+# time, and a leak there must fail just as in the tests.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:strict_init_order=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
+export QT_QPA_PLATFORM=offscreen
+
+# Debug keeps Q_ASSERT and the bounds checks in Qt's containers; -O1 -g1 (line tables
+# only) compiles in about half the time of -O2 -g and still names file and line in a
+# report. bench/ and tools/ hold no tests and are left out.
+read -r -a extra <<<"${RQ817_CMAKE_ARGS:-}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+    -DRQ817_SANITIZE=ON -DRQ817_BUILD_BENCH=OFF -DRQ817_BUILD_TOOLS=OFF "${extra[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+cd "$build"
+ctest --output-on-failure -j 2
