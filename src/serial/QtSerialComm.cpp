@@ -293,8 +293,8 @@ bool QtSerialComm::send(const QByteArray &bytes)
                 stalled = true;
                 break;
             }
-            wake.start(static_cast<int>(
-                qMin(progress.remainingTime(), deadline.remainingTime()) + 1));
+            wake.start(
+                static_cast<int>(qMin(progress.remainingTime(), deadline.remainingTime()) + 1));
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (m_port.isOpen() && m_port.bytesToWrite() < left) {
                 left = m_port.bytesToWrite();
@@ -309,12 +309,12 @@ bool QtSerialComm::send(const QByteArray &bytes)
     if (written != bytes.size() || m_port.bytesToWrite() > 0) {
         m_port.clear(QSerialPort::Output);
         if (stalled)
-            return refuse(QStringLiteral("%1 did not send what it was given: the device took "
-                                         "nothing for %2 seconds. Is the cable or the adapter "
-                                         "stalled?")
-                              .arg(portLabel())
-                              .arg(std::chrono::duration_cast<std::chrono::seconds>(StallLimit)
-                                       .count()));
+            return refuse(
+                QStringLiteral("%1 did not send what it was given: the device took "
+                               "nothing for %2 seconds. Is the cable or the adapter "
+                               "stalled?")
+                    .arg(portLabel())
+                    .arg(std::chrono::duration_cast<std::chrono::seconds>(StallLimit).count()));
         return refuse(QStringLiteral("%1 did not take the bytes to send (%2).")
                           .arg(portLabel(), m_port.errorString()));
     }

@@ -143,9 +143,8 @@ TEST_F(Faults, GarbageDuringAReadLeavesTheWindowWholeAndItsMemoryBounded)
         // From a thread of its own: the terminal holds far less than a megabyte, and
         // the program reads it on this thread.
         std::thread sender;
-        QTimer::singleShot(400, [&] {
-            sender = std::thread([&] { tracker->port().send(c.bytes); });
-        });
+        QTimer::singleShot(400,
+                           [&] { sender = std::thread([&] { tracker->port().send(c.bytes); }); });
         EXPECT_TRUE(respondsDuring("Command1"));
         sender.join();
         expectBoundedMemory();
