@@ -1,9 +1,10 @@
 // The settings file: any bytes as the file, then one write into it.
 //
-// Input: the section, the key and the value to write (each a length-prefixed-by-
-// escape string as FuzzedDataProvider reads them, taken as UTF-8), then the file's
-// bytes; the last byte chooses where the file is and whether the key and section
-// are taken from the file itself, so that writes also hit existing entries. Checked:
+// Input: the section, the key and the value to write (each ending at a backslash and
+// another byte, as FuzzedDataProvider reads strings; taken as UTF-8), then the file's
+// bytes. The last three bytes choose where the file is and whether the key and the
+// section are taken from the file itself, so that writes also hit existing entries.
+// Checked:
 // - reading any bytes never crashes;
 // - a write is refused exactly when a name or the value would break a line, the key
 //   is blank or holds '=', or the section holds ']', and then the file is untouched;

@@ -1,8 +1,9 @@
 // The receive handler with the reply decoder, on the settings record with the
 // control rules attached, fed bytes as a tracker (or line noise) might send them.
 //
-// Input: byte 0 holds flags (all four low bits set: check the log's bound), bytes 1 to 4 the sizes
-// of the receive events for the second handler, the rest is the byte stream. Checked:
+// Input: byte 0 holds flags (all four low bits set: check the log's bound), bytes 1
+// to 4 the sizes of the receive events for the second handler, the rest is the byte
+// stream. Checked:
 // - the stream gives the same record, flags, line state and log in one event as in
 //   events of any sizes;
 // - the line under way stays within its bounds, and CR and LF stand in it only
