@@ -125,8 +125,10 @@ QString pathFrom(FuzzedDataProvider &input)
     const int choice = input.ConsumeIntegralInRange<int>(0, p.paths.size());
     if (choice < p.paths.size())
         return p.paths[choice];
-    // A path that does not exist, whatever its name.
-    return p.folder + QStringLiteral("/none/") + tame(input.ConsumeRandomLengthString(12));
+    // A path that does not exist, whatever its name. No device path ends in white
+    // space, which the settings file would not keep.
+    return p.folder + QStringLiteral("/none/") +
+           tame(input.ConsumeRandomLengthString(12)).trimmed();
 }
 
 // A key that takes a COM number for the port map, spelled other than COMn: "COM 3",
