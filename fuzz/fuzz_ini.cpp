@@ -1,0 +1,242 @@
+// The settings file: any bytes as the file, then one write into it.
+//
+// Input: the section, the key and the value to write (each ending at a backslash and
+// another byte, as FuzzedDataProvider reads strings; taken as UTF-8), then the file's
+// bytes. The last three bytes choose where the file is and whether the key and the
+// section are taken from the file itself, so that writes also hit existing entries.
+// Checked:
+// - reading any bytes never crashes;
+// - a write is refused exactly when a name or the value would break a line, the key
+//   is blank or holds '=', or the section holds ']', and then the file is untouched;
+// - after a write the value reads back trimmed and cut to 254 characters, and the
+//   section's keys are the old ones, plus the key where it is new;
+// - every other line is kept byte for byte and in order, with its own line end; a
+//   changed line keeps its key as spelled and its line end; an added line ends as
+//   the file's first line does;
+// - the same write again leaves the same bytes.
+#include "FuzzSupport.h"
+#include "IniFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstddef>
+#include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
+
+using namespace rq817;
+using rq817::fuzz::printable;
+
+namespace {
+
+// One line of the file as it stands in the bytes: its text, then its line end
+// (CR LF, LF, a lone CR at the very end, or nothing).
+struct Line
+{
+    QByteArray text;
+    QByteArray end;
+
+    QByteArray bytes() const { return text + end; }
+    friend bool operator==(const Line &a, const Line &b)
+    {
+        return a.text == b.text && a.end == b.end;
+    }
+};
+
+QList<Line> linesOf(const QByteArray &bytes)
+{
+    QList<Line> lines;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const qsizetype lf = bytes.indexOf('\n', at);
+        Line line;
+        line.text = bytes.mid(at, lf < 0 ? -1 : lf - at);
+        line.end = lf < 0 ? "" : "\n";
+        if (line.text.endsWith('\r')) {
+            line.text.chop(1);
+            line.end.prepend('\r');
+        }
+        lines << line;
+        at = lf < 0 ? bytes.size() : lf + 1;
+    }
+    return lines;
+}
+
+QByteArray describe(const QList<Line> &lines)
+{
+    QByteArray out;
+    for (const Line &l : lines)
+        out += "\n    \"" + printable(l.bytes()) + "\"";
+    return out;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool containsName(const QStringList &names, const QString &name)
+{
+    for (const QString &n : names) {
+        if (sameName(n, name))
+            return true;
+    }
+    return false;
+}
+
+// Names as they stand in the file, for writes that hit what is there: the text of
+// section headers and the text before '=' of other lines.
+QString nameFromFile(const QList<Line> &lines, unsigned choice, bool section)
+{
+    QStringList names;
+    for (const Line &l : lines) {
+        const QByteArray t = l.text.trimmed();
+        if (section && t.startsWith('[') && t.contains(']'))
+            names << QString::fromUtf8(t.mid(1, t.indexOf(']') - 1)).trimmed();
+        else if (!section && !t.startsWith('[') && t.contains('='))
+            names << QString::fromUtf8(t.left(t.indexOf('='))).trimmed();
+    }
+    if (names.isEmpty())
+        return {};
+    QString name = names[choice % names.size()];
+    // Sections and keys are found whatever their case.
+    return (choice / names.size()) % 2 ? name.toUpper() : name;
+}
+
+bool breaksLine(const QString &s)
+{
+    return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+}
+
+void checkWrite(const QString &section, const QString &key, const QString &value,
+                const QString &fileName)
+{
+    const QByteArray before = fuzz::readBytes(fileName);
+    const bool existed = QFileInfo::exists(fileName);
+    const QStringList keysBefore = iniKeys(section, fileName);
+    const QByteArray what = "write [" + printable(section) + "] \"" + printable(key) + "\" = \"" +
+                            printable(value) + "\" into \"" + printable(before) + "\"";
+
+    const bool refused = breaksLine(section) || breaksLine(key) || breaksLine(value) ||
+                         key.trimmed().isEmpty() || key.contains(QLatin1Char('=')) ||
+                         section.contains(QLatin1Char(']'));
+    const bool written = WriteINI(section, key, value, fileName);
+    FUZZ_CHECK(written == !refused, what + (written ? " was taken" : " was refused"));
+    const QByteArray after = fuzz::readBytes(fileName);
+    if (!written) {
+        FUZZ_CHECK(after == before && QFileInfo::exists(fileName) == existed,
+                   what + " changed the file to \"" + printable(after) + "\"");
+        return;
+    }
+
+    const QString readBack = ReadINI(section, key, fileName);
+    FUZZ_CHECK(readBack == value.trimmed().left(254), what + " reads back \"" +
+                                                          printable(readBack) + "\", giving \"" +
+                                                          printable(after) + "\"");
+
+    const QList<Line> old = linesOf(before);
+    const QList<Line> now = linesOf(after);
+    const QByteArray addedEnd = !old.isEmpty() && old.first().end == "\r\n" ? "\r\n" : "\n";
+    const Line entry{key.toUtf8() + '=' + value.toUtf8(), addedEnd};
+    const QByteArray lines = what + ", giving" + describe(now);
+    const QStringList keysAfter = iniKeys(section, fileName);
+
+    if (now.size() == old.size()) {
+        // The key was there: its line alone changes, keeping the key as spelled.
+        FUZZ_CHECK(containsName(keysBefore, key), lines);
+        FUZZ_CHECK(keysAfter == keysBefore, lines);
+        int changed = 0;
+        for (qsizetype i = 0; i < old.size(); ++i) {
+            if (old[i] == now[i])
+                continue;
+            ++changed;
+            const QByteArray &text = old[i].text;
+            FUZZ_CHECK(now[i].end == old[i].end &&
+                           now[i].text == text.left(text.indexOf('=') + 1) + value.toUtf8(),
+                       lines);
+        }
+        FUZZ_CHECK(changed <= 1, lines);
+        return;
+    }
+
+    FUZZ_CHECK(!containsName(keysBefore, key), lines);
+    QStringList expectedKeys = keysBefore;
+    expectedKeys << key.trimmed();
+    FUZZ_CHECK(keysAfter == expectedKeys, lines);
+
+    // Lines added at the very end make the old last line end, if it did not.
+    const auto withAdded = [&old](qsizetype at, const QList<Line> &added) {
+        QList<Line> expected = old;
+        if (at == expected.size() && !expected.isEmpty() && !expected.last().end.endsWith('\n'))
+            expected.last().end += '\n';
+        for (qsizetype i = 0; i < added.size(); ++i)
+            expected.insert(at + i, added[i]);
+        return expected;
+    };
+
+    if (now.size() == old.size() + 1) {
+        // The section was there: the entry goes into it, where the first difference is,
+        // or at the very end after an old last line that gained its line end.
+        qsizetype at = 0;
+        while (at < old.size() && old[at] == now[at])
+            ++at;
+        FUZZ_CHECK(now == withAdded(at, {entry}) ||
+                       (at + 1 == old.size() && now == withAdded(old.size(), {entry})),
+                   lines);
+        return;
+    }
+
+    // A new section at the end.
+    const Line header{'[' + section.toUtf8() + ']', addedEnd};
+    FUZZ_CHECK(now == withAdded(old.size(), {header, entry}), lines);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const std::uint8_t flags = input.ConsumeIntegral<std::uint8_t>();
+    const std::uint8_t keyChoice = input.ConsumeIntegral<std::uint8_t>();
+    const std::uint8_t sectionChoice = input.ConsumeIntegral<std::uint8_t>();
+    QString section = QString::fromStdString(input.ConsumeRandomLengthString(40));
+    QString key = QString::fromStdString(input.ConsumeRandomLengthString(40));
+    const QString value = QString::fromStdString(input.ConsumeRandomLengthString(400));
+    const std::string rest = input.ConsumeRemainingBytesAsString();
+    const QByteArray file(rest.data(), static_cast<qsizetype>(rest.size()));
+
+    const QList<Line> lines = linesOf(file);
+    if (flags & 1)
+        section = nameFromFile(lines, sectionChoice, true);
+    if (flags & 2)
+        key = nameFromFile(lines, keyChoice, false);
+
+    // Names that the reader does not find again are written all the same: with white
+    // space at an end (found trimmed), a key that makes a comment or a section header.
+    if (fuzz::knownFinding("ini-unfindable-names") &&
+        (section != section.trimmed() || key != key.trimmed() || key.startsWith(QLatin1Char(';')) ||
+         key.startsWith(QLatin1Char('#')) || key.startsWith(QLatin1Char('['))))
+        return 0;
+
+    // A settings file in the scratch folder, or one whose folder does not exist yet.
+    const QString folder = fuzz::scratchFolder() + QStringLiteral("/ini");
+    QDir(folder).removeRecursively();
+    const QString fileName = folder + ((flags & 4) ? QStringLiteral("/new/RUDEdar.ini")
+                                                   : QStringLiteral("/RUDEdar.ini"));
+    if (!(flags & 4)) {
+        QDir().mkpath(folder);
+        fuzz::writeBytes(fileName, file);
+    }
+
+    // Reading takes any bytes.
+    (void)ReadINI(section, key, fileName);
+    (void)iniKeys(section, fileName);
+
+    checkWrite(section, key, value, fileName);
+    const QByteArray once = fuzz::readBytes(fileName);
+    if (WriteINI(section, key, value, fileName)) {
+        const QByteArray twice = fuzz::readBytes(fileName);
+        FUZZ_CHECK(twice == once, "the same write again turned \"" + printable(once) +
+                                      "\" into \"" + printable(twice) + "\"");
+    }
+    return 0;
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (fuzz/) with clang, AddressSanitizer and UBSan into
+# build-fuzz/ (or $FUZZ_BUILD_DIR), then runs each target for the given number of
+# seconds (default 5) over a copy of its seed corpus in fuzz/corpus/, one target at
+# a time. Exits non-zero when any target finds a crash, a leak, a sanitizer report
+# or a broken property; what it found is kept in the build folder's fuzz-runs/.
+#
+#   scripts/fuzz.sh [seconds-per-target]
+#
+# RQ817_FUZZ_TARGETS limits the run to some targets ("fuzz_ini fuzz_wire").
+# RQ817_FUZZ_KNOWN lets findings already reported through by name, for long runs
+# that look for others (see fuzz/FuzzSupport.h); it is unset here by default.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${1:-5}
+targets=(${RQ817_FUZZ_TARGETS:-fuzz_receive fuzz_ini fuzz_ports fuzz_wire})
+
+if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
+    echo "usage: $0 [seconds-per-target]" >&2
+    exit 2
+fi
+
+# The project's own build needs (Qt, CMake, Ninja), then clang with libFuzzer and the
+# sanitizer runtimes (libclang-rt), and llvm-symbolizer for readable reports.
+"$root/scripts/install-deps.sh"
+packages=(clang libclang-rt-14-dev llvm-14)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DRQ817_FUZZ=ON -DRQ817_BUILD_TESTS=OFF \
+    -DRQ817_BUILD_TOOLS=OFF -DRQ817_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
+
+# The targets write their settings files in a scratch folder under TMPDIR; in memory
+# where there is /dev/shm, since every write is synced to disk.
+scratch=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "$build")/rq817-fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+# Long enough for the longest line the handler keeps (4 KiB) and a settings file of
+# many lines; a text for the wire forms needs little.
+max_len() {
+    case $1 in
+    fuzz_receive) echo 8192 ;;
+    fuzz_wire) echo 512 ;;
+    *) echo 4096 ;;
+    esac
+}
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
+[ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH=$symbolizer
+
+failed=()
+for t in "${targets[@]}"; do
+    runs="$build/fuzz-runs/$t"
+    rm -rf "$runs"
+    mkdir -p "$runs/corpus"
+    # A copy: what the run adds stays out of the committed corpus.
+    cp -R "$root/fuzz/corpus/$t/." "$runs/corpus/"
+    echo "== $t: ${seconds}s"
+    status=0
+    TMPDIR=$scratch "$build/fuzz/$t" "$runs/corpus" \
+        -max_total_time="$seconds" -max_len="$(max_len "$t")" -rss_limit_mb=2048 -timeout=25 \
+        -artifact_prefix="$runs/" -print_final_stats=1 >"$runs/log" 2>&1 || status=$?
+    grep -E '^#[0-9]+[[:space:]]+DONE|^stat::(number_of_executed_units|peak_rss_mb)|^Done ' "$runs/log" || true
+    if [ "$status" -ne 0 ] || grep -q -E 'runtime error:|ERROR: (Address|Leak)Sanitizer' "$runs/log"; then
+        echo "!! $t failed (exit $status); the log is $runs/log:"
+        grep -E -A4 'property broken|runtime error:|ERROR: (libFuzzer|AddressSanitizer|LeakSanitizer)' \
+            "$runs/log" | head -40
+        ls "$runs"/crash-* "$runs"/leak-* "$runs"/timeout-* "$runs"/oom-* 2>/dev/null || true
+        failed+=("$t")
+    fi
+done
+
+echo "fuzz: $((${#targets[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "Fuzzing found problems in: ${failed[*]}"
+    exit 1
+fi
