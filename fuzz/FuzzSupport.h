@@ -57,16 +57,6 @@ inline QByteArray printable(const QString &text)
             ::rq817::fuzz::fail(__FILE__, __LINE__, #condition, QByteArray(detail));               \
     } while (false)
 
-// A finding already reported and not fixed yet can be named in RQ817_FUZZ_KNOWN
-// (comma-separated), so that a long run looks past it for others. scripts/fuzz.sh
-// names none: every finding fails it, and its reproducer in the corpus keeps failing
-// until the program is fixed.
-inline bool knownFinding(const char *name)
-{
-    static const QList<QByteArray> known = qgetenv("RQ817_FUZZ_KNOWN").split(',');
-    return known.contains(QByteArray(name));
-}
-
 // A folder of the run's own, removed when the run ends normally. It lives under
 // TMPDIR, which scripts/fuzz.sh points into the build folder, so that a crashed run
 // leaves nothing elsewhere.

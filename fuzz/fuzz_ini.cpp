@@ -7,7 +7,9 @@
 // Checked:
 // - reading any bytes never crashes;
 // - a write is refused exactly when a name or the value would break a line, the key
-//   is blank or holds '=', or the section holds ']', and then the file is untouched;
+//   is blank or holds '=', the section holds ']', or reading would not find a name
+//   again (white space at an end, a key that reads as a comment or a section header),
+//   and then the file is untouched;
 // - after a write the value reads back trimmed and cut to 254 characters, and the
 //   section's keys are the old ones, plus the key where it is new;
 // - every other line is kept byte for byte and in order, with its own line end; a
@@ -116,9 +118,13 @@ void checkWrite(const QString &section, const QString &key, const QString &value
     const QByteArray what = "write [" + printable(section) + "] \"" + printable(key) + "\" = \"" +
                             printable(value) + "\" into \"" + printable(before) + "\"";
 
+    const bool unfindable = section != section.trimmed() || key != key.trimmed() ||
+                            key.startsWith(QLatin1Char(';')) || key.startsWith(QLatin1Char('#')) ||
+                            (key.startsWith(QLatin1Char('[')) &&
+                             (key + QLatin1Char('=') + value).contains(QLatin1Char(']')));
     const bool refused = breaksLine(section) || breaksLine(key) || breaksLine(value) ||
                          key.trimmed().isEmpty() || key.contains(QLatin1Char('=')) ||
-                         section.contains(QLatin1Char(']'));
+                         section.contains(QLatin1Char(']')) || unfindable;
     const bool written = WriteINI(section, key, value, fileName);
     FUZZ_CHECK(written == !refused, what + (written ? " was taken" : " was refused"));
     const QByteArray after = fuzz::readBytes(fileName);
@@ -209,13 +215,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         section = nameFromFile(lines, sectionChoice, true);
     if (flags & 2)
         key = nameFromFile(lines, keyChoice, false);
-
-    // Names that the reader does not find again are written all the same: with white
-    // space at an end (found trimmed), a key that makes a comment or a section header.
-    if (fuzz::knownFinding("ini-unfindable-names") &&
-        (section != section.trimmed() || key != key.trimmed() || key.startsWith(QLatin1Char(';')) ||
-         key.startsWith(QLatin1Char('#')) || key.startsWith(QLatin1Char('['))))
-        return 0;
 
     // A settings file in the scratch folder, or one whose folder does not exist yet.
     const QString folder = fuzz::scratchFolder() + QStringLiteral("/ini");

@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -131,24 +132,6 @@ QString pathFrom(FuzzedDataProvider &input)
            tame(input.ConsumeRandomLengthString(12)).trimmed();
 }
 
-// A key that takes a COM number for the port map, spelled other than COMn: "COM 3",
-// "COM03". devicePathForPort looks for COMn alone.
-bool spelledOtherwise(const QString &key)
-{
-    const QString k = key.trimmed();
-    const auto n = portNumberFromName(k);
-    return n && k.startsWith(QLatin1String("COM"), Qt::CaseInsensitive) &&
-           k.compare(portName(*n), Qt::CaseInsensitive) != 0;
-}
-
-// COM0, COM-1: an entry no port can use, as one beyond COM16.
-bool numberBelowOne(const QString &key)
-{
-    const QString k = key.trimmed();
-    const auto n = portNumberFromName(k);
-    return n && *n < FirstPortNumber && k.startsWith(QLatin1String("COM"), Qt::CaseInsensitive);
-}
-
 QByteArray settingsFileFrom(FuzzedDataProvider &input)
 {
     QByteArray file;
@@ -189,9 +172,7 @@ QByteArray settingsFileFrom(FuzzedDataProvider &input)
             key = QStringLiteral("COM%1").arg(n);
             break;
         }
-        if (key.isEmpty() ||
-            (fuzz::knownFinding("ports-spelled-numbers") && spelledOtherwise(key)) ||
-            (fuzz::knownFinding("ports-numbers-below-one") && numberBelowOne(key)))
+        if (key.isEmpty())
             continue;
         // One call to the input per statement: the order they take bytes in is fixed.
         QString value;
@@ -238,15 +219,25 @@ struct PortsView
     QSet<QString> named;
     QString entry[LastPortNumber + 1]; // devicePathForPort, by number
 
+    // Only keys that a lookup of COMn finds count ("COM3", "com3", "COM17", not "COM03"
+    // or "COM 3"), each by its first entry; an empty entry names nothing.
     explicit PortsView(const QString &file)
     {
+        static const QRegularExpression lookedUp(QStringLiteral("^COM([1-9][0-9]{0,8})$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        QSet<int> seen;
         for (const QString &key : iniKeys(Ports, file)) {
+            const QRegularExpressionMatch match = lookedUp.match(key);
+            if (!match.hasMatch())
+                continue;
+            const int n = match.captured(1).toInt();
+            if (seen.contains(n))
+                continue;
+            seen << n;
             const QString path = ReadINI(Ports, key, file);
             if (path.isEmpty())
                 continue;
-            const auto n = portNumberFromName(key);
-            if (n && key.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
-                taken << *n;
+            taken << n;
             named << path << canonical(path);
         }
         for (int n = FirstPortNumber; n <= LastPortNumber; ++n)

@@ -8,8 +8,6 @@
 #   scripts/fuzz.sh [seconds-per-target]
 #
 # RQ817_FUZZ_TARGETS limits the run to some targets ("fuzz_ini fuzz_wire").
-# RQ817_FUZZ_KNOWN lets findings already reported through by name, for long runs
-# that look for others (see fuzz/FuzzSupport.h); it is unset here by default.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
