@@ -169,11 +169,14 @@ void checkWrite(const QString &section, const QString &key, const QString &value
     expectedKeys << key.trimmed();
     FUZZ_CHECK(keysAfter == expectedKeys, lines);
 
-    // Lines added at the very end make the old last line end, if it did not.
-    const auto withAdded = [&old](qsizetype at, const QList<Line> &added) {
+    // Lines added at the very end make the old last line end, if it did not: as added
+    // lines end, or, after a lone CR, with the LF it lacked.
+    const auto withAdded = [&old, &addedEnd](qsizetype at, const QList<Line> &added) {
         QList<Line> expected = old;
-        if (at == expected.size() && !expected.isEmpty() && !expected.last().end.endsWith('\n'))
-            expected.last().end += '\n';
+        if (at == expected.size() && !expected.isEmpty() && !expected.last().end.endsWith('\n')) {
+            QByteArray &end = expected.last().end;
+            end = end.isEmpty() ? addedEnd : end + '\n';
+        }
         for (qsizetype i = 0; i < added.size(); ++i)
             expected.insert(at + i, added[i]);
         return expected;

@@ -64,6 +64,14 @@ IniLines load(const QString &fileName)
     return ini;
 }
 
+// Lines are to follow the last one: it needs a line end now, in the file's style.
+void endLastLine(IniLines &ini)
+{
+    if (!ini.finalNewline && !ini.lines.isEmpty() && ini.lines.last().cr.isEmpty())
+        ini.lines.last().cr = ini.newLineCr;
+    ini.finalNewline = true;
+}
+
 QByteArray serialised(const IniLines &ini)
 {
     QByteArray out;
@@ -218,11 +226,11 @@ bool WriteINI(const QString &section, const QString &keyName, const QString &val
             while (insertAt > range->header + 1 && ini[insertAt - 1].trimmed().isEmpty())
                 --insertAt;
             if (insertAt == ini.size())
-                ini.finalNewline = true; // the old last line needs its line end now
+                endLastLine(ini);
             ini.lines.insert(insertAt, entry);
         }
     } else {
-        ini.finalNewline = true;
+        endLastLine(ini);
         ini.lines << IniLine{header, {}, ini.newLineCr} << entry;
     }
 

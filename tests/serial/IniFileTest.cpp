@@ -87,6 +87,8 @@ TEST_F(IniFileTest, EveryLineKeepsItsOwnLineEndAndTheMarkBeforeTheFirst)
          "\xEF\xBB\xBF[RUDEdar]\r\npar5=COM2\r\n"},
         {"a section added to a file with CR LF", "[A]\r\nx=1\r\n", "par5",
          "[A]\r\nx=1\r\n[RUDEdar]\r\npar5=COM2\r\n"},
+        {"a key added after a last line with no line end, CR LF", "[RUDEdar]\r\npar0=0", "par5",
+         "[RUDEdar]\r\npar0=0\r\npar5=COM2\r\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
