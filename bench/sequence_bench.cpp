@@ -6,10 +6,9 @@
 #include "LoadDefault.h"
 #include "PortNames.h"
 #include "QtSerialComm.h"
-#include "ReceiveHandler.h"
 #include "SequenceView.h"
 #include "SettingsFile.h"
-#include "TrackerSession.h"
+#include "TrackerCore.h"
 #include "TrackerSettings.h"
 #include "WriteCommands.h"
 
@@ -87,17 +86,14 @@ int main(int argc, char *argv[])
     QtSerialComm comm([](int n) { return devicePathForPort(n, settingsFilePath()); });
     TrackerSettings settings;
     RecordedReceiveView receiveView;
-    ReceiveHandler receiver(settings, receiveView);
-    QObject::connect(&comm, &SerialComm::commEvent,
-                     [&](int code) { receiver.onCommEvent(code, comm); });
     RecordedSequenceView view;
     view.setPortText(QStringLiteral("COM1"));
-    TrackerSession session(comm, receiver, settings, view, settingsFilePath());
+    TrackerCore core(comm, settings, view, receiveView, settingsFilePath());
 
     loadDefaults(settings);
 
     measure(
-        "read, never answered", tracker, [&] { session.readClicked(); }, QVector<int>(29, 500));
+        "read, never answered", tracker, [&] { core.read(); }, QVector<int>(29, 500));
     std::printf("  status: %s\n",
                 qPrintable(view.status().replace(QLatin1String("\r\n"), QLatin1String(" / "))));
 
@@ -105,7 +101,7 @@ int main(int argc, char *argv[])
     for (const WriteCommand &c : writeCommands())
         writePauses << c.pauseMs;
     measure(
-        "write, factory values", tracker, [&] { session.writeClicked(); }, writePauses);
+        "write, factory values", tracker, [&] { core.write(); }, writePauses);
     std::printf("  status: %s\n", qPrintable(view.status()));
     return 0;
 }

@@ -11,8 +11,8 @@
 #include "SettingsFile.h"
 #include "StampedComm.h"
 #include "TempSettings.h"
+#include "TrackerCore.h"
 #include "TrackerEmulator.h"
-#include "TrackerSession.h"
 #include "TrackerSettings.h"
 
 #include <QDir>
@@ -95,16 +95,15 @@ protected:
     }};
     TrackerSettings settings;
     RecordedReceiveView receiveView;
-    ReceiveHandler receiver{settings, receiveView};
     LoggingView view;
-    std::unique_ptr<TrackerSession> session;
+    std::unique_ptr<TrackerCore> core;
+    TrackerSession *session = nullptr;
 
     void start()
     {
         tracker.port().nameAs(2, portsFile);
-        QObject::connect(&comm, &SerialComm::commEvent,
-                         [this](int code) { receiver.onCommEvent(code, comm); });
-        session = std::make_unique<TrackerSession>(comm, receiver, settings, view, file);
+        core = std::make_unique<TrackerCore>(comm, settings, view, receiveView, file);
+        session = &core->session();
         view.setPortText(QStringLiteral("COM2"));
     }
 
@@ -245,7 +244,7 @@ TEST_F(Session, OnlyAnAcknowledgementDuringTheWriteCountsAsSuccess)
     tracker.edit([](TrackerModel &m) { m.setAcknowledges(false); });
     QTimer::singleShot(600, [this] { tracker.port().send("OK\r\n"); });
     read();
-    ASSERT_TRUE(receiver.WriteAck);
+    ASSERT_TRUE(core->receiver().WriteAck);
     loadDefaults(settings);
     EXPECT_EQ(session->writeClicked().outcome, Outcome::NotAcknowledged);
     EXPECT_EQ(view.status(), QStringLiteral("Write failure , Please try again !"));

@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include "CheckBox.h"
-#include "ControlRules.h"
 #include "FieldTable.h"
 #include "FrameStyle.h"
 #include "ListBox.h"
@@ -12,7 +11,7 @@
 #include "Shutdown.h"
 #include "Startup.h"
 #include "TextBox.h"
-#include "TrackerSession.h"
+#include "TrackerCore.h"
 #include "WindowLayout.h"
 
 #include <QButtonGroup>
@@ -70,12 +69,8 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     // while the widgets are made.
     auto devices = std::async(std::launch::async, [this] { return m_services.devices.devices(); });
     build();
-    m_rules = std::make_unique<ControlRules>(*this);
-    m_receiver = std::make_unique<ReceiveHandler>(*this, *this);
-    connect(&m_services.comm, &SerialComm::commEvent, this,
-            [this](int code) { m_receiver->onCommEvent(code, m_services.comm); });
-    m_session = std::make_unique<TrackerSession>(m_services.comm, *m_receiver, *this, *this,
-                                                 m_services.settingsFile);
+    m_core = std::make_unique<TrackerCore>(m_services.comm, *this, *this, *this,
+                                           m_services.settingsFile);
     m_deviceList = devices.get();
     runStartup(*this, m_deviceList, m_services.settingsFile);
     updatePortDevice();
@@ -84,6 +79,11 @@ MainWindow::MainWindow(Services services, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+ReceiveHandler &MainWindow::receiver()
+{
+    return m_core->receiver();
+}
 
 void MainWindow::build()
 {
@@ -133,11 +133,11 @@ void MainWindow::build()
     connect(m_loadDefault, &QPushButton::clicked, this, [this] { loadDefaults(*this, this); });
     m_read = new QPushButton(QStringLiteral("Read Config"));
     placed(m_read, "Command1");
-    connect(m_read, &QPushButton::clicked, this, [this] { m_session->readClicked(); });
+    connect(m_read, &QPushButton::clicked, this, [this] { m_core->read(); });
     m_write = new QPushButton(QStringLiteral("Write Config"));
     m_write->setEnabled(false); // until a read has ended or Load Default was used
     placed(m_write, "Command2");
-    connect(m_write, &QPushButton::clicked, this, [this] { m_session->writeClicked(); });
+    connect(m_write, &QPushButton::clicked, this, [this] { m_core->write(); });
 
     placed(plainLabel(QStringLiteral("Config Ver 20140819 "), nullptr), "Label29");
     m_version = plainLabel(QStringLiteral("RQ817 Ver"), nullptr);
@@ -467,9 +467,10 @@ bool MainWindow::confirmShutdown(const QString &question)
     if (m_shuttingDown)
         return false;
     m_shuttingDown = true;
-    const bool end = runShutdown({m_services.comm, m_services.settingsFile, m_session->startHooks(),
-                                  m_services.questioner, portText()},
-                                 question);
+    const bool end =
+        runShutdown({m_services.comm, m_services.settingsFile, m_core->session().startHooks(),
+                     m_services.questioner, portText()},
+                    question);
     m_shuttingDown = false;
     return end;
 }

@@ -73,7 +73,7 @@ public:
     const QByteArray &rawLog() const { return m_rawLog; }
 
     // The receive state the sequences share with the receive handler.
-    class ReceiveHandler &receiver() { return *m_receiver; }
+    class ReceiveHandler &receiver();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -89,9 +89,7 @@ private:
     void setTitleLook(const QColor &colour, bool underline);
 
     Services m_services;
-    std::unique_ptr<class ControlRules> m_rules;
-    std::unique_ptr<class ReceiveHandler> m_receiver;
-    std::unique_ptr<class TrackerSession> m_session;
+    std::unique_ptr<class TrackerCore> m_core;
     QPushButton *m_read = nullptr;
     QPushButton *m_write = nullptr;
     QPushButton *m_loadDefault = nullptr;
