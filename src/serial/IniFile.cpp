@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <optional>
 
 namespace rq817 {
@@ -84,6 +85,14 @@ QByteArray serialised(const IniLines &ini)
     return out;
 }
 
+// A name or value as written: QString::fromUtf8 would drop a U+FEFF at its start, so
+// that a value beginning with one would not read back as it was written.
+QString text(const QByteArray &utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
 std::optional<QString> sectionName(const QByteArray &line)
 {
     const QByteArray t = line.trimmed();
@@ -92,7 +101,7 @@ std::optional<QString> sectionName(const QByteArray &line)
     const int close = t.indexOf(']');
     if (close < 0)
         return std::nullopt;
-    return QString::fromUtf8(t.mid(1, close - 1)).trimmed();
+    return text(t.mid(1, close - 1)).trimmed();
 }
 
 bool isComment(const QByteArray &line)
@@ -109,12 +118,12 @@ std::optional<QString> entryKey(const QByteArray &line)
     const int eq = line.indexOf('=');
     if (eq < 0)
         return std::nullopt;
-    return QString::fromUtf8(line.left(eq)).trimmed();
+    return text(line.left(eq)).trimmed();
 }
 
 QString entryValue(const QByteArray &line)
 {
-    return QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed().left(MaxValueLength);
+    return text(line.mid(line.indexOf('=') + 1)).trimmed().left(MaxValueLength);
 }
 
 bool sameName(const QString &a, const QString &b)

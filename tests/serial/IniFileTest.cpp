@@ -42,6 +42,13 @@ TEST_F(IniFileTest, SectionsAndKeysIgnoreCaseAndValuesAreTrimmed)
     EXPECT_EQ(ReadINI("RUDEdar", "par5", file), QStringLiteral("COM3"));
 }
 
+TEST_F(IniFileTest, AValueStartingWithAByteOrderMarkReadsBackWhole)
+{
+    const QString value = QStringLiteral("\uFEFFx");
+    ASSERT_TRUE(WriteINI("RUDEdar", "par5", value, file));
+    EXPECT_EQ(ReadINI("RUDEdar", "par5", file), value);
+}
+
 TEST_F(IniFileTest, LongValueReadsBackAsItsFirst254Characters)
 {
     const QString value = QString(300, QLatin1Char('x'));
