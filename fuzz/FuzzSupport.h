@@ -3,6 +3,8 @@
 // What the fuzz targets share: a check that fails the run with a readable message,
 // bytes made readable, and a scratch folder of their own.
 
+#include "PrintableBytes.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -13,26 +15,9 @@
 
 namespace rq817::fuzz {
 
-// NUL, CR and LF as \0, \r and \n, anything else outside printable ASCII as \xNN.
 inline QByteArray printable(const QByteArray &bytes)
 {
-    QByteArray out;
-    for (const char c : bytes) {
-        const auto code = static_cast<unsigned char>(c);
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\0')
-            out += "\\0";
-        else if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else if (code >= 32 && code < 127)
-            out += c;
-        else
-            out += "\\x" + QByteArray::number(code, 16).rightJustified(2, '0');
-    }
-    return out;
+    return test::printableBytes(bytes);
 }
 
 inline QByteArray printable(const QString &text)

@@ -86,27 +86,6 @@ const char *kindName(TrackerCommand::Kind kind)
 
 } // namespace
 
-QByteArray printableBytes(const QByteArray &raw)
-{
-    QByteArray out;
-    for (const char c : raw) {
-        const auto code = static_cast<unsigned char>(c);
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\0')
-            out += "\\0";
-        else if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else if (code >= 32 && code < 127)
-            out += c;
-        else
-            out += "\\x" + QByteArray::number(code, 16).rightJustified(2, '0');
-    }
-    return out;
-}
-
 bool operator==(const TrackerCommand &a, const TrackerCommand &b)
 {
     return a.kind == b.kind && a.number == b.number && a.value == b.value && a.raw == b.raw &&

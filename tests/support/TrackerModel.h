@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintableBytes.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QVector>
@@ -7,10 +9,6 @@
 #include <ostream>
 
 namespace rq817::test {
-
-// Bytes for people: NUL, CR and LF as \0, \r and \n, anything else outside printable
-// ASCII as \xNN, a backslash doubled.
-QByteArray printableBytes(const QByteArray &bytes);
 
 // One thing the program sent, as the tracker took it.
 struct TrackerCommand
