@@ -40,8 +40,9 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
 {
     QString firstObstacle;
     bool offered = false;
+    const auto paths = devicePathsForPorts(settingsFile);
     for (int n = FirstPortNumber; n <= LastPortNumber; ++n) {
-        const QString path = devicePathForPort(n, settingsFile);
+        const QString &path = paths[n];
         if (path.isEmpty())
             continue;
         // Nothing of ours is open yet, so every live lock belongs to someone else.

@@ -126,6 +126,21 @@ QString devicePathForPort(int number, const QString &settingsFile)
     return ReadINI(PortsSection, portName(number), settingsFile);
 }
 
+std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile)
+{
+    // What devicePathForPort gives each number: the first entry whose key it finds.
+    std::array<QString, LastPortNumber + 1> paths;
+    std::array<bool, LastPortNumber + 1> found{};
+    for (const IniEntry &entry : iniEntries(PortsSection, settingsFile)) {
+        const auto n = numberOfKey(entry.key);
+        if (n && *n <= LastPortNumber && !found[*n]) {
+            found[*n] = true;
+            paths[*n] = entry.value;
+        }
+    }
+    return paths;
+}
+
 void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile)
 {
     PortEntries entries(settingsFile);

@@ -3,6 +3,7 @@
 #include "SerialDevices.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 
 // Ports keep their COMn names; the [Ports] section of the settings file maps each
@@ -20,6 +21,9 @@ std::optional<int> portNumberFromName(const QString &name);
 
 // The device entered for COMn, or empty text.
 QString devicePathForPort(int number, const QString &settingsFile);
+
+// The same for COM1 to COM16 at once, indexed by number, from one reading of the file.
+std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile);
 
 // Gives every device that no entry names yet the lowest free number from 1 to 16,
 // under its stable /dev/serial/by-id name where it has one, and stores the entry,

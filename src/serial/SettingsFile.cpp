@@ -32,8 +32,14 @@ bool WriteCommSet(const QString &settingsFile, const QString &portNo, const QStr
 
 CommSettings readCommSettings(const QString &settingsFile)
 {
+    // One reading of the file; each key as ReadINI finds it, the first of its name.
+    const QList<IniEntry> entries = iniEntries(SettingsSection, settingsFile);
     auto read = [&](const char *key) {
-        return ReadINI(SettingsSection, QLatin1String(key), settingsFile);
+        for (const IniEntry &entry : entries) {
+            if (entry.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+                return entry.value;
+        }
+        return QString();
     };
     return {read("par5"), read("par0"), read("InBuff"), read("OutBuff")};
 }

@@ -95,6 +95,21 @@ TEST_F(AssignNewDevices, ManyEntriesAreReadOnce)
     EXPECT_EQ(entry(1), QStringLiteral("/dev/ttyUSB0"));
 }
 
+// Start-up reads every port's device at once; it must find what each lookup finds.
+TEST_F(AssignNewDevices, AllPortsAtOnceAgreeWithEachLookup)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Ports]\nCOM3=/dev/a\ncom4=/dev/b\nCOM03=/dev/c\nCOM5=\nCOM5=/dev/d\n"
+            "COM17=/dev/e\nCOM3=/dev/f\n");
+    f.close();
+    const auto paths = devicePathsForPorts(file);
+    for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
+        EXPECT_EQ(paths[n], devicePathForPort(n, file)) << n;
+    EXPECT_EQ(paths[3], QStringLiteral("/dev/a"));
+    EXPECT_EQ(paths[4], QStringLiteral("/dev/b"));
+}
+
 TEST_F(AssignNewDevices, ALinkAndItsTargetAreOneDevice)
 {
     const QString target = settings.folder() + QStringLiteral("/ttyFAKE0");
