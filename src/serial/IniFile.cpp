@@ -176,20 +176,6 @@ QString ReadINI(const QString &section, const QString &keyName, const QString &f
     return entryValue(ini[at]);
 }
 
-QStringList iniKeys(const QString &section, const QString &fileName)
-{
-    const IniLines ini = load(fileName);
-    QStringList keys;
-    const auto range = findSection(ini, section);
-    if (!range)
-        return keys;
-    for (int i = range->header + 1; i < range->end; ++i) {
-        if (const auto k = entryKey(ini[i]))
-            keys << *k;
-    }
-    return keys;
-}
-
 QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
 {
     const IniLines ini = load(fileName);
@@ -249,6 +235,14 @@ bool WriteINI(const QString &section, const QString &keyName, const QString &val
         return false;
     file.write(serialised(ini));
     return file.commit();
+}
+
+QStringList iniKeys(const QString &section, const QString &fileName)
+{
+    QStringList keys;
+    for (const IniEntry &entry : iniEntries(section, fileName))
+        keys << entry.key;
+    return keys;
 }
 
 } // namespace rq817

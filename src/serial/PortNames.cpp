@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -36,6 +37,19 @@ std::optional<int> numberOfKey(const QString &key)
     return match.captured(1).toInt();
 }
 
+// The device each COMn key gives, as a lookup of COMn finds it: the first entry of
+// each key that one finds, COM17 and beyond included; empty where it is empty.
+QMap<int, QString> entriesByNumber(const QString &settingsFile)
+{
+    QMap<int, QString> entries;
+    for (const IniEntry &entry : iniEntries(PortsSection, settingsFile)) {
+        const auto n = numberOfKey(entry.key);
+        if (n && !entries.contains(*n))
+            entries.insert(*n, entry.value);
+    }
+    return entries;
+}
+
 // The [Ports] section as read once: which devices its entries name, and which
 // numbers they take. New entries are written through it, so it stays current.
 class PortEntries
@@ -44,20 +58,15 @@ public:
     explicit PortEntries(const QString &settingsFile)
         : m_file(settingsFile)
     {
-        // Only what a lookup of COMn finds counts: the first entry of each such key. A
-        // device named under any other key is as good as unnamed, and an empty entry
-        // leaves its number free. An entry beyond COM16 names its device, which is
-        // then never listed.
-        QSet<int> seen;
-        for (const IniEntry &entry : iniEntries(PortsSection, settingsFile)) {
-            const auto n = numberOfKey(entry.key);
-            if (!n || seen.contains(*n))
+        // A device named under any key no lookup finds is as good as unnamed, and an
+        // empty entry leaves its number free. An entry beyond COM16 names its device,
+        // which is then never listed.
+        const QMap<int, QString> entries = entriesByNumber(settingsFile);
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            if (it.value().isEmpty())
                 continue;
-            seen << *n;
-            if (entry.value.isEmpty())
-                continue;
-            m_taken << *n;
-            name(entry.value, *n);
+            m_taken << it.key();
+            name(it.value(), it.key());
         }
     }
 
@@ -128,16 +137,10 @@ QString devicePathForPort(int number, const QString &settingsFile)
 
 std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile)
 {
-    // What devicePathForPort gives each number: the first entry whose key it finds.
     std::array<QString, LastPortNumber + 1> paths;
-    std::array<bool, LastPortNumber + 1> found{};
-    for (const IniEntry &entry : iniEntries(PortsSection, settingsFile)) {
-        const auto n = numberOfKey(entry.key);
-        if (n && *n <= LastPortNumber && !found[*n]) {
-            found[*n] = true;
-            paths[*n] = entry.value;
-        }
-    }
+    const QMap<int, QString> entries = entriesByNumber(settingsFile);
+    for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
+        paths[n] = entries.value(n);
     return paths;
 }
 
