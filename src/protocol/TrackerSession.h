@@ -45,8 +45,6 @@ public:
     static QString attemptText(int attempt);
 
 private:
-    struct Running;
-
     std::optional<SequenceResult> refuseWhileBusy();
     void begin(Task task);
     void end();
