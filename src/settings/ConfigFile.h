@@ -1,0 +1,71 @@
+#pragma once
+
+#include "TrackerSettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <variant>
+
+namespace rq817 {
+
+// A tracker's settings kept in a file: JSON, for people to read and edit.
+//
+//   {
+//       "format": "rq817-config settings",
+//       "formatVersion": 1,
+//       "program": "rq817-config 0.1",
+//       "saved": "2026-12-16T21:40:00Z",
+//       "trackerVersion": "...",
+//       "settings": {
+//           "Beep": true,
+//           "Callsign": "NOCALL",
+//           "DigiEnable": "greyed",
+//           "OutputMode": "KISS Out",
+//           ...
+//       }
+//   }
+//
+// "settings" holds every field of the settings table, under the field's name, with
+// the value the window shows: text for the text boxes, the lists and the option
+// group (the chosen button's caption, "" for none), and true, false or "greyed" for
+// the check boxes. "trackerVersion" is there when the values came from a read.
+// "program", "saved" and "trackerVersion" are for people; a file may leave them out.
+struct ConfigFile
+{
+    TrackerSettings settings;
+    QString program;        // what saved it, with its version
+    QDateTime saved;        // when, in UTC; invalid when the file does not say
+    QString trackerVersion; // the tracker's version text, when the values came from a read
+};
+
+// Why a file was refused: one sentence naming the line and, where one is at fault,
+// the field.
+struct ConfigError
+{
+    int line = 0; // 1-based; 0 when the file could not be read at all
+    std::optional<Field> field;
+    QString message;
+};
+
+inline constexpr int ConfigFormatVersion = 1;
+inline constexpr char ConfigFormatName[] = "rq817-config settings";
+
+// The program's name and version, as a saved file records it.
+QString programNameAndVersion();
+
+QByteArray toConfigJson(const ConfigFile &file);
+
+// The whole file or the first fault in it, by line: every field must be there,
+// known, of its type and inside its domain (see FieldDomain.h).
+std::variant<ConfigFile, ConfigError> parseConfig(const QByteArray &bytes);
+
+std::variant<ConfigFile, ConfigError> readConfigFile(const QString &path);
+
+// Writes the file whole or not at all, over any earlier one. A value outside its
+// domain is refused first, as a file holding it could not be opened again. An
+// error text naming the file, or nullopt.
+std::optional<QString> writeConfigFile(const QString &path, const ConfigFile &file);
+
+} // namespace rq817

@@ -1,0 +1,97 @@
+#include "FieldDomain.h"
+
+#include "FieldTable.h"
+
+#include <QRegularExpression>
+
+namespace rq817 {
+namespace {
+
+QString quotedList(const QStringList &values)
+{
+    QStringList quoted;
+    for (const QString &v : values)
+        quoted << QLatin1Char('"') + v + QLatin1Char('"');
+    return quoted.join(QStringLiteral(", "));
+}
+
+std::optional<QString> wholeNumberProblem(const QString &text, int lowest, int highest)
+{
+    static const QRegularExpression integer(QStringLiteral("^-?[0-9]{1,6}$"));
+    if (text.isEmpty())
+        return std::nullopt;
+    if (integer.match(text).hasMatch()) {
+        const int n = text.toInt();
+        if (n >= lowest && n <= highest)
+            return std::nullopt;
+    }
+    return QStringLiteral("must be a whole number from %1 to %2").arg(lowest).arg(highest);
+}
+
+std::optional<QString> textProblem(const FieldRow &row, const QString &text)
+{
+    if (text.size() > row.maxLength)
+        return QStringLiteral("must be at most %1 characters long").arg(row.maxLength);
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return QStringLiteral("holds \"%1\", a character the tracker cannot take").arg(c);
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F ||
+            (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+            return QStringLiteral("holds a control character");
+        if (row.keyFilter == KeyFilter::Digits && !c.isDigit())
+            return QStringLiteral("must be digits only");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> listProblem(const FieldRow &row, const QString &text)
+{
+    switch (row.wire) {
+    case WireKind::SsidCode:
+        return wholeNumberProblem(text, 0, 15);
+    case WireKind::MapFixOffset:
+        return wholeNumberProblem(text, -45, 45);
+    default:
+        break;
+    }
+    // Lists whose values travel as codes may also show a value that is no item
+    // ("Non" after a read).
+    QStringList values = row.items;
+    for (const CodeEntry &e : row.codes) {
+        if (!values.contains(e.value))
+            values << e.value;
+    }
+    if (text.isEmpty() || values.contains(text))
+        return std::nullopt;
+    return QStringLiteral("must be one of %1").arg(quotedList(values));
+}
+
+} // namespace
+
+std::optional<QString> textDomainProblem(Field f, const QString &text)
+{
+    const FieldRow &row = fieldRow(f);
+    if (row.kind == FieldKind::Text)
+        return textProblem(row, text);
+    return listProblem(row, text);
+}
+
+std::optional<QString> stateDomainProblem(Field f, int state)
+{
+    const FieldRow &row = fieldRow(f);
+    if (row.kind == FieldKind::Check && (state < 0 || state > 2))
+        return QStringLiteral("must be checked, unchecked or greyed");
+    if (row.kind == FieldKind::Option && (state < -1 || state >= row.items.size()))
+        return QStringLiteral("must be one of %1").arg(quotedList(row.items));
+    return std::nullopt;
+}
+
+std::optional<QString> domainProblem(const SettingsControls &settings, Field f)
+{
+    const FieldKind kind = fieldRow(f).kind;
+    if (kind == FieldKind::Check || kind == FieldKind::Option)
+        return stateDomainProblem(f, settings.state(f));
+    return textDomainProblem(f, settings.text(f));
+}
+
+} // namespace rq817

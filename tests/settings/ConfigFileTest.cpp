@@ -1,0 +1,279 @@
+#include "ConfigFile.h"
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace rq817;
+
+namespace {
+
+// Values of every kind, including the ones only a read gives: a greyed check box,
+// "Non" for the alias, an SSID and offsets that are no item, Latin-1 text.
+TrackerSettings sampleSettings()
+{
+    TrackerSettings s;
+    for (const FieldRow &row : fieldTable()) {
+        if (row.kind == FieldKind::Check || row.kind == FieldKind::Option)
+            s.setState(row.field, row.factoryValue.toInt());
+        else
+            s.setText(row.field, row.factoryValue);
+    }
+    s.setState(Field::DigiEnable, 2);
+    s.setState(Field::OutputMode, 2);
+    s.setText(Field::DigiAlias, QStringLiteral("Non"));
+    s.setText(Field::Ssid, QStringLiteral("0"));
+    s.setText(Field::MapFixLat, QStringLiteral("-16"));
+    s.setText(Field::StatusText, QStringLiteral("Grüße \"quoted\" \\ back"));
+    s.setText(Field::Ctcss, QStringLiteral("88"));
+    return s;
+}
+
+ConfigFile sampleFile()
+{
+    ConfigFile file;
+    file.settings = sampleSettings();
+    file.program = programNameAndVersion();
+    file.saved = QDateTime(QDate(2026, 12, 16), QTime(21, 40), Qt::UTC);
+    file.trackerVersion = QStringLiteral("RQ817 V2.1");
+    return file;
+}
+
+void expectSameValues(const SettingsControls &a, const SettingsControls &b)
+{
+    for (const FieldRow &row : fieldTable()) {
+        EXPECT_EQ(a.text(row.field), b.text(row.field)) << row.name;
+        EXPECT_EQ(a.state(row.field), b.state(row.field)) << row.name;
+    }
+}
+
+int lineHolding(const QByteArray &text, const QByteArray &needle)
+{
+    const qsizetype at = text.indexOf(needle);
+    return at < 0 ? -1 : static_cast<int>(text.left(at).count('\n')) + 1;
+}
+
+} // namespace
+
+TEST(ConfigFile, savedAndParsedGivesTheSameValuesAndTheSameBytes)
+{
+    const ConfigFile file = sampleFile();
+    const QByteArray json = toConfigJson(file);
+    const auto parsed = parseConfig(json);
+    ASSERT_TRUE(std::holds_alternative<ConfigFile>(parsed))
+        << qPrintable(std::get<ConfigError>(parsed).message);
+    const ConfigFile &back = std::get<ConfigFile>(parsed);
+    expectSameValues(back.settings, file.settings);
+    EXPECT_EQ(back.program, file.program);
+    EXPECT_EQ(back.saved, file.saved);
+    EXPECT_EQ(back.trackerVersion, file.trackerVersion);
+    EXPECT_EQ(toConfigJson(back), json);
+}
+
+TEST(ConfigFile, showsEachKindAsAPersonWouldWriteIt)
+{
+    const QByteArray json = toConfigJson(sampleFile());
+    for (const char *expected :
+         {"\"format\": \"rq817-config settings\"", "\"formatVersion\": 1",
+          "\"trackerVersion\": \"RQ817 V2.1\"", "\"saved\": \"2026-12-16T21:40:00Z\"",
+          "\"Beep\": true", "\"AutoOff\": false", "\"DigiEnable\": \"greyed\"",
+          "\"OutputMode\": \"UI Out\"", "\"Callsign\": \"NOCALL\"", "\"Ssid\": \"0\""})
+        EXPECT_TRUE(json.contains(expected)) << expected << "\n" << json.constData();
+}
+
+TEST(ConfigFile, aFileNotFromAReadLeavesOutTheTrackerVersion)
+{
+    ConfigFile file = sampleFile();
+    file.trackerVersion.clear();
+    EXPECT_FALSE(toConfigJson(file).contains("trackerVersion"));
+}
+
+struct BadFile
+{
+    const char *what;
+    QByteArray (*make)(QByteArray good);
+    const char *lineOf; // the text on the line at fault; nullptr for line 1
+    std::optional<Field> field;
+    const char *says;
+};
+
+QByteArray replaced(QByteArray text, const char *from, const char *to)
+{
+    EXPECT_TRUE(text.contains(from)) << from;
+    return text.replace(from, to);
+}
+
+const BadFile BadFiles[] = {
+    {"an unknown field",
+     [](QByteArray t) {
+         return replaced(t, "\"Beep\": true,", "\"Beep\": true,\n\"Volume\": \"3\",");
+     },
+     "\"Volume\"", std::nullopt, "\"Volume\" is no setting of the tracker"},
+    {"an SSID out of range",
+     [](QByteArray t) { return replaced(t, "\"Ssid\": \"0\"", "\"Ssid\": \"16\""); }, "\"Ssid\"",
+     Field::Ssid, "Ssid must be a whole number from 0 to 15 (it is \"16\")"},
+    {"a list value that is no item",
+     [](QByteArray t) { return replaced(t, "\"WIDE1-1 WIDE2-1\"", "\"WIDE9-9\""); }, "\"DigiPath\"",
+     Field::DigiPath, "DigiPath must be one of \"Non\", \"WIDE1-1\""},
+    {"a trans mode spelt otherwise",
+     [](QByteArray t) { return replaced(t, "\"Manual+Auto\"", "\"manual+auto\""); },
+     "\"TransMode\"", Field::TransMode, "TransMode must be one of"},
+    {"a callsign too long", [](QByteArray t) { return replaced(t, "\"NOCALL\"", "\"NOCALLS\""); },
+     "\"Callsign\"", Field::Callsign, "Callsign must be at most 6 characters long"},
+    {"letters in a digit box", [](QByteArray t) { return replaced(t, "\"0015\"", "\"15s\""); },
+     "\"DelayTime\"", Field::DelayTime, "DelayTime must be digits only"},
+    {"a check box given a number",
+     [](QByteArray t) { return replaced(t, "\"Beep\": true", "\"Beep\": 1"); }, "\"Beep\"",
+     Field::Beep, "Beep must be true, false or \"greyed\""},
+    {"an option that is no button",
+     [](QByteArray t) { return replaced(t, "\"UI Out\"", "\"Loud\""); }, "\"OutputMode\"",
+     Field::OutputMode, "OutputMode must be one of \"KISS Out\""},
+    {"a number where text belongs",
+     [](QByteArray t) {
+         return replaced(t, "\"Frequency\": \"144.6400\"", "\"Frequency\": 144.64");
+     },
+     "\"Frequency\"", Field::Frequency, "Frequency must be text in quotes"},
+    {"a character the tracker cannot take",
+     [](QByteArray t) { return replaced(t, "\"144.640MHz\"", "\"144\\u20ac\""); },
+     "\"CommentText\"", Field::CommentText, "a character the tracker cannot take"},
+    {"a line end inside a text",
+     [](QByteArray t) { return replaced(t, "\"144.640MHz\"", "\"144\\r\\n\""); }, "\"CommentText\"",
+     Field::CommentText, "control character"},
+    {"a missing field", [](QByteArray t) { return replaced(t, "        \"Beep\": true,\n", ""); },
+     "\"settings\"", Field::Beep, "the setting \"Beep\" is missing"},
+    {"a field given twice",
+     [](QByteArray t) {
+         return replaced(t, "\"Beep\": true,", "\"Beep\": true,\n\"Beep\": false,");
+     },
+     "\"Beep\": false", Field::Beep, "\"Beep\" appears twice"},
+    {"a later format version",
+     [](QByteArray t) { return replaced(t, "\"formatVersion\": 1", "\"formatVersion\": 2"); },
+     "\"formatVersion\"", std::nullopt, "format version 2; this program reads version 1"},
+    {"another program's JSON",
+     [](QByteArray t) { return replaced(t, "\"rq817-config settings\"", "\"something else\""); },
+     "\"format\"", std::nullopt, "this is no RQ817 settings file"},
+    {"no settings at all",
+     [](QByteArray) {
+         return QByteArray("{\"format\": \"rq817-config settings\", \"formatVersion\": 1}");
+     },
+     nullptr, std::nullopt, "must hold its values in \"settings\""},
+    {"an empty file", [](QByteArray) { return QByteArray(); }, nullptr, std::nullopt,
+     "the file is empty"},
+    {"binary garbage",
+     [](QByteArray) {
+         return QByteArray("\x7f"
+                           "ELF\x02\x01\x01\0\0\0\xff\xfe",
+                           12);
+     },
+     nullptr, std::nullopt, "this is no settings file"},
+    {"JSON that is no object", [](QByteArray) { return QByteArray("[1, 2]"); }, nullptr,
+     std::nullopt, "it must be one object"},
+    {"a misspelt value",
+     [](QByteArray t) { return replaced(t, "\"Beep\": true", "\"Beep\": tru"); }, "\"Beep\"",
+     std::nullopt, "this is no settings file"},
+};
+
+void PrintTo(const BadFile &bad, std::ostream *os)
+{
+    *os << bad.what;
+}
+
+class BadConfigFile : public testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P(BadConfigFile, isRefusedWholeNamingTheFieldAndTheLine)
+{
+    const BadFile &bad = GetParam();
+    const QByteArray text = bad.make(toConfigJson(sampleFile()));
+    const auto parsed = parseConfig(text);
+    ASSERT_TRUE(std::holds_alternative<ConfigError>(parsed)) << bad.what;
+    const ConfigError &error = std::get<ConfigError>(parsed);
+    const int line = bad.lineOf ? lineHolding(text, bad.lineOf) : 1;
+    EXPECT_EQ(error.line, line) << bad.what << ": " << qPrintable(error.message);
+    EXPECT_EQ(error.field, bad.field) << bad.what;
+    EXPECT_TRUE(error.message.startsWith(QStringLiteral("Line %1: ").arg(line)))
+        << qPrintable(error.message);
+    EXPECT_TRUE(error.message.contains(QLatin1String(bad.says))) << qPrintable(error.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadConfigFile, testing::ValuesIn(BadFiles),
+                         [](const testing::TestParamInfo<BadFile> &info) {
+                             return "case" + std::to_string(info.index);
+                         });
+
+TEST(ConfigFile, aHandWrittenFileNeedsNoProgramTimeOrTrackerVersion)
+{
+    QByteArray text = toConfigJson(sampleFile());
+    for (const char *line : {"    \"program\": \"rq817-config " RQ817_TEST_VERSION "\",\n",
+                             "    \"saved\": \"2026-12-16T21:40:00Z\",\n"})
+        text = replaced(text, line, "");
+    const auto parsed = parseConfig(text);
+    ASSERT_TRUE(std::holds_alternative<ConfigFile>(parsed))
+        << qPrintable(std::get<ConfigError>(parsed).message);
+    EXPECT_FALSE(std::get<ConfigFile>(parsed).saved.isValid());
+}
+
+class ConfigFileOnDisk : public testing::Test
+{
+protected:
+    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+    static QByteArray contents(const QString &file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ConfigFileOnDisk, writesOverAnEarlierFileAndReadsBack)
+{
+    const QString file = path("tracker.json");
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(10000, 'x'));
+    old.close();
+
+    ASSERT_EQ(writeConfigFile(file, sampleFile()), std::nullopt);
+    EXPECT_EQ(contents(file), toConfigJson(sampleFile()));
+    const auto back = readConfigFile(file);
+    ASSERT_TRUE(std::holds_alternative<ConfigFile>(back));
+    expectSameValues(std::get<ConfigFile>(back).settings, sampleSettings());
+}
+
+TEST_F(ConfigFileOnDisk, aValueOutsideItsDomainIsNotSavedAndTheEarlierFileStays)
+{
+    const QString file = path("tracker.json");
+    ASSERT_EQ(writeConfigFile(file, sampleFile()), std::nullopt);
+    ConfigFile bad = sampleFile();
+    bad.settings.setText(Field::TransMode, QStringLiteral("smart"));
+    const auto error = writeConfigFile(file, bad);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QLatin1String("TransMode must be one of"))) << qPrintable(*error);
+    EXPECT_EQ(contents(file), toConfigJson(sampleFile()));
+}
+
+TEST_F(ConfigFileOnDisk, errorsNameTheFile)
+{
+    const auto missing = readConfigFile(path("none.json"));
+    ASSERT_TRUE(std::holds_alternative<ConfigError>(missing));
+    EXPECT_TRUE(std::get<ConfigError>(missing).message.startsWith(path("none.json")));
+
+    const QString file = path("bad.json");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("{\n\"format\": 3\n}");
+    out.close();
+    const auto bad = readConfigFile(file);
+    ASSERT_TRUE(std::holds_alternative<ConfigError>(bad));
+    EXPECT_TRUE(std::get<ConfigError>(bad).message.startsWith(file + ", line 2: "))
+        << qPrintable(std::get<ConfigError>(bad).message);
+
+    const auto unwritable = writeConfigFile(path("no/such/folder/x.json"), sampleFile());
+    ASSERT_TRUE(unwritable);
+    EXPECT_TRUE(unwritable->startsWith(path("no/such/folder/x.json") + " cannot be written"))
+        << qPrintable(*unwritable);
+}
