@@ -3,10 +3,10 @@
 // traffic, and one line that never ends, which the decoder sees again after every
 // byte. Each is run for 256 KiB and for 1 MiB; equal rates show the work per byte
 // does not grow with what came before.
-#include "ControlRules.h"
 #include "MainWindow.h"
-#include "QtSerialComm.h"
 #include "ReceiveHandler.h"
+#include "SequenceView.h"
+#include "TrackerCore.h"
 #include "TrackerSettings.h"
 
 #include <QApplication>
@@ -53,10 +53,8 @@ QByteArray endlessLine(qsizetype size)
 // What the record alone must keep up with; the window adds drawing, which has no goal.
 constexpr double RecordGoalMBs = 1.0;
 
-void run(const char *what, const QByteArray &input, rq817::SettingsControls &settings,
-         rq817::ReceiveView &view, bool goal)
+void run(const char *what, const QByteArray &input, rq817::ReceiveHandler &handler, bool goal)
 {
-    rq817::ReceiveHandler handler(settings, view);
     const auto start = std::chrono::steady_clock::now();
     for (qsizetype at = 0; at < input.size(); at += ChunkSize)
         handler.receive(QByteArrayView(input).sliced(at, std::min(ChunkSize, input.size() - at)));
@@ -72,10 +70,13 @@ void run(const char *what, const QByteArray &input, rq817::SettingsControls &set
 
 void onRecord(const char *what, const QByteArray &input)
 {
+    QTemporaryDir config;
     rq817::TrackerSettings settings;
-    rq817::ControlRules rules(settings);
     rq817::RecordedReceiveView view;
-    run(what, input, settings, view, true);
+    rq817::RecordedSequenceView sequenceView;
+    rq817::TrackerCore core(settings, sequenceView, view,
+                            config.path() + QStringLiteral("/RUDEdar.ini"));
+    run(what, input, core.receiver(), true);
 }
 
 class NoDevices : public rq817::SerialDeviceLister
@@ -93,14 +94,13 @@ public:
 void onWindow(const char *what, const QByteArray &input)
 {
     QTemporaryDir config;
-    rq817::QtSerialComm comm([](int) { return QString(); });
     NoDevices devices;
     NoQuestions questioner;
     rq817::MainWindow window(
-        {comm, devices, questioner, config.path() + QStringLiteral("/RUDEdar.ini"), [] {
+        {nullptr, devices, questioner, config.path() + QStringLiteral("/RUDEdar.ini"), [] {
          }});
     window.show();
-    run(what, input, window, window, false);
+    run(what, input, window.receiver(), false);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "MainWindow.h"
 #include "MessageBoxQuestioner.h"
-#include "PortNames.h"
-#include "QtSerialComm.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
 #include "WaitMs.h"
@@ -14,12 +12,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("rq817-config"));
 
     const QString settingsFile = rq817::settingsFilePath();
-    rq817::QtSerialComm comm(
-        [settingsFile](int n) { return rq817::devicePathForPort(n, settingsFile); });
     rq817::SystemSerialDevices devices;
     rq817::MessageBoxQuestioner questioner;
 
-    rq817::MainWindow window({comm, devices, questioner, settingsFile, [] {
+    rq817::MainWindow window({nullptr, devices, questioner, settingsFile, [] {
                                   rq817::endAllWaits();
                                   QApplication::quit();
                               }});

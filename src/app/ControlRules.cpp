@@ -55,6 +55,14 @@ void ControlRules::itemPicked(Field f)
         applyTransModeRule(m_controls);
 }
 
+void ControlRules::applyAll()
+{
+    digipeaterRule();
+    applyTransModeRule(m_controls);
+    // Last: a fixed position overrides the trans mode's hold on the delay time.
+    virtualGpsRule();
+}
+
 // The greyed state counts as not checked.
 void ControlRules::digipeaterRule()
 {

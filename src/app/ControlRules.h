@@ -22,6 +22,10 @@ public:
     void textChanged(Field f) override;
     void itemPicked(Field f) override;
 
+    // Every rule at once, for settings that were all set together (opened from a
+    // file): the states follow the values whatever the earlier ones were.
+    void applyAll();
+
     // The rule a pick of the trans mode runs, for a caller that sets the mode itself.
     static void applyTransModeRule(SettingsControls &controls);
 

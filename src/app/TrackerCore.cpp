@@ -1,24 +1,58 @@
 #include "TrackerCore.h"
 
-#include "SerialComm.h"
+#include "PortNames.h"
+#include "QtSerialComm.h"
 
 namespace rq817 {
 
+TrackerCore::TrackerCore(SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
+                         QString settingsFile)
+    : TrackerCore(std::make_unique<QtSerialComm>(
+                      [settingsFile](int n) { return devicePathForPort(n, settingsFile); }),
+                  nullptr, settings, view, receiveView, settingsFile)
+{
+}
+
 TrackerCore::TrackerCore(SerialComm &comm, SettingsControls &settings, SequenceView &view,
                          ReceiveView &receiveView, QString settingsFile)
-    : m_comm(comm)
+    : TrackerCore(nullptr, &comm, settings, view, receiveView, std::move(settingsFile))
+{
+}
+
+TrackerCore::TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm,
+                         SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
+                         QString settingsFile)
+    : m_ownComm(std::move(own))
+    , m_comm(m_ownComm ? *m_ownComm : *comm)
+    , m_settings(settings)
     , m_settingsFile(std::move(settingsFile))
     , m_rules(settings)
     , m_receiver(settings, receiveView)
-    , m_session(comm, m_receiver, settings, view, m_settingsFile)
+    , m_session(m_comm, m_receiver, settings, view, m_settingsFile)
 {
-    m_received = QObject::connect(&comm, &SerialComm::commEvent,
+    m_received = QObject::connect(&m_comm, &SerialComm::commEvent,
                                   [this](int code) { m_receiver.onCommEvent(code, m_comm); });
 }
 
 TrackerCore::~TrackerCore()
 {
     QObject::disconnect(m_received);
+}
+
+ConfigFile TrackerCore::config(const QString &trackerVersion) const
+{
+    ConfigFile file;
+    copyValues(m_settings, file.settings);
+    file.program = programNameAndVersion();
+    file.saved = QDateTime::currentDateTimeUtc();
+    file.trackerVersion = trackerVersion;
+    return file;
+}
+
+void TrackerCore::applyConfig(const SettingsControls &values)
+{
+    copyValues(values, m_settings);
+    m_rules.applyAll();
 }
 
 } // namespace rq817

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ConfigFile.h"
 #include "ControlRules.h"
 #include "ReceiveHandler.h"
 #include "TrackerSession.h"
 
 #include <QMetaObject>
 #include <QString>
+#include <memory>
 
 namespace rq817 {
 
@@ -13,14 +15,18 @@ class ReceiveView;
 class SequenceView;
 class SerialComm;
 
-// Everything that talks to the tracker, put together once: the control rules on the
-// settings, the receive handler on the port's receive event, and the read and write
-// sequences. The window, the tests and the benchmarks create it alike; each brings
-// its own settings (controls or a plain record), views and port, and the settings
-// file it was handed.
+// Everything that talks to the tracker, put together once: the port, the control
+// rules on the settings, the receive handler on the port's receive event, and the
+// read and write sequences. The window, the command line, the tests and the
+// benchmarks create it alike; each brings its own settings (controls or a plain
+// record), views and the settings file it was handed.
 class TrackerCore
 {
 public:
+    // On the system's serial ports, by the names the settings file gives them.
+    TrackerCore(SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
+                QString settingsFile);
+    // On a port of the caller's, which outlives the core (a fake, in tests).
     TrackerCore(SerialComm &comm, SettingsControls &settings, SequenceView &view,
                 ReceiveView &receiveView, QString settingsFile);
     ~TrackerCore();
@@ -31,13 +37,26 @@ public:
     SequenceResult read() { return m_session.readClicked(); }
     SequenceResult write() { return m_session.writeClicked(); }
 
+    // The settings as a file keeps them, now; the tracker's version text when they
+    // came from a read.
+    ConfigFile config(const QString &trackerVersion) const;
+    // Shows a file's values, every field in the table's order, with the states the
+    // rules give them; nothing else changes.
+    void applyConfig(const SettingsControls &values);
+
     SerialComm &comm() { return m_comm; }
     ReceiveHandler &receiver() { return m_receiver; }
     TrackerSession &session() { return m_session; }
     const QString &settingsFile() const { return m_settingsFile; }
 
 private:
+    // Either its own port or the caller's.
+    TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm, SettingsControls &settings,
+                SequenceView &view, ReceiveView &receiveView, QString settingsFile);
+
+    std::unique_ptr<SerialComm> m_ownComm;
     SerialComm &m_comm;
+    SettingsControls &m_settings;
     QString m_settingsFile;
     ControlRules m_rules;
     ReceiveHandler m_receiver;

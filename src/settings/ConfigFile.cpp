@@ -152,8 +152,8 @@ std::optional<QString> takeValue(const QJsonValue &value, const FieldRow &row,
     const QString text = value.toString();
     if (row.kind == FieldKind::Option) {
         const int index = static_cast<int>(row.items.indexOf(text));
-        if (index < 0 && !text.isEmpty())
-            return QStringLiteral("must be one of \"%1\", or \"\" for none (it is %2)")
+        if (index < 0)
+            return QStringLiteral("must be one of \"%1\" (it is %2)")
                 .arg(row.items.join(QStringLiteral("\", \"")), quoted);
         settings.setState(row.field, index);
         return std::nullopt;

@@ -29,7 +29,7 @@ namespace rq817 {
 //
 // "settings" holds every field of the settings table, under the field's name, with
 // the value the window shows: text for the text boxes, the lists and the option
-// group (the chosen button's caption, "" for none), and true, false or "greyed" for
+// group (the chosen button's caption), and true, false or "greyed" for
 // the check boxes. "trackerVersion" is there when the values came from a read.
 // "program", "saved" and "trackerVersion" are for people; a file may leave them out.
 struct ConfigFile

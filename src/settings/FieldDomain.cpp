@@ -61,7 +61,9 @@ std::optional<QString> listProblem(const FieldRow &row, const QString &text)
         if (!values.contains(e.value))
             values << e.value;
     }
-    if (text.isEmpty() || values.contains(text))
+    // An editable list may be left empty; a list that takes only its items always
+    // shows one once it has been read or loaded.
+    if (values.contains(text) || (text.isEmpty() && row.kind == FieldKind::EditableList))
         return std::nullopt;
     return QStringLiteral("must be one of %1").arg(quotedList(values));
 }
@@ -81,7 +83,7 @@ std::optional<QString> stateDomainProblem(Field f, int state)
     const FieldRow &row = fieldRow(f);
     if (row.kind == FieldKind::Check && (state < 0 || state > 2))
         return QStringLiteral("must be checked, unchecked or greyed");
-    if (row.kind == FieldKind::Option && (state < -1 || state >= row.items.size()))
+    if (row.kind == FieldKind::Option && (state < 0 || state >= row.items.size()))
         return QStringLiteral("must be one of %1").arg(quotedList(row.items));
     return std::nullopt;
 }

@@ -76,4 +76,14 @@ void TrackerSettings::pick(Field f, const QString &item)
         listener()->itemPicked(f);
 }
 
+void copyValues(const SettingsControls &from, SettingsControls &to)
+{
+    for (const FieldRow &row : fieldTable()) {
+        if (row.kind == FieldKind::Check || row.kind == FieldKind::Option)
+            to.setState(row.field, from.state(row.field));
+        else
+            to.setText(row.field, from.text(row.field));
+    }
+}
+
 } // namespace rq817

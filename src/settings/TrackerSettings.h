@@ -36,4 +36,8 @@ private:
     std::array<QStringList, FieldCount> m_items;
 };
 
+// Every field's value from one set of settings into another, in the table's order:
+// the texts of text boxes and lists, the states of check boxes and the option group.
+void copyValues(const SettingsControls &from, SettingsControls &to);
+
 } // namespace rq817

@@ -56,7 +56,7 @@ public:
     MainWindow &open()
     {
         window = std::make_unique<MainWindow>(
-            MainWindow::Services{comm, devices, questioner, settingsFilePath(), [this] {
+            MainWindow::Services{&comm, devices, questioner, settingsFilePath(), [this] {
                                      ++programEnded;
                                  }});
         window->show();

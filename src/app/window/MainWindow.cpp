@@ -69,8 +69,10 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     // while the widgets are made.
     auto devices = std::async(std::launch::async, [this] { return m_services.devices.devices(); });
     build();
-    m_core = std::make_unique<TrackerCore>(m_services.comm, *this, *this, *this,
-                                           m_services.settingsFile);
+    m_core = m_services.comm
+                 ? std::make_unique<TrackerCore>(*m_services.comm, *this, *this, *this,
+                                                 m_services.settingsFile)
+                 : std::make_unique<TrackerCore>(*this, *this, *this, m_services.settingsFile);
     m_deviceList = devices.get();
     runStartup(*this, m_deviceList, m_services.settingsFile);
     updatePortDevice();
@@ -430,7 +432,7 @@ void MainWindow::updatePortDevice()
     PortDescription port;
     if (name.startsWith(QLatin1String("COM")) && number) {
         // The lock of our own open port is no reason to call its device busy.
-        SerialComm &comm = m_services.comm;
+        SerialComm &comm = m_core->comm();
         const QString own = comm.isOpen()
                                 ? devicePathForPort(comm.portNumber(), m_services.settingsFile)
                                 : QString();
@@ -468,7 +470,7 @@ bool MainWindow::confirmShutdown(const QString &question)
         return false;
     m_shuttingDown = true;
     const bool end =
-        runShutdown({m_services.comm, m_services.settingsFile, m_core->session().startHooks(),
+        runShutdown({m_core->comm(), m_services.settingsFile, m_core->session().startHooks(),
                      m_services.questioner, portText()},
                     question);
     m_shuttingDown = false;

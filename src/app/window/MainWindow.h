@@ -34,7 +34,8 @@ public:
 
     struct Services
     {
-        SerialComm &comm;
+        // The port to talk through; nullptr for the system's serial ports.
+        SerialComm *comm;
         const SerialDeviceLister &devices;
         Questioner &questioner;
         QString settingsFile;
