@@ -36,6 +36,8 @@ public:
     // "Read Config" and "Write Config": each returns how its sequence ended.
     SequenceResult read() { return m_session.readClicked(); }
     SequenceResult write() { return m_session.writeClicked(); }
+    // A write without a read first needs the port chosen and configured.
+    SequenceResult usePort() { return m_session.usePort(); }
 
     // The settings as a file keeps them, now; the tracker's version text when they
     // came from a read.

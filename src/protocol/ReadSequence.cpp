@@ -64,21 +64,10 @@ SequenceResult TrackerSession::readClicked()
     begin(Task::Read);
     m_view.setReadCaption(StopCaption);
     m_view.setWriteEnabled(false);
-    const PortChoice choice = choosePort(m_view.portText(), m_settingsFile);
-    if (choice.port.isEmpty()) {
-        m_view.setStatus(choice.problem);
+    const auto portSettings = takePortChoice();
+    if (!portSettings)
         return endRead({Outcome::PortUnavailable});
-    }
-    const QString &port = choice.port;
-    if (port != m_view.portText())
-        m_view.setPortText(port);
-    // START reads the choice back from the settings file. A file that cannot be
-    // written would give it an older choice, or none: this run then uses the choice
-    // as it stands.
-    m_choiceNotStored = !storePortChoice(m_settingsFile, port);
-    const StartResult started = m_choiceNotStored
-                                    ? START(m_comm, commSettingsFor(port), startHooks())
-                                    : START(m_comm, m_settingsFile, startHooks());
+    const StartResult started = START(m_comm, *portSettings, startHooks());
     if (!started.ok) {
         m_view.setStatus(started.message);
         return endRead({Outcome::PortUnavailable});

@@ -4,6 +4,7 @@
 #include "ReceiveHandler.h"
 #include "SequenceView.h"
 #include "SerialComm.h"
+#include "SettingsFile.h"
 
 namespace rq817 {
 
@@ -42,6 +43,40 @@ std::optional<SequenceResult> TrackerSession::refuseWhileBusy()
                          ? QStringLiteral("Write Config is still running; wait for it to end.")
                          : QStringLiteral("Read Config is still running; click Stop first."));
     return SequenceResult{Outcome::Busy};
+}
+
+// The port box's choice, stored in the settings file, and the port settings that go
+// with it; nullopt, with the reason in the status line, when there is none.
+std::optional<CommSettings> TrackerSession::takePortChoice()
+{
+    const PortChoice choice = choosePort(m_view.portText(), m_settingsFile);
+    if (choice.port.isEmpty()) {
+        m_view.setStatus(choice.problem);
+        return std::nullopt;
+    }
+    if (choice.port != m_view.portText())
+        m_view.setPortText(choice.port);
+    // START reads the choice back from the settings file. A file that cannot be
+    // written would give it an older choice, or none: this run then uses the choice
+    // as it stands.
+    m_choiceNotStored = !storePortChoice(m_settingsFile, choice.port);
+    return m_choiceNotStored ? commSettingsFor(choice.port) : readCommSettings(m_settingsFile);
+}
+
+SequenceResult TrackerSession::usePort()
+{
+    if (const auto refused = refuseWhileBusy())
+        return *refused;
+    const auto settings = takePortChoice();
+    if (!settings)
+        return {Outcome::PortUnavailable};
+    const StartResult configured = configurePort(m_comm, *settings, startHooks());
+    if (!configured.ok) {
+        m_view.setStatus(configured.message);
+        return {Outcome::PortUnavailable};
+    }
+    m_portConfigured = true;
+    return {Outcome::Done};
 }
 
 void TrackerSession::begin(Task task)

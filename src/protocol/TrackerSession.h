@@ -36,6 +36,9 @@ public:
     // Each returns how its sequence ended; a Stop click returns Stopped.
     SequenceResult readClicked();
     SequenceResult writeClicked();
+    // For a write without a read before it: takes the port box's choice as a read
+    // does, stores it and configures the port, which stays closed until the write.
+    SequenceResult usePort();
 
     Task task() const { return m_task; }
 
@@ -46,6 +49,7 @@ public:
 
 private:
     std::optional<SequenceResult> refuseWhileBusy();
+    std::optional<CommSettings> takePortChoice();
     void begin(Task task);
     void end();
     std::optional<SequenceResult> sendOrEnd(const QByteArray &command);

@@ -27,13 +27,21 @@ StartResult START(SerialComm &comm, const QString &settingsFile, const StartHook
     return START(comm, readCommSettings(settingsFile), hooks);
 }
 
-StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks)
+namespace {
+
+StartResult failure(const QString &port, int step, const QString &reason)
+{
+    const QString portLabel = port.isEmpty() ? QStringLiteral("The port") : port;
+    return {false, step, QStringLiteral("%1 cannot be opened: %2").arg(portLabel, reason)};
+}
+
+} // namespace
+
+StartResult configurePort(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks)
 {
     const QString &port = stored.port;
-    const QString portLabel = port.isEmpty() ? QStringLiteral("The port") : port;
     auto fail = [&](int step, const QString &reason) {
-        return StartResult{false, step,
-                           QStringLiteral("%1 cannot be opened: %2").arg(portLabel, reason)};
+        return failure(port, step, reason);
     };
     const QString noSettings =
         QStringLiteral("no port settings are stored yet (click Read Config to store them)");
@@ -75,9 +83,17 @@ StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks
     const auto outBuff = integer(stored.outBuff);
     if (!outBuff || !comm.setOutBufferSize(*outBuff))
         return fail(8, QStringLiteral("the stored transmit buffer size is not a usable number."));
+    return {true, 0, {}};
+}
 
+StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks)
+{
+    const StartResult configured = configurePort(comm, stored, hooks);
+    if (!configured.ok)
+        return configured;
+    const QString &port = stored.port;
     if (!comm.open())
-        return fail(9, comm.errorString());
+        return failure(port, 9, comm.errorString());
 
     if (hooks.showStatus) {
         hooks.showStatus(QStringLiteral("ComPort") + port +
