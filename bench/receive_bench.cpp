@@ -96,8 +96,9 @@ void onWindow(const char *what, const QByteArray &input)
     QTemporaryDir config;
     NoDevices devices;
     NoQuestions questioner;
+    rq817::SystemFileDialogs files;
     rq817::MainWindow window(
-        {nullptr, devices, questioner, config.path() + QStringLiteral("/RUDEdar.ini"), [] {
+        {nullptr, devices, questioner, files, config.path() + QStringLiteral("/RUDEdar.ini"), [] {
          }});
     window.show();
     run(what, input, window.receiver(), false);

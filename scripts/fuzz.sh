@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-5}
-targets=(${RQ817_FUZZ_TARGETS:-fuzz_receive fuzz_ini fuzz_ports fuzz_wire})
+targets=(${RQ817_FUZZ_TARGETS:-fuzz_receive fuzz_ini fuzz_ports fuzz_wire fuzz_config})
 
 if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
     echo "usage: $0 [seconds-per-target]" >&2

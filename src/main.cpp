@@ -14,12 +14,14 @@ int main(int argc, char *argv[])
     const QString settingsFile = rq817::settingsFilePath();
     rq817::SystemSerialDevices devices;
     rq817::MessageBoxQuestioner questioner;
+    rq817::SystemFileDialogs files;
 
-    rq817::MainWindow window({nullptr, devices, questioner, settingsFile, [] {
+    rq817::MainWindow window({nullptr, devices, questioner, files, settingsFile, [] {
                                   rq817::endAllWaits();
                                   QApplication::quit();
                               }});
     questioner.setParent(&window);
+    files.setParent(&window);
     window.show();
     return app.exec();
 }

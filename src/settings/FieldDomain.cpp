@@ -30,7 +30,9 @@ std::optional<QString> wholeNumberProblem(const QString &text, int lowest, int h
 
 std::optional<QString> textProblem(const FieldRow &row, const QString &text)
 {
-    if (text.size() > row.maxLength)
+    // A box the tracker never hears of (CTCSS) keeps the text the program gave it,
+    // which may be longer than typing allows.
+    if (row.wire != WireKind::None && text.size() > row.maxLength)
         return QStringLiteral("must be at most %1 characters long").arg(row.maxLength);
     for (const QChar c : text) {
         if (c.unicode() > 0xFF)

@@ -9,7 +9,8 @@ namespace rq817 {
 
 // The values a field can hold: what the window can show for it and the tracker can
 // store. Text boxes take up to their maximum length of characters the tracker can
-// take (Latin-1, no control characters), the digit boxes digits only; lists take
+// take (Latin-1, no control characters; CTCSS, which is never sent, any length),
+// the digit boxes digits only; lists take
 // one of their items or code-table values (an editable list may also be empty);
 // SSID a whole number from 0 to 15, the map-fix offsets one from -45 to 45; check
 // boxes checked, unchecked or greyed; the option group one of its buttons.

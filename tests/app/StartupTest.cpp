@@ -313,7 +313,8 @@ TEST_F(Startup, AnEmptyPortBoxIsExplainedInTheStatusLine)
 TEST_F(Startup, TheWindowHasItsDesignedSizeAndEveryControlSitsInside)
 {
     MainWindow &w = open();
-    EXPECT_EQ(w.size(), QSize(496, 545));
+    // The designed client area, 496 by 545, and the file strip of 29 below it.
+    EXPECT_EQ(w.size(), QSize(496, 545 + 29));
     for (const FieldRow &field : fieldTable()) {
         const QString name = field.kind == FieldKind::Option ? QStringLiteral("Option2(0)")
                                                              : QLatin1String(field.control);

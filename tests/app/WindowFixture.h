@@ -30,6 +30,23 @@ public:
     }
 };
 
+// Gives the window the file names a test chose and keeps what it would have shown.
+class ScriptedFileDialogs : public FileDialogs
+{
+public:
+    QString nextFile; // "" cancels
+    QStringList suggested;
+    QStringList errors;
+
+    QString saveFileName(const QString &proposal) override
+    {
+        suggested << proposal;
+        return nextFile;
+    }
+    QString openFileName(const QString &) override { return nextFile; }
+    void showError(const QString &message) override { errors << message; }
+};
+
 // The serial devices a test says the system has.
 class ListedDevices : public SerialDeviceLister
 {
@@ -46,6 +63,7 @@ class WindowFixture
 public:
     TempSettings settings;
     ScriptedQuestioner questioner;
+    ScriptedFileDialogs files;
     ListedDevices devices;
     StampedComm comm{[file = settingsFilePath()](int n) {
         return devicePathForPort(n, file);
@@ -56,7 +74,7 @@ public:
     MainWindow &open()
     {
         window = std::make_unique<MainWindow>(
-            MainWindow::Services{&comm, devices, questioner, settingsFilePath(), [this] {
+            MainWindow::Services{&comm, devices, questioner, files, settingsFilePath(), [this] {
                                      ++programEnded;
                                  }});
         window->show();

@@ -18,12 +18,17 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 #include <future>
 
@@ -47,6 +52,17 @@ void appendKeepingText(QComboBox *box, const QString &item)
         if (box->isEditable())
             box->setEditText(text);
     }
+}
+
+// "NOCALL-9" from the callsign and SSID, with only the characters every file system
+// takes.
+QString fileStem(const SettingsControls &settings)
+{
+    QString stem = settings.text(Field::Callsign).trimmed();
+    if (!settings.text(Field::Ssid).isEmpty())
+        stem += QLatin1Char('-') + settings.text(Field::Ssid);
+    stem.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));
+    return stem.isEmpty() ? QStringLiteral("rq817") : stem;
 }
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
@@ -96,7 +112,7 @@ void MainWindow::build()
                         QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
     narrow.setPixelSize(11);
     setFont(narrow);
-    setFixedSize(fromTwips({0, 0, ClientWidthTwips, ClientHeightTwips}).size());
+    setFixedSize(fromTwips({0, 0, ClientWidthTwips, ClientHeightTwips + FileStripTwips}).size());
 
     // The background button lies behind everything; only the gaps between the
     // frames reach it.
@@ -132,10 +148,13 @@ void MainWindow::build()
 
     m_loadDefault = new QPushButton(QStringLiteral("Load Default"));
     placed(m_loadDefault, "Command0");
-    connect(m_loadDefault, &QPushButton::clicked, this, [this] { loadDefaults(*this, this); });
+    connect(m_loadDefault, &QPushButton::clicked, this, [this] {
+        loadDefaults(*this, this);
+        m_trackerVersion.clear();
+    });
     m_read = new QPushButton(QStringLiteral("Read Config"));
     placed(m_read, "Command1");
-    connect(m_read, &QPushButton::clicked, this, [this] { m_core->read(); });
+    connect(m_read, &QPushButton::clicked, this, &MainWindow::onReadClicked);
     m_write = new QPushButton(QStringLiteral("Write Config"));
     m_write->setEnabled(false); // until a read has ended or Load Default was used
     placed(m_write, "Command2");
@@ -163,6 +182,17 @@ void MainWindow::build()
     m_title->installEventFilter(this);
     background->setMouseTracking(true);
     background->installEventFilter(this);
+
+    m_openFile = new QPushButton(QStringLiteral("Open File..."));
+    m_openFile->setShortcut(QKeySequence::Open);
+    m_openFile->setToolTip(QStringLiteral("Show settings kept in a file (Ctrl+O)"));
+    placed(m_openFile, "OpenFile");
+    connect(m_openFile, &QPushButton::clicked, this, &MainWindow::openSettingsFile);
+    auto *save = new QPushButton(QStringLiteral("Save File..."));
+    save->setShortcut(QKeySequence::Save);
+    save->setToolTip(QStringLiteral("Keep the settings shown in a file (Ctrl+S)"));
+    placed(save, "SaveFile");
+    connect(save, &QPushButton::clicked, this, [this] { saveSettingsFile(fileStem(*this)); });
 
     auto *exit = new QPushButton(QStringLiteral("Exit"));
     placed(exit, "Command3");
@@ -386,6 +416,7 @@ void MainWindow::appendRawLog(const QByteArray &bytes)
 
 void MainWindow::showVersion(const QString &text)
 {
+    m_trackerVersion = text;
     m_version->setText(text);
 }
 
@@ -416,6 +447,56 @@ void MainWindow::setSettingsLocked(bool locked)
         frame->setEnabled(!locked);
     m_port->setEnabled(!locked);
     m_loadDefault->setEnabled(!locked);
+    m_openFile->setEnabled(!locked);
+}
+
+void MainWindow::onReadClicked()
+{
+    if (m_core->read().outcome != Outcome::Done)
+        return;
+    if (m_services.questioner.askYesNo(
+            QStringLiteral("Save a backup of the settings just read to a file?")))
+        saveSettingsFile(fileStem(*this) + QDateTime::currentDateTime().toString(
+                                               QStringLiteral("'_backup_'yyyy-MM-dd'_'HHmm")));
+}
+
+void MainWindow::saveSettingsFile(const QString &suggestedName)
+{
+    if (m_fileFolder.isEmpty())
+        m_fileFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = m_services.files.saveFileName(
+        QDir(m_fileFolder).filePath(suggestedName + QStringLiteral(".json")));
+    if (path.isEmpty())
+        return;
+    m_fileFolder = QFileInfo(path).absolutePath();
+    if (const auto error = writeConfigFile(path, m_core->config(m_trackerVersion))) {
+        m_services.files.showError(*error);
+        return;
+    }
+    setStatus(QStringLiteral("Saved to %1").arg(path));
+}
+
+// A file that cannot be used changes nothing; one that can is shown whole, ready to
+// be written.
+void MainWindow::openSettingsFile()
+{
+    if (m_fileFolder.isEmpty())
+        m_fileFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = m_services.files.openFileName(m_fileFolder);
+    if (path.isEmpty())
+        return;
+    m_fileFolder = QFileInfo(path).absolutePath();
+    const auto opened = readConfigFile(path);
+    if (const auto *error = std::get_if<ConfigError>(&opened)) {
+        m_services.files.showError(error->message);
+        return;
+    }
+    const ConfigFile &file = std::get<ConfigFile>(opened);
+    m_core->applyConfig(file.settings);
+    m_trackerVersion = file.trackerVersion;
+    setStatus(QStringLiteral("Opened %1").arg(path));
+    setReadEnabled(true);
+    setWriteEnabled(true);
 }
 
 void MainWindow::showProgress(int done, int total)

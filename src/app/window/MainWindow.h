@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldTable.h"
+#include "FileDialogs.h"
 #include "ReceiveView.h"
 #include "SerialDevices.h"
 #include "Start.h"
@@ -38,6 +39,7 @@ public:
         SerialComm *comm;
         const SerialDeviceLister &devices;
         Questioner &questioner;
+        FileDialogs &files;
         QString settingsFile;
         // Ends the program at once; the window has already gone when it is called.
         std::function<void()> endProgram;
@@ -85,6 +87,9 @@ private:
     void buildField(const FieldRow &field);
     QWidget *placed(QWidget *widget, const char *control);
     void onExitClicked();
+    void onReadClicked();
+    void saveSettingsFile(const QString &suggestedName);
+    void openSettingsFile();
     bool confirmShutdown(const QString &question);
     void updatePortDevice();
     void setTitleLook(const QColor &colour, bool underline);
@@ -94,6 +99,7 @@ private:
     QPushButton *m_read = nullptr;
     QPushButton *m_write = nullptr;
     QPushButton *m_loadDefault = nullptr;
+    QPushButton *m_openFile = nullptr;
     QProgressBar *m_progress = nullptr;
     class FrameStyle *m_frameStyle;
     QHash<QString, QWidget *> m_frames;
@@ -109,6 +115,10 @@ private:
     QByteArray m_rawLog;
     QTimer *m_rawLogFlush = nullptr;
     QString m_statusText;
+    // The tracker's version text while the values shown came from it: by a read, or
+    // from a file that recorded it. Load Default clears it.
+    QString m_trackerVersion;
+    QString m_fileFolder;
     QList<SerialDeviceInfo> m_deviceList;
     bool m_shuttingDown = false;
     bool m_ended = false;

@@ -122,6 +122,9 @@ const QVector<ControlLayout> &controlLayouts()
         // Straight on the client area
         {"Command3", nullptr, {6600, 7800, 735, 300}},
         {"Command9", nullptr, {0, 0, 7455, 8175}},
+        // Settings files, in the strip below the client area.
+        {"OpenFile", nullptr, {120, 8235, 1335, 330}},
+        {"SaveFile", nullptr, {1560, 8235, 1335, 330}},
         // The raw receive log lies beyond the right edge, out of sight.
         {"TxtDisp", nullptr, {7680, 3720, 3135, 1575}},
     };

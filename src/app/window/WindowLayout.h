@@ -13,6 +13,9 @@ QRect fromTwips(const QRect &twips);
 // The client area, 7440 by 8175 twips.
 inline constexpr int ClientWidthTwips = 7440;
 inline constexpr int ClientHeightTwips = 8175;
+// Below it, a strip of the program's own for settings files, so that nothing of the
+// layout above moves.
+inline constexpr int FileStripTwips = 435;
 
 struct FrameLayout
 {

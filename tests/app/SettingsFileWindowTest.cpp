@@ -1,0 +1,288 @@
+// Settings files through the window's own controls: saving, opening, the backup a
+// read offers, and what a file written back sends.
+#include "ConfigFile.h"
+#include "TrackerEmulator.h"
+#include "WindowFixture.h"
+#include "WindowLayout.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+using namespace rq817::test;
+
+namespace {
+
+// Everything of a field the window shows.
+struct Shown
+{
+    QString text;
+    int state;
+    bool enabled;
+    friend bool operator==(const Shown &a, const Shown &b)
+    {
+        return a.text == b.text && a.state == b.state && a.enabled == b.enabled;
+    }
+};
+
+QVector<Shown> shown(const MainWindow &w)
+{
+    QVector<Shown> all;
+    for (const FieldRow &row : fieldTable())
+        all.append({w.text(row.field), w.state(row.field), w.isEnabled(row.field)});
+    return all;
+}
+
+void expectSameWindow(const QVector<Shown> &a, const QVector<Shown> &b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (const FieldRow &row : fieldTable()) {
+        const auto i = static_cast<qsizetype>(indexOf(row.field));
+        EXPECT_EQ(a[i].text, b[i].text) << row.name;
+        EXPECT_EQ(a[i].state, b[i].state) << row.name;
+        EXPECT_EQ(a[i].enabled, b[i].enabled) << row.name;
+    }
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+}
+
+class WindowFiles : public ::testing::Test, public WindowFixture
+{
+protected:
+    QTemporaryDir dir;
+    MainWindow *w = nullptr;
+
+    void SetUp() override
+    {
+        w = &open();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+    void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+
+    // Values of every kind that differ from the factory ones.
+    void showSomethingOfEachKind()
+    {
+        click("Command0");
+        w->setText(Field::Callsign, QStringLiteral("DL1ABC"));
+        w->setText(Field::Ssid, QStringLiteral("15"));
+        w->setText(Field::DigiPath, QStringLiteral("TEMP1-1"));
+        // Picked, as a user does, so that the rule sets what the mode enables.
+        QTest::keyClick(find<QComboBox>("Combo3"), Qt::Key_Down);
+        EXPECT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
+        w->setState(Field::OutputMode, 1);
+        w->setState(Field::AutoOff, 2);
+        w->setState(Field::DigiEnable, 1);
+        w->setText(Field::MapFixLon, QStringLiteral("-16"));
+        w->setText(Field::StatusText, QStringLiteral("Grüße aus Köln"));
+        w->setText(Field::TurnTime, QStringLiteral("999"));
+    }
+};
+
+TEST_F(WindowFiles, TheFileStripLiesBelowTheLayoutAndMovesNothing)
+{
+    const int clientHeight = fromTwips({0, 0, 0, ClientHeightTwips}).height();
+    for (const char *button : {"OpenFile", "SaveFile"}) {
+        auto *b = find<QPushButton>(button);
+        ASSERT_TRUE(b) << button;
+        EXPECT_GE(b->y(), clientHeight) << button;
+        EXPECT_LE(b->geometry().bottom(), w->height()) << button;
+    }
+    EXPECT_EQ(find<QPushButton>("Command3")->geometry(),
+              fromTwips(controlLayout("Command3")->twips));
+}
+
+TEST_F(WindowFiles, SavedAndOpenedAgainGivesTheSameWindow)
+{
+    showSomethingOfEachKind();
+    const QVector<Shown> before = shown(*w);
+    files.nextFile = path("mine.json");
+    click("SaveFile");
+    EXPECT_EQ(w->status(), QStringLiteral("Saved to %1").arg(path("mine.json")));
+    EXPECT_TRUE(files.suggested.value(0).endsWith(QStringLiteral("/DL1ABC-15.json")))
+        << qPrintable(files.suggested.value(0));
+    ASSERT_TRUE(files.errors.isEmpty()) << qPrintable(files.errors.join('\n'));
+    const QByteArray saved = contents(path("mine.json"));
+    EXPECT_TRUE(saved.contains("\"TransMode\": \"Smart\"")) << saved.constData();
+    EXPECT_FALSE(saved.contains("trackerVersion")) << "nothing was read";
+
+    click("Command0");
+    click("OpenFile");
+    EXPECT_EQ(w->status(), QStringLiteral("Opened %1").arg(path("mine.json")));
+    expectSameWindow(shown(*w), before);
+    EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled()) << "ready to be written";
+}
+
+TEST_F(WindowFiles, CtrlSAndCtrlOReachTheSameActions)
+{
+    showSomethingOfEachKind();
+    const QVector<Shown> before = shown(*w);
+    files.nextFile = path("keys.json");
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path("keys.json")); }, 5000));
+
+    click("Command0");
+    QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->status().startsWith("Opened"); }, 5000));
+    expectSameWindow(shown(*w), before);
+}
+
+TEST_F(WindowFiles, AValueTheFileCannotHoldIsNotSaved)
+{
+    showSomethingOfEachKind();
+    writeFile(path("old.json"), "kept");
+    QTest::keyClicks(find<QComboBox>("Combo3"), QStringLiteral("x")); // "Smartx"
+    files.nextFile = path("old.json");
+    click("SaveFile");
+    ASSERT_EQ(files.errors.size(), 1);
+    EXPECT_TRUE(files.errors[0].contains(QLatin1String("TransMode must be one of")))
+        << qPrintable(files.errors[0]);
+    EXPECT_EQ(contents(path("old.json")), QByteArray("kept"));
+}
+
+TEST_F(WindowFiles, ABadFileChangesNothingAndSaysWhereItIsBad)
+{
+    showSomethingOfEachKind();
+    files.nextFile = path("good.json");
+    click("SaveFile");
+    const QByteArray good = contents(path("good.json"));
+
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"a value out of its domain", QByteArray(good).replace("\"999\"", "\"1000\""),
+         "TurnTime must be at most 3 characters long"},
+        {"a missing field", QByteArray(good).replace("\"Beep\": true,", ""),
+         "the setting \"Beep\" is missing"},
+        {"an unknown field",
+         QByteArray(good).replace("\"Beep\": true,", "\"Beep\": true, \"X\": 1,"),
+         "\"X\" is no setting of the tracker"},
+        {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10),
+         "line 1: this is no settings file"},
+        {"an empty file", QByteArray(), "line 1: the file is empty"},
+    };
+    click("Command0");
+    const QVector<Shown> before = shown(*w);
+    const QString status = w->status();
+    for (const Case &c : cases) {
+        files.errors.clear();
+        writeFile(path("bad.json"), c.bytes);
+        files.nextFile = path("bad.json");
+        click("OpenFile");
+        ASSERT_EQ(files.errors.size(), 1) << c.what;
+        EXPECT_TRUE(files.errors[0].startsWith(path("bad.json"))) << qPrintable(files.errors[0]);
+        EXPECT_TRUE(files.errors[0].contains(QLatin1String(c.says))) << qPrintable(files.errors[0]);
+        expectSameWindow(shown(*w), before);
+        EXPECT_EQ(w->status(), status) << c.what;
+    }
+}
+
+TEST_F(WindowFiles, CancellingADialogDoesNothing)
+{
+    click("Command0");
+    const QString status = w->status();
+    files.nextFile.clear();
+    click("SaveFile");
+    click("OpenFile");
+    EXPECT_EQ(w->status(), status);
+    EXPECT_TRUE(files.errors.isEmpty());
+}
+
+// With a tracker: the backup a read offers, and a file written back.
+class WindowFilesWithTracker : public WindowFiles
+{
+protected:
+    std::unique_ptr<TrackerEmulator> tracker;
+
+    void SetUp() override
+    {
+        TrackerModel model = TrackerModel::factory();
+        model.setVersion("A817T V2.3");
+        model.setValue(1, "AB1   ?"); // SSID 15
+        model.setValue(7, "5");       // Smart+Manual
+        model.setValue(12, "13");     // Digi Enable, WIDE1+WIDE2
+        tracker = std::make_unique<TrackerEmulator>(model);
+        tracker->port().nameAs(2, settings.file());
+        WindowFiles::SetUp();
+        w->setPortText(QStringLiteral("COM2"));
+    }
+
+    QVector<QByteArray> writesReceived() const
+    {
+        QVector<QByteArray> raw;
+        for (const TrackerCommand &c : tracker->commands()) {
+            if (c.kind == TrackerCommand::Kind::Write)
+                raw << c.raw;
+        }
+        return raw;
+    }
+};
+
+TEST_F(WindowFilesWithTracker, AReadOffersABackupThatKeepsTheTrackersVersion)
+{
+    questioner.answers = {true};
+    files.nextFile = path("backup.json");
+    click("Command1");
+    ASSERT_EQ(w->status(), QStringLiteral("Saved to %1").arg(path("backup.json")));
+    EXPECT_EQ(questioner.asked,
+              QStringList({"Save a backup of the settings just read to a file?"}));
+    EXPECT_TRUE(files.suggested.value(0).contains(QLatin1String("/AB1-15_backup_")))
+        << qPrintable(files.suggested.value(0));
+    const auto backup = readConfigFile(path("backup.json"));
+    ASSERT_TRUE(std::holds_alternative<ConfigFile>(backup));
+    EXPECT_EQ(std::get<ConfigFile>(backup).trackerVersion, QStringLiteral("A817T V2.3"));
+    EXPECT_EQ(std::get<ConfigFile>(backup).settings.text(Field::TransMode),
+              QStringLiteral("Smart+Manual"));
+
+    // Declined, nothing is asked of the file dialogs.
+    files.suggested.clear();
+    questioner.answers = {false};
+    click("Command1");
+    EXPECT_EQ(w->status(), QStringLiteral("Connection is successful\r\nRead successfully"));
+    EXPECT_TRUE(files.suggested.isEmpty());
+}
+
+TEST_F(WindowFilesWithTracker, AFileOpenedAndWrittenSendsWhatTheWindowSentBeforeIt)
+{
+    click("Command1");
+    const QVector<Shown> read = shown(*w);
+    files.nextFile = path("tracker.json");
+    click("SaveFile");
+    tracker->clear();
+    click("Command2");
+    ASSERT_EQ(w->status(), QStringLiteral("Write successful !"));
+    const QVector<QByteArray> fromWindow = writesReceived();
+    ASSERT_EQ(fromWindow.size(), 19);
+
+    click("Command0");
+    click("OpenFile");
+    expectSameWindow(shown(*w), read);
+    tracker->clear();
+    click("Command2");
+    ASSERT_EQ(w->status(), QStringLiteral("Write successful !"));
+    EXPECT_EQ(writesReceived(), fromWindow);
+}
+
+} // namespace
