@@ -181,6 +181,7 @@ TEST_F(EndToEnd, LoadDefaultThenWriteGivesTheTrackerItsFactoryValues)
     bool lockedDuringWrite = false;
     QTimer::singleShot(1000, [&] {
         lockedDuringWrite = !find<QPushButton>("Command0")->isEnabled() &&
+                            !find<QPushButton>("OpenFile")->isEnabled() &&
                             !find<QLineEdit>("Text1")->isEnabled() &&
                             !find<QPushButton>("Command1")->isEnabled();
         click("Command0");

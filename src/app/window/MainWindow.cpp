@@ -188,11 +188,11 @@ void MainWindow::build()
     m_openFile->setToolTip(QStringLiteral("Show settings kept in a file (Ctrl+O)"));
     placed(m_openFile, "OpenFile");
     connect(m_openFile, &QPushButton::clicked, this, &MainWindow::openSettingsFile);
-    auto *save = new QPushButton(QStringLiteral("Save File..."));
-    save->setShortcut(QKeySequence::Save);
-    save->setToolTip(QStringLiteral("Keep the settings shown in a file (Ctrl+S)"));
-    placed(save, "SaveFile");
-    connect(save, &QPushButton::clicked, this, [this] { saveSettingsFile(fileStem(*this)); });
+    m_saveFile = new QPushButton(QStringLiteral("Save File..."));
+    m_saveFile->setShortcut(QKeySequence::Save);
+    m_saveFile->setToolTip(QStringLiteral("Keep the settings shown in a file (Ctrl+S)"));
+    placed(m_saveFile, "SaveFile");
+    connect(m_saveFile, &QPushButton::clicked, this, [this] { saveSettingsFile(fileStem(*this)); });
 
     auto *exit = new QPushButton(QStringLiteral("Exit"));
     placed(exit, "Command3");
@@ -447,7 +447,10 @@ void MainWindow::setSettingsLocked(bool locked)
         frame->setEnabled(!locked);
     m_port->setEnabled(!locked);
     m_loadDefault->setEnabled(!locked);
+    // A file opened would change what a write sends; one saved would hold a read's
+    // values half decoded.
     m_openFile->setEnabled(!locked);
+    m_saveFile->setEnabled(!locked);
 }
 
 void MainWindow::onReadClicked()

@@ -100,6 +100,7 @@ private:
     QPushButton *m_write = nullptr;
     QPushButton *m_loadDefault = nullptr;
     QPushButton *m_openFile = nullptr;
+    QPushButton *m_saveFile = nullptr;
     QProgressBar *m_progress = nullptr;
     class FrameStyle *m_frameStyle;
     QHash<QString, QWidget *> m_frames;
