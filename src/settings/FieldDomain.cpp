@@ -98,4 +98,44 @@ std::optional<QString> domainProblem(const SettingsControls &settings, Field f)
     return textDomainProblem(f, settings.text(f));
 }
 
+QString allowedValues(Field f)
+{
+    switch (f) {
+    case Field::Callsign:
+        return QStringLiteral("3 to 6 letters and digits, such as NOCALL");
+    case Field::Ssid:
+        return QStringLiteral("A whole number from 0 to 15");
+    case Field::MapFixLon:
+    case Field::MapFixLat:
+        return QStringLiteral("A whole number from -45 to 45");
+    case Field::DelayTime:
+        return QStringLiteral("Four digits: 0000 to 9999 seconds");
+    case Field::Frequency:
+        return QStringLiteral("MHz, in the form xxx.xxxx, such as 144.6400");
+    case Field::VirtualGpsPosition:
+        return QStringLiteral("Up to 27 characters: a position in APRS form, such as "
+                              "!3035.00N/11417.00ErPHG1010");
+    case Field::Ctcss:
+        return QStringLiteral("Not sent to the tracker");
+    default:
+        break;
+    }
+    const FieldRow &row = fieldRow(f);
+    switch (row.kind) {
+    case FieldKind::Text:
+        if (row.keyFilter == KeyFilter::Digits)
+            return QStringLiteral("A whole number from 0 to %1").arg(QString(row.maxLength, '9'));
+        return row.maxLength == 1 ? QStringLiteral("One character")
+                                  : QStringLiteral("Up to %1 characters").arg(row.maxLength);
+    case FieldKind::ListOnly:
+    case FieldKind::EditableList:
+        return QStringLiteral("One of the list's items");
+    case FieldKind::Check:
+        return QStringLiteral("On or off");
+    case FieldKind::Option:
+        return QStringLiteral("One of %1").arg(row.items.join(QStringLiteral(", ")));
+    }
+    return {};
+}
+
 } // namespace rq817

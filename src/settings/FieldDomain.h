@@ -27,4 +27,8 @@ std::optional<QString> domainProblem(const SettingsControls &settings, Field f);
 std::optional<QString> textDomainProblem(Field f, const QString &text);
 std::optional<QString> stateDomainProblem(Field f, int state);
 
+// The values a field takes, in a few words for a tooltip, with what a write asks
+// beyond the domain ("3 to 6 letters and digits").
+QString allowedValues(Field f);
+
 } // namespace rq817

@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include "Accessibility.h"
 #include "CheckBox.h"
+#include "FieldDomain.h"
 #include "FieldTable.h"
 #include "FrameStyle.h"
 #include "ListBox.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 #include <future>
@@ -63,6 +66,20 @@ QString fileStem(const SettingsControls &settings)
         stem += QLatin1Char('-') + settings.text(Field::Ssid);
     stem.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));
     return stem.isEmpty() ? QStringLiteral("rq817") : stem;
+}
+
+// What a screen reader calls a field: its caption, with the frame where the caption
+// alone says nothing ("Beep Enable", not "Enable").
+QString spokenName(const FieldRow &field)
+{
+    const QString caption = QString::fromLatin1(field.caption).trimmed();
+    if (caption.isEmpty()) // "VirtualGpsPosition" -> "Virtual Gps Position"
+        return QString::fromLatin1(field.name)
+            .replace(QRegularExpression(QStringLiteral("(?<=[a-z])(?=[A-Z])")),
+                     QStringLiteral(" "));
+    if (caption == QLatin1String("Enable"))
+        return QStringLiteral("%1 %2").arg(QLatin1String(field.frame), caption);
+    return caption;
 }
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
@@ -119,6 +136,7 @@ void MainWindow::build()
     auto *background = new QPushButton(this);
     background->setFlat(true);
     background->setFocusPolicy(Qt::NoFocus);
+    hideFromAssistiveTechnology(background);
     placed(background, "Command9");
 
     for (const FrameLayout &f : frameLayouts()) {
@@ -137,10 +155,12 @@ void MainWindow::build()
     placed(plainLabel(QStringLiteral("MHz"), nullptr), "Label1");
 
     m_port = new ListBox(true);
+    m_port->setAccessibleName(QStringLiteral("Port"));
     placed(m_port, "CmbCommPort");
     connect(m_port, &QComboBox::currentTextChanged, this, &MainWindow::updatePortDevice);
 
     m_portDevice = plainLabel({}, nullptr);
+    hideFromAssistiveTechnologyWhileEmpty(m_portDevice);
     QFont tiny = narrow;
     tiny.setPixelSize(9);
     m_portDevice->setFont(tiny);
@@ -165,6 +185,7 @@ void MainWindow::build()
     placed(m_version, "Label17");
 
     m_status = plainLabel({}, nullptr);
+    hideFromAssistiveTechnologyWhileEmpty(m_status);
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_status->setWordWrap(true);
     placed(m_status, "Label19");
@@ -198,7 +219,25 @@ void MainWindow::build()
     placed(exit, "Command3");
     connect(exit, &QPushButton::clicked, this, &MainWindow::onExitClicked);
 
-    m_rawLogBox = new QLineEdit(QStringLiteral("Text16"));
+    // Keys for the four buttons. Their captions stay as they are, so the keys are
+    // window shortcuts, not mnemonics; each acts as a click would, and only while its
+    // button can be clicked.
+    const std::pair<QPushButton *, const char *> keys[] = {
+        {m_read, "Ctrl+R"}, {m_write, "Ctrl+W"}, {m_loadDefault, "Ctrl+D"}, {exit, "Ctrl+Q"}};
+    for (const auto &[button, key] : keys) {
+        const QKeySequence sequence(QString::fromLatin1(key));
+        auto *shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, button, [button = button] {
+            if (button->isEnabled())
+                button->click();
+        });
+        button->setToolTip(sequence.toString(QKeySequence::NativeText));
+    }
+
+    // Hidden before it has a text: its interface is made, and kept, at the first change.
+    m_rawLogBox = new QLineEdit;
+    hideFromAssistiveTechnology(m_rawLogBox);
+    m_rawLogBox->setText(QStringLiteral("Text16"));
     m_rawLogBox->setReadOnly(true);
     m_rawLogBox->setFocusPolicy(Qt::NoFocus);
     placed(m_rawLogBox, "TxtDisp");
@@ -207,6 +246,7 @@ void MainWindow::build()
     m_rawLogFlush->setSingleShot(true);
     connect(m_rawLogFlush, &QTimer::timeout, this,
             [this] { m_rawLogBox->setText(QString::fromLatin1(m_rawLog)); });
+    setFocusOrder();
 }
 
 void MainWindow::buildField(const FieldRow &field)
@@ -253,6 +293,7 @@ void MainWindow::buildField(const FieldRow &field)
         m_outputGroup = new QButtonGroup(this);
         for (int i = 0; i < field.items.size(); ++i) {
             auto *button = new QRadioButton(field.items[i]);
+            button->setToolTip(allowedValues(field.field));
             m_outputGroup->addButton(button, i);
             placed(button, optionName(i).toLatin1().constData());
         }
@@ -266,11 +307,44 @@ void MainWindow::buildField(const FieldRow &field)
     }
     }
     m_fields[indexOf(field.field)] = placed(widget, field.control);
+    widget->setAccessibleName(spokenName(field));
+    widget->setToolTip(allowedValues(field.field));
 
     if (*field.captionControl) {
-        m_captions[indexOf(field.field)] =
-            placed(plainLabel(QString::fromLatin1(field.caption), nullptr), field.captionControl);
+        auto *caption = plainLabel(QString::fromLatin1(field.caption), nullptr);
+        caption->setBuddy(widget);
+        m_captions[indexOf(field.field)] = placed(caption, field.captionControl);
     }
+}
+
+// Tab goes through the frames in the order they are laid out, and inside each from
+// top to bottom and left to right; the buttons on the client area come last.
+void MainWindow::setFocusOrder()
+{
+    QHash<const QWidget *, int> frameRank;
+    for (const FrameLayout &f : frameLayouts()) {
+        if (!f.parent)
+            frameRank.insert(m_frames.value(QLatin1String(f.name)), frameRank.size());
+    }
+    auto rank = [&](const QWidget *w) {
+        for (const QWidget *p = w; p && p != this; p = p->parentWidget()) {
+            if (frameRank.contains(p))
+                return frameRank.value(p);
+        }
+        return static_cast<int>(frameRank.size());
+    };
+    QList<QWidget *> focusable;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w->window() == this && w->focusPolicy() & Qt::TabFocus && !w->focusProxy())
+            focusable << w;
+    }
+    std::stable_sort(focusable.begin(), focusable.end(), [&](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapTo(this, QPoint());
+        const QPoint pb = b->mapTo(this, QPoint());
+        return std::make_tuple(rank(a), pa.y(), pa.x()) < std::make_tuple(rank(b), pb.y(), pb.x());
+    });
+    for (qsizetype i = 1; i < focusable.size(); ++i)
+        setTabOrder(focusable[i - 1], focusable[i]);
 }
 
 QWidget *MainWindow::placed(QWidget *widget, const char *control)

@@ -86,6 +86,7 @@ private:
     void build();
     void buildField(const FieldRow &field);
     QWidget *placed(QWidget *widget, const char *control);
+    void setFocusOrder();
     void onExitClicked();
     void onReadClicked();
     void saveSettingsFile(const QString &suggestedName);

@@ -1,0 +1,164 @@
+// What keyboard users and screen readers get: names, hidden furniture, tooltips,
+// shortcuts and the focus order, through Qt's accessibility interfaces (the ones
+// the AT-SPI bridge publishes) and real key presses.
+#include "WindowFixture.h"
+#include "WindowLayout.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+using namespace rq817::test;
+
+namespace {
+
+class Accessibility : public ::testing::Test, public WindowFixture
+{
+protected:
+    MainWindow *w = nullptr;
+
+    void SetUp() override
+    {
+        w = &open();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    QAccessibleInterface *accessible(const char *name) const
+    {
+        auto *widget = find<QWidget>(name);
+        EXPECT_TRUE(widget) << name;
+        return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    }
+    void press(const char *key)
+    {
+        const QKeySequence sequence(QString::fromLatin1(key));
+        QTest::keySequence(w, sequence);
+    }
+};
+
+TEST_F(Accessibility, EveryControlIsNamedByItsCaption)
+{
+    const std::pair<const char *, const char *> names[] = {
+        {"Text1", "Callsign"},
+        {"Combo5", "SSID"},
+        {"Text8", "Low speed"},
+        {"Combo2", "PTT Delay ms"},
+        {"Check1", "MIC-E"},
+        {"Check3", "Beep Enable"}, // the frame says what " Enable" enables
+        {"Check7", "Hight altitude Enable"},
+        {"Text2", "Virtual Gps Position"}, // no caption of its own
+        {"Option2(1)", "Waypoint Out"},
+        {"CmbCommPort", "Port"},
+        {"Command1", "Read Config"},
+        {"SaveFile", "Save File..."},
+    };
+    for (const auto &[control, name] : names) {
+        QAccessibleInterface *a = accessible(control);
+        ASSERT_TRUE(a) << control;
+        EXPECT_EQ(a->text(QAccessible::Name), QLatin1String(name)) << control;
+        EXPECT_FALSE(a->state().invisible) << control;
+    }
+    // Every field has a name, and no two share one.
+    QSet<QString> seen;
+    for (const FieldRow &row : fieldTable()) {
+        const char *control = row.kind == FieldKind::Option ? "Option2(0)" : row.control;
+        const QString name = accessible(control)->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << control;
+        EXPECT_FALSE(seen.contains(name)) << qPrintable(name);
+        seen.insert(name);
+    }
+}
+
+TEST_F(Accessibility, TheBackgroundAndEmptyLabelsAreHidden)
+{
+    EXPECT_TRUE(accessible("Command9")->state().invisible);
+    EXPECT_TRUE(accessible("TxtDisp")->state().invisible) << "the raw log is never shown";
+
+    QAccessibleInterface *status = accessible("Label19");
+    w->setStatus({});
+    EXPECT_TRUE(status->state().invisible);
+    press("Ctrl+D");
+    EXPECT_FALSE(status->state().invisible);
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("Default Load Successed"));
+    EXPECT_EQ(status->role(), QAccessible::StaticText);
+}
+
+TEST_F(Accessibility, TooltipsGiveTheAllowedValues)
+{
+    const std::pair<const char *, const char *> tips[] = {
+        {"Text1", "3 to 6 letters and digits"},
+        {"Combo5", "0 to 15"},
+        {"Text10", "0000 to 9999"},
+        {"Text3", "xxx.xxxx"},
+        {"Combo6", "from -45 to 45"},
+        {"Text8", "from 0 to 999"},
+        {"Option2(2)", "KISS Out, Waypoint Out"},
+        {"Text6", "Up to 40 characters"},
+    };
+    for (const auto &[control, tip] : tips)
+        EXPECT_TRUE(find<QWidget>(control)->toolTip().contains(QLatin1String(tip)))
+            << control << ": " << qPrintable(find<QWidget>(control)->toolTip());
+}
+
+TEST_F(Accessibility, ShortcutsActAsClicksAndOnlyWhileTheButtonCan)
+{
+    const QString status = w->status();
+    press("Ctrl+W"); // Write Config is disabled until a read or Load Default
+    EXPECT_EQ(w->status(), status);
+    press("Ctrl+D");
+    EXPECT_EQ(w->status(), QStringLiteral("Default Load Successed"));
+    press("Ctrl+W");
+    EXPECT_EQ(w->status(), QStringLiteral("No port to write to yet: click Read Config first."));
+    press("Ctrl+R"); // no port chosen
+    EXPECT_NE(w->status(), QStringLiteral("No port to write to yet: click Read Config first."));
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    press("Ctrl+Q");
+    EXPECT_EQ(questioner.asked.size(), 1);
+    // The captions stay as they are.
+    EXPECT_EQ(find<QPushButton>("Command2")->text(), QStringLiteral("Write Config"));
+}
+
+// Tab visits the frames in their order and every enabled setting on the way.
+TEST_F(Accessibility, TabFollowsTheFrames)
+{
+    press("Ctrl+D");
+    QHash<QString, int> frameRank;
+    for (const FrameLayout &f : frameLayouts()) {
+        if (!f.parent)
+            frameRank.insert(QLatin1String(f.name), frameRank.size());
+    }
+    auto rankOf = [&](const QWidget *widget) {
+        for (const QWidget *p = widget; p && p != w; p = p->parentWidget()) {
+            if (frameRank.contains(p->objectName()))
+                return frameRank.value(p->objectName());
+        }
+        return static_cast<int>(frameRank.size());
+    };
+
+    find<QWidget>("Text1")->setFocus();
+    QStringList visited;
+    int lastRank = 0;
+    for (int i = 0; i < 80; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        const QString name = focus->objectName();
+        if (visited.contains(name))
+            break;
+        visited << name;
+        EXPECT_GE(rankOf(focus), lastRank) << qPrintable(visited.join(' '));
+        lastRank = rankOf(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (const FieldRow &row : fieldTable()) {
+        if (row.kind != FieldKind::Option && w->isEnabled(row.field))
+            EXPECT_TRUE(visited.contains(QLatin1String(row.control))) << row.control;
+    }
+    for (const char *button : {"CmbCommPort", "Command1", "Command0", "Command3", "SaveFile"})
+        EXPECT_TRUE(visited.contains(QLatin1String(button))) << button;
+}
+
+} // namespace
