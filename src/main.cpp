@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "MessageBoxQuestioner.h"
+#include "ProgramStart.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
 #include "WaitMs.h"
@@ -8,7 +9,15 @@
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto status = rq817::answerCommandLine(arguments))
+        return *status;
+
+    rq817::endPlainlyWithoutDisplay();
     QApplication app(argc, argv);
+    rq817::displayReached();
     QApplication::setApplicationName(QStringLiteral("rq817-config"));
 
     const QString settingsFile = rq817::settingsFilePath();

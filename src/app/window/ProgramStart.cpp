@@ -1,0 +1,77 @@
+#include "ProgramStart.h"
+
+#include "ConfigFile.h"
+
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace rq817 {
+namespace {
+
+const char Usage[] =
+    "Usage: rq817-config [--help] [--version]\n"
+    "\n"
+    "Configures the RQ817 APRS tracker over its serial cable: pick the port, click\n"
+    "Read Config and restart the tracker, change what you need, click Write Config.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the program's version and exit\n"
+    "\n"
+    "rq817ctl does the same from the command line; rq817-sim is a stand-in tracker\n"
+    "on a pseudo-terminal for trying either without one.\n";
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt says why in several warnings before it gives up; the user gets one line.
+void onStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "rq817-config: no display could be opened (is DISPLAY or "
+                             "WAYLAND_DISPLAY set to a running desktop?)\n");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    const QLatin1String category(context.category ? context.category : "");
+    if (category.startsWith(QLatin1String("qt.qpa")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (argument == QLatin1String("--version")) {
+            std::printf("%s\n", qPrintable(programNameAndVersion()));
+            return 0;
+        }
+    }
+    // Qt's own options (-platform, -style ...) are for QApplication to take.
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1String("--"))) {
+            std::fprintf(stderr, "rq817-config: unknown option %s; see rq817-config --help\n",
+                         qPrintable(argument));
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
+void endPlainlyWithoutDisplay()
+{
+    previousHandler = qInstallMessageHandler(onStartMessage);
+}
+
+void displayReached()
+{
+    qInstallMessageHandler(previousHandler);
+}
+
+} // namespace rq817

@@ -1,0 +1,66 @@
+// The window program as a user starts it from a shell, with no display at all.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Finished
+{
+    int status;
+    QProcess::ExitStatus how;
+    QString out;
+    QString err;
+};
+
+Finished runWithoutDisplay(const QStringList &arguments, const QString &platform = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    if (!platform.isEmpty()) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+    }
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(RQ817_PROGRAM), arguments);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitCode(), p.exitStatus(), QString::fromLocal8Bit(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+TEST(Program, HelpAndVersionNeedNoDisplay)
+{
+    const Finished help = runWithoutDisplay({QStringLiteral("--help")});
+    EXPECT_EQ(help.how, QProcess::NormalExit);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(QLatin1String("Usage: rq817-config"))) << qPrintable(help.out);
+    EXPECT_TRUE(help.err.isEmpty()) << qPrintable(help.err);
+
+    const Finished version = runWithoutDisplay({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QStringLiteral("rq817-config " RQ817_VERSION "\n"));
+}
+
+TEST(Program, WithoutADisplayItSaysSoInOneLine)
+{
+    // No display named at all, and one named that is not there.
+    for (const QString &platform : {QString(), QStringLiteral("xcb")}) {
+        const Finished run = runWithoutDisplay({}, platform);
+        EXPECT_EQ(run.how, QProcess::NormalExit) << "no abort";
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << qPrintable(run.err);
+        EXPECT_TRUE(run.err.startsWith(QLatin1String("rq817-config: no display")))
+            << qPrintable(run.err);
+    }
+}
+
+TEST(Program, AnUnknownOptionIsAUsageError)
+{
+    const Finished run = runWithoutDisplay({QStringLiteral("--frobnicate")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QLatin1String("--frobnicate"))) << qPrintable(run.err);
+}
+
+} // namespace
