@@ -19,7 +19,7 @@
 #include <thread>
 
 using namespace rq817;
-using namespace rq817::test;
+using namespace rq817::sim;
 using namespace std::chrono;
 
 namespace {

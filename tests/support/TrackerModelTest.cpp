@@ -17,7 +17,7 @@ void PrintTo(const QByteArray &bytes, std::ostream *os)
     *os << '}';
 }
 
-using namespace rq817::test;
+using namespace rq817::sim;
 using namespace std::chrono;
 using Kind = TrackerCommand::Kind;
 

@@ -2,11 +2,11 @@
 
 #include <QByteArray>
 
-namespace rq817::test {
+namespace rq817::sim {
 
 // Bytes for people: NUL, CR and LF as \0, \r and \n, anything else outside printable
-// ASCII as \xNN, a backslash doubled. Header only, so that the fuzz targets, built
-// without the test libraries, print bytes the same way.
+// ASCII as \xNN, a backslash doubled. Header only, so that the fuzz targets, which
+// link none of the simulator, print bytes the same way.
 inline QByteArray printableBytes(const QByteArray &raw)
 {
     QByteArray out;
@@ -28,4 +28,4 @@ inline QByteArray printableBytes(const QByteArray &raw)
     return out;
 }
 
-} // namespace rq817::test
+} // namespace rq817::sim
