@@ -79,7 +79,7 @@ private:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tracker_sim"));
+    QCoreApplication::setApplicationName(QStringLiteral("rq817-sim"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
