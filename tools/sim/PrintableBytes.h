@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
 
 namespace rq817::sim {
 
@@ -24,6 +26,44 @@ inline QByteArray printableBytes(const QByteArray &raw)
             out += c;
         else
             out += "\\x" + QByteArray::number(code, 16).rightJustified(2, '0');
+    }
+    return out;
+}
+
+// The bytes that printableBytes() printed as `text`, or nothing if a backslash in it
+// starts none of the escapes it writes.
+inline std::optional<QByteArray> bytesFromPrintable(QByteArrayView text)
+{
+    const auto hexDigit = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        const char escape = i + 1 < text.size() ? text[++i] : '\0';
+        if (escape == '\\')
+            out += '\\';
+        else if (escape == '0')
+            out += '\0';
+        else if (escape == 'r')
+            out += '\r';
+        else if (escape == 'n')
+            out += '\n';
+        else if (escape == 'x' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+                 hexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+            i += 2;
+        } else
+            return std::nullopt;
     }
     return out;
 }
