@@ -6,6 +6,10 @@
 
 namespace rq817::sim {
 
+// The bytes written as a backslash and a letter, and their letters.
+inline constexpr char EscapedBytes[] = {'\\', '\0', '\r', '\n'};
+inline constexpr char EscapeLetters[] = {'\\', '0', 'r', 'n'};
+
 // Bytes for people: NUL, CR and LF as \0, \r and \n, anything else outside printable
 // ASCII as \xNN, a backslash doubled. Header only, so that the fuzz targets, which
 // link none of the simulator, print bytes the same way.
@@ -14,14 +18,9 @@ inline QByteArray printableBytes(const QByteArray &raw)
     QByteArray out;
     for (const char c : raw) {
         const auto code = static_cast<unsigned char>(c);
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\0')
-            out += "\\0";
-        else if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
+        const auto escape = QByteArrayView(EscapedBytes, sizeof EscapedBytes).indexOf(c);
+        if (escape >= 0)
+            out += QByteArray("\\") + EscapeLetters[escape];
         else if (code >= 32 && code < 127)
             out += c;
         else
@@ -49,21 +48,17 @@ inline std::optional<QByteArray> bytesFromPrintable(QByteArrayView text)
             out += text[i];
             continue;
         }
-        const char escape = i + 1 < text.size() ? text[++i] : '\0';
-        if (escape == '\\')
-            out += '\\';
-        else if (escape == '0')
-            out += '\0';
-        else if (escape == 'r')
-            out += '\r';
-        else if (escape == 'n')
-            out += '\n';
-        else if (escape == 'x' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
-                 hexDigit(text[i + 2]) >= 0) {
+        const char letter = i + 1 < text.size() ? text[++i] : '\0';
+        const auto escape = QByteArrayView(EscapeLetters, sizeof EscapeLetters).indexOf(letter);
+        if (escape >= 0) {
+            out += EscapedBytes[escape];
+        } else if (letter == 'x' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+                   hexDigit(text[i + 2]) >= 0) {
             out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
             i += 2;
-        } else
+        } else {
             return std::nullopt;
+        }
     }
     return out;
 }
