@@ -34,8 +34,8 @@ public:
     bool load(TrackerModel &model, QString *error);
 
     // Writes the model's settings unless the file holds them already, as one step: a
-    // reader finds the old file or the new one, never a part. False, with the reason
-    // in *error, if the file cannot be written.
+    // reader finds the old file or the new one, never one half written. False, with
+    // the reason in *error, if the file cannot be written.
     bool save(const TrackerModel &model, QString *error);
 
 private:
