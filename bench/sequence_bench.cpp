@@ -26,7 +26,7 @@ constexpr double MaxOvershootMs = 20;
 
 // Arrival time of each command: a chunk that begins with "@" starts one (the alias
 // code of the digipeater command arrives on its own and belongs to the one before).
-QVector<Clock::time_point> commandArrivals(const test::FakeTracker &tracker)
+QVector<Clock::time_point> commandArrivals(const sim::FakeTracker &tracker)
 {
     QVector<Clock::time_point> starts;
     for (const auto &chunk : tracker.chunks()) {
@@ -62,7 +62,7 @@ void report(const char *what, const QVector<Clock::time_point> &arrivals,
 }
 
 template <typename Run>
-void measure(const char *what, test::FakeTracker &tracker, Run run, const QVector<int> &pauses)
+void measure(const char *what, sim::FakeTracker &tracker, Run run, const QVector<int> &pauses)
 {
     tracker.clearReceived();
     const double cpuBefore = cpuSeconds();
@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 
-    test::FakeTracker tracker;
+    sim::FakeTracker tracker;
     tracker.nameAs(1, settingsFilePath());
     QtSerialComm comm([](int n) { return devicePathForPort(n, settingsFilePath()); });
     TrackerSettings settings;

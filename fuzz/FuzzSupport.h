@@ -17,7 +17,7 @@ namespace rq817::fuzz {
 
 inline QByteArray printable(const QByteArray &bytes)
 {
-    return test::printableBytes(bytes);
+    return sim::printableBytes(bytes);
 }
 
 inline QByteArray printable(const QString &text)

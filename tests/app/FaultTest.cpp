@@ -21,6 +21,7 @@
 #include <thread>
 
 using namespace rq817;
+using namespace rq817::sim;
 using namespace rq817::test;
 using namespace std::chrono;
 

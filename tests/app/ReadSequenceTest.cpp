@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace rq817;
+using namespace rq817::sim;
 using namespace rq817::test;
 using namespace std::chrono;
 

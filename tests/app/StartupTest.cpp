@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 using namespace rq817;
+using namespace rq817::sim;
 using namespace rq817::test;
 
 namespace {

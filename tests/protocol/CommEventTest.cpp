@@ -11,6 +11,7 @@
 #include <QThread>
 
 using namespace rq817;
+using namespace rq817::sim;
 using namespace rq817::test;
 using namespace std::chrono_literals;
 

@@ -184,7 +184,7 @@ qint64 pidThatNeverRuns()
 class DeviceExamination : public ::testing::Test
 {
 protected:
-    rq817::test::FakeTracker tracker;
+    sim::FakeTracker tracker;
     QString device = tracker.devicePath();
 };
 
@@ -297,7 +297,7 @@ TEST_F(DeviceExamination, OnlyTheProgramsOwnPortsLockIsNoObstacle)
     EXPECT_EQ(examineDevice(link, device), std::nullopt);
     EXPECT_EQ(examineDevice(device, link), std::nullopt);
 
-    rq817::test::FakeTracker another;
+    sim::FakeTracker another;
     ASSERT_TRUE(examineDevice(device, another.devicePath()).has_value());
 }
 

@@ -140,7 +140,7 @@ TEST_F(AssignNewDevices, OnlySixteenNamesAreHandedOutAndRunningAgainChangesNothi
 class PortNumberForDevice : public AssignNewDevices
 {
 protected:
-    test::FakeTracker tracker;
+    sim::FakeTracker tracker;
     QString device = tracker.devicePath();
 };
 
@@ -148,7 +148,7 @@ TEST_F(PortNumberForDevice, ADeviceAlreadyNamedKeepsItsNumberThroughEitherPath)
 {
     const QString link = settings.folder() + QStringLiteral("/usb-RQ817-if00-port0");
     ASSERT_TRUE(QFile::link(device, link));
-    test::FakeTracker other;
+    sim::FakeTracker other;
     const QString otherLink = settings.folder() + QStringLiteral("/usb-other-if00-port0");
     ASSERT_TRUE(QFile::link(other.devicePath(), otherLink));
     WriteINI("Ports", "COM5", link, file);
@@ -181,7 +181,7 @@ TEST_F(PortNumberForDevice, ANewDeviceTakesTheLowestFreeNumberOnce)
     EXPECT_EQ(portNumberForDevice(device, file), 2) << "named by the new entry";
 
     // Named only beyond COM16, where no port can use it: it gets a usable number too.
-    test::FakeTracker beyond;
+    sim::FakeTracker beyond;
     WriteINI("Ports", "COM17", beyond.devicePath(), file);
     EXPECT_EQ(portNumberForDevice(beyond.devicePath(), file), 4);
     EXPECT_EQ(entry(4), beyond.devicePath());
@@ -227,7 +227,7 @@ TEST(DescribePort, ShowsThePathAndTheSystemsDescription)
 {
     test::TempSettings settings;
     const QString file = settings.folder() + QStringLiteral("/RUDEdar.ini");
-    test::FakeTracker tracker;
+    sim::FakeTracker tracker;
     const QString device = tracker.devicePath();
     WriteINI("Ports", "COM3", device, file);
     WriteINI("Ports", "COM4", "/dev/does-not-exist", file);
@@ -248,7 +248,7 @@ TEST(DescribePort, SaysWhyAPortCannotBeUsed)
     const QString file = settings.folder() + QStringLiteral("/RUDEdar.ini");
     const QString plainFile = settings.folder() + QStringLiteral("/ttyUSB0");
     QFile(plainFile).open(QIODevice::WriteOnly);
-    test::FakeTracker tracker;
+    sim::FakeTracker tracker;
     QSerialPort holder(tracker.devicePath());
     ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
     WriteINI("Ports", "COM1", tracker.devicePath(), file);

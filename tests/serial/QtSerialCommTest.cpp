@@ -91,7 +91,7 @@ protected:
     }
 
     test::TempSettings settings;
-    test::FakeTracker tracker;
+    sim::FakeTracker tracker;
     QtSerialComm comm{[this](int number) {
         return devicePathForPort(number, settings.file());
     }};

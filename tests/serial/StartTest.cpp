@@ -134,7 +134,7 @@ class StartOnATracker : public ::testing::Test
 {
 protected:
     test::TempSettings settings;
-    test::FakeTracker tracker;
+    sim::FakeTracker tracker;
     QtSerialComm comm{[](int n) {
         return devicePathForPort(n, settingsFilePath());
     }};

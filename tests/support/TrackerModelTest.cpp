@@ -1,12 +1,10 @@
 #include "TrackerModel.h"
+#include "ProgramSide.h"
 #include "TrackerEmulator.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <thread>
-#include <unistd.h>
 
 // Wire bytes are mostly unprintable, so show every byte's code.
 void PrintTo(const QByteArray &bytes, std::ostream *os)
@@ -17,7 +15,8 @@ void PrintTo(const QByteArray &bytes, std::ostream *os)
     *os << '}';
 }
 
-using namespace rq817::test;
+using namespace rq817::sim;
+using rq817::test::ProgramSide;
 using namespace std::chrono;
 using Kind = TrackerCommand::Kind;
 
@@ -420,55 +419,6 @@ TEST(TrackerModel, nineteenWritesComeBackInTheReply)
 }
 
 // ---- The emulator on its pseudo-terminal ---------------------------------------------------
-
-namespace {
-
-// The program's end of the terminal, opened as a port is opened.
-class ProgramSide
-{
-public:
-    explicit ProgramSide(const QString &path)
-        : m_fd(::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY))
-    {
-    }
-    ~ProgramSide()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool isOpen() const { return m_fd >= 0; }
-
-    void send(const QByteArray &bytes)
-    {
-        ASSERT_EQ(::write(m_fd, bytes.constData(), bytes.size()), bytes.size());
-    }
-
-    // Reads until `count` bytes have come or the timeout passes.
-    QByteArray receive(qsizetype count, milliseconds timeout)
-    {
-        QByteArray got;
-        const auto deadline = steady_clock::now() + timeout;
-        while (got.size() < count) {
-            const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
-            if (left <= milliseconds(0))
-                break;
-            pollfd fd{m_fd, POLLIN, 0};
-            if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0)
-                break;
-            char buffer[512];
-            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            got.append(buffer, n);
-        }
-        return got;
-    }
-
-private:
-    int m_fd;
-};
-
-} // namespace
 
 TEST(TrackerEmulator, answersOverTheTerminalAndTimesEachCommandByItsFirstByte)
 {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace rq817::test {
+namespace rq817::sim {
 
 namespace {
 
@@ -373,4 +373,4 @@ void TrackerModel::apply(const TrackerCommand &command)
     stored = command.value + stored.mid(command.value.size());
 }
 
-} // namespace rq817::test
+} // namespace rq817::sim

@@ -7,7 +7,7 @@
 #include <optional>
 #include <thread>
 
-namespace rq817::test {
+namespace rq817::sim {
 
 using namespace std::chrono;
 
@@ -248,4 +248,4 @@ bool TrackerEmulator::waitForCommands(int count, milliseconds timeout)
         [this, count](const QByteArray &) { return commands().size() >= count; }, timeout);
 }
 
-} // namespace rq817::test
+} // namespace rq817::sim

@@ -7,14 +7,14 @@
 #include <functional>
 #include <memory>
 
-namespace rq817::test {
+namespace rq817::sim {
 
 // A tracker stand-in on a pseudo-terminal. The program opens the terminal's
 // device exactly as it opens a real port; the fake records every byte it receives,
-// with the moment it arrived, and sends whatever a test tells it to.
+// with the moment it arrived, and sends whatever it is told to.
 //
 // Reading runs on a thread of its own, so arrival times are taken when the bytes
-// reach the terminal, not when the test's event loop gets round to them.
+// reach the terminal, not when the caller's event loop gets round to them.
 class FakeTracker
 {
 public:
@@ -85,4 +85,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-} // namespace rq817::test
+} // namespace rq817::sim

@@ -22,7 +22,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace rq817::test {
+namespace rq817::sim {
 
 struct FakeTracker::Impl
 {
@@ -362,4 +362,4 @@ bool FakeTracker::waitForBytes(int count, std::chrono::milliseconds timeout)
     return waitUntil([count](const QByteArray &bytes) { return bytes.size() >= count; }, timeout);
 }
 
-} // namespace rq817::test
+} // namespace rq817::sim

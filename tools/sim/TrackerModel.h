@@ -8,7 +8,7 @@
 #include <optional>
 #include <ostream>
 
-namespace rq817::test {
+namespace rq817::sim {
 
 // One thing the program sent, as the tracker took it.
 struct TrackerCommand
@@ -109,4 +109,4 @@ private:
     QVector<TrackerCommand> m_commands;
 };
 
-} // namespace rq817::test
+} // namespace rq817::sim

@@ -1,10 +1,12 @@
 // A stand-in RQ817 on a pseudo-terminal, for trying the program without the tracker:
-// it answers the handshake, the settings request and every write as a tracker with
-// factory settings would, and prints each command it receives.
+// it answers the handshake, the settings request and every write as a tracker would,
+// and prints each command it receives. Its settings start at the factory values, or
+// at those kept in the --state file, which each change is saved to.
 
 #include "IniFile.h"
 #include "PortNames.h"
 #include "SettingsFile.h"
+#include "StateFile.h"
 #include "TrackerEmulator.h"
 
 #include <QCommandLineParser>
@@ -12,14 +14,14 @@
 #include <QDateTime>
 
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 using namespace rq817;
-using namespace rq817::test;
+using namespace rq817::sim;
 using namespace std::chrono;
 
 namespace {
@@ -79,7 +81,7 @@ private:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tracker_sim"));
+    QCoreApplication::setApplicationName(QStringLiteral("rq817-sim"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -113,7 +115,16 @@ int main(int argc, char **argv)
     const QCommandLineOption delay(QStringLiteral("delay"),
                                    QStringLiteral("Answer everything this many milliseconds late."),
                                    QStringLiteral("ms"));
-    parser.addOptions({name, settings, noHandshake, handshakeFrom, noAck, version, delay});
+    const QCommandLineOption state(
+        QStringLiteral("state"),
+        QStringLiteral("Keep the tracker's settings in this file across runs: read at start, "
+                       "written at once if it does not exist (factory settings) or --version "
+                       "changes it, and again after every write that changes a setting. One "
+                       "line per reply line: its number, a blank, its value with the escapes "
+                       "\\\\ \\0 \\r \\n \\xNN; lines left out keep factory values, "
+                       "lines starting with # are ignored."),
+        QStringLiteral("file"));
+    parser.addOptions({name, settings, noHandshake, handshakeFrom, noAck, version, delay, state});
     parser.process(app);
 
     if (parser.isSet(settings) && !parser.isSet(name)) {
@@ -141,13 +152,44 @@ int main(int argc, char **argv)
     model.setAnswersHandshake(!parser.isSet(noHandshake));
     model.setHandshakeFrom(nth);
     model.setAcknowledges(!parser.isSet(noAck));
+    std::optional<StateFile> stateFile;
+    QString error;
+    if (parser.isSet(state)) {
+        stateFile.emplace(parser.value(state));
+        if (!stateFile->load(model, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 2;
+        }
+    }
     if (parser.isSet(version))
         model.setVersion(parser.value(version).toLatin1());
+    if (stateFile && !stateFile->save(model, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
 
     TrackerEmulator tracker(model);
     tracker.setAnswerDelay(milliseconds(delayMs));
     Printer printer;
-    tracker.setObserver([&printer](const TrackerEmulator::Arrival &a) { printer.print(a); });
+    // Write commands wake the main thread, which saves the state file: saving on the
+    // emulator's thread would hold back the tracker's answer for the disk's sake.
+    std::mutex writesMutex;
+    std::condition_variable writesArrived;
+    bool written = false;
+    tracker.setObserver([&](const TrackerEmulator::Arrival &a) {
+        printer.print(a);
+        if (a.command.kind != TrackerCommand::Kind::Write)
+            return;
+        {
+            std::lock_guard lock(writesMutex);
+            written = true;
+        }
+        writesArrived.notify_one();
+    });
+    const auto keepState = [&] {
+        if (stateFile && !stateFile->save(tracker.model(), &error))
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+    };
 
     std::printf("RQ817 stand-in on %s, version \"%s\"\n", qPrintable(tracker.devicePath()),
                 model.version().constData());
@@ -159,14 +201,23 @@ int main(int argc, char **argv)
         }
         std::printf("entered as %s in %s\n", qPrintable(portName(*portNumber)), qPrintable(file));
     }
+    if (stateFile)
+        std::printf("settings kept in %s\n", qPrintable(stateFile->path()));
     std::printf("Ctrl+C ends it.\n");
     std::fflush(stdout);
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    while (!interrupted)
-        std::this_thread::sleep_for(milliseconds(100));
+    while (!interrupted) {
+        std::unique_lock lock(writesMutex);
+        if (!writesArrived.wait_for(lock, milliseconds(100), [&] { return written; }))
+            continue;
+        written = false;
+        lock.unlock();
+        keepState();
+    }
     tracker.setObserver({});
+    keepState();
     std::printf("\n%d commands received\n", static_cast<int>(tracker.commands().size()));
     return 0;
 }

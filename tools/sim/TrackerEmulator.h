@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-namespace rq817::test {
+namespace rq817::sim {
 
 // A tracker on a pseudo-terminal that answers by itself: a FakeTracker whose arriving
 // bytes go to a TrackerModel, whose answers go straight back. The program opens
@@ -67,4 +67,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-} // namespace rq817::test
+} // namespace rq817::sim
