@@ -16,6 +16,7 @@
 
 using namespace rq817;
 using namespace rq817::test;
+using namespace rq817::sim;
 
 namespace {
 
