@@ -32,7 +32,7 @@ QList<SerialDeviceInfo> SystemSerialDevices::devices() const
         const QString location = info.systemLocation();
         const QString canonical = QFileInfo(location).canonicalFilePath();
         result.append({location, stable.value(canonical.isEmpty() ? location : canonical),
-                       info.description()});
+                       info.description(), info.serialNumber()});
     }
     return result;
 }

@@ -11,6 +11,7 @@ struct SerialDeviceInfo
     QString systemLocation; // /dev/ttyUSB0
     QString stableLocation; // /dev/serial/by-id/usb-..., or empty where the device has none
     QString description;    // "CP2102 USB to UART Bridge Controller", or empty
+    QString serialNumber{}; // the adapter's own, where the system reports one
 };
 
 // The serial devices present. Start-up asks it which devices to name; tests

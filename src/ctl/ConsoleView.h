@@ -1,0 +1,45 @@
+#pragma once
+
+#include "SequenceView.h"
+
+#include <QTextStream>
+
+namespace rq817 {
+
+// The status line on standard error. Every text the sequences show is printed once,
+// in the window's words; what a sequence adds to its status line is printed as a
+// line of its own. Progress (the read's attempts, the write's commands) is drawn in
+// place on a terminal and left out elsewhere, where the read's prompt is printed once
+// instead of its attempts.
+class ConsoleView : public RecordedSequenceView
+{
+public:
+    // `countSteps`: the progress counts after the status line (the write's commands);
+    // a read's status texts count its attempts themselves.
+    ConsoleView(QTextStream &err, bool terminal, bool countSteps);
+    ~ConsoleView() override;
+    ConsoleView(const ConsoleView &) = delete;
+    ConsoleView &operator=(const ConsoleView &) = delete;
+
+    void setStatus(const QString &text) override;
+    void showProgress(int done, int total) override;
+
+    // A line of the program's own, after what the sequences showed.
+    void say(const QString &line);
+    // Ends the line that progress is drawn on, before anything else is printed.
+    void finish();
+
+    static const QString RestartPrompt;
+
+private:
+    void show(const QString &line, bool attempt);
+
+    QTextStream &m_err;
+    const bool m_terminal;
+    const bool m_countSteps;
+    QString m_openLine; // on a terminal: the last line shown, not yet ended
+    bool m_openIsAttempt = false;
+    bool m_prompted = false;
+};
+
+} // namespace rq817

@@ -1,0 +1,388 @@
+#include "Ctl.h"
+
+#include "ConsoleView.h"
+#include "FieldDomain.h"
+#include "FieldTable.h"
+#include "Interrupt.h"
+#include "LoadDefault.h"
+#include "PortList.h"
+#include "PortNames.h"
+#include "ReceiveView.h"
+#include "SerialComm.h"
+#include "SerialDevices.h"
+#include "SettingsFile.h"
+#include "SettingsTable.h"
+#include "TrackerCore.h"
+#include "WriteChecks.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+namespace rq817 {
+namespace {
+
+const QString ProgramName = QStringLiteral("rq817ctl");
+
+const QString Description = QStringLiteral(
+    "Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.\n"
+    "\n"
+    "Commands:\n"
+    "  ports               the ports COM1 to COM16, their devices, and whether they can be\n"
+    "                      used now\n"
+    "  read [-o FILE]      reads the tracker's settings into a settings file (to standard\n"
+    "                      output without -o); restart the tracker when asked\n"
+    "  write FILE          writes the settings of a file to the tracker (about 5 seconds)\n"
+    "  defaults [-o FILE]  the factory settings as a settings file\n"
+    "  show FILE           the settings of a file as a table\n"
+    "  diff FILE1 FILE2    the settings that differ between two files\n"
+    "\n"
+    "read and write use the port given with --port, else the port used last.");
+
+const QString ExitStatuses =
+    QStringLiteral("Exit status:\n"
+                   "  0    success\n"
+                   "  1    diff: the files differ\n"
+                   "  2    the command line is wrong\n"
+                   "  3    a settings file cannot be read, is malformed, or cannot be written\n"
+                   "  4    write: a value fails its check; nothing was sent\n"
+                   "  5    the port cannot be opened, or was lost or stalled\n"
+                   "  6    read: the tracker did not answer, or its reply was incomplete\n"
+                   "  7    write: the tracker did not acknowledge\n"
+                   "  130  Ctrl+C stopped a read or a write; the port is closed\n");
+
+// After Ctrl+C the port is closed again this soon whenever a sequence opens it.
+constexpr int KeepClosedMs = 20;
+
+// The core on a plain settings record, its status line on standard error.
+struct Tracker
+{
+    Tracker(const CtlContext &context, bool countSteps, const QString &port = {})
+        : view(context.err, context.terminal, countSteps)
+        , core(settings, view, received, context.settingsFile)
+    {
+        view.setPortText(port);
+    }
+
+    // Runs a sequence with Ctrl+C as its Stop: the port is closed at once and kept
+    // closed, and the sequence ends where it next looks at the port.
+    SequenceResult run(const std::function<SequenceResult()> &sequence)
+    {
+        QTimer keepClosed;
+        keepClosed.setInterval(KeepClosedMs);
+        const auto closePort = [this] {
+            if (core.comm().isOpen())
+                core.comm().close();
+        };
+        QObject::connect(&keepClosed, &QTimer::timeout, closePort);
+        const InterruptWatch watch([&] {
+            interrupted = true;
+            closePort();
+            keepClosed.start();
+        });
+        return sequence();
+    }
+
+    // The status texts have said what went wrong; an interrupted sequence says so too.
+    ExitStatus exitStatus(const SequenceResult &result, const QString &whenInterrupted)
+    {
+        if (result.outcome != Outcome::Done && interrupted) {
+            view.say(whenInterrupted);
+            return ExitStatus::Interrupted;
+        }
+        switch (result.outcome) {
+        case Outcome::Done:
+            return ExitStatus::Success;
+        case Outcome::CheckFailed:
+            return ExitStatus::CheckFailed;
+        case Outcome::NoAnswer:
+        case Outcome::ReplyIncomplete:
+            return ExitStatus::NoAnswer;
+        case Outcome::NotAcknowledged:
+            return ExitStatus::NotAcknowledged;
+        case Outcome::Busy:
+        case Outcome::Stopped: // the port was closed under the sequence, not by Ctrl+C
+        case Outcome::PortUnavailable:
+        case Outcome::PortLost:
+        case Outcome::PortStalled:
+            break;
+        }
+        return ExitStatus::PortFault;
+    }
+
+    TrackerSettings settings;
+    ConsoleView view;
+    RecordedReceiveView received;
+    TrackerCore core;
+    bool interrupted = false;
+};
+
+struct Invocation
+{
+    const CtlContext &context;
+    QStringList files;
+    QString port;
+    QString output;
+};
+
+std::optional<ConfigFile> openSettingsFile(const QString &path, const CtlContext &c)
+{
+    auto parsed = readConfigFile(path);
+    if (const auto *error = std::get_if<ConfigError>(&parsed)) {
+        c.err << error->message << '\n' << Qt::flush;
+        return std::nullopt;
+    }
+    return std::get<ConfigFile>(std::move(parsed));
+}
+
+// Whether a file can be written there, found out before a read: its values would
+// be lost with the file, and the tracker restarted for nothing.
+std::optional<QString> unwritable(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("%1 cannot be written: it is a folder.").arg(path);
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 cannot be written: %2.").arg(path, probe.errorString());
+    probe.cancelWriting(); // nothing is left behind
+    return std::nullopt;
+}
+
+// To the file, whole or not at all, or to standard output without one.
+ExitStatus save(const ConfigFile &file, const QString &path, const CtlContext &c)
+{
+    if (!path.isEmpty()) {
+        if (const auto error = writeConfigFile(path, file)) {
+            c.err << *error << '\n' << Qt::flush;
+            return ExitStatus::BadFile;
+        }
+        return ExitStatus::Success;
+    }
+    // Checked as a file is: what is printed must open again.
+    for (const FieldRow &row : fieldTable()) {
+        if (const auto problem = domainProblem(file.settings, row.field)) {
+            c.err << QStringLiteral("The settings were not printed: %1 %2.")
+                         .arg(QLatin1String(row.name), *problem)
+                  << '\n'
+                  << Qt::flush;
+            return ExitStatus::BadFile;
+        }
+    }
+    c.out << QString::fromUtf8(toConfigJson(file)) << Qt::flush;
+    return ExitStatus::Success;
+}
+
+// As at the window's start-up, so that an adapter plugged in since has its COMn name.
+void nameNewDevices(const CtlContext &c)
+{
+    assignNewDevices(c.devices.devices(), c.settingsFile);
+}
+
+ExitStatus portsCommand(const Invocation &run)
+{
+    const CtlContext &c = run.context;
+    c.out << portList(c.devices.devices(), c.settingsFile) << Qt::flush;
+    return ExitStatus::Success;
+}
+
+ExitStatus readCommand(const Invocation &run)
+{
+    const CtlContext &c = run.context;
+    if (!run.output.isEmpty()) {
+        if (const auto problem = unwritable(run.output)) {
+            c.err << *problem << '\n' << Qt::flush;
+            return ExitStatus::BadFile;
+        }
+    }
+    nameNewDevices(c);
+    Tracker t(c, false, run.port);
+    const SequenceResult result = t.run([&t] { return t.core.read(); });
+    const ExitStatus status = t.exitStatus(
+        result, QStringLiteral("Interrupted: the read was stopped and the port closed."));
+    if (status != ExitStatus::Success)
+        return status;
+    t.view.finish();
+    return save(t.core.config(t.received.version()), run.output, c);
+}
+
+ExitStatus writeCommand(const Invocation &run)
+{
+    const CtlContext &c = run.context;
+    const QString &path = run.files.first();
+    const auto file = openSettingsFile(path, c);
+    if (!file)
+        return ExitStatus::BadFile;
+    Tracker t(c, true, run.port);
+    t.core.applyConfig(file->settings);
+    // Every value is checked before the port is even chosen: a refused write neither
+    // touches the tracker nor raises the port's control lines.
+    if (const auto failed = checkForWrite(t.settings)) {
+        t.view.say(QStringLiteral("%1, \"%2\": %3")
+                       .arg(path, QLatin1String(fieldRow(failed->field).name), failed->message));
+        return ExitStatus::CheckFailed;
+    }
+    nameNewDevices(c);
+    const SequenceResult result = t.run([&t] {
+        const SequenceResult chosen = t.core.usePort();
+        return chosen.outcome == Outcome::Done ? t.core.write() : chosen;
+    });
+    return t.exitStatus(result,
+                        QStringLiteral("Interrupted: the write was stopped and the port closed. "
+                                       "The tracker may hold part of the new settings; write "
+                                       "them again."));
+}
+
+ExitStatus defaultsCommand(const Invocation &run)
+{
+    Tracker t(run.context, false);
+    loadDefaults(t.settings);
+    return save(t.core.config({}), run.output, run.context);
+}
+
+ExitStatus showCommand(const Invocation &run)
+{
+    const auto file = openSettingsFile(run.files.first(), run.context);
+    if (!file)
+        return ExitStatus::BadFile;
+    run.context.out << settingsTable(*file) << Qt::flush;
+    return ExitStatus::Success;
+}
+
+ExitStatus diffCommand(const Invocation &run)
+{
+    const auto from = openSettingsFile(run.files.at(0), run.context);
+    if (!from)
+        return ExitStatus::BadFile;
+    const auto to = openSettingsFile(run.files.at(1), run.context);
+    if (!to)
+        return ExitStatus::BadFile;
+    const QStringList lines = differences(from->settings, to->settings);
+    for (const QString &line : lines)
+        run.context.out << line << '\n';
+    run.context.out << Qt::flush;
+    return lines.isEmpty() ? ExitStatus::Success : ExitStatus::Different;
+}
+
+struct CommandForm
+{
+    const char *name;
+    const char *usage;
+    int files;   // how many file arguments it takes
+    bool output; // takes -o
+    bool port;   // takes --port
+    ExitStatus (*run)(const Invocation &);
+};
+
+constexpr CommandForm Commands[] = {
+    {"ports", "ports", 0, false, false, portsCommand},
+    {"read", "read [-o FILE] [--port PORT]", 0, true, true, readCommand},
+    {"write", "write FILE [--port PORT]", 1, false, true, writeCommand},
+    {"defaults", "defaults [-o FILE]", 0, true, false, defaultsCommand},
+    {"show", "show FILE", 1, false, false, showCommand},
+    {"diff", "diff FILE1 FILE2", 2, false, false, diffCommand},
+};
+
+ExitStatus usageError(const CtlContext &c, const QString &message)
+{
+    c.err << ProgramName << ": " << message << '\n'
+          << "See " << ProgramName << " --help.\n"
+          << Qt::flush;
+    return ExitStatus::Usage;
+}
+
+// The port of --port, else the one used last, as the sequences take it: COMn, or a
+// device path. The port box would take any other text as COM1, so it is refused.
+std::optional<QString> chosenPort(const std::optional<QString> &given, const QString &settingsFile,
+                                  QString *problem)
+{
+    const QString text = given ? given->trimmed() : readCommSettings(settingsFile).port;
+    if (text.isEmpty()) {
+        *problem = QStringLiteral("no port given, and none was used before: give --port COMn or "
+                                  "a device path (%1 ports lists the ports).")
+                       .arg(ProgramName);
+        return std::nullopt;
+    }
+    if (text.startsWith(QLatin1Char('/')))
+        return text;
+    static const QRegularExpression name(QStringLiteral("^COM([0-9]{1,2})$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = name.match(text);
+    const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
+    if (number >= FirstPortNumber && number <= LastPortNumber)
+        return portName(number);
+    *problem = QStringLiteral("%1 is \"%2\"; a port is %3 to %4 or a device path such as "
+                              "/dev/ttyUSB0.")
+                   .arg(given ? QStringLiteral("--port") : QStringLiteral("the port used last"),
+                        text, portName(FirstPortNumber), portName(LastPortNumber));
+    return std::nullopt;
+}
+
+} // namespace
+
+ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Description);
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("One of the commands above, with its files."),
+                                 QStringLiteral("command [FILE...]"));
+    const QCommandLineOption portOption(
+        {QStringLiteral("p"), QStringLiteral("port")},
+        QStringLiteral("read, write: the port, COM1 to COM16 or a device path such as "
+                       "/dev/ttyUSB0. Without it, the port used last."),
+        QStringLiteral("port"));
+    const QCommandLineOption outputOption(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("read, defaults: the settings file to write, instead of standard output."),
+        QStringLiteral("file"));
+    parser.addOption(portOption);
+    parser.addOption(outputOption);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+
+    if (!parser.parse(arguments))
+        return usageError(context, parser.errorText());
+    if (parser.isSet(help)) {
+        context.out << parser.helpText() << '\n' << ExitStatuses << Qt::flush;
+        return ExitStatus::Success;
+    }
+    if (parser.isSet(version)) {
+        context.out << ProgramName << ' ' << QCoreApplication::applicationVersion() << '\n'
+                    << Qt::flush;
+        return ExitStatus::Success;
+    }
+
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty())
+        return usageError(context, QStringLiteral("give a command."));
+    const auto form = std::find_if(std::begin(Commands), std::end(Commands),
+                                   [&](const CommandForm &f) { return words.first() == f.name; });
+    if (form == std::end(Commands))
+        return usageError(context, QStringLiteral("\"%1\" is no command.").arg(words.first()));
+    if (words.size() - 1 != form->files)
+        return usageError(context, QStringLiteral("use: %1 %2").arg(ProgramName, form->usage));
+    if (parser.isSet(portOption) && !form->port)
+        return usageError(context, QStringLiteral("%1 uses no port.").arg(form->name));
+    if (parser.isSet(outputOption) && !form->output)
+        return usageError(context, QStringLiteral("%1 writes no file.").arg(form->name));
+
+    Invocation run{context, words.mid(1), {}, parser.value(outputOption)};
+    if (form->port) {
+        QString problem;
+        std::optional<QString> given;
+        if (parser.isSet(portOption))
+            given = parser.value(portOption);
+        const auto port = chosenPort(given, context.settingsFile, &problem);
+        if (!port)
+            return usageError(context, problem);
+        run.port = *port;
+    }
+    return form->run(run);
+}
+
+} // namespace rq817

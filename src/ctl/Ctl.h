@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ExitStatus.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace rq817 {
+
+class SerialDeviceLister;
+
+// What rq817ctl works with, handed in by main().
+struct CtlContext
+{
+    QString settingsFile; // the INI file: ports and the port used last
+    const SerialDeviceLister &devices;
+    QTextStream &out; // settings files, tables, the port list
+    QTextStream &err; // status texts, errors, progress
+    bool terminal;    // err is a terminal: progress is drawn there
+};
+
+// Runs the command line (the program's name first) and tells how it ended.
+ExitStatus runCtl(const QStringList &arguments, const CtlContext &context);
+
+} // namespace rq817

@@ -1,0 +1,77 @@
+#include "SettingsTable.h"
+
+#include "Columns.h"
+#include "FieldTable.h"
+
+namespace rq817 {
+namespace {
+
+// The caption beside the control; the field's name in the file where the window
+// shows none (the option group, the virtual GPS position).
+QString caption(const FieldRow &row)
+{
+    const QString shown = QString::fromLatin1(row.caption).trimmed();
+    return shown.isEmpty() ? QString::fromLatin1(row.name) : shown;
+}
+
+// Quoted, so that an empty text or blanks at the ends show; checks are words.
+QString quotedValue(const SettingsControls &settings, const FieldRow &row)
+{
+    const QString value = valueText(settings, row.field);
+    return row.kind == FieldKind::Check ? value : QLatin1Char('"') + value + QLatin1Char('"');
+}
+
+} // namespace
+
+QString valueText(const SettingsControls &settings, Field f)
+{
+    const FieldRow &row = fieldRow(f);
+    const int state = settings.state(f);
+    switch (row.kind) {
+    case FieldKind::Check:
+        return state == 2   ? QStringLiteral("greyed")
+               : state == 1 ? QStringLiteral("checked")
+                            : QStringLiteral("unchecked");
+    case FieldKind::Option:
+        return state >= 0 && state < row.items.size() ? row.items.at(state) : QString();
+    default:
+        return settings.text(f);
+    }
+}
+
+QString settingsTable(const ConfigFile &file)
+{
+    QString text;
+    if (!file.trackerVersion.isEmpty())
+        text += QStringLiteral("Tracker version: %1\n").arg(file.trackerVersion);
+    if (!file.program.isEmpty())
+        text += QStringLiteral("Saved by: %1\n").arg(file.program);
+    if (file.saved.isValid())
+        text += QStringLiteral("Saved: %1\n").arg(file.saved.toUTC().toString(Qt::ISODate));
+    if (!text.isEmpty())
+        text += QLatin1Char('\n');
+
+    QVector<QStringList> rows;
+    for (const FieldRow &row : fieldTable())
+        rows << QStringList{QString::fromLatin1(row.frame), caption(row),
+                            valueText(file.settings, row.field)};
+    text += alignedColumns(rows);
+    return text;
+}
+
+QStringList differences(const SettingsControls &from, const SettingsControls &to)
+{
+    QStringList lines;
+    for (const FieldRow &row : fieldTable()) {
+        const bool byState = row.kind == FieldKind::Check || row.kind == FieldKind::Option;
+        const bool same = byState ? from.state(row.field) == to.state(row.field)
+                                  : from.text(row.field) == to.text(row.field);
+        if (!same)
+            lines << QStringLiteral("%1: %2 -> %3")
+                         .arg(QLatin1String(row.name), quotedValue(from, row),
+                              quotedValue(to, row));
+    }
+    return lines;
+}
+
+} // namespace rq817

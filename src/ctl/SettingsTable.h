@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ConfigFile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace rq817 {
+
+// A field's value in words: text as it stands, the option group's chosen button, a
+// check box checked, unchecked or greyed.
+QString valueText(const SettingsControls &settings, Field f);
+
+// A settings file for people: what it says of itself, then every field with its
+// frame and the caption the window shows beside it, in aligned columns.
+QString settingsTable(const ConfigFile &file);
+
+// One line for each field whose value differs, in the table's order:
+// `Callsign: "NOCALL" -> "AB1CDE"`. Empty when none does.
+QStringList differences(const SettingsControls &from, const SettingsControls &to);
+
+} // namespace rq817

@@ -1,0 +1,360 @@
+// rq817ctl as a separate process, as a script runs it: its exit status, its output
+// and what a tracker emulator on a pseudo-terminal received. Standard error is no
+// terminal here, so no progress is drawn.
+#include "ConfigFile.h"
+#include "ConsoleView.h"
+#include "ExitStatus.h"
+#include "IniFile.h"
+#include "LoadDefault.h"
+#include "PortDiagnosis.h"
+#include "QtPrinters.h"
+#include "SettingsFile.h"
+#include "SettingsTable.h"
+#include "TempSettings.h"
+#include "TrackerEmulator.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+using namespace rq817;
+// TempSettings stays in rq817::test; the emulator is there, or in rq817::sim where it
+// is part of the simulator.
+namespace rq817::sim {
+}
+using namespace rq817::test;
+using namespace rq817::sim;
+using namespace std::chrono;
+
+namespace {
+
+int code(ExitStatus status)
+{
+    return static_cast<int>(status);
+}
+
+struct Ended
+{
+    int status = -1; // -1: it did not end by itself, or it crashed
+    QString out;
+    QString err;
+};
+
+class Ctl : public ::testing::Test
+{
+protected:
+    TempSettings environment; // the settings file of every process started here
+    QTemporaryDir folder;
+    TrackerEmulator tracker;
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    static void start(QProcess &process, const QStringList &arguments)
+    {
+        process.start(QStringLiteral(RQ817CTL), arguments);
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+
+    static Ended finish(QProcess &process, milliseconds timeout = seconds(30))
+    {
+        Ended run;
+        if (process.waitForFinished(static_cast<int>(timeout.count())) &&
+            process.exitStatus() == QProcess::NormalExit)
+            run.status = process.exitCode();
+        else
+            process.kill();
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    static Ended ctl(const QStringList &arguments)
+    {
+        QProcess process;
+        start(process, arguments);
+        return finish(process);
+    }
+
+    // A settings file of the factory values, changed as given.
+    QString settingsFile(const QString &name,
+                         const std::function<void(TrackerSettings &)> &change = {}) const
+    {
+        ConfigFile file;
+        loadDefaults(file.settings);
+        if (change)
+            change(file.settings);
+        const auto error = writeConfigFile(path(name), file);
+        EXPECT_FALSE(error) << error->toStdString();
+        return path(name);
+    }
+
+    static ConfigFile opened(const QString &file)
+    {
+        auto parsed = readConfigFile(file);
+        if (const auto *error = std::get_if<ConfigError>(&parsed)) {
+            ADD_FAILURE() << error->message.toStdString();
+            return {};
+        }
+        return std::get<ConfigFile>(parsed);
+    }
+};
+
+// Whatever cannot be used is found out before a port is opened: each has its status
+// and names what is wrong.
+TEST_F(Ctl, WhatCannotBeUsedEndsWithItsOwnStatus)
+{
+    tracker.port().nameAs(1, environment.file());
+    const QString defaults = settingsFile(QStringLiteral("defaults.json"));
+    const QString plainFile = path(QStringLiteral("plain"));
+    ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
+    QFile malformed(path(QStringLiteral("malformed.json")));
+    ASSERT_TRUE(malformed.open(QIODevice::WriteOnly));
+    malformed.write("{\n    \"format\": \"rq817-config settings\",\n    \"formatVersion\": 1,\n"
+                    "    \"settings\": {\n        \"Ssid\": 9,\n");
+    malformed.close();
+    // A value outside its field's domain, on the line that holds the field.
+    QFile ssid(settingsFile(QStringLiteral("ssid.json")));
+    ASSERT_TRUE(ssid.open(QIODevice::ReadWrite));
+    QByteArray text = ssid.readAll();
+    const int ssidLine = int(text.left(text.indexOf("\"Ssid\"")).count('\n')) + 1;
+    ssid.resize(0);
+    ssid.write(text.replace("\"Ssid\": \"9\"", "\"Ssid\": \"16\""));
+    ssid.close();
+
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        ExitStatus status;
+        QString says;
+    } cases[] = {
+        // First, before any port is stored as the one used last.
+        {"no port given, none used before", {"read"}, ExitStatus::Usage, "--port"},
+        {"a COMn with no device", {"read", "--port", "COM9"}, ExitStatus::PortFault, "COM9"},
+        {"a write to a COMn with no device",
+         {"write", defaults, "--port", "COM9"},
+         ExitStatus::PortFault,
+         "COM9 cannot be opened"},
+        {"a file as the port",
+         {"read", "--port", plainFile},
+         ExitStatus::PortFault,
+         "is not a serial device"},
+        {"a device that does not exist",
+         {"write", defaults, "--port", "/dev/rq817-none"},
+         ExitStatus::PortFault,
+         "/dev/rq817-none does not exist"},
+        {"a file that does not parse",
+         {"write", path("malformed.json"), "--port", "COM1"},
+         ExitStatus::BadFile,
+         "malformed.json, line 6: "},
+        {"a value outside its field's domain",
+         {"show", ssid.fileName()},
+         ExitStatus::BadFile,
+         QStringLiteral("ssid.json, line %1: Ssid must be").arg(ssidLine)},
+        {"a file that is not there",
+         {"diff", defaults, path("missing.json")},
+         ExitStatus::BadFile,
+         "missing.json cannot be read"},
+        {"a read into a folder that is not there",
+         {"read", "-o", path("none/read.json"), "--port", "COM1"},
+         ExitStatus::BadFile,
+         "read.json cannot be written"},
+        {"a port that is neither", {"read", "--port", "ttyUSB0"}, ExitStatus::Usage, "ttyUSB0"},
+        {"no command", {}, ExitStatus::Usage, "command"},
+        {"a file too many", {"show", defaults, defaults}, ExitStatus::Usage, "show FILE"},
+        {"a port where none is used",
+         {"show", defaults, "--port", "COM1"},
+         ExitStatus::Usage,
+         "show uses no port"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ended run = ctl(c.arguments);
+        EXPECT_EQ(run.status, code(c.status));
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_TRUE(tracker.port().received().isEmpty());
+}
+
+// A value that the write's checks refuse ends it before the port is even chosen:
+// nothing reaches the tracker, and the device never gets a COMn name.
+TEST_F(Ctl, AValueThatFailsItsCheckLeavesThePortAlone)
+{
+    const QString file = settingsFile(QStringLiteral("short.json"), [](TrackerSettings &s) {
+        s.setText(Field::Callsign, QStringLiteral("AB"));
+    });
+    const Ended run =
+        ctl({QStringLiteral("write"), file, QStringLiteral("--port"), tracker.devicePath()});
+    EXPECT_EQ(run.status, code(ExitStatus::CheckFailed));
+    EXPECT_EQ(run.err, QStringLiteral("%1, \"Callsign\": Callsigh must be more than three "
+                                      "character\n")
+                           .arg(file));
+    EXPECT_TRUE(tracker.port().received().isEmpty());
+    EXPECT_TRUE(iniEntries(PortsSection, environment.file()).isEmpty());
+    EXPECT_TRUE(ReadINI(SettingsSection, QStringLiteral("par5"), environment.file()).isEmpty());
+}
+
+TEST_F(Ctl, PortsTellsWhichCanBeUsedWithoutOpeningThem)
+{
+    tracker.port().nameAs(1, environment.file());
+    WriteINI(PortsSection, QStringLiteral("COM2"), QStringLiteral("/dev/rq817-none"),
+             environment.file());
+    const QString plainFile = path(QStringLiteral("plain"));
+    ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
+    WriteINI(PortsSection, QStringLiteral("COM3"), plainFile, environment.file());
+
+    const Ended run = ctl({QStringLiteral("ports")});
+    EXPECT_EQ(run.status, code(ExitStatus::Success));
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    auto row = [](const QString &port, const QString &state, const QString &device) {
+        return QRegularExpression(
+            QStringLiteral("^%1 +%2 +%3$")
+                .arg(port, QRegularExpression::escape(state), QRegularExpression::escape(device)));
+    };
+    EXPECT_TRUE(lines.indexOf(row("COM1", "usable", tracker.devicePath())) >= 0);
+    EXPECT_TRUE(lines.indexOf(row("COM2", "not present", "/dev/rq817-none")) >= 0);
+    EXPECT_TRUE(lines.indexOf(row("COM3", "not a serial device", plainFile)) >= 0);
+    EXPECT_TRUE(lines.contains(QStringLiteral("COM3: %1 is not a serial device. Correct the line "
+                                              "COM3= in the [Ports] section of the settings file.")
+                                   .arg(plainFile)))
+        << run.out.toStdString();
+    EXPECT_TRUE(tracker.port().received().isEmpty());
+}
+
+TEST_F(Ctl, TheFactoryValuesAsAFileAndAsATable)
+{
+    const Ended defaults = ctl({QStringLiteral("defaults")});
+    ASSERT_EQ(defaults.status, code(ExitStatus::Success));
+    const auto parsed = parseConfig(defaults.out.toUtf8());
+    ASSERT_TRUE(std::holds_alternative<ConfigFile>(parsed));
+    TrackerSettings factory;
+    loadDefaults(factory);
+    EXPECT_EQ(differences(factory, std::get<ConfigFile>(parsed).settings), QStringList());
+
+    const QString file = settingsFile(QStringLiteral("changed.json"), [](TrackerSettings &s) {
+        s.setState(Field::MicE, 2);
+        s.setState(Field::OutputMode, 2);
+    });
+    const Ended show = ctl({QStringLiteral("show"), file});
+    EXPECT_EQ(show.status, code(ExitStatus::Success));
+    for (const char *row : {"^Main +MIC-E +greyed$", "^Output +OutputMode +UI Out$",
+                            "^Beep +Enable +checked$", "^Main +Callsign +NOCALL$"}) {
+        EXPECT_TRUE(show.out.contains(
+            QRegularExpression(QString::fromLatin1(row), QRegularExpression::MultilineOption)))
+            << row;
+    }
+
+    const Ended diff = ctl({QStringLiteral("diff"), file, settingsFile(QStringLiteral("d.json"))});
+    EXPECT_EQ(diff.status, code(ExitStatus::Different));
+    EXPECT_EQ(diff.out, QStringLiteral("MicE: greyed -> checked\n"
+                                       "OutputMode: \"UI Out\" -> \"KISS Out\"\n"));
+}
+
+// A tracker whose settings differ from the factory's where their wire forms do.
+TrackerModel changedTracker()
+{
+    TrackerModel m = TrackerModel::factory();
+    m.setValue(1, "AB1   ?"); // a three-letter callsign, SSID 15
+    m.setValue(3, "3");       // UI Out
+    m.setValue(7, "4");       // Smart
+    return m;
+}
+
+using CtlTracker = Ctl;
+
+// What a read saves, a write sends back unchanged: the tracker ends with the same
+// settings, and a read afterwards gives the same file.
+TEST_F(CtlTracker, AReadFileWrittenBackAndReadAgainIsTheSame)
+{
+    tracker.port().nameAs(1, environment.file());
+    tracker.edit([](TrackerModel &m) { m = changedTracker(); });
+    const QString first = path(QStringLiteral("first.json"));
+    const Ended read = ctl({QStringLiteral("read"), QStringLiteral("-o"), first,
+                            QStringLiteral("--port"), QStringLiteral("COM1")});
+    ASSERT_EQ(read.status, code(ExitStatus::Success)) << read.err.toStdString();
+    EXPECT_EQ(read.err, QStringLiteral("ComPortCOM1 is Open , Connecting.....\n%1\n"
+                                       "Connection is successful\nRead successfully\n")
+                            .arg(ConsoleView::RestartPrompt));
+    EXPECT_TRUE(read.out.isEmpty());
+    const ConfigFile file = opened(first);
+    EXPECT_EQ(file.trackerVersion, QString::fromLatin1(TrackerModel::NeutralVersion));
+    EXPECT_EQ(file.settings.text(Field::Callsign), QStringLiteral("AB1"));
+    EXPECT_EQ(file.settings.text(Field::Ssid), QStringLiteral("15"));
+
+    // Into a tracker with factory settings, through the port used last.
+    tracker.edit([](TrackerModel &m) { m = TrackerModel::factory(); });
+    tracker.clear();
+    const Ended write = ctl({QStringLiteral("write"), first});
+    ASSERT_EQ(write.status, code(ExitStatus::Success)) << write.err.toStdString();
+    EXPECT_EQ(write.err, QStringLiteral("Writing ......\nWrite successful !\n"));
+    const QVector<TrackerCommand> commands = tracker.commands();
+    EXPECT_EQ(commands.size(), 19);
+    for (const TrackerCommand &command : commands) {
+        EXPECT_EQ(command.kind, TrackerCommand::Kind::Write) << command.printable().constData();
+        EXPECT_TRUE(command.complete) << command.printable().constData();
+    }
+    const TrackerModel expected = changedTracker();
+    for (const int line : TrackerModel::lineNumbers().mid(1)) // all but the version
+        EXPECT_EQ(tracker.model().value(line), expected.value(line)) << "line " << line;
+
+    const QString second = path(QStringLiteral("second.json"));
+    ASSERT_EQ(ctl({QStringLiteral("read"), QStringLiteral("-o"), second}).status,
+              code(ExitStatus::Success));
+    const Ended diff = ctl({QStringLiteral("diff"), first, second});
+    EXPECT_EQ(diff.status, code(ExitStatus::Success));
+    EXPECT_TRUE(diff.out.isEmpty()) << diff.out.toStdString();
+}
+
+TEST_F(CtlTracker, AWriteWithoutAcknowledgementSaysSo)
+{
+    tracker.port().nameAs(1, environment.file());
+    tracker.edit([](TrackerModel &m) { m.setAcknowledges(false); });
+    const Ended run = ctl({QStringLiteral("write"), settingsFile(QStringLiteral("d.json")),
+                           QStringLiteral("--port"), QStringLiteral("COM1")});
+    EXPECT_EQ(run.status, code(ExitStatus::NotAcknowledged));
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral("Write failure , Please try again !\n")))
+        << run.err.toStdString();
+    EXPECT_EQ(tracker.commands().size(), 19);
+}
+
+// Ctrl+C stops a read or a write where it stands: the program ends by itself with
+// its own status, and the port it had open is closed, its lock file gone.
+TEST_F(CtlTracker, CtrlCStopsAReadOrAWriteAndClosesThePort)
+{
+    tracker.port().nameAs(1, environment.file());
+    tracker.edit([](TrackerModel &m) { m.setAnswersHandshake(false); });
+    const QString lockFile = serialLockFilePath(tracker.devicePath());
+    ASSERT_FALSE(lockFile.isEmpty());
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        QString says;
+    } cases[] = {
+        {"a read", {"read", "--port", "COM1"}, "Interrupted: the read was stopped"},
+        {"a write",
+         {"write", settingsFile(QStringLiteral("d.json")), "--port", "COM1"},
+         "Interrupted: the write was stopped"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        tracker.clear();
+        QProcess process;
+        start(process, c.arguments);
+        ASSERT_TRUE(tracker.waitForCommands(1, seconds(10)));
+        ASSERT_TRUE(QFile::exists(lockFile));
+        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+        const Ended run = finish(process, seconds(5));
+        EXPECT_EQ(run.status, code(ExitStatus::Interrupted));
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(lockFile));
+        EXPECT_LT(tracker.commands().size(), 19);
+    }
+}
+
+} // namespace
