@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -283,6 +284,16 @@ TEST_F(WindowFilesWithTracker, AFileOpenedAndWrittenSendsWhatTheWindowSentBefore
     tracker->clear();
     click("Command2");
     ASSERT_EQ(w->status(), QStringLiteral("Write successful !"));
+    EXPECT_EQ(writesReceived(), fromWindow);
+
+    // The command line writes the same file with the same bytes. The settings folder
+    // is the test's own, which the child inherits.
+    tracker->clear();
+    QProcess ctl;
+    ctl.start(QStringLiteral(RQ817CTL), {QStringLiteral("write"), path("tracker.json"),
+                                         QStringLiteral("--port"), QStringLiteral("COM2")});
+    ASSERT_TRUE(ctl.waitForFinished(30000));
+    EXPECT_EQ(ctl.exitCode(), 0) << ctl.readAllStandardError().constData();
     EXPECT_EQ(writesReceived(), fromWindow);
 }
 
