@@ -537,12 +537,18 @@ void MainWindow::onReadClicked()
                                                QStringLiteral("'_backup_'yyyy-MM-dd'_'HHmm")));
 }
 
+// The folder of the last file saved or opened; the documents folder at first.
+QString MainWindow::fileFolder() const
+{
+    return m_fileFolder.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+               : m_fileFolder;
+}
+
 void MainWindow::saveSettingsFile(const QString &suggestedName)
 {
-    if (m_fileFolder.isEmpty())
-        m_fileFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = m_services.files.saveFileName(
-        QDir(m_fileFolder).filePath(suggestedName + QStringLiteral(".json")));
+        QDir(fileFolder()).filePath(suggestedName + QStringLiteral(".json")));
     if (path.isEmpty())
         return;
     m_fileFolder = QFileInfo(path).absolutePath();
@@ -557,9 +563,7 @@ void MainWindow::saveSettingsFile(const QString &suggestedName)
 // be written.
 void MainWindow::openSettingsFile()
 {
-    if (m_fileFolder.isEmpty())
-        m_fileFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = m_services.files.openFileName(m_fileFolder);
+    const QString path = m_services.files.openFileName(fileFolder());
     if (path.isEmpty())
         return;
     m_fileFolder = QFileInfo(path).absolutePath();

@@ -91,6 +91,7 @@ private:
     void onReadClicked();
     void saveSettingsFile(const QString &suggestedName);
     void openSettingsFile();
+    QString fileFolder() const;
     bool confirmShutdown(const QString &question);
     void updatePortDevice();
     void setTitleLook(const QColor &colour, bool underline);
