@@ -97,9 +97,9 @@ void onWindow(const char *what, const QByteArray &input)
     NoDevices devices;
     NoQuestions questioner;
     rq817::SystemFileDialogs files;
-    rq817::MainWindow window(
-        {nullptr, devices, questioner, files, config.path() + QStringLiteral("/RUDEdar.ini"), [] {
-         }});
+    rq817::MainWindow window({nullptr, devices, questioner, files, nullptr,
+                              config.path() + QStringLiteral("/RUDEdar.ini"), [] {
+                              }});
     window.show();
     run(what, input, window.receiver(), false);
 }

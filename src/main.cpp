@@ -22,10 +22,11 @@ int main(int argc, char *argv[])
 
     const QString settingsFile = rq817::settingsFilePath();
     rq817::SystemSerialDevices devices;
+    rq817::SerialDeviceWatch deviceWatch;
     rq817::MessageBoxQuestioner questioner;
     rq817::SystemFileDialogs files;
 
-    rq817::MainWindow window({nullptr, devices, questioner, files, settingsFile, [] {
+    rq817::MainWindow window({nullptr, devices, questioner, files, &deviceWatch, settingsFile, [] {
                                   rq817::endAllWaits();
                                   QApplication::quit();
                               }});

@@ -34,9 +34,9 @@ void fillLists(WindowControls &window)
 // Offers the ports whose device can be used, judged without opening any: opening
 // raises DTR and RTS, which resets boards and keys radios that transmit on them.
 // Only a read, a write and Exit open a port, and only the chosen one. When none
-// can be offered the status line says why.
+// can be offered the status line says why, if asked to.
 void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
-                      const QString &settingsFile)
+                      const QString &settingsFile, bool explainNone)
 {
     QString firstObstacle;
     bool offered = false;
@@ -55,7 +55,7 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
                 portName(n), describeOpenFailure(portName(n), path, *obstacle));
         }
     }
-    if (offered)
+    if (offered || !explainNone)
         return;
     if (!firstObstacle.isEmpty()) {
         window.setStatus(QStringLiteral("No serial port can be used. ") + firstObstacle);
@@ -81,11 +81,21 @@ void runStartup(WindowControls &window, const QList<SerialDeviceInfo> &devices,
     window.setPortText(ReadINI(SettingsSection, QStringLiteral("par5"), settingsFile));
     fillLists(window);
     assignNewDevices(devices, settingsFile);
-    offerUsablePorts(window, devices, settingsFile);
+    offerUsablePorts(window, devices, settingsFile, true);
     window.setText(Field::Ctcss, QStringLiteral("----"));
     window.setEnabled(Field::Ctcss, false);
     window.setCaptionEnabled(Field::Ctcss, false);
     window.setEnabled(Field::DigiAlias, false);
+}
+
+void refreshPorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
+                  const QString &settingsFile)
+{
+    assignNewDevices(devices, settingsFile);
+    window.clearPortItems();
+    // The status line may be telling the outcome of a read; the label beside the
+    // port box tells about the port.
+    offerUsablePorts(window, devices, settingsFile, false);
 }
 
 } // namespace rq817

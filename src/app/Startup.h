@@ -15,4 +15,10 @@ struct SerialDeviceInfo;
 void runStartup(WindowControls &window, const QList<SerialDeviceInfo> &devices,
                 const QString &settingsFile);
 
+// A fresh look while the window runs, after devices came or went: new devices get
+// their names as at start-up, and the port box offers exactly the ports usable now,
+// [Ports] entries added meanwhile included; its text stays. Opens no device.
+void refreshPorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
+                  const QString &settingsFile);
+
 } // namespace rq817

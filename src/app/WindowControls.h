@@ -12,6 +12,8 @@ class WindowControls : public SettingsControls, public SequenceView
 {
 public:
     virtual void addPortItem(const QString &name) = 0;
+    // Empties the port box's list; its text stays.
+    virtual void clearPortItems() = 0;
 
     // The caption beside a field ("CTCSS" beside the CTCSS box).
     virtual void setCaptionEnabled(Field f, bool enabled) = 0;

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QSerialPortInfo>
+#include <QTimer>
 
 namespace rq817 {
 namespace {
@@ -35,6 +37,36 @@ QList<SerialDeviceInfo> SystemSerialDevices::devices() const
                        info.description(), info.serialNumber()});
     }
     return result;
+}
+
+QStringList SerialDeviceWatch::systemFolders()
+{
+    return {QStringLiteral("/dev"), QStringLiteral("/dev/serial/by-id")};
+}
+
+SerialDeviceWatch::SerialDeviceWatch(const QStringList &folders, QObject *parent)
+    : QObject(parent)
+    , m_folders(folders)
+    , m_watcher(new QFileSystemWatcher(this))
+    , m_settle(new QTimer(this))
+{
+    constexpr int SettleMs = 300;
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(SettleMs);
+    connect(m_settle, &QTimer::timeout, this, &SerialDeviceWatch::changed);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+        watchExisting();
+        m_settle->start();
+    });
+    watchExisting();
+}
+
+void SerialDeviceWatch::watchExisting()
+{
+    for (const QString &folder : m_folders) {
+        if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
+            m_watcher->addPath(folder);
+    }
 }
 
 } // namespace rq817

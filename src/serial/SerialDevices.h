@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QStringList>
+
+class QFileSystemWatcher;
+class QTimer;
 
 namespace rq817 {
 
@@ -28,6 +33,31 @@ class SystemSerialDevices : public SerialDeviceLister
 {
 public:
     QList<SerialDeviceInfo> devices() const override;
+};
+
+// Tells when serial devices may have come or gone, without opening any: udev makes
+// and removes their nodes in /dev and their stable names in /dev/serial/by-id. A
+// burst of changes (an adapter's node, its links, its permissions) is told once,
+// after it settles.
+class SerialDeviceWatch : public QObject
+{
+    Q_OBJECT
+public:
+    // The folders to watch; a folder that appears later (the first adapter makes
+    // /dev/serial/by-id) is taken up at the next change of its parent.
+    static QStringList systemFolders();
+    explicit SerialDeviceWatch(const QStringList &folders = systemFolders(),
+                               QObject *parent = nullptr);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void watchExisting();
+
+    QStringList m_folders;
+    QFileSystemWatcher *m_watcher;
+    QTimer *m_settle;
 };
 
 } // namespace rq817

@@ -1,6 +1,7 @@
 #include "FakeTracker.h"
 #include "FieldTable.h"
 #include "IniFile.h"
+#include "OpenWatch.h"
 #include "PortDiagnosis.h"
 #include "WindowFixture.h"
 
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 using namespace rq817;
@@ -26,47 +26,6 @@ using namespace rq817::sim;
 using namespace rq817::test;
 
 namespace {
-
-// Counts every open of a device by anyone, as the kernel reports it: proof that
-// looking at a port did not open it, and so did not raise DTR and RTS.
-class OpenWatch
-{
-public:
-    explicit OpenWatch(const QString &path)
-        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        m_watching = m_fd >= 0 &&
-                     ::inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN) >= 0;
-    }
-    ~OpenWatch()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OpenWatch(const OpenWatch &) = delete;
-    OpenWatch &operator=(const OpenWatch &) = delete;
-
-    bool watching() const { return m_watching; }
-
-    // Opens so far. The kernel queues the event before open() returns.
-    int opens()
-    {
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
-            for (char *at = buffer; at < buffer + n;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(at);
-                m_opens += (event->mask & IN_OPEN) != 0;
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return m_opens;
-    }
-
-private:
-    int m_fd;
-    bool m_watching = false;
-    int m_opens = 0;
-};
 
 // A lock file as UUCP programs write it, for a `sleep` that runs until the test ends.
 class LockByOtherProgram

@@ -65,6 +65,7 @@ public:
     ScriptedQuestioner questioner;
     ScriptedFileDialogs files;
     ListedDevices devices;
+    SerialDeviceWatch deviceWatch{QStringList()}; // told of changes by the test
     StampedComm comm{[file = settingsFilePath()](int n) {
         return devicePathForPort(n, file);
     }};
@@ -73,10 +74,10 @@ public:
 
     MainWindow &open()
     {
-        window = std::make_unique<MainWindow>(
-            MainWindow::Services{&comm, devices, questioner, files, settingsFilePath(), [this] {
-                                     ++programEnded;
-                                 }});
+        window = std::make_unique<MainWindow>(MainWindow::Services{
+            &comm, devices, questioner, files, &deviceWatch, settingsFilePath(), [this] {
+                ++programEnded;
+            }});
         window->show();
         return *window;
     }

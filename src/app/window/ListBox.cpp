@@ -33,4 +33,10 @@ void ListBox::focusOutEvent(QFocusEvent *event)
     QComboBox::focusOutEvent(event);
 }
 
+void ListBox::showPopup()
+{
+    Q_EMIT aboutToShowPopup();
+    QComboBox::showPopup();
+}
+
 } // namespace rq817

@@ -16,8 +16,12 @@ class ListBox : public QComboBox
 public:
     explicit ListBox(bool editable, QWidget *parent = nullptr);
 
+    void showPopup() override;
+
 Q_SIGNALS:
     void picked();
+    // The list is about to open: a moment to bring its items up to date.
+    void aboutToShowPopup();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

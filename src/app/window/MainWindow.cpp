@@ -33,6 +33,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <future>
 
 namespace rq817 {
@@ -109,6 +110,9 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     m_deviceList = devices.get();
     runStartup(*this, m_deviceList, m_services.settingsFile);
     updatePortDevice();
+    if (m_services.deviceWatch)
+        connect(m_services.deviceWatch, &SerialDeviceWatch::changed, this,
+                &MainWindow::refreshPorts);
     // The last child, so deleted after the frames that use it.
     m_frameStyle->setParent(this);
 }
@@ -158,6 +162,8 @@ void MainWindow::build()
     m_port->setAccessibleName(QStringLiteral("Port"));
     placed(m_port, "CmbCommPort");
     connect(m_port, &QComboBox::currentTextChanged, this, &MainWindow::updatePortDevice);
+    connect(static_cast<ListBox *>(m_port), &ListBox::aboutToShowPopup, this,
+            &MainWindow::refreshPorts);
 
     m_portDevice = plainLabel({}, nullptr);
     hideFromAssistiveTechnologyWhileEmpty(m_portDevice);
@@ -459,6 +465,39 @@ void MainWindow::addPortItem(const QString &name)
     appendKeepingText(m_port, name);
 }
 
+void MainWindow::clearPortItems()
+{
+    const QString text = m_port->currentText();
+    m_port->clear();
+    m_port->setEditText(text);
+}
+
+void MainWindow::refreshPorts()
+{
+    // The port box is locked while a sequence runs; its port is in use.
+    if (m_core->session().task() != TrackerSession::Task::None)
+        return;
+    const QList<SerialDeviceInfo> before = m_deviceList;
+    m_deviceList = m_services.devices.devices();
+    rq817::refreshPorts(*this, m_deviceList, m_services.settingsFile);
+
+    m_justPlugged.clear();
+    for (const SerialDeviceInfo &device : m_deviceList) {
+        const bool known = std::any_of(before.begin(), before.end(), [&](const auto &d) {
+            return d.systemLocation == device.systemLocation;
+        });
+        const auto number =
+            known ? std::nullopt
+                  : portNumberForDevice(device.systemLocation, m_services.settingsFile);
+        if (number)
+            m_justPlugged = portName(*number);
+    }
+    // Plugged in to be used: taken at once when the box names no usable port.
+    if (!m_justPlugged.isEmpty() && m_port->findText(portText()) < 0)
+        setPortText(m_justPlugged);
+    updatePortDevice();
+}
+
 QString MainWindow::status() const
 {
     return m_statusText;
@@ -599,6 +638,11 @@ void MainWindow::updatePortDevice()
                                 ? devicePathForPort(comm.portNumber(), m_services.settingsFile)
                                 : QString();
         port = describePort(*number, m_services.settingsFile, m_deviceList, own);
+    }
+    if (!m_justPlugged.isEmpty()) {
+        port.text = m_justPlugged == name
+                        ? QStringLiteral("Just plugged in: %1").arg(port.text)
+                        : QStringLiteral("%1 was just plugged in").arg(m_justPlugged);
     }
     m_portDevice->setText(port.text);
     m_portDevice->setToolTip(port.details);

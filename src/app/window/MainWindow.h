@@ -40,6 +40,8 @@ public:
         const SerialDeviceLister &devices;
         Questioner &questioner;
         FileDialogs &files;
+        // Tells of devices that came or went; nullptr for no watch.
+        SerialDeviceWatch *deviceWatch;
         QString settingsFile;
         // Ends the program at once; the window has already gone when it is called.
         std::function<void()> endProgram;
@@ -59,6 +61,7 @@ public:
     QString portText() const override;
     void setPortText(const QString &text) override;
     void addPortItem(const QString &name) override;
+    void clearPortItems() override;
     QString status() const override;
     void setStatus(const QString &text) override;
     void setCaptionEnabled(Field f, bool enabled) override;
@@ -74,6 +77,11 @@ public:
 
     // The raw receive log as kept: its recent end.
     const QByteArray &rawLog() const { return m_rawLog; }
+
+    // A fresh look at the serial devices: new ones are named and offered, and the
+    // label beside the port box tells which entry was just plugged in. Done when the
+    // port list opens and when the device watch tells of a change.
+    void refreshPorts();
 
     // The receive state the sequences share with the receive handler.
     class ReceiveHandler &receiver();
@@ -123,6 +131,7 @@ private:
     QString m_trackerVersion;
     QString m_fileFolder;
     QList<SerialDeviceInfo> m_deviceList;
+    QString m_justPlugged; // the COMn of the adapter the last fresh look found new
     bool m_shuttingDown = false;
     bool m_ended = false;
 };

@@ -1,0 +1,94 @@
+// Devices that come and go while the window runs: found by the device watch (fed
+// here by the test) and by a fresh look when the port list opens, named as at
+// start-up, and never opened to find out.
+#include "FakeTracker.h"
+#include "IniFile.h"
+#include "OpenWatch.h"
+#include "WindowFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+using namespace rq817::sim;
+using namespace rq817::test;
+
+namespace {
+
+class HotPlug : public ::testing::Test, public WindowFixture
+{
+protected:
+    MainWindow *w = nullptr;
+
+    void SetUp() override { w = &open(); }
+
+    QComboBox *portBox() const { return find<QComboBox>("CmbCommPort"); }
+    QStringList offered() const
+    {
+        QStringList items;
+        for (int i = 0; i < portBox()->count(); ++i)
+            items << portBox()->itemText(i);
+        return items;
+    }
+    QString label() const { return find<QLabel>("PortDevice")->text(); }
+    void plugIn(const FakeTracker &adapter, const char *description)
+    {
+        devices.list << SerialDeviceInfo{adapter.devicePath(), {}, QLatin1String(description)};
+        Q_EMIT deviceWatch.changed();
+    }
+};
+
+TEST_F(HotPlug, AnAdapterPluggedInIsNamedOfferedAndChosenWithoutBeingOpened)
+{
+    ASSERT_TRUE(offered().isEmpty());
+    FakeTracker adapter;
+    OpenWatch opens(adapter.devicePath());
+    ASSERT_TRUE(opens.watching());
+
+    plugIn(adapter, "CP2102 USB to UART Bridge Controller");
+    EXPECT_EQ(ReadINI(PortsSection, QStringLiteral("COM1"), settings.file()), adapter.devicePath());
+    EXPECT_EQ(offered(), QStringList({"COM1"}));
+    EXPECT_EQ(w->portText(), QStringLiteral("COM1")) << "the box named no usable port";
+    EXPECT_TRUE(label().startsWith(QLatin1String("Just plugged in: "))) << qPrintable(label());
+    EXPECT_EQ(opens.opens(), 0);
+
+    // A second adapter leaves the choice alone; the label says which entry it is.
+    FakeTracker second;
+    plugIn(second, "FT232R USB UART");
+    EXPECT_EQ(offered(), QStringList({"COM1", "COM2"}));
+    EXPECT_EQ(w->portText(), QStringLiteral("COM1"));
+    EXPECT_EQ(label(), QStringLiteral("COM2 was just plugged in"));
+}
+
+TEST_F(HotPlug, AnAdapterPulledOutLeavesTheList)
+{
+    auto adapter = std::make_unique<FakeTracker>();
+    plugIn(*adapter, "CP2102");
+    ASSERT_EQ(offered(), QStringList({"COM1"}));
+
+    const QString path = adapter->devicePath();
+    adapter.reset(); // the terminal goes away with it
+    devices.list.clear();
+    Q_EMIT deviceWatch.changed();
+    EXPECT_TRUE(offered().isEmpty());
+    EXPECT_EQ(w->portText(), QStringLiteral("COM1")) << "the choice stays, for when it is back";
+    EXPECT_FALSE(label().startsWith(QLatin1String("Just"))) << qPrintable(label());
+}
+
+// Another program (the simulator's --name) enters a port in [Ports]: it is offered the
+// next time the list opens.
+TEST_F(HotPlug, AnEntryAddedToThePortsSectionAppearsWhenTheListOpens)
+{
+    FakeTracker sim;
+    OpenWatch opens(sim.devicePath());
+    sim.nameAs(5, settings.file());
+    EXPECT_TRUE(offered().isEmpty());
+    portBox()->showPopup();
+    EXPECT_EQ(offered(), QStringList({"COM5"}));
+    portBox()->hidePopup();
+    EXPECT_EQ(opens.opens(), 0);
+}
+
+} // namespace
