@@ -17,7 +17,7 @@ namespace rq817::fuzz {
 
 inline QByteArray printable(const QByteArray &bytes)
 {
-    return sim::printableBytes(bytes);
+    return rq817::printableBytes(bytes);
 }
 
 inline QByteArray printable(const QString &text)

@@ -30,12 +30,14 @@ TrackerCore::TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm,
     , m_receiver(settings, receiveView)
     , m_session(m_comm, m_receiver, settings, view, m_settingsFile)
 {
+    m_comm.setTrafficLog(&m_traffic);
     m_received = QObject::connect(&m_comm, &SerialComm::commEvent,
                                   [this](int code) { m_receiver.onCommEvent(code, m_comm); });
 }
 
 TrackerCore::~TrackerCore()
 {
+    m_comm.setTrafficLog(nullptr);
     QObject::disconnect(m_received);
 }
 

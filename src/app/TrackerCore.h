@@ -4,6 +4,7 @@
 #include "ControlRules.h"
 #include "ReceiveHandler.h"
 #include "TrackerSession.h"
+#include "TrafficLog.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -47,6 +48,8 @@ public:
     void applyConfig(const SettingsControls &values);
 
     SerialComm &comm() { return m_comm; }
+    // Both directions of the port since the core was made (its recent end).
+    TrafficLog &traffic() { return m_traffic; }
     ReceiveHandler &receiver() { return m_receiver; }
     TrackerSession &session() { return m_session; }
     const QString &settingsFile() const { return m_settingsFile; }
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<SerialComm> m_ownComm;
     SerialComm &m_comm;
     SettingsControls &m_settings;
+    TrafficLog m_traffic;
     QString m_settingsFile;
     ControlRules m_rules;
     ReceiveHandler m_receiver;

@@ -261,8 +261,8 @@ void QtSerialComm::discardInput()
 {
     if (!m_port.isOpen())
         return;
-    m_port.clear(QSerialPort::Input); // the driver's queue
-    m_port.readAll();                 // and whatever Qt has read from it already
+    m_port.clear(QSerialPort::Input);                              // the driver's queue
+    noteTraffic(TrafficLog::Direction::Dropped, m_port.readAll()); // and what Qt has read
 }
 
 bool QtSerialComm::send(const QByteArray &bytes)
@@ -279,6 +279,7 @@ bool QtSerialComm::send(const QByteArray &bytes)
     bool stalled = false;
     {
         const QScopedValueRollback<bool> sending(m_inSend, true);
+        noteTraffic(TrafficLog::Direction::Sent, bytes);
         written = m_port.write(bytes);
         // Qt writes from its own buffer when events are dispatched, and a close()
         // would drop what is left there. Bytes handed to the driver are safe: it
@@ -325,7 +326,9 @@ QByteArray QtSerialComm::takeBytes()
 {
     if (!m_port.isOpen())
         return {};
-    return m_port.readAll();
+    const QByteArray bytes = m_port.readAll();
+    noteTraffic(TrafficLog::Direction::Received, bytes);
+    return bytes;
 }
 
 QString QtSerialComm::devicePath() const

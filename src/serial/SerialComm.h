@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrafficLog.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -46,10 +48,23 @@ public:
     // All bytes waiting, removed from the receive buffer.
     virtual QByteArray takeBytes() = 0;
 
+    // Where every byte sent, taken or dropped is noted; nullptr for nowhere.
+    void setTrafficLog(TrafficLog *log) { m_traffic = log; }
+
 Q_SIGNALS:
     // Raised on the GUI thread when events are dispatched: DataReceived when bytes
     // wait, PortLost when the device went away (the port is closed by then).
     void commEvent(int code);
+
+protected:
+    void noteTraffic(TrafficLog::Direction direction, const QByteArray &bytes)
+    {
+        if (m_traffic)
+            m_traffic->add(direction, bytes);
+    }
+
+private:
+    TrafficLog *m_traffic = nullptr;
 };
 
 } // namespace rq817

@@ -154,8 +154,9 @@ TEST_F(Accessibility, TabFollowsTheFrames)
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     for (const FieldRow &row : fieldTable()) {
-        if (row.kind != FieldKind::Option && w->isEnabled(row.field))
+        if (row.kind != FieldKind::Option && w->isEnabled(row.field)) {
             EXPECT_TRUE(visited.contains(QLatin1String(row.control))) << row.control;
+        }
     }
     for (const char *button : {"CmbCommPort", "Command1", "Command0", "Command3", "SaveFile"})
         EXPECT_TRUE(visited.contains(QLatin1String(button))) << button;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace rq817;
 using namespace rq817::sim;
 
 namespace {

@@ -14,6 +14,7 @@
 #include "Startup.h"
 #include "TextBox.h"
 #include "TrackerCore.h"
+#include "TrafficView.h"
 #include "WindowLayout.h"
 
 #include <QButtonGroup>
@@ -119,6 +120,11 @@ MainWindow::MainWindow(Services services, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
+TrafficLog &MainWindow::traffic()
+{
+    return m_core->traffic();
+}
+
 ReceiveHandler &MainWindow::receiver()
 {
     return m_core->receiver();
@@ -220,6 +226,12 @@ void MainWindow::build()
     m_saveFile->setToolTip(QStringLiteral("Keep the settings shown in a file (Ctrl+S)"));
     placed(m_saveFile, "SaveFile");
     connect(m_saveFile, &QPushButton::clicked, this, [this] { saveSettingsFile(fileStem(*this)); });
+
+    auto *traffic = new QPushButton(QStringLiteral("Traffic..."));
+    traffic->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    traffic->setToolTip(QStringLiteral("What the cable carries, both ways (Ctrl+T)"));
+    placed(traffic, "ShowTraffic");
+    connect(traffic, &QPushButton::clicked, this, &MainWindow::showTraffic);
 
     auto *exit = new QPushButton(QStringLiteral("Exit"));
     placed(exit, "Command3");
@@ -574,6 +586,15 @@ void MainWindow::onReadClicked()
             QStringLiteral("Save a backup of the settings just read to a file?")))
         saveSettingsFile(fileStem(*this) + QDateTime::currentDateTime().toString(
                                                QStringLiteral("'_backup_'yyyy-MM-dd'_'HHmm")));
+}
+
+void MainWindow::showTraffic()
+{
+    if (!m_trafficView)
+        m_trafficView = new TrafficView(m_core->traffic(), m_services.files, this);
+    m_trafficView->show();
+    m_trafficView->raise();
+    m_trafficView->activateWindow();
 }
 
 // The folder of the last file saved or opened; the documents folder at first.

@@ -83,6 +83,12 @@ public:
     // port list opens and when the device watch tells of a change.
     void refreshPorts();
 
+    // The port's traffic in a window of its own, made the first time it is asked for.
+    void showTraffic();
+
+    // What crossed the port, as the traffic view shows it.
+    class TrafficLog &traffic();
+
     // The receive state the sequences share with the receive handler.
     class ReceiveHandler &receiver();
 
@@ -110,6 +116,7 @@ private:
     QPushButton *m_write = nullptr;
     QPushButton *m_loadDefault = nullptr;
     QPushButton *m_openFile = nullptr;
+    class TrafficView *m_trafficView = nullptr;
     QPushButton *m_saveFile = nullptr;
     QProgressBar *m_progress = nullptr;
     class FrameStyle *m_frameStyle;

@@ -125,6 +125,7 @@ const QVector<ControlLayout> &controlLayouts()
         // Settings files, in the strip below the client area.
         {"OpenFile", nullptr, {120, 8235, 1335, 330}},
         {"SaveFile", nullptr, {1560, 8235, 1335, 330}},
+        {"ShowTraffic", nullptr, {3000, 8235, 1335, 330}},
         // The raw receive log lies beyond the right edge, out of sight.
         {"TxtDisp", nullptr, {7680, 3720, 3135, 1575}},
     };

@@ -4,15 +4,15 @@
 #include <QByteArrayView>
 #include <optional>
 
-namespace rq817::sim {
+namespace rq817 {
 
 // The bytes written as a backslash and a letter, and their letters.
 inline constexpr char EscapedBytes[] = {'\\', '\0', '\r', '\n'};
 inline constexpr char EscapeLetters[] = {'\\', '0', 'r', 'n'};
 
 // Bytes for people: NUL, CR and LF as \0, \r and \n, anything else outside printable
-// ASCII as \xNN, a backslash doubled. Header only, so that the fuzz targets, which
-// link none of the simulator, print bytes the same way.
+// ASCII as \xNN, a backslash doubled. The traffic view, the simulator and the fuzz
+// targets all show bytes this way. Header only.
 inline QByteArray printableBytes(const QByteArray &raw)
 {
     QByteArray out;
@@ -63,4 +63,4 @@ inline std::optional<QByteArray> bytesFromPrintable(QByteArrayView text)
     return out;
 }
 
-} // namespace rq817::sim
+} // namespace rq817

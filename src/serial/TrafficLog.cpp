@@ -1,0 +1,51 @@
+#include "TrafficLog.h"
+
+#include "PrintableBytes.h"
+
+#include <QSaveFile>
+
+namespace rq817 {
+
+void TrafficLog::add(Direction direction, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    m_pieces.push_back({QDateTime::currentDateTime(), direction, bytes.right(MaxBytes)});
+    m_bytes += m_pieces.back().bytes.size();
+    ++m_added;
+    while (m_bytes > MaxBytes || m_pieces.size() > MaxPieces) {
+        m_bytes -= m_pieces.front().bytes.size();
+        m_pieces.pop_front();
+    }
+    Q_EMIT pieceAdded();
+}
+
+void TrafficLog::clear()
+{
+    m_pieces.clear();
+    m_bytes = 0;
+}
+
+QString TrafficLog::format(const Piece &piece)
+{
+    static const char *const arrows[] = {"TX", "RX", "RX dropped"};
+    const QString time = piece.at.toString(QStringLiteral("HH:mm:ss.zzz"));
+    return QStringLiteral("%1 %2 %3\n%4    %5")
+        .arg(time, QLatin1String(arrows[static_cast<int>(piece.direction)]),
+             QString::fromLatin1(printableBytes(piece.bytes)), QString(time.size(), ' '),
+             QString::fromLatin1(piece.bytes.toHex(' ')));
+}
+
+QString TrafficLog::save(const QString &path) const
+{
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly)) {
+        for (const Piece &piece : m_pieces)
+            out.write(format(piece).toUtf8() + '\n');
+        if (out.commit())
+            return {};
+    }
+    return QStringLiteral("%1 cannot be written: %2.").arg(path, out.errorString());
+}
+
+} // namespace rq817
