@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const auto *error = std::get_if<ConfigError>(&parsed)) {
         const int lines = static_cast<int>(bytes.count('\n')) + 1;
         FUZZ_CHECK(error->line >= 1 && error->line <= lines,
-                   "line " + QByteArray::number(error->line) + " of " +
-                       QByteArray::number(lines) + ": " + printable(error->message));
+                   "line " + QByteArray::number(error->line) + " of " + QByteArray::number(lines) +
+                       ": " + printable(error->message));
         FUZZ_CHECK(error->message.startsWith(QStringLiteral("Line %1: ").arg(error->line)),
                    printable(error->message));
         return 0;
