@@ -8,6 +8,7 @@
 #include "SequenceView.h"
 #include "TrackerCore.h"
 #include "TrackerSettings.h"
+#include "TrafficLog.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -79,6 +80,30 @@ void onRecord(const char *what, const QByteArray &input)
     run(what, input, core.receiver(), true);
 }
 
+// The traffic log's two costs: the copy of every piece as it crosses the port (always),
+// and formatting it (only while the traffic view is shown). The line brings 960 bytes
+// a second.
+void onTrafficLog(const QByteArray &input)
+{
+    using Clock = std::chrono::steady_clock;
+    rq817::TrafficLog log;
+    auto start = Clock::now();
+    for (qsizetype at = 0; at < input.size(); at += ChunkSize)
+        log.add(rq817::TrafficLog::Direction::Received, input.mid(at, ChunkSize));
+    const double record = std::chrono::duration<double>(Clock::now() - start).count();
+
+    start = Clock::now();
+    qsizetype characters = 0;
+    for (const auto &piece : log.pieces())
+        characters += rq817::TrafficLog::format(piece).size();
+    const double format = std::chrono::duration<double>(Clock::now() - start).count();
+    const double kept = static_cast<double>(log.bytesKept());
+    std::printf("%-44s %8lld KiB: record %7.1f MB/s, format %6.2f MB/s (%lld characters)\n",
+                "traffic log: reply traffic, 64-byte pieces",
+                static_cast<long long>(input.size() / 1024), input.size() / record / 1e6,
+                kept / format / 1e6, static_cast<long long>(characters));
+}
+
 class NoDevices : public rq817::SerialDeviceLister
 {
 public:
@@ -115,6 +140,7 @@ int main(int argc, char *argv[])
         onRecord("record: one line \"09 ...\" with no end", endlessLine(size));
         onWindow("window: reply traffic, 64-byte events", repeatedReplies(size));
         onWindow("window: one line \"09 ...\" with no end", endlessLine(size));
+        onTrafficLog(repeatedReplies(size));
     }
     return 0;
 }

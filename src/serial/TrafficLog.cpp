@@ -10,7 +10,7 @@ void TrafficLog::add(Direction direction, const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
-    m_pieces.push_back({QDateTime::currentDateTime(), direction, bytes.right(MaxBytes)});
+    m_pieces.push_back({QDateTime::currentMSecsSinceEpoch(), direction, bytes.right(MaxBytes)});
     m_bytes += m_pieces.back().bytes.size();
     ++m_added;
     while (m_bytes > MaxBytes || m_pieces.size() > MaxPieces) {
@@ -29,7 +29,8 @@ void TrafficLog::clear()
 QString TrafficLog::format(const Piece &piece)
 {
     static const char *const arrows[] = {"TX", "RX", "RX dropped"};
-    const QString time = piece.at.toString(QStringLiteral("HH:mm:ss.zzz"));
+    const QString time =
+        QDateTime::fromMSecsSinceEpoch(piece.atMs).toString(QStringLiteral("HH:mm:ss.zzz"));
     return QStringLiteral("%1 %2 %3\n%4    %5")
         .arg(time, QLatin1String(arrows[static_cast<int>(piece.direction)]),
              QString::fromLatin1(printableBytes(piece.bytes)), QString(time.size(), ' '),

@@ -24,7 +24,7 @@ public:
 
     struct Piece
     {
-        QDateTime at;
+        qint64 atMs; // since the epoch: cheap to take, turned into a time only when shown
         Direction direction;
         QByteArray bytes;
     };
