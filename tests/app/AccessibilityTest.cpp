@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,6 +64,10 @@ TEST_F(Accessibility, EveryControlIsNamedByItsCaption)
         EXPECT_EQ(a->text(QAccessible::Name), QLatin1String(name)) << control;
         EXPECT_FALSE(a->state().invisible) << control;
     }
+    // An editable list's text field is named as the list.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(find<QComboBox>("Combo5")->lineEdit())
+                  ->text(QAccessible::Name),
+              QStringLiteral("SSID"));
     // Every field has a name, and no two share one.
     QSet<QString> seen;
     for (const FieldRow &row : fieldTable()) {
@@ -77,6 +83,8 @@ TEST_F(Accessibility, TheBackgroundAndEmptyLabelsAreHidden)
 {
     EXPECT_TRUE(accessible("Command9")->state().invisible);
     EXPECT_TRUE(accessible("TxtDisp")->state().invisible) << "the raw log is never shown";
+    EXPECT_EQ(accessible("TxtDisp")->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible("Command9")->role(), QAccessible::Button);
 
     QAccessibleInterface *status = accessible("Label19");
     w->setStatus({});

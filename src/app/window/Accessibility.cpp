@@ -1,7 +1,9 @@
 #include "Accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace rq817 {
 namespace {
@@ -51,8 +53,10 @@ QAccessibleInterface *hideableFactory(const QString &, QObject *object)
     if (!widget ||
         !(widget->property(Hidden).isValid() || widget->property(HiddenWhileEmpty).isValid()))
         return nullptr;
-    const QAccessible::Role role =
-        qobject_cast<QLabel *>(widget) ? QAccessible::StaticText : QAccessible::Button;
+    const QAccessible::Role role = qobject_cast<QLabel *>(widget)      ? QAccessible::StaticText
+                                   : qobject_cast<QLineEdit *>(widget) ? QAccessible::EditableText
+                                   : qobject_cast<QAbstractButton *>(widget) ? QAccessible::Button
+                                                                             : QAccessible::Client;
     return new HideableWidget(widget, role);
 }
 

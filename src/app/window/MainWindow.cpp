@@ -84,6 +84,15 @@ QString spokenName(const FieldRow &field)
     return caption;
 }
 
+// An editable list's text field is a control of its own to a screen reader, and
+// gets the list's name too.
+void nameForAssistiveTechnology(QWidget *widget, const QString &name)
+{
+    widget->setAccessibleName(name);
+    if (auto *list = qobject_cast<QComboBox *>(widget); list && list->lineEdit())
+        list->lineEdit()->setAccessibleName(name);
+}
+
 QLabel *plainLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -165,7 +174,7 @@ void MainWindow::build()
     placed(plainLabel(QStringLiteral("MHz"), nullptr), "Label1");
 
     m_port = new ListBox(true);
-    m_port->setAccessibleName(QStringLiteral("Port"));
+    nameForAssistiveTechnology(m_port, QStringLiteral("Port"));
     placed(m_port, "CmbCommPort");
     connect(m_port, &QComboBox::currentTextChanged, this, &MainWindow::updatePortDevice);
     connect(static_cast<ListBox *>(m_port), &ListBox::aboutToShowPopup, this,
@@ -325,7 +334,7 @@ void MainWindow::buildField(const FieldRow &field)
     }
     }
     m_fields[indexOf(field.field)] = placed(widget, field.control);
-    widget->setAccessibleName(spokenName(field));
+    nameForAssistiveTechnology(widget, spokenName(field));
     widget->setToolTip(allowedValues(field.field));
 
     if (*field.captionControl) {
