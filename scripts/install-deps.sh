@@ -12,6 +12,8 @@ packages=(
     # The window is laid out for Liberation Sans (the widths of a narrow 8-point
     # sans serif); without it a wider fallback font is used.
     fonts-liberation2
+    # The icon's fixed sizes are rendered from its SVG.
+    librsvg2-bin
 )
 
 missing=()
