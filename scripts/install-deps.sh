@@ -12,6 +12,9 @@ packages=(
     # The window is laid out for Liberation Sans (the widths of a narrow 8-point
     # sans serif); without it a wider fallback font is used.
     fonts-liberation2
+    # The icon's fixed sizes are rendered from its SVG; cpack -G DEB runs dpkg-shlibdeps
+    # and file for the package's dependencies.
+    librsvg2-bin dpkg-dev file
 )
 
 missing=()

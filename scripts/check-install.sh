@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# Checks what a user gets from the build in build/ (or $BUILD_DIR):
+#
+# - `cmake --install --strip` into a scratch folder: the three programs present,
+#   stripped and answering --version/--help without a display; the desktop entry, the
+#   AppStream metadata and the icons passing their validators; the man pages rendering
+#   without a warning; every version the same as the project's.
+# - the .deb from CPack: its fields and dependencies, its contents stripped; then
+#   installed with apt-get, its programs run from /usr/bin (the window on an X server,
+#   Xvfb) and removed again.
+#
+#   scripts/check-install.sh
+#
+# Builds what build/ lacks first; after scripts/test.sh there is nothing left to build.
+# RQ817_DEB_INSTALL=0 leaves out installing the package on this machine.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+app_id=io.github.rq817.Config
+programs=(rq817-config rq817ctl rq817-sim)
+icon_sizes=(16 24 32 48 64 128 256)
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+# Waits for another apt-get or dpkg to finish rather than failing at once.
+apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 "$@"; }
+
+# The build's needs (with rsvg-convert and CPack's dpkg-shlibdeps), then the validators
+# and an X server for the installed window.
+"$root/scripts/install-deps.sh"
+packages=(desktop-file-utils appstream man-db groff-base xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Configuring again finds rsvg-convert when it was installed only now.
+"$root/scripts/build.sh"
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$version" ] || { echo "no CPACK_PACKAGE_VERSION in $build/CPackConfig.cmake" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+installed_by_us=""
+cleanup() {
+    if [ -n "$installed_by_us" ]; then
+        apt_get purge -y -qq rq817-config >/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+# The programs keep their settings file under XDG_CONFIG_HOME: a scratch one, and no
+# display, so that --help and --version show they need none.
+run() { env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$scratch/config" "$@"; }
+
+failures=0
+fail() {
+    echo "!! $*"
+    failures=$((failures + 1))
+}
+# Runs a command; any output on its standard error, or a non-zero exit, is a failure.
+quiet() {
+    local what=$1 out
+    shift
+    if ! out=$("$@" 2>&1 >/dev/null) || [ -n "$out" ]; then
+        fail "$what:"
+        printf '%s\n' "$out" | head -20
+    fi
+}
+
+# The programs' own answers: the version of each, and that each starts and ends.
+check_programs() {
+    local bin=$1 out
+    out=$(run "$bin/rq817-config" --version) || fail "rq817-config --version failed"
+    [ "$out" = "rq817-config $version" ] || fail "rq817-config --version says '$out'"
+    out=$(run "$bin/rq817ctl" --version) || fail "rq817ctl --version failed"
+    [ "$out" = "rq817ctl $version" ] || fail "rq817ctl --version says '$out'"
+    out=$(run "$bin/rq817-sim" --help) || fail "rq817-sim --help failed"
+    [[ $out == Usage:* ]] || fail "rq817-sim --help says '${out%%$'\n'*}'"
+    run "$bin/rq817ctl" --help >/dev/null || fail "rq817ctl --help failed"
+}
+
+check_stripped() {
+    local f description
+    for f in "$@"; do
+        description=$(file -b "$f")
+        [[ $description == *", stripped"* ]] || fail "not stripped: $f ($description)"
+    done
+}
+
+echo "== cmake --install --strip"
+prefix=$scratch/tree/usr
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
+
+for p in "${programs[@]}"; do
+    [ -x "$prefix/bin/$p" ] || fail "bin/$p is not installed"
+    # An RPATH would point into the build folder.
+    if readelf -d "$prefix/bin/$p" | grep -q -E '\((RPATH|RUNPATH)\)'; then
+        fail "bin/$p carries an RPATH"
+    fi
+done
+check_stripped "${programs[@]/#/$prefix/bin/}"
+check_programs "$prefix/bin"
+
+desktop=$prefix/share/applications/$app_id.desktop
+# Hints too: it prints nothing for an entry it has nothing to say about.
+out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
+grep -q -x "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
+grep -q -x "Exec=rq817-config" "$desktop" || fail "the desktop entry does not start rq817-config"
+
+# Every finding that is not pedantic fails: errors, warnings and infos. validate-tree
+# checks the metadata against the desktop entry installed beside it.
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+appstreamcli validate-tree --no-net --pedantic --strict "$scratch/tree" ||
+    fail "appstreamcli validate-tree"
+newest=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+[ "$newest" = "$version" ] || fail "the metainfo's newest release is '$newest', not $version"
+
+icons=$prefix/share/icons/hicolor
+[ -f "$icons/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+for s in "${icon_sizes[@]}"; do
+    png=$icons/${s}x${s}/apps/$app_id.png
+    [[ $(file -b "$png" 2>/dev/null) == "PNG image data, $s x $s,"* ]] ||
+        fail "no ${s}x${s} PNG icon: $(file -b "$png" 2>&1)"
+done
+
+for p in "${programs[@]}"; do
+    page=$prefix/share/man/man1/$p.1.gz
+    [ -f "$page" ] || { fail "no man page for $p"; continue; }
+    # man passes troff's warnings on and still exits 0: its standard error decides.
+    quiet "man page of $p" env MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings=w -E UTF-8 -l "$page"
+    lexgrog "$page" >/dev/null || fail "man page of $p: no NAME section whatis can read"
+    zgrep -q "^\.TH .* \"rq817-config $version\"" "$page" || fail "man page of $p: not version $version"
+done
+
+rule=$prefix/share/rq817-config/udev/70-rq817-serial.rules
+[ -f "$rule" ] || fail "the udev rule is not installed"
+# udevadm verify came with systemd 253; Debian 12 has 252.
+if udevadm verify --help >/dev/null 2>&1; then
+    quiet "udevadm verify" udevadm verify "$rule"
+fi
+[ -f "$prefix/share/doc/rq817-config/copyright" ] || fail "no copyright file"
+
+echo "== cpack -G DEB"
+debs=$scratch/deb
+(cd "$build" && cpack -G DEB -B "$debs" >"$scratch/cpack.log" 2>&1) || {
+    cat "$scratch/cpack.log"
+    exit 1
+}
+deb=$(echo "$debs"/rq817-config_"$version"_*.deb)
+[ -f "$deb" ] || { fail "no package rq817-config_${version}_*.deb"; cat "$scratch/cpack.log"; exit 1; }
+dpkg-deb -f "$deb" Package Version Architecture Section Maintainer Depends Recommends Homepage
+[ "$(dpkg-deb -f "$deb" Section)" = hamradio ] || fail "the package's section is not hamradio"
+# Depends must come from dpkg-shlibdeps: without it the package installs without Qt.
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt6widgets6 libqt6serialport6 libqt6core6; do
+    grep -q -E "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib"
+done
+# The package's tree is the one checked above; only stripping is CPack's own.
+dpkg-deb -x "$deb" "$scratch/unpacked"
+check_stripped "${programs[@]/#/$scratch/unpacked/usr/bin/}"
+contents=$(cd "$scratch/tree" && find . -type f | sort)
+package_contents=$(cd "$scratch/unpacked" && find . -type f | sort)
+[ "$contents" = "$package_contents" ] || {
+    fail "the package holds other files than cmake --install puts in place:"
+    diff <(echo "$contents") <(echo "$package_contents") || true
+}
+
+if [ "${RQ817_DEB_INSTALL:-1}" = 0 ]; then
+    echo "== the package is not installed (RQ817_DEB_INSTALL=0)"
+elif dpkg-query -W -f='${Status}' rq817-config 2>/dev/null | grep -q "install ok installed"; then
+    fail "rq817-config is installed on this machine already; remove it, or set RQ817_DEB_INSTALL=0"
+else
+    echo "== apt-get install $(basename "$deb")"
+    # apt-get reads the file as the user _apt.
+    chmod 755 "$scratch" "$debs"
+    installed_by_us=1
+    apt_get install -y -qq --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 || {
+        cat "$scratch/apt.log"
+        fail "apt-get install"
+    }
+    if dpkg-query -W -f='${Status}' rq817-config 2>/dev/null | grep -q "install ok installed"; then
+        check_programs /usr/bin
+        # dpkg leaves man pages out where it is told to (Docker's images).
+        if [ -f /usr/share/man/man1/rq817ctl.1.gz ]; then
+            [ "$(man -w rq817ctl)" = /usr/share/man/man1/rq817ctl.1.gz ] || fail "man -w rq817ctl"
+        fi
+        # The window on an X server, through the platform plugin the package's
+        # dependencies bring: still running after 3 s (timeout ends it: 124).
+        status=0
+        env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$scratch/config" \
+            xvfb-run -a -s "-screen 0 1024x768x24" timeout 3 /usr/bin/rq817-config \
+            >"$scratch/window.log" 2>&1 || status=$?
+        [ "$status" -eq 124 ] || {
+            fail "the installed window did not stay up on Xvfb (exit $status):"
+            head -20 "$scratch/window.log"
+        }
+        echo "== apt-get purge rq817-config"
+        apt_get purge -y -qq rq817-config >/dev/null
+        installed_by_us=""
+        [ ! -e /usr/bin/rq817-config ] || fail "/usr/bin/rq817-config is left after removal"
+    fi
+fi
+
+if [ "$failures" -gt 0 ]; then
+    echo "check-install: $failures problems"
+    exit 1
+fi
+echo "check-install: all good"
