@@ -19,6 +19,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     rq817::displayReached();
     QApplication::setApplicationName(QStringLiteral("rq817-config"));
+    // Lets a Wayland dock match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.rq817.Config"));
 
     const QString settingsFile = rq817::settingsFilePath();
     rq817::SystemSerialDevices devices;
