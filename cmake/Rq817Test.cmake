@@ -7,6 +7,13 @@ include(GoogleTest)
 # folder (see TempSettings), so none touches the user's configuration. SLOW_TESTS, a
 # GoogleTest filter, names the tests of an otherwise quick program that take
 # seconds: they carry the label slow, so that `ctest -LE slow` runs in seconds.
+# Test code needs no optimisation, and its many expanded assertions take the
+# optimiser a long time: built without it, and with less debug information, a test
+# file compiles in half the time. What the tests exercise keeps its own flags.
+function(rq817_test_code target)
+    target_compile_options(${target} PRIVATE -O0 -g1)
+endfunction()
+
 function(rq817_add_test)
     cmake_parse_arguments(T "GUI" "NAME;SLOW_TESTS" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
@@ -16,6 +23,7 @@ function(rq817_add_test)
         set(main rq817_test_main)
     endif()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${main} GTest::gtest)
+    rq817_test_code(${T_NAME})
 
     # An empty LABELS value would vanish from the list and take TIMEOUT as the label.
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
-# into build-asan/ (or $ASAN_BUILD_DIR) and runs every test there (headless). Any
+# into build-asan/ (or $ASAN_BUILD_DIR) and runs the tests there (headless). Any
 # sanitizer report fails the test that caused it.
+#
+# CI runs the quick tests only (RQ817_SANITIZE_LABELS="-LE slow"): the slow ones
+# spend their time waiting on real pauses, through code the quick ones run too, and
+# under the sanitizers they would add minutes. Run without it to include them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ASAN_BUILD_DIR:-$root/build-asan}
@@ -22,4 +26,5 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS
     -DRQ817_SANITIZE=ON -DRQ817_BUILD_BENCH=OFF -DRQ817_BUILD_TOOLS=OFF "${extra[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
-ctest --output-on-failure -j 2
+read -r -a labels <<<"${RQ817_SANITIZE_LABELS:-}"
+ctest --output-on-failure -j 2 "${labels[@]}"

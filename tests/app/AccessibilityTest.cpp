@@ -25,9 +25,8 @@ protected:
 
     void SetUp() override
     {
-        w = &open();
-        QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w = &openActive();
+        ASSERT_TRUE(activated);
     }
     QAccessibleInterface *accessible(const char *name) const
     {

@@ -73,9 +73,8 @@ protected:
 
     void SetUp() override
     {
-        w = &open();
-        QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w = &openActive();
+        ASSERT_TRUE(activated);
     }
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }

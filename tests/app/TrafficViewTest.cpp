@@ -26,9 +26,8 @@ protected:
 
     void SetUp() override
     {
-        w = &open();
-        QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w = &openActive();
+        ASSERT_TRUE(activated);
     }
     TrafficView *view() const { return w->findChild<TrafficView *>(); }
     bool shows(const QString &text) const

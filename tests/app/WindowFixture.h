@@ -7,7 +7,9 @@
 #include "StampedComm.h"
 #include "TempSettings.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTest>
 #include <chrono>
 #include <memory>
 
@@ -81,6 +83,16 @@ public:
         window->show();
         return *window;
     }
+
+    // Opened and made the active window, as keys and shortcuts need.
+    MainWindow &openActive()
+    {
+        MainWindow &w = open();
+        QApplication::setActiveWindow(&w);
+        activated = QTest::qWaitForWindowActive(&w);
+        return w;
+    }
+    bool activated = false;
 
     template <typename T> T *find(const char *name) const
     {
