@@ -21,11 +21,30 @@ trap 'kill $xvfb; rm -rf "$config"' EXIT
 sleep 1
 
 export DISPLAY=$display XDG_CONFIG_HOME=$config
-probe() { "$build/bench/startup_probe" "$runs" "$@"; }
-read -r ms_app kib_app min_app max_app < <(probe "$build/src/rq817-config")
-read -r ms_btn kib_btn min_btn max_btn < <(probe "$build/bench/minimal_qt" --button)
-read -r ms_lbl kib_lbl min_lbl max_lbl < <(probe "$build/bench/minimal_qt" --label)
-read -r ms_ref kib_ref min_ref max_ref < <(probe "$build/bench/minimal_qt")
+# The programs take turns, one run each, so that a change in the machine's load
+# meets all of them alike instead of whichever ran its block of runs at the time.
+samples=$(mktemp)
+trap 'kill $xvfb; rm -rf "$config" "$samples"' EXIT
+programs=("$build/src/rq817-config" "$build/bench/minimal_qt --button"
+          "$build/bench/minimal_qt --label" "$build/bench/minimal_qt")
+for ((i = 0; i < runs; i++)); do
+    for p in 0 1 2 3; do
+        read -r ms kib _ < <(eval "\"$build/bench/startup_probe\" 1 ${programs[$p]}")
+        echo "$p $ms $kib" >>"$samples"
+    done
+done
+# Median, minimum and maximum start-up, and median RSS, of one program's runs.
+stats() {
+    local ms kib
+    ms=$(awk -v p="$1" '$1 == p { print $2 }' "$samples" | sort -n)
+    kib=$(awk -v p="$1" '$1 == p { print $3 }' "$samples" | sort -n)
+    median() { awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+    echo "$(median <<<"$ms") $(median <<<"$kib") $(head -1 <<<"$ms") $(tail -1 <<<"$ms")"
+}
+read -r ms_app kib_app min_app max_app < <(stats 0)
+read -r ms_btn kib_btn min_btn max_btn < <(stats 1)
+read -r ms_lbl kib_lbl min_lbl max_lbl < <(stats 2)
+read -r ms_ref kib_ref min_ref max_ref < <(stats 3)
 
 row() { awk -v n="$1" -v ms="$2" -v lo="$3" -v hi="$4" -v kib="$5" \
     'BEGIN { printf "%-22s %7.1f ms %6.1f..%-7.1f %7.1f MiB\n", n, ms, lo, hi, kib / 1024 }'; }
