@@ -3,6 +3,7 @@
 #include "FieldTable.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 namespace rq817 {
 namespace {
@@ -46,16 +47,21 @@ std::optional<QString> textProblem(const FieldRow &row, const QString &text)
     return std::nullopt;
 }
 
+// The lists that hold a whole number in a range, which their items only suggest: the
+// lowest and highest number. One place for the check and the tooltip.
+std::optional<std::pair<int, int>> wholeNumberRange(const FieldRow &row)
+{
+    if (row.wire == WireKind::SsidCode)
+        return std::pair{0, 15};
+    if (row.wire == WireKind::MapFixOffset)
+        return std::pair{-45, 45};
+    return std::nullopt;
+}
+
 std::optional<QString> listProblem(const FieldRow &row, const QString &text)
 {
-    switch (row.wire) {
-    case WireKind::SsidCode:
-        return wholeNumberProblem(text, 0, 15);
-    case WireKind::MapFixOffset:
-        return wholeNumberProblem(text, -45, 45);
-    default:
-        break;
-    }
+    if (const auto range = wholeNumberRange(row))
+        return wholeNumberProblem(text, range->first, range->second);
     // Lists whose values travel as codes may also show a value that is no item
     // ("Non" after a read).
     QStringList values = row.items;
@@ -103,11 +109,6 @@ QString allowedValues(Field f)
     switch (f) {
     case Field::Callsign:
         return QStringLiteral("3 to 6 letters and digits, such as NOCALL");
-    case Field::Ssid:
-        return QStringLiteral("A whole number from 0 to 15");
-    case Field::MapFixLon:
-    case Field::MapFixLat:
-        return QStringLiteral("A whole number from -45 to 45");
     case Field::DelayTime:
         return QStringLiteral("Four digits: 0000 to 9999 seconds");
     case Field::Frequency:
@@ -129,6 +130,10 @@ QString allowedValues(Field f)
                                   : QStringLiteral("Up to %1 characters").arg(row.maxLength);
     case FieldKind::ListOnly:
     case FieldKind::EditableList:
+        if (const auto range = wholeNumberRange(row))
+            return QStringLiteral("A whole number from %1 to %2")
+                .arg(range->first)
+                .arg(range->second);
         return QStringLiteral("One of the list's items");
     case FieldKind::Check:
         return QStringLiteral("On or off");
