@@ -13,14 +13,19 @@ command -v Xvfb >/dev/null || { echo "needs Xvfb: apt-get install xvfb"; exit 2;
 "$root/scripts/build.sh" >/dev/null
 [ -x "$build/bench/startup_probe" ] || { echo "needs Xlib to build startup_probe: apt-get install libx11-dev"; exit 2; }
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+number=$((90 + RANDOM % 100))
+Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 config=$(mktemp -d)
 trap 'kill $xvfb; rm -rf "$config"' EXIT
-sleep 1
+# A first start on a fresh machine builds the font caches first; wait for the socket.
+for ((i = 0; i < 100; i++)); do
+    [ -S "/tmp/.X11-unix/X$number" ] && break
+    sleep 0.1
+done
 
-export DISPLAY=$display XDG_CONFIG_HOME=$config
+mkdir -m 700 "$config/runtime"
+export DISPLAY=:$number XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$config/runtime
 # The programs take turns, one run each, so that a change in the machine's load
 # meets all of them alike instead of whichever ran its block of runs at the time.
 samples=$(mktemp)
