@@ -93,13 +93,6 @@ void nameForAssistiveTechnology(QWidget *widget, const QString &name)
         list->lineEdit()->setAccessibleName(name);
 }
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 MainWindow::MainWindow(Services services, QWidget *parent)
@@ -139,6 +132,27 @@ ReceiveHandler &MainWindow::receiver()
     return m_core->receiver();
 }
 
+// Each control is made inside its frame, not moved there afterwards: a move makes it
+// take up the frame's font once more, and a list then builds its popup at once.
+template <typename Control, typename... Args>
+Control *MainWindow::make(const char *control, Args &&...args)
+{
+    const ControlLayout *layout = controlLayout(control);
+    Q_ASSERT_X(layout, "MainWindow", control);
+    QWidget *parent = layout->frame ? m_frames.value(QLatin1String(layout->frame)) : this;
+    auto *widget = new Control(std::forward<Args>(args)..., parent);
+    widget->setObjectName(QLatin1String(control));
+    widget->setGeometry(fromTwips(layout->twips));
+    return widget;
+}
+
+QLabel *MainWindow::plainLabel(const QString &text, const char *control)
+{
+    auto *label = make<QLabel>(control, text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 void MainWindow::build()
 {
     // The window was drawn for a narrow 8-point sans serif: Liberation Sans has its
@@ -152,11 +166,10 @@ void MainWindow::build()
 
     // The background button lies behind everything; only the gaps between the
     // frames reach it.
-    auto *background = new QPushButton(this);
+    auto *background = make<QPushButton>("Command9");
     background->setFlat(true);
     background->setFocusPolicy(Qt::NoFocus);
     hideFromAssistiveTechnology(background);
-    placed(background, "Command9");
 
     for (const FrameLayout &f : frameLayouts()) {
         QWidget *parent = f.parent ? m_frames.value(QLatin1String(f.parent)) : this;
@@ -170,54 +183,45 @@ void MainWindow::build()
     for (const FieldRow &field : fieldTable())
         buildField(field);
 
-    placed(plainLabel(QStringLiteral("-"), nullptr), "Label9");
-    placed(plainLabel(QStringLiteral("MHz"), nullptr), "Label1");
+    plainLabel(QStringLiteral("-"), "Label9");
+    plainLabel(QStringLiteral("MHz"), "Label1");
 
-    m_port = new ListBox(true);
+    m_port = make<ListBox>("CmbCommPort", true);
     nameForAssistiveTechnology(m_port, QStringLiteral("Port"));
-    placed(m_port, "CmbCommPort");
     connect(m_port, &QComboBox::currentTextChanged, this, &MainWindow::updatePortDevice);
     connect(static_cast<ListBox *>(m_port), &ListBox::aboutToShowPopup, this,
             &MainWindow::refreshPorts);
 
-    m_portDevice = plainLabel({}, nullptr);
+    m_portDevice = plainLabel({}, "PortDevice");
     hideFromAssistiveTechnologyWhileEmpty(m_portDevice);
     QFont tiny = narrow;
     tiny.setPixelSize(9);
     m_portDevice->setFont(tiny);
-    placed(m_portDevice, "PortDevice");
 
-    m_loadDefault = new QPushButton(QStringLiteral("Load Default"));
-    placed(m_loadDefault, "Command0");
+    m_loadDefault = make<QPushButton>("Command0", QStringLiteral("Load Default"));
     connect(m_loadDefault, &QPushButton::clicked, this, [this] {
         loadDefaults(*this, this);
         m_trackerVersion.clear();
     });
-    m_read = new QPushButton(QStringLiteral("Read Config"));
-    placed(m_read, "Command1");
+    m_read = make<QPushButton>("Command1", QStringLiteral("Read Config"));
     connect(m_read, &QPushButton::clicked, this, &MainWindow::onReadClicked);
-    m_write = new QPushButton(QStringLiteral("Write Config"));
+    m_write = make<QPushButton>("Command2", QStringLiteral("Write Config"));
     m_write->setEnabled(false); // until a read has ended or Load Default was used
-    placed(m_write, "Command2");
     connect(m_write, &QPushButton::clicked, this, [this] { m_core->write(); });
 
-    placed(plainLabel(QStringLiteral("Config Ver 20140819 "), nullptr), "Label29");
-    m_version = plainLabel(QStringLiteral("RQ817 Ver"), nullptr);
-    placed(m_version, "Label17");
+    plainLabel(QStringLiteral("Config Ver 20140819 "), "Label29");
+    m_version = plainLabel(QStringLiteral("RQ817 Ver"), "Label17");
 
-    m_status = plainLabel({}, nullptr);
+    m_status = plainLabel({}, "Label19");
     hideFromAssistiveTechnologyWhileEmpty(m_status);
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_status->setWordWrap(true);
-    placed(m_status, "Label19");
 
-    m_progress = new QProgressBar;
+    m_progress = make<QProgressBar>("Progress");
     m_progress->setTextVisible(false);
     m_progress->hide();
-    placed(m_progress, "Progress");
 
-    m_title = plainLabel(QStringLiteral("Velmorant RQ817 APRS Tracker"), nullptr);
-    placed(m_title, "Label20");
+    m_title = plainLabel(QStringLiteral("Velmorant RQ817 APRS Tracker"), "Label20");
     // The title line lights up under the pointer and goes dark again only when the
     // pointer crosses the bare background, which the background button covers.
     m_title->setMouseTracking(true);
@@ -225,25 +229,21 @@ void MainWindow::build()
     background->setMouseTracking(true);
     background->installEventFilter(this);
 
-    m_openFile = new QPushButton(QStringLiteral("Open File..."));
+    m_openFile = make<QPushButton>("OpenFile", QStringLiteral("Open File..."));
     m_openFile->setShortcut(QKeySequence::Open);
     m_openFile->setToolTip(QStringLiteral("Show settings kept in a file (Ctrl+O)"));
-    placed(m_openFile, "OpenFile");
     connect(m_openFile, &QPushButton::clicked, this, &MainWindow::openSettingsFile);
-    m_saveFile = new QPushButton(QStringLiteral("Save File..."));
+    m_saveFile = make<QPushButton>("SaveFile", QStringLiteral("Save File..."));
     m_saveFile->setShortcut(QKeySequence::Save);
     m_saveFile->setToolTip(QStringLiteral("Keep the settings shown in a file (Ctrl+S)"));
-    placed(m_saveFile, "SaveFile");
     connect(m_saveFile, &QPushButton::clicked, this, [this] { saveSettingsFile(fileStem(*this)); });
 
-    auto *traffic = new QPushButton(QStringLiteral("Traffic..."));
+    auto *traffic = make<QPushButton>("ShowTraffic", QStringLiteral("Traffic..."));
     traffic->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     traffic->setToolTip(QStringLiteral("What the cable carries, both ways (Ctrl+T)"));
-    placed(traffic, "ShowTraffic");
     connect(traffic, &QPushButton::clicked, this, &MainWindow::showTraffic);
 
-    auto *exit = new QPushButton(QStringLiteral("Exit"));
-    placed(exit, "Command3");
+    auto *exit = make<QPushButton>("Command3", QStringLiteral("Exit"));
     connect(exit, &QPushButton::clicked, this, &MainWindow::onExitClicked);
 
     // Keys for the four buttons. Their captions stay as they are, so the keys are
@@ -262,12 +262,11 @@ void MainWindow::build()
     }
 
     // Hidden before it has a text: its interface is made, and kept, at the first change.
-    m_rawLogBox = new QLineEdit;
+    m_rawLogBox = make<QLineEdit>("TxtDisp");
     hideFromAssistiveTechnology(m_rawLogBox);
     m_rawLogBox->setText(QStringLiteral("Text16"));
     m_rawLogBox->setReadOnly(true);
     m_rawLogBox->setFocusPolicy(Qt::NoFocus);
-    placed(m_rawLogBox, "TxtDisp");
     m_rawLog = m_rawLogBox->text().toLatin1();
     m_rawLogFlush = new QTimer(this);
     m_rawLogFlush->setSingleShot(true);
@@ -281,7 +280,7 @@ void MainWindow::buildField(const FieldRow &field)
     QWidget *widget = nullptr;
     switch (field.kind) {
     case FieldKind::Text: {
-        auto *box = new TextBox(field.maxLength, field.keyFilter);
+        auto *box = make<TextBox>(field.control, field.maxLength, field.keyFilter);
         connect(box, &QLineEdit::textChanged, this, [this, f = field.field] {
             if (listener())
                 listener()->textChanged(f);
@@ -291,7 +290,7 @@ void MainWindow::buildField(const FieldRow &field)
     }
     case FieldKind::ListOnly:
     case FieldKind::EditableList: {
-        auto *box = new ListBox(field.kind == FieldKind::EditableList);
+        auto *box = make<ListBox>(field.control, field.kind == FieldKind::EditableList);
         box->setMaxVisibleItems(14);
         if (field.field == Field::DigiAlias) {
             // "WIDE1+WIDE2" must read whole in the narrow alias box.
@@ -307,7 +306,7 @@ void MainWindow::buildField(const FieldRow &field)
         break;
     }
     case FieldKind::Check: {
-        auto *box = new CheckBox(QString::fromLatin1(field.caption));
+        auto *box = make<CheckBox>(field.control, QString::fromLatin1(field.caption));
         // Raised only when the value really changes, by a click or by the program.
         connect(box, &QCheckBox::stateChanged, this, [this, f = field.field] {
             if (listener())
@@ -319,10 +318,9 @@ void MainWindow::buildField(const FieldRow &field)
     case FieldKind::Option: {
         m_outputGroup = new QButtonGroup(this);
         for (int i = 0; i < field.items.size(); ++i) {
-            auto *button = new QRadioButton(field.items[i]);
+            auto *button = make<QRadioButton>(optionName(i).toLatin1().constData(), field.items[i]);
             button->setToolTip(allowedValues(field.field));
             m_outputGroup->addButton(button, i);
-            placed(button, optionName(i).toLatin1().constData());
         }
         connect(m_outputGroup, &QButtonGroup::idToggled, this,
                 [this, f = field.field](int, bool checked) {
@@ -333,14 +331,14 @@ void MainWindow::buildField(const FieldRow &field)
         return;
     }
     }
-    m_fields[indexOf(field.field)] = placed(widget, field.control);
+    m_fields[indexOf(field.field)] = widget;
     nameForAssistiveTechnology(widget, spokenName(field));
     widget->setToolTip(allowedValues(field.field));
 
     if (*field.captionControl) {
-        auto *caption = plainLabel(QString::fromLatin1(field.caption), nullptr);
+        auto *caption = plainLabel(QString::fromLatin1(field.caption), field.captionControl);
         caption->setBuddy(widget);
-        m_captions[indexOf(field.field)] = placed(caption, field.captionControl);
+        m_captions[indexOf(field.field)] = caption;
     }
 }
 
@@ -372,16 +370,6 @@ void MainWindow::setFocusOrder()
     });
     for (qsizetype i = 1; i < focusable.size(); ++i)
         setTabOrder(focusable[i - 1], focusable[i]);
-}
-
-QWidget *MainWindow::placed(QWidget *widget, const char *control)
-{
-    const ControlLayout *layout = controlLayout(control);
-    Q_ASSERT_X(layout, "MainWindow", control);
-    widget->setObjectName(QLatin1String(control));
-    widget->setParent(layout->frame ? m_frames.value(QLatin1String(layout->frame)) : this);
-    widget->setGeometry(fromTwips(layout->twips));
-    return widget;
 }
 
 QString MainWindow::text(Field f) const

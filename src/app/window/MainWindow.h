@@ -99,7 +99,9 @@ protected:
 private:
     void build();
     void buildField(const FieldRow &field);
-    QWidget *placed(QWidget *widget, const char *control);
+    template <typename Control, typename... Args>
+    Control *make(const char *control, Args &&...args);
+    QLabel *plainLabel(const QString &text, const char *control);
     void setFocusOrder();
     void onExitClicked();
     void onReadClicked();
