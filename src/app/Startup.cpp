@@ -75,17 +75,21 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
 
 } // namespace
 
-void runStartup(WindowControls &window, const QList<SerialDeviceInfo> &devices,
-                const QString &settingsFile)
+void runStartup(WindowControls &window, const QString &settingsFile)
 {
     window.setPortText(ReadINI(SettingsSection, QStringLiteral("par5"), settingsFile));
     fillLists(window);
-    assignNewDevices(devices, settingsFile);
-    offerUsablePorts(window, devices, settingsFile, true);
     window.setText(Field::Ctcss, QStringLiteral("----"));
     window.setEnabled(Field::Ctcss, false);
     window.setCaptionEnabled(Field::Ctcss, false);
     window.setEnabled(Field::DigiAlias, false);
+}
+
+void offerStartupPorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
+                       const QString &settingsFile)
+{
+    assignNewDevices(devices, settingsFile);
+    offerUsablePorts(window, devices, settingsFile, true);
 }
 
 void refreshPorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,

@@ -9,11 +9,14 @@ class WindowControls;
 struct SerialDeviceInfo;
 
 // The window's state before it is first shown: the port used last, every list
-// filled, the usable ports among COM1 to COM16 offered (no device is opened to find
-// them), CTCSS and the alias list disabled. New serial devices get their COMn names
-// first. The status line stays empty unless no port can be offered.
-void runStartup(WindowControls &window, const QList<SerialDeviceInfo> &devices,
-                const QString &settingsFile);
+// filled, CTCSS and the alias list disabled.
+void runStartup(WindowControls &window, const QString &settingsFile);
+
+// The rest of start-up, once the system's serial devices are known: new devices get
+// their COMn names, then the usable ports among COM1 to COM16 are offered (no device
+// is opened to find them). The status line stays empty unless no port can be offered.
+void offerStartupPorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
+                       const QString &settingsFile);
 
 // A fresh look while the window runs, after devices came or went: new devices get
 // their names as at start-up, and the port box offers exactly the ports usable now,

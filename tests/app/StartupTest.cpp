@@ -16,9 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPort>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 using namespace rq817;
@@ -186,6 +189,57 @@ TEST_F(Startup, NamesNewDevicesAndShowsTheChosenPortsDevice)
 
     find<QComboBox>("CmbCommPort")->setEditText(QStringLiteral("COM9"));
     EXPECT_EQ(find<QLabel>("PortDevice")->text(), QStringLiteral("COM9 has no device"));
+}
+
+// The system's devices take a while to list: the window shows without waiting for
+// them and offers the ports when they are known.
+TEST_F(Startup, TheWindowShowsBeforeTheDevicesAreKnownAndOffersThePortsAfterwards)
+{
+    FakeTracker tracker;
+    devices.list = {{tracker.devicePath(), QString(), QStringLiteral("USB serial adapter")}};
+    ASSERT_TRUE(WriteINI("RUDEdar", "par5", "COM1", settings.file()));
+    devices.hold();
+
+    MainWindow &w = start();
+    EXPECT_EQ(w.portText(), QStringLiteral("COM1"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(find<QComboBox>("CmbCommPort")->count(), 0);
+    EXPECT_EQ(w.status(), QString()) << "no port is missing yet";
+
+    devices.release();
+    QTRY_COMPARE_WITH_TIMEOUT(itemsOf(find<QComboBox>("CmbCommPort")), QStringList({"COM1"}), 5000);
+    EXPECT_EQ(devicePathForPort(1, settings.file()), tracker.devicePath());
+    EXPECT_TRUE(find<QLabel>("PortDevice")->text().contains(tracker.devicePath()));
+}
+
+// A read clicked before the devices are known waits for them: a new adapter must have
+// its name before the port box's COMn can mean it.
+TEST_F(Startup, AReadClickedBeforeTheDevicesAreKnownUsesTheirNames)
+{
+    FakeTracker tracker;
+    devices.list = {{tracker.devicePath(), QString(), QStringLiteral("USB serial adapter")}};
+    ASSERT_TRUE(WriteINI("RUDEdar", "par5", "COM1", settings.file()));
+    devices.hold();
+    start();
+
+    std::thread slowSystem([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        devices.release();
+    });
+    // Stopped once the tracker has heard the first call.
+    QTimer stopAfterFirstCall;
+    QObject::connect(&stopAfterFirstCall, &QTimer::timeout, [&] {
+        if (tracker.received().contains("@SETUP")) {
+            stopAfterFirstCall.stop();
+            QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        }
+    });
+    stopAfterFirstCall.start(20);
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    slowSystem.join();
+
+    EXPECT_EQ(devicePathForPort(1, settings.file()), tracker.devicePath());
+    EXPECT_TRUE(tracker.received().startsWith("@SETUP")) << tracker.received().toStdString();
 }
 
 // Beside the box a few words on why the chosen port cannot be used; the tooltip tells

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 #include <chrono>
+#include <future>
 #include <memory>
 
 namespace rq817::test {
@@ -49,12 +50,26 @@ public:
     void showError(const QString &message) override { errors << message; }
 };
 
-// The serial devices a test says the system has.
+// The serial devices a test says the system has. Held, it answers only once the test
+// releases it, as a slow system does (or after ten seconds, so that a test that
+// forgets still ends).
 class ListedDevices : public SerialDeviceLister
 {
 public:
     QList<SerialDeviceInfo> list;
-    QList<SerialDeviceInfo> devices() const override { return list; }
+
+    void hold() { m_released = m_release.get_future().share(); }
+    void release() { m_release.set_value(); }
+    QList<SerialDeviceInfo> devices() const override
+    {
+        if (m_released.valid())
+            m_released.wait_for(std::chrono::seconds(10));
+        return list;
+    }
+
+private:
+    std::promise<void> m_release;
+    std::shared_future<void> m_released;
 };
 
 // A window wired as the program wires it, with its own settings folder, a scripted
@@ -74,13 +89,21 @@ public:
     int programEnded = 0;
     std::unique_ptr<MainWindow> window;
 
-    MainWindow &open()
+    // Made and shown, as the program does; the ports come when the device scan ends.
+    MainWindow &start()
     {
         window = std::make_unique<MainWindow>(MainWindow::Services{
             &comm, devices, questioner, files, &deviceWatch, settingsFilePath(), [this] {
                 ++programEnded;
             }});
         window->show();
+        return *window;
+    }
+
+    // Started, with its ports offered.
+    MainWindow &open()
+    {
+        start().finishStartup();
         return *window;
     }
 

@@ -35,7 +35,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
-#include <future>
 
 namespace rq817 {
 namespace {
@@ -102,16 +101,16 @@ MainWindow::MainWindow(Services services, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(Title);
-    // Asking the system for its serial devices takes tens of milliseconds: once, and
-    // while the widgets are made.
-    auto devices = std::async(std::launch::async, [this] { return m_services.devices.devices(); });
+    // Asking the system for its serial devices takes tens of milliseconds, as long as
+    // making the window: it begins once the window is shown, and the ports are offered
+    // as soon as it is done.
+    QTimer::singleShot(0, this, &MainWindow::scanDevices);
     build();
     m_core = m_services.comm
                  ? std::make_unique<TrackerCore>(*m_services.comm, *this, *this, *this,
                                                  m_services.settingsFile)
                  : std::make_unique<TrackerCore>(*this, *this, *this, m_services.settingsFile);
-    m_deviceList = devices.get();
-    runStartup(*this, m_deviceList, m_services.settingsFile);
+    runStartup(*this, m_services.settingsFile);
     updatePortDevice();
     if (m_services.deviceWatch)
         connect(m_services.deviceWatch, &SerialDeviceWatch::changed, this,
@@ -120,7 +119,34 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     m_frameStyle->setParent(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The scan uses the services and tells this window when it is done.
+    if (m_deviceScan.valid())
+        m_deviceScan.wait();
+}
+
+void MainWindow::scanDevices()
+{
+    if (m_portsOffered || m_deviceScan.valid())
+        return;
+    m_deviceScan = std::async(std::launch::async, [this] {
+        auto devices = m_services.devices.devices();
+        QMetaObject::invokeMethod(this, &MainWindow::finishStartup, Qt::QueuedConnection);
+        return devices;
+    });
+}
+
+void MainWindow::finishStartup()
+{
+    if (m_portsOffered)
+        return;
+    scanDevices();
+    m_deviceList = m_deviceScan.get();
+    m_portsOffered = true;
+    offerStartupPorts(*this, m_deviceList, m_services.settingsFile);
+    updatePortDevice();
+}
 
 TrafficLog &MainWindow::traffic()
 {
@@ -207,7 +233,10 @@ void MainWindow::build()
     connect(m_read, &QPushButton::clicked, this, &MainWindow::onReadClicked);
     m_write = make<QPushButton>("Command2", QStringLiteral("Write Config"));
     m_write->setEnabled(false); // until a read has ended or Load Default was used
-    connect(m_write, &QPushButton::clicked, this, [this] { m_core->write(); });
+    connect(m_write, &QPushButton::clicked, this, [this] {
+        finishStartup();
+        m_core->write();
+    });
 
     plainLabel(QStringLiteral("Config Ver 20140819 "), "Label29");
     m_version = plainLabel(QStringLiteral("RQ817 Ver"), "Label17");
@@ -486,6 +515,7 @@ void MainWindow::refreshPorts()
     // The port box is locked while a sequence runs; its port is in use.
     if (m_core->session().task() != TrackerSession::Task::None)
         return;
+    finishStartup();
     const QList<SerialDeviceInfo> before = m_deviceList;
     m_deviceList = m_services.devices.devices();
     rq817::refreshPorts(*this, m_deviceList, m_services.settingsFile);
@@ -577,6 +607,7 @@ void MainWindow::setSettingsLocked(bool locked)
 
 void MainWindow::onReadClicked()
 {
+    finishStartup();
     if (m_core->read().outcome != Outcome::Done)
         return;
     if (m_services.questioner.askYesNo(
@@ -692,6 +723,7 @@ bool MainWindow::confirmShutdown(const QString &question)
 {
     if (m_shuttingDown)
         return false;
+    finishStartup();
     m_shuttingDown = true;
     const bool end =
         runShutdown({m_core->comm(), m_services.settingsFile, m_core->session().startHooks(),

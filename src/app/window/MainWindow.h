@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QButtonGroup;
@@ -78,6 +79,11 @@ public:
     // The raw receive log as kept: its recent end.
     const QByteArray &rawLog() const { return m_rawLog; }
 
+    // The end of start-up: scans the system's serial devices, or waits for the scan
+    // the shown window began, and offers the ports. The window does it by itself as
+    // soon as its scan is done, and before anything that uses a port.
+    void finishStartup();
+
     // A fresh look at the serial devices: new ones are named and offered, and the
     // label beside the port box tells which entry was just plugged in. Done when the
     // port list opens and when the device watch tells of a change.
@@ -103,6 +109,7 @@ private:
     Control *make(const char *control, Args &&...args);
     QLabel *plainLabel(const QString &text, const char *control);
     void setFocusOrder();
+    void scanDevices();
     void onExitClicked();
     void onReadClicked();
     void saveSettingsFile(const QString &suggestedName);
@@ -139,6 +146,8 @@ private:
     // from a file that recorded it. Load Default clears it.
     QString m_trackerVersion;
     QString m_fileFolder;
+    std::future<QList<SerialDeviceInfo>> m_deviceScan;
+    bool m_portsOffered = false;
     QList<SerialDeviceInfo> m_deviceList;
     QString m_justPlugged; // the COMn of the adapter the last fresh look found new
     bool m_shuttingDown = false;
