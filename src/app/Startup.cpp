@@ -11,24 +11,11 @@
 namespace rq817 {
 namespace {
 
-void fillList(WindowControls &window, Field f)
-{
-    for (const QString &item : fieldRow(f).items)
-        window.addItem(f, item);
-}
-
 void fillLists(WindowControls &window)
 {
-    for (Field f : {Field::Ssid, Field::PttDelay, Field::DigiPath, Field::SymbolTable})
-        fillList(window, f);
-    // The two map-fix lists hold the same values and are filled side by side.
-    const QStringList &offsets = fieldRow(Field::MapFixLon).items;
-    for (const QString &item : offsets) {
-        window.addItem(Field::MapFixLon, item);
-        window.addItem(Field::MapFixLat, item);
-    }
-    fillList(window, Field::TransMode);
-    fillList(window, Field::DigiAlias);
+    for (Field f : {Field::Ssid, Field::PttDelay, Field::DigiPath, Field::SymbolTable,
+                    Field::MapFixLon, Field::MapFixLat, Field::TransMode, Field::DigiAlias})
+        window.addItems(f, fieldRow(f).items);
 }
 
 // Offers the ports whose device can be used, judged without opening any: opening

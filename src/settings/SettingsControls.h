@@ -41,8 +41,8 @@ public:
     virtual bool isEnabled(Field f) const = 0;
     virtual void setEnabled(Field f, bool enabled) = 0;
 
-    // Appends an item to a list; the list's text stays as it is.
-    virtual void addItem(Field f, const QString &item) = 0;
+    // Appends items to a list; the list's text stays as it is.
+    virtual void addItems(Field f, const QStringList &items) = 0;
 
     // Told of every change from then on; nullptr to stop.
     void setListener(ControlListener *listener) { m_listener = listener; }

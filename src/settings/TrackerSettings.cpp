@@ -62,9 +62,9 @@ void TrackerSettings::setEnabled(Field f, bool enabled)
     m_enabled[indexOf(f)] = enabled;
 }
 
-void TrackerSettings::addItem(Field f, const QString &item)
+void TrackerSettings::addItems(Field f, const QStringList &items)
 {
-    m_items[indexOf(f)].append(item);
+    m_items[indexOf(f)].append(items);
 }
 
 void TrackerSettings::pick(Field f, const QString &item)

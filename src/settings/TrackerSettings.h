@@ -21,7 +21,7 @@ public:
     void setState(Field f, int state) override;
     bool isEnabled(Field f) const override;
     void setEnabled(Field f, bool enabled) override;
-    void addItem(Field f, const QString &item) override;
+    void addItems(Field f, const QStringList &items) override;
 
     // The list's items, in order.
     const QStringList &items(Field f) const { return m_items[indexOf(f)]; }

@@ -46,11 +46,11 @@ QString optionName(int index)
 
 // Adding the first item to an empty Qt list selects it; these lists start with no
 // selection and keep whatever text they were given.
-void appendKeepingText(QComboBox *box, const QString &item)
+void appendKeepingText(QComboBox *box, const QStringList &items)
 {
     const bool wasEmpty = box->count() == 0;
     const QString text = box->currentText();
-    box->addItem(item);
+    box->addItems(items);
     if (wasEmpty) {
         box->setCurrentIndex(-1);
         if (box->isEditable())
@@ -482,10 +482,10 @@ void MainWindow::setEnabled(Field f, bool enabled)
     m_fields[indexOf(f)]->setEnabled(enabled);
 }
 
-void MainWindow::addItem(Field f, const QString &item)
+void MainWindow::addItems(Field f, const QStringList &items)
 {
     if (auto *box = qobject_cast<QComboBox *>(m_fields[indexOf(f)]))
-        appendKeepingText(box, item);
+        appendKeepingText(box, items);
 }
 
 QString MainWindow::portText() const
@@ -500,7 +500,7 @@ void MainWindow::setPortText(const QString &text)
 
 void MainWindow::addPortItem(const QString &name)
 {
-    appendKeepingText(m_port, name);
+    appendKeepingText(m_port, {name});
 }
 
 void MainWindow::clearPortItems()

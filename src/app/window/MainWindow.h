@@ -57,7 +57,7 @@ public:
     void setState(Field f, int state) override;
     bool isEnabled(Field f) const override;
     void setEnabled(Field f, bool enabled) override;
-    void addItem(Field f, const QString &item) override;
+    void addItems(Field f, const QStringList &items) override;
 
     QString portText() const override;
     void setPortText(const QString &text) override;
