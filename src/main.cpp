@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     if (const auto status = rq817::answerCommandLine(arguments))
         return *status;
 
+    auto fonts = rq817::loadFontConfiguration();
     rq817::endPlainlyWithoutDisplay();
     QApplication app(argc, argv);
     rq817::displayReached();
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     rq817::MessageBoxQuestioner questioner;
     rq817::SystemFileDialogs files;
 
+    fonts.wait();
     rq817::MainWindow window({nullptr, devices, questioner, files, &deviceWatch, settingsFile, [] {
                                   rq817::endAllWaits();
                                   QApplication::quit();

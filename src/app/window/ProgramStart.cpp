@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
 
 namespace rq817 {
 namespace {
@@ -72,6 +73,11 @@ void endPlainlyWithoutDisplay()
 void displayReached()
 {
     qInstallMessageHandler(previousHandler);
+}
+
+std::future<void> loadFontConfiguration()
+{
+    return std::async(std::launch::async, [] { FcInit(); });
 }
 
 } // namespace rq817

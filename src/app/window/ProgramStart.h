@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <future>
 #include <optional>
 
 namespace rq817 {
@@ -17,5 +18,12 @@ std::optional<int> answerCommandLine(const QStringList &arguments);
 // once it stands.
 void endPlainlyWithoutDisplay();
 void displayReached();
+
+// Fontconfig reads and parses its whole configuration the first time a font is asked
+// for: as much work as everything else before the window shows. Begun on a second
+// core while the application object reaches the display, it is done by the time the
+// window needs its first font. Wait for it before making the window, or the window
+// would read the configuration a second time.
+std::future<void> loadFontConfiguration();
 
 } // namespace rq817
