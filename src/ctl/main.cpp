@@ -1,3 +1,4 @@
+#include "ConfigFile.h"
 #include "Ctl.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
@@ -11,7 +12,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rq817ctl"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(RQ817_VERSION));
+    QCoreApplication::setApplicationVersion(rq817::programVersion());
 
     rq817::SystemSerialDevices devices;
     QTextStream out(stdout);

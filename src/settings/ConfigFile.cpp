@@ -232,9 +232,14 @@ std::optional<ConfigError> takeSettings(const QJsonObject &values, const Checker
 
 } // namespace
 
+QString programVersion()
+{
+    return QStringLiteral(RQ817_VERSION);
+}
+
 QString programNameAndVersion()
 {
-    return QStringLiteral("rq817-config " RQ817_VERSION);
+    return QStringLiteral("rq817-config ") + programVersion();
 }
 
 QByteArray toConfigJson(const ConfigFile &file)

@@ -52,7 +52,9 @@ struct ConfigError
 inline constexpr int ConfigFormatVersion = 1;
 inline constexpr char ConfigFormatName[] = "rq817-config settings";
 
-// The program's name and version, as a saved file records it.
+// The programs' version ("1.0.0"), and the window program's name and version as a
+// saved file records it.
+QString programVersion();
 QString programNameAndVersion();
 
 QByteArray toConfigJson(const ConfigFile &file);
