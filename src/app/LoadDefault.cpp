@@ -57,7 +57,7 @@ constexpr Step Steps[] = {
 void applyFactoryValue(SettingsControls &settings, Field f)
 {
     const FieldRow &field = fieldRow(f);
-    if (field.kind == FieldKind::Check || field.kind == FieldKind::Option)
+    if (holdsState(field.kind))
         settings.setState(f, field.factoryValue.toInt());
     else
         settings.setText(f, field.factoryValue);

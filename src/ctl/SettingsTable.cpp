@@ -63,9 +63,8 @@ QStringList differences(const SettingsControls &from, const SettingsControls &to
 {
     QStringList lines;
     for (const FieldRow &row : fieldTable()) {
-        const bool byState = row.kind == FieldKind::Check || row.kind == FieldKind::Option;
-        const bool same = byState ? from.state(row.field) == to.state(row.field)
-                                  : from.text(row.field) == to.text(row.field);
+        const bool same = holdsState(row.kind) ? from.state(row.field) == to.state(row.field)
+                                               : from.text(row.field) == to.text(row.field);
         if (!same)
             lines << QStringLiteral("%1: %2 -> %3")
                          .arg(QLatin1String(row.name), quotedValue(from, row),

@@ -98,8 +98,7 @@ std::optional<QString> stateDomainProblem(Field f, int state)
 
 std::optional<QString> domainProblem(const SettingsControls &settings, Field f)
 {
-    const FieldKind kind = fieldRow(f).kind;
-    if (kind == FieldKind::Check || kind == FieldKind::Option)
+    if (holdsState(fieldRow(f).kind))
         return stateDomainProblem(f, settings.state(f));
     return textDomainProblem(f, settings.text(f));
 }

@@ -16,6 +16,12 @@ enum class FieldKind {
     Option,       // a group of option buttons: the index of the selected one
 };
 
+// Whether a field's value is a state (check boxes, option groups) rather than a text.
+inline bool holdsState(FieldKind kind)
+{
+    return kind == FieldKind::Check || kind == FieldKind::Option;
+}
+
 // How a field's value travels inside commands and the settings reply.
 enum class WireKind {
     CheckCode,      // "0" / "1"

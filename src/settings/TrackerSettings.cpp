@@ -22,7 +22,7 @@ QString TrackerSettings::text(Field f) const
 void TrackerSettings::setText(Field f, const QString &text)
 {
     const FieldRow &field = fieldRow(f);
-    if (field.kind == FieldKind::Check || field.kind == FieldKind::Option)
+    if (holdsState(field.kind))
         return;
     if (field.kind == FieldKind::ListOnly && !m_items[indexOf(f)].contains(text))
         return;
@@ -79,7 +79,7 @@ void TrackerSettings::pick(Field f, const QString &item)
 void copyValues(const SettingsControls &from, SettingsControls &to)
 {
     for (const FieldRow &row : fieldTable()) {
-        if (row.kind == FieldKind::Check || row.kind == FieldKind::Option)
+        if (holdsState(row.kind))
             to.setState(row.field, from.state(row.field));
         else
             to.setText(row.field, from.text(row.field));
