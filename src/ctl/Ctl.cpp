@@ -1,7 +1,6 @@
 #include "Ctl.h"
 
 #include "ConsoleView.h"
-#include "FieldDomain.h"
 #include "FieldTable.h"
 #include "Interrupt.h"
 #include "LoadDefault.h"
@@ -164,14 +163,10 @@ ExitStatus save(const ConfigFile &file, const QString &path, const CtlContext &c
         return ExitStatus::Success;
     }
     // Checked as a file is: what is printed must open again.
-    for (const FieldRow &row : fieldTable()) {
-        if (const auto problem = domainProblem(file.settings, row.field)) {
-            c.err << QStringLiteral("The settings were not printed: %1 %2.")
-                         .arg(QLatin1String(row.name), *problem)
-                  << '\n'
-                  << Qt::flush;
-            return ExitStatus::BadFile;
-        }
+    if (const auto problem = unsavableValue(file.settings)) {
+        c.err << QStringLiteral("The settings were not printed: %1.").arg(*problem) << '\n'
+              << Qt::flush;
+        return ExitStatus::BadFile;
     }
     c.out << QString::fromUtf8(toConfigJson(file)) << Qt::flush;
     return ExitStatus::Success;

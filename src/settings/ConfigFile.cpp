@@ -306,13 +306,19 @@ std::variant<ConfigFile, ConfigError> readConfigFile(const QString &path)
     return result;
 }
 
-std::optional<QString> writeConfigFile(const QString &path, const ConfigFile &file)
+std::optional<QString> unsavableValue(const SettingsControls &settings)
 {
     for (const FieldRow &row : fieldTable()) {
-        if (const auto problem = domainProblem(file.settings, row.field))
-            return QStringLiteral("%1 was not saved: %2 %3.")
-                .arg(path, QLatin1String(row.name), *problem);
+        if (const auto problem = domainProblem(settings, row.field))
+            return QStringLiteral("%1 %2").arg(QLatin1String(row.name), *problem);
     }
+    return std::nullopt;
+}
+
+std::optional<QString> writeConfigFile(const QString &path, const ConfigFile &file)
+{
+    if (const auto problem = unsavableValue(file.settings))
+        return QStringLiteral("%1 was not saved: %2.").arg(path, *problem);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(toConfigJson(file)) < 0 || !out.commit())
         return QStringLiteral("%1 cannot be written: %2.").arg(path, out.errorString());

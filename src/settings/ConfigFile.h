@@ -65,9 +65,12 @@ std::variant<ConfigFile, ConfigError> parseConfig(const QByteArray &bytes);
 
 std::variant<ConfigFile, ConfigError> readConfigFile(const QString &path);
 
-// Writes the file whole or not at all, over any earlier one. A value outside its
-// domain is refused first, as a file holding it could not be opened again. An
-// error text naming the file, or nullopt.
+// The first value a file could not hold, as "Callsign must be ...": a file holding
+// it could not be opened again. nullopt when every value lies inside its domain.
+std::optional<QString> unsavableValue(const SettingsControls &settings);
+
+// Writes the file whole or not at all, over any earlier one. An unsavable value is
+// refused first. An error text naming the file, or nullopt.
 std::optional<QString> writeConfigFile(const QString &path, const ConfigFile &file);
 
 } // namespace rq817
