@@ -27,19 +27,13 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
 {
     QString firstObstacle;
     bool offered = false;
-    const auto paths = devicePathsForPorts(settingsFile);
-    for (int n = FirstPortNumber; n <= LastPortNumber; ++n) {
-        const QString &path = paths[n];
-        if (path.isEmpty())
-            continue;
-        // Nothing of ours is open yet, so every live lock belongs to someone else.
-        const auto obstacle = examineDevice(path);
-        if (!obstacle) {
-            window.addPortItem(portName(n));
+    // Nothing of ours is open at start-up or between sequences.
+    for (const NamedPortState &port : examineNamedPorts(settingsFile)) {
+        if (!port.obstacle) {
+            window.addPortItem(portName(port.number));
             offered = true;
-        } else if (obstacle->cause != OpenFailure::Cause::Absent && firstObstacle.isEmpty()) {
-            firstObstacle = QStringLiteral("%1: %2").arg(
-                portName(n), describeOpenFailure(portName(n), path, *obstacle));
+        } else if (firstObstacle.isEmpty()) {
+            firstObstacle = obstacleReason(port);
         }
     }
     if (offered || !explainNone)

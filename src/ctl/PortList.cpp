@@ -37,21 +37,15 @@ QString systemDescription(const QList<SerialDeviceInfo> &devices, const QString 
 QString portList(const QList<SerialDeviceInfo> &devices, const QString &settingsFile)
 {
     assignNewDevices(devices, settingsFile);
-    const auto paths = devicePathsForPorts(settingsFile);
     QVector<QStringList> rows;
     QStringList reasons;
-    for (int n = FirstPortNumber; n <= LastPortNumber; ++n) {
-        const QString &path = paths[n];
-        if (path.isEmpty())
-            continue;
-        // Nothing of ours is open, so every live lock is another program's.
-        const auto obstacle = examineDevice(path);
-        rows << QStringList{portName(n),
-                            obstacle ? briefOpenFailure(*obstacle) : QStringLiteral("usable"), path,
-                            systemDescription(devices, path)};
-        if (obstacle && obstacle->cause != OpenFailure::Cause::Absent)
-            reasons << QStringLiteral("%1: %2").arg(
-                portName(n), describeOpenFailure(portName(n), path, *obstacle));
+    for (const NamedPortState &port : examineNamedPorts(settingsFile)) {
+        rows << QStringList{portName(port.number),
+                            port.obstacle ? briefOpenFailure(*port.obstacle)
+                                          : QStringLiteral("usable"),
+                            port.devicePath, systemDescription(devices, port.devicePath)};
+        if (const QString reason = obstacleReason(port); !reason.isEmpty())
+            reasons << reason;
     }
     if (rows.isEmpty())
         return QStringLiteral("No serial port was found. Plug in the tracker's cable, or enter "

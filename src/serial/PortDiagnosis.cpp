@@ -1,5 +1,7 @@
 #include "PortDiagnosis.h"
 
+#include "PortNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -312,6 +314,26 @@ QString briefOpenFailure(const OpenFailure &failure)
     }
     return failure.systemMessage.isEmpty() ? QStringLiteral("cannot be opened")
                                            : failure.systemMessage;
+}
+
+QList<NamedPortState> examineNamedPorts(const QString &settingsFile)
+{
+    QList<NamedPortState> ports;
+    const auto paths = devicePathsForPorts(settingsFile);
+    for (int n = FirstPortNumber; n <= LastPortNumber; ++n) {
+        if (!paths[n].isEmpty())
+            ports.append({n, paths[n], examineDevice(paths[n])});
+    }
+    return ports;
+}
+
+QString obstacleReason(const NamedPortState &port)
+{
+    if (!port.obstacle || port.obstacle->cause == OpenFailure::Cause::Absent)
+        return {};
+    const QString name = portName(port.number);
+    return QStringLiteral("%1: %2").arg(name,
+                                        describeOpenFailure(name, port.devicePath, *port.obstacle));
 }
 
 } // namespace rq817

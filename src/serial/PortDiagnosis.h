@@ -75,4 +75,21 @@ QString describeOpenFailure(const QString &portName, const QString &devicePath,
 // The failure in a few words for beside the device's path: "in use by minicom".
 QString briefOpenFailure(const OpenFailure &failure);
 
+// A port from COM1 to COM16 that the settings file names, and what stands in the way
+// of using its device; nullopt when nothing does.
+struct NamedPortState
+{
+    int number;
+    QString devicePath;
+    std::optional<OpenFailure> obstacle;
+};
+
+// Every port the settings file names, in order, each device examined without being
+// opened. For while this program has no port open: every live lock is another's.
+QList<NamedPortState> examineNamedPorts(const QString &settingsFile);
+
+// Why a named port cannot be used, as "COM2: " and the whole reason with its fix;
+// "" when it can be used or its device is only absent (unplugged).
+QString obstacleReason(const NamedPortState &port);
+
 } // namespace rq817
