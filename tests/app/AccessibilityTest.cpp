@@ -18,16 +18,9 @@ using namespace rq817::test;
 
 namespace {
 
-class Accessibility : public ::testing::Test, public WindowFixture
+class Accessibility : public ActiveWindowTest
 {
 protected:
-    MainWindow *w = nullptr;
-
-    void SetUp() override
-    {
-        w = &openActive();
-        ASSERT_TRUE(activated);
-    }
     QAccessibleInterface *accessible(const char *name) const
     {
         auto *widget = find<QWidget>(name);

@@ -65,17 +65,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
     out.write(bytes);
 }
 
-class WindowFiles : public ::testing::Test, public WindowFixture
+class WindowFiles : public ActiveWindowTest
 {
 protected:
     QTemporaryDir dir;
-    MainWindow *w = nullptr;
-
-    void SetUp() override
-    {
-        w = &openActive();
-        ASSERT_TRUE(activated);
-    }
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
 

@@ -19,16 +19,9 @@ using namespace rq817::test;
 
 namespace {
 
-class Traffic : public ::testing::Test, public WindowFixture
+class Traffic : public ActiveWindowTest
 {
 protected:
-    MainWindow *w = nullptr;
-
-    void SetUp() override
-    {
-        w = &openActive();
-        ASSERT_TRUE(activated);
-    }
     TrafficView *view() const { return w->findChild<TrafficView *>(); }
     bool shows(const QString &text) const
     {

@@ -18,19 +18,10 @@ using namespace rq817::test;
 
 namespace {
 
-class TypingInTheWindow : public ::testing::Test, public WindowFixture
+// Focus moves only in an active window; leaving a box is part of what is tested.
+class TypingInTheWindow : public ActiveWindowTest
 {
 protected:
-    MainWindow *w = nullptr;
-
-    void SetUp() override
-    {
-        w = &open();
-        // Focus moves only in an active window; leaving a box is part of what is tested.
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-
     // Puts the keyboard focus where the user would: a click into the box.
     void clickInto(QWidget *widget)
     {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <chrono>
 #include <future>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace rq817::test {
@@ -107,19 +108,24 @@ public:
         return *window;
     }
 
-    // Opened and made the active window, as keys and shortcuts need.
-    MainWindow &openActive()
-    {
-        MainWindow &w = open();
-        QApplication::setActiveWindow(&w);
-        activated = QTest::qWaitForWindowActive(&w);
-        return w;
-    }
-    bool activated = false;
-
     template <typename T> T *find(const char *name) const
     {
         return window->findChild<T *>(QLatin1String(name));
+    }
+};
+
+// A test on a window opened and made the active one, as keys, shortcuts and moving
+// the focus need.
+class ActiveWindowTest : public ::testing::Test, public WindowFixture
+{
+protected:
+    MainWindow *w = nullptr;
+
+    void SetUp() override
+    {
+        w = &open();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
 };
 
