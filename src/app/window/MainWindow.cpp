@@ -111,7 +111,6 @@ MainWindow::MainWindow(Services services, QWidget *parent)
                                                  m_services.settingsFile)
                  : std::make_unique<TrackerCore>(*this, *this, *this, m_services.settingsFile);
     runStartup(*this, m_services.settingsFile);
-    updatePortDevice();
     if (m_services.deviceWatch)
         connect(m_services.deviceWatch, &SerialDeviceWatch::changed, this,
                 &MainWindow::refreshPorts);
