@@ -4,32 +4,22 @@
 #include "PortDiagnosis.h"
 #include "PortNames.h"
 
-#include <QFileInfo>
 #include <QVector>
 
 namespace rq817 {
 namespace {
 
-QString canonical(const QString &path)
-{
-    const QString resolved = QFileInfo(path).canonicalFilePath();
-    return resolved.isEmpty() ? path : resolved;
-}
-
 // What the system says of the device an entry reaches, through a link or not.
 QString systemDescription(const QList<SerialDeviceInfo> &devices, const QString &path)
 {
-    const QString target = canonical(path);
-    for (const SerialDeviceInfo &device : devices) {
-        if (canonical(device.systemLocation) != target)
-            continue;
-        QStringList parts{device.description};
-        if (!device.serialNumber.isEmpty())
-            parts << QStringLiteral("serial number %1").arg(device.serialNumber);
-        parts.removeAll(QString());
-        return parts.join(QStringLiteral(", "));
-    }
-    return {};
+    const SerialDeviceInfo *device = listedDeviceAt(devices, path);
+    if (!device)
+        return {};
+    QStringList parts{device->description};
+    if (!device->serialNumber.isEmpty())
+        parts << QStringLiteral("serial number %1").arg(device->serialNumber);
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace

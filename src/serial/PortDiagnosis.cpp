@@ -33,19 +33,11 @@ QString programName(qint64 pid)
     return QString::fromLocal8Bit(comm.readAll()).trimmed();
 }
 
-// Locks name the device a path finally reaches, so a by-id link and its target
-// share them.
-QString canonicalDevice(const QString &path)
-{
-    const QString resolved = QFileInfo(path).canonicalFilePath();
-    return resolved.isEmpty() ? path : resolved;
-}
-
 // The first lock file that names a running process, other than this process's own
 // lock on `ownDevice`.
 qint64 liveLockOwner(const QString &device, const QString &ownDevice)
 {
-    const bool ownsDevice = !ownDevice.isEmpty() && canonicalDevice(ownDevice) == device;
+    const bool ownsDevice = !ownDevice.isEmpty() && finalDevicePath(ownDevice) == device;
     for (const QString &file : lockFileCandidates(device)) {
         const qint64 pid = lockFilePid(file);
         if (!processAlive(pid))
@@ -107,7 +99,7 @@ QString serialLockFilePath(const QString &devicePath, const QStringList &folders
 
 QStringList lockFileCandidates(const QString &devicePath)
 {
-    const QString device = canonicalDevice(devicePath);
+    const QString device = finalDevicePath(devicePath);
     QString below = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
     below.replace(QLatin1Char('/'), QLatin1Char('_'));
 
@@ -166,7 +158,7 @@ qint64 lockFilePid(const QString &lockFile)
 
 std::optional<OpenFailure> examineDevice(const QString &devicePath, const QString &ownDevice)
 {
-    const QString device = canonicalDevice(devicePath);
+    const QString device = finalDevicePath(devicePath);
     const QByteArray path = QFile::encodeName(device);
     OpenFailure failure;
 
@@ -203,7 +195,7 @@ std::optional<OpenFailure> examineDevice(const QString &devicePath, const QStrin
 
 qint64 processHoldingDevice(const QString &devicePath)
 {
-    const QByteArray device = QFile::encodeName(canonicalDevice(devicePath));
+    const QByteArray device = QFile::encodeName(finalDevicePath(devicePath));
     const qint64 self = ::getpid();
     const QDir proc(QStringLiteral("/proc"));
     for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {

@@ -18,13 +18,6 @@
 namespace rq817 {
 namespace {
 
-// The device a path finally reaches, so that a by-id link and its target compare equal.
-QString canonical(const QString &path)
-{
-    const QString resolved = QFileInfo(path).canonicalFilePath();
-    return resolved.isEmpty() ? path : resolved;
-}
-
 // The number a [Ports] key gives a port: only a key that the lookup of COMn finds
 // ("COM3", "com3", "COM17"). "COM03", "COM 3" or "COM+3" name nothing.
 std::optional<int> numberOfKey(const QString &key)
@@ -74,7 +67,7 @@ public:
     // device it reaches.
     std::optional<int> numberOf(const QString &path) const
     {
-        for (const QString &p : {path, canonical(path)}) {
+        for (const QString &p : {path, finalDevicePath(path)}) {
             if (const auto found = m_named.constFind(p); found != m_named.cend())
                 return *found;
         }
@@ -102,7 +95,7 @@ public:
 private:
     void name(const QString &path, int number)
     {
-        for (const QString &p : {path, canonical(path)}) {
+        for (const QString &p : {path, finalDevicePath(path)}) {
             const auto known = m_named.constFind(p);
             if (known == m_named.cend() || number < *known)
                 m_named.insert(p, number);
@@ -214,12 +207,10 @@ PortDescription describePort(int number, const QString &settingsFile,
         return {QStringLiteral("%1 (%2)").arg(path, briefOpenFailure(*obstacle)),
                 describeOpenFailure(portName(number), path, *obstacle)};
     }
-    const QString target = canonical(path);
-    for (const SerialDeviceInfo &device : devices) {
-        if (canonical(device.systemLocation) == target && !device.description.isEmpty()) {
-            const QString text = QStringLiteral("%1 (%2)").arg(path, device.description);
-            return {text, text};
-        }
+    const SerialDeviceInfo *device = listedDeviceAt(devices, path);
+    if (device && !device->description.isEmpty()) {
+        const QString text = QStringLiteral("%1 (%2)").arg(path, device->description);
+        return {text, text};
     }
     return {path, path};
 }

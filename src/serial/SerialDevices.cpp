@@ -26,15 +26,30 @@ QHash<QString, QString> stableNamesByDevice()
 
 } // namespace
 
+QString finalDevicePath(const QString &path)
+{
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    return resolved.isEmpty() ? path : resolved;
+}
+
+const SerialDeviceInfo *listedDeviceAt(const QList<SerialDeviceInfo> &devices, const QString &path)
+{
+    const QString target = finalDevicePath(path);
+    for (const SerialDeviceInfo &device : devices) {
+        if (finalDevicePath(device.systemLocation) == target)
+            return &device;
+    }
+    return nullptr;
+}
+
 QList<SerialDeviceInfo> SystemSerialDevices::devices() const
 {
     const QHash<QString, QString> stable = stableNamesByDevice();
     QList<SerialDeviceInfo> result;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         const QString location = info.systemLocation();
-        const QString canonical = QFileInfo(location).canonicalFilePath();
-        result.append({location, stable.value(canonical.isEmpty() ? location : canonical),
-                       info.description(), info.serialNumber()});
+        result.append({location, stable.value(finalDevicePath(location)), info.description(),
+                       info.serialNumber()});
     }
     return result;
 }

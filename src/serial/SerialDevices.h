@@ -19,6 +19,14 @@ struct SerialDeviceInfo
     QString serialNumber{}; // the adapter's own, where the system reports one
 };
 
+// The device a path finally reaches through any links, so that a by-id name and its
+// target compare equal; the path itself when it reaches nothing.
+QString finalDevicePath(const QString &path);
+
+// The device in the list that a path reaches, through a link or not; nullptr when
+// the list has none.
+const SerialDeviceInfo *listedDeviceAt(const QList<SerialDeviceInfo> &devices, const QString &path);
+
 // The serial devices present. Start-up asks it which devices to name; tests
 // replace it so that they never depend on the machine's real ports.
 class SerialDeviceLister
