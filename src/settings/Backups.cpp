@@ -1,0 +1,80 @@
+#include "Backups.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace rq817 {
+namespace {
+
+const QString TimeFormat = QStringLiteral("yyyy-MM-dd_HHmmss");
+
+// A backup's name: the stem, its time, and a number when two reads fell in one second.
+const QRegularExpression &backupName()
+{
+    static const QRegularExpression name(
+        QStringLiteral("^[A-Za-z0-9_-]+_(\\d{4}-\\d{2}-\\d{2}_\\d{6})(?:-(\\d+))?\\.json$"));
+    return name;
+}
+
+// Oldest first: by the time in the name, which a copy or a touch does not change.
+void removeOldest(QDir dir, int keep)
+{
+    struct Backup
+    {
+        QString time;
+        int number;
+        QString name;
+    };
+    QList<Backup> backups;
+    for (const QString &name : dir.entryList(QDir::Files)) {
+        const QRegularExpressionMatch match = backupName().match(name);
+        if (match.hasMatch())
+            backups.append({match.captured(1), match.captured(2).toInt(), name});
+    }
+    if (backups.size() <= keep)
+        return;
+    std::sort(backups.begin(), backups.end(), [](const Backup &a, const Backup &b) {
+        return std::tie(a.time, a.number, a.name) < std::tie(b.time, b.number, b.name);
+    });
+    for (qsizetype i = 0; i < backups.size() - keep; ++i)
+        dir.remove(backups[i].name);
+}
+
+} // namespace
+
+QString backupFolderPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/rq817-config/backups");
+}
+
+QString settingsFileStem(const SettingsControls &settings)
+{
+    QString stem = settings.text(Field::Callsign).trimmed();
+    if (!settings.text(Field::Ssid).isEmpty())
+        stem += QLatin1Char('-') + settings.text(Field::Ssid);
+    stem.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));
+    return stem.isEmpty() ? QStringLiteral("rq817") : stem;
+}
+
+BackupResult keepBackup(const QString &folder, const ConfigFile &file, const QDateTime &when,
+                        int keep)
+{
+    if (!QDir().mkpath(folder))
+        return {{}, QStringLiteral("%1 cannot be made").arg(folder)};
+    const QDir dir(folder);
+    const QString base =
+        settingsFileStem(file.settings) + QLatin1Char('_') + when.toString(TimeFormat);
+    QString path = dir.filePath(base + QStringLiteral(".json"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1-%2.json").arg(base).arg(n));
+    if (const auto error = writeConfigFile(path, file))
+        return {{}, *error};
+    removeOldest(dir, keep);
+    return {path, {}};
+}
+
+} // namespace rq817
