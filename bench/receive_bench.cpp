@@ -123,8 +123,7 @@ void onWindow(const char *what, const QByteArray &input)
     NoQuestions questioner;
     rq817::SystemFileDialogs files;
     rq817::MainWindow window({nullptr, devices, questioner, files, nullptr,
-                              config.path() + QStringLiteral("/RUDEdar.ini"), [] {
-                              }});
+                              config.path() + QStringLiteral("/RUDEdar.ini"), [] {}, QString()});
     window.show();
     run(what, input, window.receiver(), false);
 }

@@ -1,3 +1,4 @@
+#include "Backups.h"
 #include "MainWindow.h"
 #include "MessageBoxQuestioner.h"
 #include "ProgramStart.h"
@@ -30,10 +31,12 @@ int main(int argc, char *argv[])
     rq817::SystemFileDialogs files;
 
     fonts.wait();
-    rq817::MainWindow window({nullptr, devices, questioner, files, &deviceWatch, settingsFile, [] {
+    rq817::MainWindow window({nullptr, devices, questioner, files, &deviceWatch, settingsFile,
+                              [] {
                                   rq817::endAllWaits();
                                   QApplication::quit();
-                              }});
+                              },
+                              rq817::backupFolderPath()});
     questioner.setParent(&window);
     files.setParent(&window);
     window.show();

@@ -28,7 +28,7 @@ bool sameValues(const SettingsControls &a, const SettingsControls &b)
 EditHistory::EditHistory(const SettingsControls &values)
     : m_kept(copyOf(values))
 {
-    m_steps.append({m_kept, {}, std::nullopt});
+    m_steps.append({m_kept, {}, std::nullopt, true});
 }
 
 void EditHistory::push(Step step)
@@ -43,7 +43,7 @@ void EditHistory::push(Step step)
 void EditHistory::filled(const SettingsControls &values, const ValuesOrigin &origin)
 {
     m_kept = copyOf(values);
-    push({m_kept, origin, std::nullopt});
+    push({m_kept, origin, std::nullopt, true});
 }
 
 void EditHistory::edited(const SettingsControls &values, std::optional<Field> typedInto)
@@ -56,7 +56,7 @@ void EditHistory::edited(const SettingsControls &values, std::optional<Field> ty
         copyValues(values, current.values);
         return;
     }
-    push({copyOf(values), current.origin, typedInto});
+    push({copyOf(values), current.origin, typedInto, false});
 }
 
 void EditHistory::kept(const SettingsControls &values, const ValuesOrigin &origin)
@@ -65,6 +65,7 @@ void EditHistory::kept(const SettingsControls &values, const ValuesOrigin &origi
     Step &current = m_steps[m_current];
     copyValues(values, current.values);
     current.origin = origin;
+    current.kept = true;
     // Typing after a save begins a step of its own.
     current.typedInto.reset();
 }
@@ -85,7 +86,8 @@ const EditHistory::Step *EditHistory::redo()
 
 bool EditHistory::isEdited() const
 {
-    return !sameValues(m_steps[m_current].values, m_kept);
+    const Step &current = m_steps[m_current];
+    return !current.kept && !sameValues(current.values, m_kept);
 }
 
 } // namespace rq817

@@ -21,6 +21,9 @@ public:
         // Typing into this field made the step: more typing there joins it, so that
         // undo takes back a word, not a letter.
         std::optional<Field> typedInto;
+        // These values were filled in, saved or written: going back to them by undo
+        // or redo loses nothing.
+        bool kept = false;
     };
 
     // Steps beyond this are forgotten, oldest first.
@@ -45,9 +48,11 @@ public:
     bool canUndo() const { return m_current > 0; }
     bool canRedo() const { return m_current + 1 < m_steps.size(); }
 
-    // Whether the values shown differ from those last filled in, saved or written.
+    // Whether the values shown are hand edits that were never kept and differ from
+    // the values last filled in, saved or written.
     bool isEdited() const;
     const ValuesOrigin &origin() const { return m_steps[m_current].origin; }
+    const TrackerSettings &current() const { return m_steps[m_current].values; }
 
 private:
     void push(Step step);

@@ -27,7 +27,8 @@ TrackerCore::TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm,
     , m_settings(settings)
     , m_settingsFile(std::move(settingsFile))
     , m_rules(settings)
-    , m_receiver(settings, receiveView)
+    , m_versionNote(receiveView)
+    , m_receiver(settings, m_versionNote)
     , m_session(m_comm, m_receiver, settings, view, m_settingsFile)
 {
     m_comm.setTrafficLog(&m_traffic);
@@ -39,6 +40,19 @@ TrackerCore::~TrackerCore()
 {
     m_comm.setTrafficLog(nullptr);
     QObject::disconnect(m_received);
+}
+
+SequenceResult TrackerCore::read()
+{
+    m_versionNote.version.clear();
+    const SequenceResult result = m_session.readClicked();
+    // The reply sets the trans mode as a text, which is no pick: the rule that a pick
+    // runs is applied here, with the others.
+    m_rules.applyAll();
+    if (result.outcome == Outcome::Done && !m_backupFolder.isEmpty())
+        m_lastBackup =
+            keepBackup(m_backupFolder, config(m_versionNote.version), QDateTime::currentDateTime());
+    return result;
 }
 
 ConfigFile TrackerCore::config(const QString &trackerVersion) const

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Backups.h"
 #include "ConfigFile.h"
 #include "ControlRules.h"
 #include "ReceiveHandler.h"
+#include "ReceiveView.h"
 #include "TrackerSession.h"
 #include "TrafficLog.h"
 
@@ -12,7 +14,6 @@
 
 namespace rq817 {
 
-class ReceiveView;
 class SequenceView;
 class SerialComm;
 
@@ -34,8 +35,10 @@ public:
     TrackerCore(const TrackerCore &) = delete;
     TrackerCore &operator=(const TrackerCore &) = delete;
 
-    // "Read Config" and "Write Config": each returns how its sequence ended.
-    SequenceResult read() { return m_session.readClicked(); }
+    // "Read Config" and "Write Config": each returns how its sequence ended. After a
+    // read the enabled states follow the values shown, whatever filled them before;
+    // a read that succeeded is kept in the backup folder, when there is one.
+    SequenceResult read();
     SequenceResult write() { return m_session.writeClicked(); }
     // A write without a read first needs the port chosen and configured.
     SequenceResult usePort() { return m_session.usePort(); }
@@ -46,6 +49,11 @@ public:
     // Shows a file's values, every field in the table's order, with the states the
     // rules give them; nothing else changes.
     void applyConfig(const SettingsControls &values);
+
+    // Where reads are kept; empty (the default) keeps none.
+    void keepBackupsIn(const QString &folder) { m_backupFolder = folder; }
+    // The backup of the last read that succeeded: its path, or why none was written.
+    const BackupResult &lastBackup() const { return m_lastBackup; }
 
     SerialComm &comm() { return m_comm; }
     // Both directions of the port since the core was made (its recent end).
@@ -59,12 +67,36 @@ private:
     TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm, SettingsControls &settings,
                 SequenceView &view, ReceiveView &receiveView, QString settingsFile);
 
+    // Passes the tracker's replies on to the front end's view and notes the version
+    // text, which a backup records.
+    class VersionNote : public ReceiveView
+    {
+    public:
+        explicit VersionNote(ReceiveView &view)
+            : m_view(view)
+        {
+        }
+        void appendRawLog(const QByteArray &bytes) override { m_view.appendRawLog(bytes); }
+        void showVersion(const QString &text) override
+        {
+            version = text;
+            m_view.showVersion(text);
+        }
+        QString version;
+
+    private:
+        ReceiveView &m_view;
+    };
+
     std::unique_ptr<SerialComm> m_ownComm;
     SerialComm &m_comm;
     SettingsControls &m_settings;
     TrafficLog m_traffic;
     QString m_settingsFile;
     ControlRules m_rules;
+    VersionNote m_versionNote;
+    QString m_backupFolder;
+    BackupResult m_lastBackup;
     ReceiveHandler m_receiver;
     TrackerSession m_session;
     QMetaObject::Connection m_received;

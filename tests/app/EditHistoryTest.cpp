@@ -81,8 +81,18 @@ TEST(EditHistory, editedMeansDifferentFromWhatWasLastFilledSavedOrWritten)
     EXPECT_FALSE(s.history.isEdited());
     EXPECT_EQ(s.history.origin().source, ValuesOrigin::Source::Saved);
 
-    // Undone to before the save: the values shown are not those kept.
+    // Typing after the save is a step of its own. Undone, the saved values and the
+    // filled ones before them lose nothing; redone, the typing is an edit again.
+    s.type("XY9ZA");
+    EXPECT_TRUE(s.history.isEdited());
     s.show(s.history.undo());
+    EXPECT_EQ(s.callsign(), "XY9Z");
+    EXPECT_FALSE(s.history.isEdited());
+    s.show(s.history.undo());
+    EXPECT_EQ(s.callsign(), "AB1CD");
+    EXPECT_FALSE(s.history.isEdited());
+    s.show(s.history.redo());
+    s.show(s.history.redo());
     EXPECT_TRUE(s.history.isEdited());
 }
 

@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -234,28 +237,46 @@ protected:
     }
 };
 
-TEST_F(WindowFilesWithTracker, AReadOffersABackupThatKeepsTheTrackersVersion)
+TEST_F(WindowFilesWithTracker, EveryReadIsKeptAsABackupWithoutAQuestion)
 {
-    questioner.answers = {true};
-    files.nextFile = path("backup.json");
     click("Command1");
-    ASSERT_EQ(w->status(), QStringLiteral("Saved to %1").arg(path("backup.json")));
-    EXPECT_EQ(questioner.asked,
-              QStringList({"Save a backup of the settings just read to a file?"}));
-    EXPECT_TRUE(files.suggested.value(0).contains(QLatin1String("/AB1-15_backup_")))
-        << qPrintable(files.suggested.value(0));
-    const auto backup = readConfigFile(path("backup.json"));
+    EXPECT_TRUE(questioner.asked.isEmpty());
+    const QStringList kept = QDir(backupFolderPath()).entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kept[0].startsWith(QLatin1String("AB1-15_"))) << qPrintable(kept[0]);
+    // Named in the status line's last line, which has room for it.
+    EXPECT_EQ(w->status(), QStringLiteral("Connection is successful\r\nRead successfully "
+                                          "(kept as %1)")
+                               .arg(kept[0]));
+    const auto backup = readConfigFile(QDir(backupFolderPath()).filePath(kept[0]));
     ASSERT_TRUE(std::holds_alternative<ConfigFile>(backup));
     EXPECT_EQ(std::get<ConfigFile>(backup).trackerVersion, QStringLiteral("A817T V2.3"));
     EXPECT_EQ(std::get<ConfigFile>(backup).settings.text(Field::TransMode),
               QStringLiteral("Smart+Manual"));
 
-    // Declined, nothing is asked of the file dialogs.
-    files.suggested.clear();
-    questioner.answers = {false};
+    // Open File starts among the backups while no file was opened or saved.
+    files.nextFile.clear();
+    click("OpenFile");
+    EXPECT_EQ(files.openedFrom, QStringList{backupFolderPath()});
+}
+
+TEST_F(WindowFilesWithTracker, ABackupThatCannotBeWrittenIsSaidOnceAndTheReadCounts)
+{
+    // A file where the backups' folder would be made.
+    QDir().mkpath(QFileInfo(backupFolderPath()).path());
+    QFile blocker(backupFolderPath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    click("Command1");
+    EXPECT_TRUE(w->status().startsWith(
+        QStringLiteral("Connection is successful\r\nRead successfully (no backup kept")))
+        << qPrintable(w->status());
+    EXPECT_TRUE(find<QLabel>("ValuesOrigin")->text().startsWith(QLatin1String("Read from COM2")));
+    EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
+
     click("Command1");
     EXPECT_EQ(w->status(), QStringLiteral("Connection is successful\r\nRead successfully"));
-    EXPECT_TRUE(files.suggested.isEmpty());
 }
 
 TEST_F(WindowFilesWithTracker, AFileOpenedAndWrittenSendsWhatTheWindowSentBeforeIt)

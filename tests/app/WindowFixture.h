@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Backups.h"
 #include "MainWindow.h"
 #include "PortNames.h"
 #include "SerialDevices.h"
@@ -41,13 +42,18 @@ public:
     QString nextFile; // "" cancels
     QStringList suggested;
     QStringList errors;
+    QStringList openedFrom; // the folder each open dialog started in
 
     QString saveFileName(const QString &proposal) override
     {
         suggested << proposal;
         return nextFile;
     }
-    QString openFileName(const QString &) override { return nextFile; }
+    QString openFileName(const QString &folder) override
+    {
+        openedFrom << folder;
+        return nextFile;
+    }
     void showError(const QString &message) override { errors << message; }
 };
 
@@ -94,9 +100,8 @@ public:
     MainWindow &start()
     {
         window = std::make_unique<MainWindow>(MainWindow::Services{
-            &comm, devices, questioner, files, &deviceWatch, settingsFilePath(), [this] {
-                ++programEnded;
-            }});
+            &comm, devices, questioner, files, &deviceWatch, settingsFilePath(),
+            [this] { ++programEnded; }, backupFolderPath()});
         window->show();
         return *window;
     }

@@ -6,7 +6,8 @@
 namespace rq817::test {
 
 // A configuration folder of the test's own: XDG_CONFIG_HOME points at a fresh
-// temporary folder for the fixture's lifetime, so settingsFilePath() lies inside it.
+// temporary folder for the fixture's lifetime, so settingsFilePath() lies inside it,
+// and XDG_DATA_HOME at a folder inside it, so backupFolderPath() does too.
 class TempSettings
 {
 public:
@@ -20,6 +21,8 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_previous;
     bool m_hadPrevious;
+    QByteArray m_previousData;
+    bool m_hadPreviousData;
 };
 
 } // namespace rq817::test

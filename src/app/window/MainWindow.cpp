@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Accessibility.h"
+#include "Backups.h"
 #include "CheckBox.h"
 #include "FieldDomain.h"
 #include "FieldTable.h"
@@ -25,8 +26,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,16 +61,9 @@ void appendKeepingText(QComboBox *box, const QStringList &items)
     }
 }
 
-// "NOCALL-9" from the callsign and SSID, with only the characters every file system
-// takes.
-QString fileStem(const SettingsControls &settings)
-{
-    QString stem = settings.text(Field::Callsign).trimmed();
-    if (!settings.text(Field::Ssid).isEmpty())
-        stem += QLatin1Char('-') + settings.text(Field::Ssid);
-    stem.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));
-    return stem.isEmpty() ? QStringLiteral("rq817") : stem;
-}
+const QString HandEditsQuestion =
+    QStringLiteral("The settings shown were changed by hand and are neither written nor saved. "
+                   "Replace them?");
 
 // What a screen reader calls a field: its caption, with the frame where the caption
 // alone says nothing ("Beep Enable", not "Enable").
@@ -100,7 +96,8 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     , m_frameStyle(new FrameStyle)
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(Title);
+    // The mark shows while the values shown hold edits not yet written or saved.
+    setWindowTitle(Title + QStringLiteral("[*]"));
     // Asking the system for its serial devices takes tens of milliseconds, as long as
     // making the window: it begins once the window is shown, and the ports are offered
     // as soon as it is done.
@@ -110,7 +107,10 @@ MainWindow::MainWindow(Services services, QWidget *parent)
                  ? std::make_unique<TrackerCore>(*m_services.comm, *this, *this, *this,
                                                  m_services.settingsFile)
                  : std::make_unique<TrackerCore>(*this, *this, *this, m_services.settingsFile);
+    m_core->keepBackupsIn(m_services.backupFolder);
     runStartup(*this, m_services.settingsFile);
+    m_history = std::make_unique<EditHistory>(*this);
+    showValuesOrigin();
     if (m_services.deviceWatch)
         connect(m_services.deviceWatch, &SerialDeviceWatch::changed, this,
                 &MainWindow::refreshPorts);
@@ -225,17 +225,16 @@ void MainWindow::build()
 
     m_loadDefault = make<QPushButton>("Command0", QStringLiteral("Load Default"));
     connect(m_loadDefault, &QPushButton::clicked, this, [this] {
-        loadDefaults(*this, this);
+        if (!mayReplaceHandEdits())
+            return;
+        fill([this] { loadDefaults(*this, this); }, ValuesOrigin::factory());
         m_trackerVersion.clear();
     });
     m_read = make<QPushButton>("Command1", QStringLiteral("Read Config"));
     connect(m_read, &QPushButton::clicked, this, &MainWindow::onReadClicked);
     m_write = make<QPushButton>("Command2", QStringLiteral("Write Config"));
     m_write->setEnabled(false); // until a read has ended or Load Default was used
-    connect(m_write, &QPushButton::clicked, this, [this] {
-        finishStartup();
-        m_core->write();
-    });
+    connect(m_write, &QPushButton::clicked, this, &MainWindow::onWriteClicked);
 
     plainLabel(QStringLiteral("Config Ver 20140819 "), "Label29");
     m_version = plainLabel(QStringLiteral("RQ817 Ver"), "Label17");
@@ -264,12 +263,19 @@ void MainWindow::build()
     m_saveFile = make<QPushButton>("SaveFile", QStringLiteral("Save File..."));
     m_saveFile->setShortcut(QKeySequence::Save);
     m_saveFile->setToolTip(QStringLiteral("Keep the settings shown in a file (Ctrl+S)"));
-    connect(m_saveFile, &QPushButton::clicked, this, [this] { saveSettingsFile(fileStem(*this)); });
+    connect(m_saveFile, &QPushButton::clicked, this,
+            [this] { saveSettingsFile(settingsFileStem(*this)); });
 
     auto *traffic = make<QPushButton>("ShowTraffic", QStringLiteral("Traffic..."));
     traffic->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     traffic->setToolTip(QStringLiteral("What the cable carries, both ways (Ctrl+T)"));
     connect(traffic, &QPushButton::clicked, this, &MainWindow::showTraffic);
+
+    m_origin = plainLabel({}, "ValuesOrigin");
+    m_origin->setFont(tiny);
+    m_origin->setWordWrap(true);
+    m_origin->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    hideFromAssistiveTechnologyWhileEmpty(m_origin);
 
     auto *exit = make<QPushButton>("Command3", QStringLiteral("Exit"));
     connect(exit, &QPushButton::clicked, this, &MainWindow::onExitClicked);
@@ -279,6 +285,17 @@ void MainWindow::build()
     // button can be clicked.
     const std::pair<QPushButton *, const char *> keys[] = {
         {m_read, "Ctrl+R"}, {m_write, "Ctrl+W"}, {m_loadDefault, "Ctrl+D"}, {exit, "Ctrl+Q"}};
+    // Undo and redo stand for the whole window: a text box's own undo would know
+    // nothing of a read or of the other boxes.
+    auto *undo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), this);
+    connect(undo, &QShortcut::activated, this, &MainWindow::undo);
+    auto *redo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")), this);
+    connect(redo, &QShortcut::activated, this, &MainWindow::redo);
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->installEventFilter(this);
+    for (QComboBox *box : findChildren<QComboBox *>())
+        box->installEventFilter(this);
+
     for (const auto &[button, key] : keys) {
         const QKeySequence sequence(QString::fromLatin1(key));
         auto *shortcut = new QShortcut(sequence, this);
@@ -313,6 +330,9 @@ void MainWindow::buildField(const FieldRow &field)
             if (listener())
                 listener()->textChanged(f);
         });
+        // Raised for typing only, after the rules have had the change.
+        connect(box, &QLineEdit::textEdited, this,
+                [this, f = field.field] { noteHandChange(f, true); });
         widget = box;
         break;
     }
@@ -329,7 +349,11 @@ void MainWindow::buildField(const FieldRow &field)
         connect(box, &ListBox::picked, this, [this, f = field.field] {
             if (listener())
                 listener()->itemPicked(f);
+            noteHandChange(f, false);
         });
+        if (box->lineEdit())
+            connect(box->lineEdit(), &QLineEdit::textEdited, this,
+                    [this, f = field.field] { noteHandChange(f, true); });
         widget = box;
         break;
     }
@@ -340,6 +364,8 @@ void MainWindow::buildField(const FieldRow &field)
             if (listener())
                 listener()->stateChanged(f);
         });
+        connect(box, &QCheckBox::clicked, this,
+                [this, f = field.field] { noteHandChange(f, false); });
         widget = box;
         break;
     }
@@ -355,6 +381,8 @@ void MainWindow::buildField(const FieldRow &field)
                     if (checked && listener())
                         listener()->stateChanged(f);
                 });
+        connect(m_outputGroup, &QButtonGroup::idClicked, this,
+                [this, f = field.field] { noteHandChange(f, false); });
         m_fields[indexOf(field.field)] = m_outputGroup->button(0);
         return;
     }
@@ -607,12 +635,146 @@ void MainWindow::setSettingsLocked(bool locked)
 void MainWindow::onReadClicked()
 {
     finishStartup();
-    if (m_core->read().outcome != Outcome::Done)
+    // A click during a read is its Stop, which replaces nothing.
+    const bool starting = m_core->session().task() == TrackerSession::Task::None;
+    if (starting && !mayReplaceHandEdits())
         return;
-    if (m_services.questioner.askYesNo(
-            QStringLiteral("Save a backup of the settings just read to a file?")))
-        saveSettingsFile(fileStem(*this) + QDateTime::currentDateTime().toString(
-                                               QStringLiteral("'_backup_'yyyy-MM-dd'_'HHmm")));
+    const QPointer<QWidget> focused = focusWidget();
+    const SequenceResult result = m_core->read();
+    if (!starting)
+        return;
+    // A reply that came only in part has replaced values all the same.
+    if (result.outcome == Outcome::Done || !sameValues(*this, m_history->current()))
+        m_history->filled(*this, ValuesOrigin::read(portText(), QDateTime::currentDateTime()));
+    showValuesOrigin();
+    if (result.outcome == Outcome::Done)
+        sayBackup();
+    afterSequence(focused);
+}
+
+void MainWindow::onWriteClicked()
+{
+    finishStartup();
+    const QPointer<QWidget> focused = focusWidget();
+    const SequenceResult result = m_core->write();
+    if (result.outcome == Outcome::Done) {
+        ValuesOrigin origin = m_history->origin();
+        origin.writtenTo = portText();
+        origin.writtenAt = QDateTime::currentDateTime();
+        m_history->kept(*this, origin);
+        showValuesOrigin();
+    }
+    if (result.outcome == Outcome::CheckFailed && result.field) {
+        // The value to mend gets the keyboard; the option group's first button stands
+        // for the group.
+        QWidget *control = m_fields[indexOf(*result.field)];
+        if (control && control->isEnabled()) {
+            afterSequence(control);
+            return;
+        }
+    }
+    afterSequence(focused);
+}
+
+// The keyboard goes back where it was: a button disabled while it had it passed it on
+// to the next control that could take it, or out of the window. The device label
+// follows what the sequence found out about the port.
+void MainWindow::afterSequence(QWidget *focused)
+{
+    if (focused && focused->isEnabled() && focused->window() == this)
+        focused->setFocus(Qt::OtherFocusReason);
+    else if (!focusWidget())
+        m_read->setFocus(Qt::OtherFocusReason);
+    updatePortDevice();
+}
+
+// Where the backup of the read went, in the status line's last line if it has room
+// there; a backup that cannot be written is said once, and the read still counts.
+void MainWindow::sayBackup()
+{
+    const BackupResult &backup = m_core->lastBackup();
+    QString note;
+    if (!backup.path.isEmpty()) {
+        note = QStringLiteral(" (kept as %1)").arg(QFileInfo(backup.path).fileName());
+    } else if (!backup.error.isEmpty() && !m_backupFailureSaid) {
+        m_backupFailureSaid = true;
+        note = QStringLiteral(" (no backup kept: %1)").arg(backup.error);
+        m_status->setToolTip(backup.error);
+    }
+    if (note.isEmpty())
+        return;
+    const QString lastLine = m_statusText.section(QStringLiteral("\r\n"), -1) + note;
+    if (m_status->fontMetrics().horizontalAdvance(lastLine) <= m_status->contentsRect().width())
+        setStatus(m_statusText + note);
+    else if (!backup.error.isEmpty())
+        setStatus(m_statusText + QStringLiteral(" (no backup kept)"));
+}
+
+bool MainWindow::hasHandEdits() const
+{
+    return m_history && m_history->isEdited();
+}
+
+// Asked once before hand edits would be replaced or dropped; nothing is asked when
+// there are none.
+bool MainWindow::mayReplaceHandEdits()
+{
+    return !hasHandEdits() || m_services.questioner.askYesNo(HandEditsQuestion);
+}
+
+// A change the user made: typing, a pick or a click. The program's own changes (a
+// read's reply, Load Default, a file, undo) raise none of these; the guards are for
+// what a user could still do meanwhile.
+void MainWindow::noteHandChange(Field f, bool typing)
+{
+    if (m_filling || !m_history || m_core->session().task() != TrackerSession::Task::None)
+        return;
+    m_history->edited(*this, typing ? std::optional<Field>(f) : std::nullopt);
+    showValuesOrigin();
+}
+
+void MainWindow::fill(const std::function<void()> &apply, const ValuesOrigin &origin)
+{
+    m_filling = true;
+    apply();
+    m_filling = false;
+    m_history->filled(*this, origin);
+    showValuesOrigin();
+}
+
+// Not while a sequence holds the settings.
+void MainWindow::undo()
+{
+    if (m_core->session().task() == TrackerSession::Task::None)
+        showHistoryStep(m_history->undo());
+}
+
+void MainWindow::redo()
+{
+    if (m_core->session().task() == TrackerSession::Task::None)
+        showHistoryStep(m_history->redo());
+}
+
+void MainWindow::showHistoryStep(const EditHistory::Step *step)
+{
+    if (!step)
+        return;
+    m_filling = true;
+    m_core->applyConfig(step->values);
+    m_filling = false;
+    showValuesOrigin();
+}
+
+void MainWindow::showValuesOrigin()
+{
+    const bool edited = hasHandEdits();
+    setWindowModified(edited);
+    const ValuesOrigin &origin = m_history->origin();
+    const QString full = describeOriginInFull(origin, edited);
+    m_origin->setText(m_origin->fontMetrics().elidedText(describeOrigin(origin, edited),
+                                                         Qt::ElideMiddle, 2 * m_origin->width()));
+    m_origin->setToolTip(full);
+    m_origin->setAccessibleName(full);
 }
 
 void MainWindow::showTraffic()
@@ -624,12 +786,15 @@ void MainWindow::showTraffic()
     m_trafficView->activateWindow();
 }
 
-// The folder of the last file saved or opened; the documents folder at first.
+// The folder of the last file saved or opened; at first the backups, where the reads
+// of this and earlier runs are, or the documents folder while there are none.
 QString MainWindow::fileFolder() const
 {
-    return m_fileFolder.isEmpty()
-               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-               : m_fileFolder;
+    if (!m_fileFolder.isEmpty())
+        return m_fileFolder;
+    if (!m_services.backupFolder.isEmpty() && QFileInfo(m_services.backupFolder).isDir())
+        return m_services.backupFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void MainWindow::saveSettingsFile(const QString &suggestedName)
@@ -644,6 +809,8 @@ void MainWindow::saveSettingsFile(const QString &suggestedName)
         return;
     }
     setStatus(QStringLiteral("Saved to %1").arg(path));
+    m_history->kept(*this, ValuesOrigin::file(ValuesOrigin::Source::Saved, path));
+    showValuesOrigin();
 }
 
 // A file that cannot be used changes nothing; one that can is shown whole, ready to
@@ -659,8 +826,11 @@ void MainWindow::openSettingsFile()
         m_services.files.showError(error->message);
         return;
     }
+    if (!mayReplaceHandEdits())
+        return;
     const ConfigFile &file = std::get<ConfigFile>(opened);
-    m_core->applyConfig(file.settings);
+    fill([&] { m_core->applyConfig(file.settings); },
+         ValuesOrigin::file(ValuesOrigin::Source::Opened, path));
     m_trackerVersion = file.trackerVersion;
     setStatus(QStringLiteral("Opened %1").arg(path));
     setReadEnabled(true);
@@ -699,6 +869,14 @@ void MainWindow::updatePortDevice()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Left unaccepted, the keys reach the window's undo and redo instead of the box's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        if (pressed == QKeySequence(QStringLiteral("Ctrl+Z")) ||
+            pressed == QKeySequence(QStringLiteral("Ctrl+Shift+Z")))
+            return true;
+    }
     if (event->type() == QEvent::MouseMove) {
         if (watched == m_title)
             setTitleLook(Qt::blue, true);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "EditHistory.h"
 #include "FieldTable.h"
 #include "FileDialogs.h"
 #include "ReceiveView.h"
+#include "SequenceResult.h"
 #include "SerialDevices.h"
 #include "Start.h"
 #include "WindowControls.h"
@@ -46,6 +48,8 @@ public:
         QString settingsFile;
         // Ends the program at once; the window has already gone when it is called.
         std::function<void()> endProgram;
+        // Where every successful read is kept; empty keeps none.
+        QString backupFolder;
     };
 
     explicit MainWindow(Services services, QWidget *parent = nullptr);
@@ -98,6 +102,14 @@ public:
     // The receive state the sequences share with the receive handler.
     class ReceiveHandler &receiver();
 
+    // Ctrl+Z and Ctrl+Shift+Z: the values shown before the last fill or hand edit, and
+    // back again.
+    void undo();
+    void redo();
+    // Whether the values shown were changed by hand since they were last filled in,
+    // saved or written.
+    bool hasHandEdits() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -112,6 +124,14 @@ private:
     void scanDevices();
     void onExitClicked();
     void onReadClicked();
+    void onWriteClicked();
+    void afterSequence(QWidget *focused);
+    void noteHandChange(Field f, bool typing);
+    void fill(const std::function<void()> &apply, const ValuesOrigin &origin);
+    void showHistoryStep(const EditHistory::Step *step);
+    void showValuesOrigin();
+    bool mayReplaceHandEdits();
+    void sayBackup();
     void saveSettingsFile(const QString &suggestedName);
     void openSettingsFile();
     QString fileFolder() const;
@@ -138,6 +158,7 @@ private:
     QLabel *m_status = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_version = nullptr;
+    QLabel *m_origin = nullptr;
     QLineEdit *m_rawLogBox = nullptr;
     QByteArray m_rawLog;
     QTimer *m_rawLogFlush = nullptr;
@@ -149,7 +170,10 @@ private:
     std::future<QList<SerialDeviceInfo>> m_deviceScan;
     bool m_portsOffered = false;
     QList<SerialDeviceInfo> m_deviceList;
-    QString m_justPlugged; // the COMn of the adapter the last fresh look found new
+    QString m_justPlugged;                  // the COMn of the adapter the last fresh look found new
+    std::unique_ptr<EditHistory> m_history; // made once start-up has filled the lists
+    bool m_filling = false;                 // the program, not the user, sets values
+    bool m_backupFailureSaid = false;
     bool m_shuttingDown = false;
     bool m_ended = false;
 };

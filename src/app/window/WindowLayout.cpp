@@ -126,6 +126,8 @@ const QVector<ControlLayout> &controlLayouts()
         {"OpenFile", nullptr, {120, 8235, 1335, 330}},
         {"SaveFile", nullptr, {1560, 8235, 1335, 330}},
         {"ShowTraffic", nullptr, {3000, 8235, 1335, 330}},
+        // Where the values shown came from, beside the file buttons.
+        {"ValuesOrigin", nullptr, {4440, 8235, 2895, 330}},
         // The raw receive log lies beyond the right edge, out of sight.
         {"TxtDisp", nullptr, {7680, 3720, 3135, 1575}},
     };

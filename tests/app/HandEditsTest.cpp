@@ -1,0 +1,191 @@
+// Hand edits, the undo history and where the values shown came from.
+#include "ConfigFile.h"
+#include "TrackerEmulator.h"
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+using namespace rq817::test;
+using namespace rq817::sim;
+
+namespace {
+
+class HandEdits : public ActiveWindowTest
+{
+protected:
+    void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    QLineEdit *callsignBox() const { return find<QLineEdit>("Text1"); }
+    // Typed over the callsign, as a user selects it and types.
+    void typeCallsign(const QString &text)
+    {
+        callsignBox()->setFocus();
+        callsignBox()->selectAll();
+        QTest::keyClicks(callsignBox(), text);
+    }
+    QString origin() const { return find<QLabel>("ValuesOrigin")->text(); }
+};
+
+} // namespace
+
+TEST_F(HandEdits, OnlyEditsByHandMarkTheTitleAndAreAskedForOnce)
+{
+    click("Command0");
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(origin(), QStringLiteral("Factory values"));
+
+    // Values the program sets (a read, a file) are no hand edits.
+    w->setText(Field::Callsign, QStringLiteral("PROG1"));
+    EXPECT_FALSE(w->isWindowModified());
+
+    typeCallsign(QStringLiteral("AB1X"));
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(origin(), QStringLiteral("Factory values, edited"));
+
+    // Declined: nothing changes.
+    questioner.answers = {false};
+    click("Command0");
+    EXPECT_EQ(questioner.asked.size(), 1);
+    EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("AB1X"));
+
+    questioner.answers = {true};
+    click("Command0");
+    EXPECT_EQ(questioner.asked.size(), 2);
+    EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("NOCALL"));
+    EXPECT_FALSE(w->isWindowModified());
+
+    // A click on a check box and a pick from a list are hand edits too.
+    QTest::mouseClick(find<QCheckBox>("Check1"), Qt::LeftButton, {},
+                      find<QCheckBox>("Check1")->rect().center());
+    EXPECT_TRUE(w->isWindowModified());
+    QTest::mouseClick(find<QCheckBox>("Check1"), Qt::LeftButton, {},
+                      find<QCheckBox>("Check1")->rect().center());
+    EXPECT_FALSE(w->isWindowModified()) << "clicked back as it was";
+    QTest::keyClick(find<QComboBox>("Combo3"), Qt::Key_Down);
+    EXPECT_TRUE(w->isWindowModified());
+}
+
+TEST_F(HandEdits, SavingKeepsTheEditsSoNothingIsAskedAfterwards)
+{
+    QTemporaryDir dir;
+    click("Command0");
+    typeCallsign(QStringLiteral("AB1Z"));
+    files.nextFile = dir.filePath(QStringLiteral("mine.json"));
+    click("SaveFile");
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(origin(), QStringLiteral("Saved to mine.json"));
+
+    click("Command0");
+    EXPECT_TRUE(questioner.asked.isEmpty());
+    EXPECT_EQ(origin(), QStringLiteral("Factory values"));
+
+    // Opening asks only after a file was chosen and found good.
+    typeCallsign(QStringLiteral("AB1Y"));
+    files.nextFile = dir.filePath(QStringLiteral("missing.json"));
+    click("OpenFile");
+    EXPECT_TRUE(questioner.asked.isEmpty());
+    files.nextFile = dir.filePath(QStringLiteral("mine.json"));
+    questioner.answers = {true};
+    click("OpenFile");
+    EXPECT_EQ(questioner.asked.size(), 1);
+    EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("AB1Z"));
+    EXPECT_EQ(origin(), QStringLiteral("Opened from mine.json"));
+    EXPECT_FALSE(w->isWindowModified());
+}
+
+TEST_F(HandEdits, UndoAndRedoTakeBackTypingAndFillsOfTheWholeWindow)
+{
+    click("Command0");
+    typeCallsign(QStringLiteral("N0AB"));
+    QTest::keyClick(find<QComboBox>("Combo3"), Qt::Key_Down); // Smart, a pick
+    ASSERT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
+    ASSERT_TRUE(w->isEnabled(Field::LowSpeed));
+
+    // The keys act on the whole window even with the keyboard in a text box.
+    callsignBox()->setFocus();
+    QTest::keyClick(callsignBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->text(Field::TransMode), QStringLiteral("Manual+Auto"));
+    EXPECT_FALSE(w->isEnabled(Field::LowSpeed)) << "the rules follow the values";
+    EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("N0AB"));
+    QTest::keyClick(callsignBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("NOCALL")) << "the typing, whole";
+    EXPECT_FALSE(w->isWindowModified());
+    QTest::keyClick(callsignBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->text(Field::Callsign), QString()) << "before Load Default";
+    EXPECT_EQ(origin(), QString());
+    EXPECT_FALSE(w->isWindowModified());
+
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(callsignBox(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("N0AB"));
+    EXPECT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
+    EXPECT_EQ(origin(), QStringLiteral("Factory values, edited"));
+    EXPECT_TRUE(w->isWindowModified());
+}
+
+namespace {
+
+// A tracker in smart beaconing on COM2.
+class HandEditsWithTracker : public HandEdits
+{
+protected:
+    std::unique_ptr<TrackerEmulator> tracker;
+
+    void SetUp() override
+    {
+        TrackerModel model = TrackerModel::factory();
+        model.setValue(7, "4"); // Smart
+        tracker = std::make_unique<TrackerEmulator>(model);
+        tracker->port().nameAs(2, settings.file());
+        HandEdits::SetUp();
+        w->setPortText(QStringLiteral("COM2"));
+    }
+};
+
+} // namespace
+
+TEST_F(HandEditsWithTracker, AReadAfterLoadDefaultAsksNothingAndItsModeRulesTheBoxes)
+{
+    click("Command0");
+    ASSERT_FALSE(w->isEnabled(Field::LowSpeed));
+    click("Command1");
+    ASSERT_TRUE(w->status().startsWith(QStringLiteral("Connection is successful")));
+    EXPECT_TRUE(questioner.asked.isEmpty());
+    EXPECT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
+    for (Field f : SmartBeaconingFields)
+        EXPECT_TRUE(w->isEnabled(f)) << fieldRow(f).name;
+    EXPECT_FALSE(w->isEnabled(Field::DelayTime));
+    EXPECT_TRUE(origin().startsWith(QLatin1String("Read from COM2 at "))) << qPrintable(origin());
+
+    // Undone, the factory values come back with their own enabled states.
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->text(Field::TransMode), QStringLiteral("Manual+Auto"));
+    EXPECT_FALSE(w->isEnabled(Field::LowSpeed));
+    EXPECT_TRUE(w->isEnabled(Field::DelayTime));
+}
+
+TEST_F(HandEditsWithTracker, ARefusedWriteFocusesTheValueAndAWriteIsShownAsKept)
+{
+    click("Command0");
+    typeCallsign(QStringLiteral("AB"));
+    find<QPushButton>("Command2")->setFocus();
+    QTest::keyClick(find<QPushButton>("Command2"), Qt::Key_Space);
+    EXPECT_EQ(w->status(), QStringLiteral("Callsigh must be more than three character"));
+    EXPECT_EQ(QApplication::focusWidget(), callsignBox());
+    EXPECT_TRUE(w->isWindowModified());
+
+    typeCallsign(QStringLiteral("ABC"));
+    find<QPushButton>("Command2")->setFocus();
+    QTest::keyClick(find<QPushButton>("Command2"), Qt::Key_Space);
+    ASSERT_EQ(w->status(), QStringLiteral("Write successful !"));
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("Command2"));
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_TRUE(origin().contains(QLatin1String(", written to COM2 at "))) << qPrintable(origin());
+}
