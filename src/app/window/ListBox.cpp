@@ -1,5 +1,7 @@
 #include "ListBox.h"
 
+#include "Accessibility.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -52,6 +54,7 @@ protected:
 ListBox::ListBox(bool editable, QWidget *parent)
     : QComboBox(parent)
 {
+    presentListsByName();
     setInsertPolicy(QComboBox::NoInsert);
     if (editable) {
         // setLineEdit() rather than setEditable(true), which also builds the popup
