@@ -30,7 +30,8 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
     // Nothing of ours is open at start-up or between sequences.
     for (const NamedPortState &port : examineNamedPorts(settingsFile)) {
         if (!port.obstacle) {
-            window.addPortItem(portName(port.number));
+            const SerialDeviceInfo *device = listedDeviceAt(devices, port.devicePath);
+            window.addPortItem(portName(port.number), device ? adapterName(*device) : QString());
             offered = true;
         } else if (firstObstacle.isEmpty()) {
             firstObstacle = obstacleReason(port);

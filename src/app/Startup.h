@@ -13,8 +13,9 @@ struct SerialDeviceInfo;
 void runStartup(WindowControls &window, const QString &settingsFile);
 
 // The rest of start-up, once the system's serial devices are known: new devices get
-// their COMn names, then the usable ports among COM1 to COM16 are offered (no device
-// is opened to find them). The status line stays empty unless no port can be offered.
+// their COMn names, then the usable ports among COM1 to COM16 are offered, each with
+// its adapter's name where the system knows it (no device is opened to find them).
+// The status line stays empty unless no port can be offered.
 void offerStartupPorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
                        const QString &settingsFile);
 

@@ -11,7 +11,9 @@ namespace rq817 {
 class WindowControls : public SettingsControls, public SequenceView
 {
 public:
-    virtual void addPortItem(const QString &name) = 0;
+    // `adapter` names the port's device where the system knows it ("CP2102 USB to
+    // UART (0001)"), for the open list only: a pick puts just the name in the box.
+    virtual void addPortItem(const QString &name, const QString &adapter) = 0;
     // Empties the port box's list; its text stays.
     virtual void clearPortItems() = 0;
 

@@ -9,15 +9,14 @@
 namespace rq817 {
 namespace {
 
-// What the system says of the device an entry reaches, through a link or not.
+// What the system says of the device an entry reaches, through a link or not: the
+// adapter as the window's port list names it, and its maker.
 QString systemDescription(const QList<SerialDeviceInfo> &devices, const QString &path)
 {
     const SerialDeviceInfo *device = listedDeviceAt(devices, path);
     if (!device)
         return {};
-    QStringList parts{device->description};
-    if (!device->serialNumber.isEmpty())
-        parts << QStringLiteral("serial number %1").arg(device->serialNumber);
+    QStringList parts{adapterName(*device), device->manufacturer};
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));
 }

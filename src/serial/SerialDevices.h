@@ -17,7 +17,13 @@ struct SerialDeviceInfo
     QString stableLocation; // /dev/serial/by-id/usb-..., or empty where the device has none
     QString description;    // "CP2102 USB to UART Bridge Controller", or empty
     QString serialNumber{}; // the adapter's own, where the system reports one
+    QString manufacturer{}; // "Silicon Labs", or empty
 };
+
+// The adapter as a person knows it: its product name and, in brackets, its serial
+// number, as far as the system reports them ("CP2102 USB to UART Bridge Controller
+// (0001)"); empty when it reports neither.
+QString adapterName(const SerialDeviceInfo &device);
 
 // The device a path finally reaches through any links, so that a by-id name and its
 // target compare equal; the path itself when it reaches nothing.
@@ -36,11 +42,28 @@ public:
     virtual QList<SerialDeviceInfo> devices() const = 0;
 };
 
-// The devices QSerialPortInfo reports, each with its /dev/serial/by-id name where it has one.
+// Where Linux shows its devices. A test points them at a tree of its own.
+struct DeviceFolders
+{
+    QString sys = QStringLiteral("/sys");                // sysfs
+    QString dev = QStringLiteral("/dev");                // device nodes, udev's stable names
+    QString udevData = QStringLiteral("/run/udev/data"); // udev's database
+};
+
+// The serial devices the kernel reports in sysfs, each with its /dev/serial/by-id
+// name where it has one, and with a USB adapter's product name, serial number and
+// manufacturer. No device is opened to find them: opening raises DTR and RTS. So a
+// built-in UART counts only when the kernel found one at its address; it keeps a
+// ttyS device for every address it may probe (ttyS0 to ttyS31 on many PCs) and
+// reports the UART type 0 where none answered.
 class SystemSerialDevices : public SerialDeviceLister
 {
 public:
+    explicit SystemSerialDevices(DeviceFolders folders = {});
     QList<SerialDeviceInfo> devices() const override;
+
+private:
+    DeviceFolders m_folders;
 };
 
 // Tells when serial devices may have come or gone, without opening any: udev makes

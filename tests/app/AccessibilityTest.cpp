@@ -1,9 +1,12 @@
 // What keyboard users and screen readers get: names, hidden furniture, tooltips,
 // shortcuts and the focus order, through Qt's accessibility interfaces (the ones
 // the AT-SPI bridge publishes) and real key presses.
+#include "FakeTracker.h"
+#include "QtPrinters.h"
 #include "WindowFixture.h"
 #include "WindowLayout.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -69,6 +72,65 @@ TEST_F(Accessibility, EveryControlIsNamedByItsCaption)
         EXPECT_FALSE(seen.contains(name)) << qPrintable(name);
         seen.insert(name);
     }
+}
+
+// Qt presents a list on Linux by the value it shows once it shows one: a screen
+// reader would hear "7" where the list is SSID. Every list keeps its name, filled by
+// Load Default and then picked from, and tells the value as its value.
+TEST_F(Accessibility, FilledListsKeepTheirNames)
+{
+    sim::FakeTracker tracker;
+    tracker.nameAs(1, settings.file());
+    w->refreshPorts();
+
+    QList<QComboBox *> lists{find<QComboBox>("CmbCommPort")};
+    for (const FieldRow &row : fieldTable()) {
+        if (row.kind == FieldKind::ListOnly || row.kind == FieldKind::EditableList)
+            lists << find<QComboBox>(row.control);
+    }
+    QStringList names;
+    for (QComboBox *list : lists)
+        names << QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name);
+
+    press("Ctrl+D");
+    for (QComboBox *list : lists) {
+        if (!list->isEnabled())
+            continue;
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down); // a pick
+    }
+    for (qsizetype i = 0; i < lists.size(); ++i) {
+        const QString control = lists[i]->objectName();
+        SCOPED_TRACE(control.toStdString());
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(lists[i]);
+        EXPECT_FALSE(names[i].isEmpty());
+        EXPECT_FALSE(lists[i]->currentText().isEmpty());
+        EXPECT_EQ(list->text(QAccessible::Name), names[i]);
+        EXPECT_EQ(list->text(QAccessible::Value), lists[i]->currentText());
+        EXPECT_EQ(list->role(), QAccessible::ComboBox);
+        if (lists[i]->isEditable()) {
+            ASSERT_EQ(list->childCount(), 2);
+            EXPECT_EQ(list->child(1)->object(), lists[i]->lineEdit());
+            EXPECT_EQ(list->child(1)->text(QAccessible::Name), names[i]);
+        }
+    }
+    EXPECT_EQ(names.first(), QStringLiteral("Port"));
+    EXPECT_EQ(w->portText(), QStringLiteral("COM1"));
+    EXPECT_TRUE(names.contains(QStringLiteral("SSID")));
+}
+
+// The list opens and closes as the screen reader asks.
+TEST_F(Accessibility, AListOpensForItsAction)
+{
+    auto *ssid = find<QComboBox>("Combo5");
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(ssid)->actionInterface();
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(ssid->view()->isVisible());
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_FALSE(ssid->view()->isVisible());
 }
 
 TEST_F(Accessibility, TheBackgroundAndEmptyLabelsAreHidden)

@@ -33,6 +33,16 @@ protected:
         return items;
     }
     QString label() const { return find<QLabel>("PortDevice")->text(); }
+    // Each item as the open list shows it and a screen reader reads it.
+    QStringList shown() const
+    {
+        QStringList items;
+        for (int i = 0; i < portBox()->count(); ++i) {
+            const QVariant text = portBox()->itemData(i, Qt::AccessibleTextRole);
+            items << (text.isValid() ? text.toString() : portBox()->itemText(i));
+        }
+        return items;
+    }
     void plugIn(const FakeTracker &adapter, const char *description)
     {
         devices.list << SerialDeviceInfo{adapter.devicePath(), {}, QLatin1String(description)};
@@ -58,6 +68,8 @@ TEST_F(HotPlug, AnAdapterPluggedInIsNamedOfferedAndChosenWithoutBeingOpened)
     FakeTracker second;
     plugIn(second, "FT232R USB UART");
     EXPECT_EQ(offered(), QStringList({"COM1", "COM2"}));
+    EXPECT_EQ(shown(),
+              QStringList({"COM1  CP2102 USB to UART Bridge Controller", "COM2  FT232R USB UART"}));
     EXPECT_EQ(w->portText(), QStringLiteral("COM1"));
     EXPECT_EQ(label(), QStringLiteral("COM2 was just plugged in"));
 }

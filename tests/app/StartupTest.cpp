@@ -5,6 +5,8 @@
 #include "PortDiagnosis.h"
 #include "WindowFixture.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -189,6 +191,40 @@ TEST_F(Startup, NamesNewDevicesAndShowsTheChosenPortsDevice)
 
     find<QComboBox>("CmbCommPort")->setEditText(QStringLiteral("COM9"));
     EXPECT_EQ(find<QLabel>("PortDevice")->text(), QStringLiteral("COM9 has no device"));
+}
+
+// The open list names each port's adapter as far as the system knows it; a pick
+// still puts just the COMn name in the box, the name that is stored and typed.
+TEST_F(Startup, TheOpenListNamesEachAdapterAndAPickPutsJustTheName)
+{
+    FakeTracker adapter, terminal;
+    devices.list = {{adapter.devicePath(), QString(), QStringLiteral("CP2102 USB to UART"),
+                     QStringLiteral("0001")}};
+    terminal.nameAs(2, settings.file());
+
+    MainWindow &w = open();
+    auto *port = find<QComboBox>("CmbCommPort");
+    ASSERT_EQ(itemsOf(port), QStringList({"COM1", "COM2"}));
+    EXPECT_EQ(port->findText(QStringLiteral("COM1")), 0);
+
+    port->showPopup();
+    QAbstractItemView *list = port->view();
+    ASSERT_TRUE(list->isVisible());
+    // What a screen reader reads of each item, and room to show it whole.
+    QAccessibleInterface *items = QAccessible::queryAccessibleInterface(list);
+    ASSERT_TRUE(items);
+    const QString first = QStringLiteral("COM1  CP2102 USB to UART (0001)");
+    EXPECT_EQ(items->child(0)->text(QAccessible::Name), first);
+    EXPECT_EQ(items->child(1)->text(QAccessible::Name), QStringLiteral("COM2"));
+    EXPECT_GE(list->sizeHintForColumn(0), list->fontMetrics().horizontalAdvance(first));
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(port->lineEdit()->text(), QStringLiteral("COM1"));
+    EXPECT_EQ(w.portText(), QStringLiteral("COM1"));
+    EXPECT_TRUE(find<QLabel>("PortDevice")->text().contains(QLatin1String("CP2102 USB to UART")));
 }
 
 // The system's devices take a while to list: the window shows without waiting for

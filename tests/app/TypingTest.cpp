@@ -85,7 +85,7 @@ const char *const EndingNames[] = {"Tab", "a click elsewhere", "Enter"};
 
 TEST_F(TypingInTheWindow, ListTextStaysAsTypedAndLeavingOrEnterIsNoPick)
 {
-    w->addPortItem(QStringLiteral("COM4"));
+    w->addPortItem(QStringLiteral("COM4"), {});
     w->setEnabled(Field::DigiAlias, true);
     auto *elsewhere = find<QLineEdit>("Text6");
     for (const TypedCase &c : TypedIntoLists) {

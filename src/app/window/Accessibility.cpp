@@ -1,7 +1,10 @@
 #include "Accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -47,8 +50,79 @@ public:
     }
 };
 
-QAccessibleInterface *hideableFactory(const QString &, QObject *object)
+// A list as Qt presents it (its open list and its text field as children, an action
+// that opens and closes it, the value shown as its value), but named by its name.
+class NamedList : public QAccessibleWidget
 {
+public:
+    explicit NamedList(QComboBox *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: {
+            // A list without a name, such as one in a Qt dialog, is known by its value.
+            const QString name = QAccessibleWidget::text(t);
+            return name.isEmpty() ? list()->currentText() : name;
+        }
+        case QAccessible::Value:
+            return list()->currentText();
+        case QAccessible::Accelerator:
+            return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return list()->isEditable() ? 2 : 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        QObject *children[] = {list()->view(), list()->lineEdit()};
+        return index >= 0 && index < childCount()
+                   ? QAccessible::queryAccessibleInterface(children[index])
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child->object() == list()->view())
+            return 0;
+        return list()->isEditable() && child->object() == list()->lineEdit() ? 1 : -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QLineEdit *edit = list()->lineEdit();
+        return edit && edit->rect().contains(edit->mapFromGlobal(QPoint(x, y))) ? child(1)
+                                                                                : nullptr;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+};
+
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    if (auto *list = qobject_cast<QComboBox *>(object))
+        return new NamedList(list);
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget ||
         !(widget->property(Hidden).isValid() || widget->property(HiddenWhileEmpty).isValid()))
@@ -63,7 +137,7 @@ QAccessibleInterface *hideableFactory(const QString &, QObject *object)
 void installOnce()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(hideableFactory);
+        QAccessible::installFactory(factory);
         return true;
     }();
     Q_UNUSED(installed);
@@ -81,6 +155,11 @@ void hideFromAssistiveTechnologyWhileEmpty(QLabel *label)
 {
     installOnce();
     label->setProperty(HiddenWhileEmpty, true);
+}
+
+void presentListsByName()
+{
+    installOnce();
 }
 
 } // namespace rq817

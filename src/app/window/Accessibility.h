@@ -11,4 +11,10 @@ namespace rq817 {
 void hideFromAssistiveTechnology(QWidget *widget);
 void hideFromAssistiveTechnologyWhileEmpty(QLabel *label);
 
+// Every list is presented by its name ("SSID": its accessible name, else its
+// caption) and gives the value shown as its value. Qt's own interface for a list
+// presents the value shown as the name on Linux as soon as there is one, so a filled
+// list would be heard as "7". Each list asks for it; once takes effect for all.
+void presentListsByName();
+
 } // namespace rq817

@@ -16,6 +16,11 @@ class ListBox : public QComboBox
 public:
     explicit ListBox(bool editable, QWidget *parent = nullptr);
 
+    // A few words shown after an item in the open list, and read out with it: "COM3
+    // CP2102 USB to UART (0001)". The item's text stays the bare name: it is what a
+    // pick puts in the box, what findText() finds and what is typed.
+    void setItemNote(int index, const QString &note);
+
     void showPopup() override;
 
 Q_SIGNALS:
@@ -28,7 +33,10 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void fitPopupToNotes();
+
     bool m_endingTyping = false;
+    bool m_hasNotes = false;
 };
 
 } // namespace rq817

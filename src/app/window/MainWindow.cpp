@@ -525,9 +525,10 @@ void MainWindow::setPortText(const QString &text)
     m_port->setEditText(text);
 }
 
-void MainWindow::addPortItem(const QString &name)
+void MainWindow::addPortItem(const QString &name, const QString &adapter)
 {
     appendKeepingText(m_port, {name});
+    static_cast<ListBox *>(m_port)->setItemNote(m_port->count() - 1, adapter);
 }
 
 void MainWindow::clearPortItems()

@@ -65,7 +65,7 @@ public:
 
     QString portText() const override;
     void setPortText(const QString &text) override;
-    void addPortItem(const QString &name) override;
+    void addPortItem(const QString &name, const QString &adapter) override;
     void clearPortItems() override;
     QString status() const override;
     void setStatus(const QString &text) override;
