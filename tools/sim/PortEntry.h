@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace rq817::sim {
+
+// rq817-sim --name COMn: the simulator's terminal entered as COMn in the [Ports]
+// section of the settings file, so that the program finds it under that name.
+//
+// A name is never taken from another device: an entry that names a device present,
+// or an adapter unplugged for now (the entry keeps its name for when it comes back),
+// stays as it is, and the simulator is refused the name rather than given another one
+// that a script or a person would not look for. Free are a name with no entry, an
+// empty entry, an entry naming this very terminal, and one naming a pseudo-terminal
+// that is gone: a pseudo-terminal lives only as long as the program holding it (an
+// earlier run of the simulator), and its number, given out again, is another terminal.
+struct PortEntryOutcome
+{
+    enum class Result { Entered, Taken, NotWritten };
+    Result result;
+    QString message; // what to tell the user, one line
+};
+
+PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QString &settingsFile);
+
+} // namespace rq817::sim
