@@ -93,7 +93,8 @@ int main(int argc, char **argv)
                        "of the settings file. A name whose entry names another device, present "
                        "or unplugged for now, is not taken: the simulator then says which name "
                        "is free and ends. An entry naming a pseudo-terminal that is gone (from "
-                       "an earlier run) is taken over."),
+                       "an earlier run) is taken over. The entry is emptied when the simulator "
+                       "ends."),
         QStringLiteral("COMn"));
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       QStringLiteral("The settings file for --name (default: "
@@ -195,9 +196,10 @@ int main(int argc, char **argv)
     };
 
     std::optional<PortEntryOutcome> entry;
+    const QString settingsFile =
+        parser.isSet(settings) ? parser.value(settings) : settingsFilePath();
     if (portNumber) {
-        const QString file = parser.isSet(settings) ? parser.value(settings) : settingsFilePath();
-        entry = enterAsPort(*portNumber, tracker.devicePath(), file);
+        entry = enterAsPort(*portNumber, tracker.devicePath(), settingsFile);
         if (entry->result != PortEntryOutcome::Result::Entered) {
             std::fprintf(stderr, "%s\n", qPrintable(entry->message));
             return 1;
@@ -225,6 +227,10 @@ int main(int argc, char **argv)
     }
     tracker.setObserver({});
     keepState();
+    if (portNumber && !leavePort(*portNumber, tracker.devicePath(), settingsFile, &error)) {
+        std::fprintf(stderr, "%s was left in %s: %s\n", qPrintable(portName(*portNumber)),
+                     qPrintable(settingsFile), qPrintable(error));
+    }
     std::printf("\n%d commands received\n", static_cast<int>(tracker.commands().size()));
     return 0;
 }

@@ -111,6 +111,17 @@ TEST_F(PortEntryTest, RefusesANameAnotherDeviceHoldsAndSaysWhichIsFree)
         << full.message.toStdString();
 }
 
+// Ending, the simulator empties its own entry and no other.
+TEST_F(PortEntryTest, LeavingEmptiesOnlyTheEntryNamingTheSimulator)
+{
+    FakeTracker other;
+    writeFile("[Ports]\nCOM1=" + device.toUtf8() + "\nCOM2=" + other.devicePath().toUtf8() + "\n");
+    EXPECT_TRUE(leavePort(1, device, file));
+    EXPECT_TRUE(leavePort(2, device, file));
+    EXPECT_TRUE(leavePort(3, device, file));
+    EXPECT_EQ(readFile(), "[Ports]\nCOM1=\nCOM2=" + other.devicePath().toUtf8() + "\n");
+}
+
 TEST_F(PortEntryTest, SaysWhyTheFileCannotBeChanged)
 {
     ASSERT_TRUE(QDir().mkpath(file));

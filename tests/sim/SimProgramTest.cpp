@@ -112,8 +112,8 @@ TEST(SimProgram, refusesAMalformedStateFileAndStartsNothing)
 }
 
 // Tried as the README shows, the simulator entered as COM1 and started again and again,
-// it takes the name back from its own earlier run, whose terminal is gone; but a
-// second one started while the first runs leaves the first its name.
+// it gives the name back when it ends and takes it again; but a second one started
+// while the first runs leaves the first its name.
 TEST(SimProgram, TakesItsNameBackFromAnEarlierRunButNotFromOneRunning)
 {
     QTemporaryDir dir;
@@ -136,6 +136,7 @@ TEST(SimProgram, TakesItsNameBackFromAnEarlierRunButNotFromOneRunning)
     EXPECT_EQ(rq817::ReadINI("Ports", "COM1", settings), device);
 
     EXPECT_EQ(first.stop(), 0);
+    EXPECT_EQ(rq817::ReadINI("Ports", "COM1", settings), QString()) << "emptied when it ended";
     Simulator again(asCom1);
     const QString next = again.devicePath();
     ASSERT_FALSE(next.isEmpty());

@@ -84,4 +84,15 @@ PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QStrin
     return {PortEntryOutcome::Result::Entered, message};
 }
 
+bool leavePort(int number, const QString &devicePath, const QString &settingsFile, QString *whyNot)
+{
+    const auto choose = [&](const QList<IniEntry> &section) -> QList<IniEntry> {
+        const std::optional<QString> entry = entryFor(section, number);
+        if (entry && *entry == devicePath)
+            return {{portName(number), QString()}};
+        return {};
+    };
+    return updateIniSection(PortsSection, settingsFile, choose, whyNot);
+}
+
 } // namespace rq817::sim

@@ -23,4 +23,11 @@ struct PortEntryOutcome
 
 PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QString &settingsFile);
 
+// When the simulator ends: empties the entry of COMn if it still names its terminal, so
+// that the name is free again and no entry is left naming a terminal number that the
+// system will give to something else (a terminal window, say). False, with the reason
+// in *whyNot, when the file could not be changed.
+bool leavePort(int number, const QString &devicePath, const QString &settingsFile,
+               QString *whyNot = nullptr);
+
 } // namespace rq817::sim
