@@ -61,16 +61,20 @@ QString systemReason(int error)
 FileBytes readFile(const QString &fileName)
 {
     FileBytes file;
+    const auto unreadable = [&file](int error) {
+        file.unreadable = QStringLiteral("it cannot be read (%1)").arg(systemReason(error));
+        file.bytes.clear();
+    };
     const int fd = ::open(QFile::encodeName(fileName).constData(),
                           O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        if (errno != ENOENT)
-            file.unreadable = QStringLiteral("it cannot be read (%1)").arg(systemReason(errno));
+        if (const int error = errno; error != ENOENT)
+            unreadable(error);
         return file;
     }
     struct stat info = {};
     if (::fstat(fd, &info) != 0) {
-        file.unreadable = QStringLiteral("it cannot be read (%1)").arg(systemReason(errno));
+        unreadable(errno);
     } else if (S_ISDIR(info.st_mode)) {
         file.unreadable = QStringLiteral("it is a folder");
     } else if (!S_ISREG(info.st_mode)) {
@@ -83,9 +87,8 @@ FileBytes readFile(const QString &fileName)
                 file.bytes.append(buffer, got);
             } else if (got == 0) {
                 break;
-            } else if (errno != EINTR) {
-                file.unreadable = QStringLiteral("it cannot be read (%1)").arg(systemReason(errno));
-                file.bytes.clear();
+            } else if (const int error = errno; error != EINTR) {
+                unreadable(error);
                 break;
             }
         }
@@ -251,8 +254,7 @@ QString refusal(const QString &section, const QString &keyName, const QString &v
     const QByteArray entryText = keyName.toUtf8() + '=' + value.toUtf8();
     if (section.contains(QLatin1Char(']')) || sectionName(header) != section ||
         keyName.contains(QLatin1Char('=')) || entryKey(entryText) != keyName || keyName.isEmpty())
-        return QStringLiteral("[%1] %2 is not a name the file could be read by")
-            .arg(section, keyName);
+        return QStringLiteral("[%1] %2 would not be found again on reading").arg(section, keyName);
     return {};
 }
 

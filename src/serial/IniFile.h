@@ -9,7 +9,8 @@ namespace rq817 {
 
 // One entry of one section of a sectioned INI file. Sections and keys compare
 // without regard to case; values are trimmed; a value reads back as at most
-// 254 characters. A missing file, section or key reads as empty text.
+// 254 characters. A missing file, section or key reads as empty text, and so does a
+// file that cannot be read, or is no regular file.
 QString ReadINI(const QString &section, const QString &keyName, const QString &fileName);
 
 // The keys of a section, in file order.
