@@ -1,9 +1,12 @@
-// The settings file: any bytes as the file, then one write into it.
+// The settings file: any bytes as the file, then one write into it, of one entry or
+// of several at once.
 //
 // Input: the section, the key and the value to write (each ending at a backslash and
-// another byte, as FuzzedDataProvider reads strings; taken as UTF-8), then the file's
-// bytes. The last three bytes choose where the file is and whether the key and the
-// section are taken from the file itself, so that writes also hit existing entries.
+// another byte, as FuzzedDataProvider reads strings; taken as UTF-8), for several
+// entries a second key and value, then the file's bytes. The last three bytes choose
+// where the file is, whether the key and the section are taken from the file itself,
+// so that writes also hit existing entries, and whether several entries are written
+// (the second key then perhaps the first again, in capitals).
 // Checked:
 // - reading any bytes never crashes;
 // - a write is refused exactly when a name or the value would break a line, the key
@@ -15,7 +18,9 @@
 // - every other line is kept byte for byte and in order, with its own line end; a
 //   changed line keeps its key as spelled and its line end; an added line ends as
 //   the file's first line does;
-// - the same write again leaves the same bytes.
+// - the same write again leaves the same bytes;
+// - several entries at once are refused exactly when one of them would be, and then
+//   change nothing; otherwise they leave the bytes that writing each in turn leaves.
 #include "FuzzSupport.h"
 #include "IniFile.h"
 
@@ -109,6 +114,17 @@ bool breaksLine(const QString &s)
     return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
 }
 
+// Whether a write of the entry must be refused.
+bool refusedEntry(const QString &section, const QString &key, const QString &value)
+{
+    const bool unfindable = section != section.trimmed() || key != key.trimmed() ||
+                            key.startsWith(QLatin1Char(';')) || key.startsWith(QLatin1Char('#')) ||
+                            (key.startsWith(QLatin1Char('[')) &&
+                             (key + QLatin1Char('=') + value).contains(QLatin1Char(']')));
+    return breaksLine(section) || breaksLine(key) || breaksLine(value) || key.trimmed().isEmpty() ||
+           key.contains(QLatin1Char('=')) || section.contains(QLatin1Char(']')) || unfindable;
+}
+
 void checkWrite(const QString &section, const QString &key, const QString &value,
                 const QString &fileName)
 {
@@ -118,13 +134,7 @@ void checkWrite(const QString &section, const QString &key, const QString &value
     const QByteArray what = "write [" + printable(section) + "] \"" + printable(key) + "\" = \"" +
                             printable(value) + "\" into \"" + printable(before) + "\"";
 
-    const bool unfindable = section != section.trimmed() || key != key.trimmed() ||
-                            key.startsWith(QLatin1Char(';')) || key.startsWith(QLatin1Char('#')) ||
-                            (key.startsWith(QLatin1Char('[')) &&
-                             (key + QLatin1Char('=') + value).contains(QLatin1Char(']')));
-    const bool refused = breaksLine(section) || breaksLine(key) || breaksLine(value) ||
-                         key.trimmed().isEmpty() || key.contains(QLatin1Char('=')) ||
-                         section.contains(QLatin1Char(']')) || unfindable;
+    const bool refused = refusedEntry(section, key, value);
     const bool written = WriteINI(section, key, value, fileName);
     FUZZ_CHECK(written == !refused, what + (written ? " was taken" : " was refused"));
     const QByteArray after = fuzz::readBytes(fileName);
@@ -199,6 +209,49 @@ void checkWrite(const QString &section, const QString &key, const QString &value
     FUZZ_CHECK(now == withAdded(old.size(), {header, entry}), lines);
 }
 
+// Several entries at once: `fileName` is `folder` + `place`; the same writes one at a
+// time go to a copy in a folder of its own.
+void checkSeveral(const QString &section, const QList<IniEntry> &entries, const QString &folder,
+                  const QString &place)
+{
+    const QString fileName = folder + place;
+    const QByteArray before = fuzz::readBytes(fileName);
+    const bool existed = QFileInfo::exists(fileName);
+    QByteArray what = "write [" + printable(section) + "]";
+    bool refused = false;
+    for (const IniEntry &e : entries) {
+        what += " \"" + printable(e.key) + "\" = \"" + printable(e.value) + "\"";
+        refused = refused || refusedEntry(section, e.key, e.value);
+    }
+    what += " into \"" + printable(before) + "\"";
+
+    const bool written = writeIniEntries(section, entries, fileName);
+    FUZZ_CHECK(written == !refused, what + (written ? " was taken" : " was refused"));
+    const QByteArray after = fuzz::readBytes(fileName);
+    if (!written) {
+        FUZZ_CHECK(after == before && QFileInfo::exists(fileName) == existed,
+                   what + " changed the file to \"" + printable(after) + "\"");
+        return;
+    }
+
+    const QString turnsFolder = folder + QStringLiteral("-in-turn");
+    QDir(turnsFolder).removeRecursively();
+    const QString inTurn = turnsFolder + place;
+    if (existed) {
+        QDir().mkpath(QFileInfo(inTurn).absolutePath());
+        fuzz::writeBytes(inTurn, before);
+    }
+    for (const IniEntry &e : entries)
+        FUZZ_CHECK(WriteINI(section, e.key, e.value, inTurn), what + ", in turn, was refused");
+    const QByteArray expected = fuzz::readBytes(inTurn);
+    FUZZ_CHECK(after == expected, what + " gave \"" + printable(after) + "\", in turn \"" +
+                                      printable(expected) + "\"");
+
+    FUZZ_CHECK(writeIniEntries(section, entries, fileName) && fuzz::readBytes(fileName) == after,
+               what + " again changed \"" + printable(after) + "\" into \"" +
+                   printable(fuzz::readBytes(fileName)) + "\"");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -210,6 +263,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QString section = QString::fromStdString(input.ConsumeRandomLengthString(40));
     QString key = QString::fromStdString(input.ConsumeRandomLengthString(40));
     const QString value = QString::fromStdString(input.ConsumeRandomLengthString(400));
+    const bool several = flags & 8;
+    QString secondKey;
+    QString secondValue;
+    if (several) {
+        secondKey = QString::fromStdString(input.ConsumeRandomLengthString(40));
+        secondValue = QString::fromStdString(input.ConsumeRandomLengthString(100));
+    }
     const std::string rest = input.ConsumeRemainingBytesAsString();
     const QByteArray file(rest.data(), static_cast<qsizetype>(rest.size()));
 
@@ -222,8 +282,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A settings file in the scratch folder, or one whose folder does not exist yet.
     const QString folder = fuzz::scratchFolder() + QStringLiteral("/ini");
     QDir(folder).removeRecursively();
-    const QString fileName = folder + ((flags & 4) ? QStringLiteral("/new/RUDEdar.ini")
-                                                   : QStringLiteral("/RUDEdar.ini"));
+    const QString place =
+        (flags & 4) ? QStringLiteral("/new/RUDEdar.ini") : QStringLiteral("/RUDEdar.ini");
+    const QString fileName = folder + place;
     if (!(flags & 4)) {
         QDir().mkpath(folder);
         fuzz::writeBytes(fileName, file);
@@ -232,6 +293,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Reading takes any bytes.
     (void)ReadINI(section, key, fileName);
     (void)iniKeys(section, fileName);
+
+    if (several) {
+        // A key given twice ends with its last value.
+        checkSeveral(section, {{key, value}, {flags & 16 ? key.toUpper() : secondKey, secondValue}},
+                     folder, place);
+        return 0;
+    }
 
     checkWrite(section, key, value, fileName);
     const QByteArray once = fuzz::readBytes(fileName);

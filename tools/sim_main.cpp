@@ -3,7 +3,7 @@
 // and prints each command it receives. Its settings start at the factory values, or
 // at those kept in the --state file, which each change is saved to.
 
-#include "IniFile.h"
+#include "PortEntry.h"
 #include "PortNames.h"
 #include "SettingsFile.h"
 #include "StateFile.h"
@@ -87,11 +87,15 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(
         QStringLiteral("An RQ817 stand-in on a pseudo-terminal. Runs until Ctrl+C."));
     parser.addHelpOption();
-    const QCommandLineOption name(QStringLiteral("name"),
-                                  QStringLiteral("Enter the terminal as this port (COM1 to "
-                                                 "COM16) in the [Ports] section of the "
-                                                 "settings file."),
-                                  QStringLiteral("COMn"));
+    const QCommandLineOption name(
+        QStringLiteral("name"),
+        QStringLiteral("Enter the terminal as this port (COM1 to COM16) in the [Ports] section "
+                       "of the settings file. A name whose entry names another device, present "
+                       "or unplugged for now, is not taken: the simulator then says which name "
+                       "is free and ends. An entry naming a pseudo-terminal that is gone (from "
+                       "an earlier run) is taken over. The entry is emptied when the simulator "
+                       "ends."),
+        QStringLiteral("COMn"));
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       QStringLiteral("The settings file for --name (default: "
                                                      "the program's own, %1).")
@@ -191,16 +195,21 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", qPrintable(error));
     };
 
-    std::printf("RQ817 stand-in on %s, version \"%s\"\n", qPrintable(tracker.devicePath()),
-                model.version().constData());
+    std::optional<PortEntryOutcome> entry;
+    const QString settingsFile =
+        parser.isSet(settings) ? parser.value(settings) : settingsFilePath();
     if (portNumber) {
-        const QString file = parser.isSet(settings) ? parser.value(settings) : settingsFilePath();
-        if (!WriteINI(PortsSection, portName(*portNumber), tracker.devicePath(), file)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        entry = enterAsPort(*portNumber, tracker.devicePath(), settingsFile);
+        if (entry->result != PortEntryOutcome::Result::Entered) {
+            std::fprintf(stderr, "%s\n", qPrintable(entry->message));
             return 1;
         }
-        std::printf("entered as %s in %s\n", qPrintable(portName(*portNumber)), qPrintable(file));
     }
+
+    std::printf("RQ817 stand-in on %s, version \"%s\"\n", qPrintable(tracker.devicePath()),
+                model.version().constData());
+    if (entry)
+        std::printf("%s\n", qPrintable(entry->message));
     if (stateFile)
         std::printf("settings kept in %s\n", qPrintable(stateFile->path()));
     std::printf("Ctrl+C ends it.\n");
@@ -218,6 +227,10 @@ int main(int argc, char **argv)
     }
     tracker.setObserver({});
     keepState();
+    if (portNumber && !leavePort(*portNumber, tracker.devicePath(), settingsFile, &error)) {
+        std::fprintf(stderr, "%s was left in %s: %s\n", qPrintable(portName(*portNumber)),
+                     qPrintable(settingsFile), qPrintable(error));
+    }
     std::printf("\n%d commands received\n", static_cast<int>(tracker.commands().size()));
     return 0;
 }

@@ -1,11 +1,18 @@
 #include "IniFile.h"
 
+#include "IniFileLock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rq817 {
 namespace {
@@ -34,13 +41,65 @@ struct IniLines
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
-IniLines load(const QString &fileName)
+// The file's bytes, or why a file that is there cannot be read. A missing file reads
+// as empty. Only a regular file is read: opening a FIFO would wait for a writer, and
+// a folder or a device is no settings file.
+struct FileBytes
+{
+    QByteArray bytes;
+    QString unreadable; // the reason, when the file is there but cannot be read
+};
+
+QString systemReason(int error)
+{
+    QString reason = qt_error_string(error);
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return reason;
+}
+
+FileBytes readFile(const QString &fileName)
+{
+    FileBytes file;
+    const auto unreadable = [&file](int error) {
+        file.unreadable = QStringLiteral("it cannot be read (%1)").arg(systemReason(error));
+        file.bytes.clear();
+    };
+    const int fd = ::open(QFile::encodeName(fileName).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (const int error = errno; error != ENOENT)
+            unreadable(error);
+        return file;
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0) {
+        unreadable(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        file.unreadable = QStringLiteral("it is a folder");
+    } else if (!S_ISREG(info.st_mode)) {
+        file.unreadable = QStringLiteral("it is not a regular file");
+    } else {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got > 0) {
+                file.bytes.append(buffer, got);
+            } else if (got == 0) {
+                break;
+            } else if (const int error = errno; error != EINTR) {
+                unreadable(error);
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return file;
+}
+
+IniLines parse(const QByteArray &all)
 {
     IniLines ini;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return ini;
-    const QByteArray all = file.readAll();
     if (all.isEmpty())
         return ini;
     QList<QByteArray> pieces = all.split('\n');
@@ -63,6 +122,12 @@ IniLines load(const QString &fileName)
     if (ini.lines.size() > 1 || ini.finalNewline)
         ini.newLineCr = ini.lines.first().cr;
     return ini;
+}
+
+// For reading: a file that cannot be read reads as empty.
+IniLines load(const QString &fileName)
+{
+    return parse(readFile(fileName).bytes);
 }
 
 // Lines are to follow the last one: it needs a line end now, in the file's style.
@@ -162,23 +227,8 @@ int findKey(const IniLines &ini, const SectionRange &range, const QString &key)
     return -1;
 }
 
-} // namespace
-
-QString ReadINI(const QString &section, const QString &keyName, const QString &fileName)
+QList<IniEntry> sectionEntries(const IniLines &ini, const QString &section)
 {
-    const IniLines ini = load(fileName);
-    const auto range = findSection(ini, section);
-    if (!range)
-        return {};
-    const int at = findKey(ini, *range, keyName);
-    if (at < 0)
-        return {};
-    return entryValue(ini[at]);
-}
-
-QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
-{
-    const IniLines ini = load(fileName);
     QList<IniEntry> entries;
     const auto range = findSection(ini, section);
     if (!range)
@@ -190,13 +240,13 @@ QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
     return entries;
 }
 
-bool WriteINI(const QString &section, const QString &keyName, const QString &value,
-              const QString &fileName)
+// Why an entry cannot be written, or empty text.
+QString refusal(const QString &section, const QString &keyName, const QString &value)
 {
     // A line break in any part would smuggle extra lines into the file.
     for (const QString *part : {&section, &keyName, &value}) {
         if (part->contains(QLatin1Char('\n')) || part->contains(QLatin1Char('\r')))
-            return false;
+            return QStringLiteral("[%1] %2 would hold a line break").arg(section, keyName);
     }
     // Only names that reading finds again: no blank at an end, no key that reads as
     // a comment or a section header, nothing that ends the header or the key early.
@@ -204,9 +254,13 @@ bool WriteINI(const QString &section, const QString &keyName, const QString &val
     const QByteArray entryText = keyName.toUtf8() + '=' + value.toUtf8();
     if (section.contains(QLatin1Char(']')) || sectionName(header) != section ||
         keyName.contains(QLatin1Char('=')) || entryKey(entryText) != keyName || keyName.isEmpty())
-        return false;
+        return QStringLiteral("[%1] %2 would not be found again on reading").arg(section, keyName);
+    return {};
+}
 
-    IniLines ini = load(fileName);
+void setEntry(IniLines &ini, const QString &section, const QString &keyName, const QString &value)
+{
+    const QByteArray entryText = keyName.toUtf8() + '=' + value.toUtf8();
     const IniLine entry{entryText, {}, ini.newLineCr};
     if (const auto range = findSection(ini, section)) {
         const int at = findKey(ini, *range, keyName);
@@ -226,15 +280,93 @@ bool WriteINI(const QString &section, const QString &keyName, const QString &val
         }
     } else {
         endLastLine(ini);
-        ini.lines << IniLine{header, {}, ini.newLineCr} << entry;
+        ini.lines << IniLine{'[' + section.toUtf8() + ']', {}, ini.newLineCr} << entry;
     }
+}
 
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+bool fail(QString *whyNot, const QString &reason)
+{
+    if (whyNot)
+        *whyNot = reason;
+    return false;
+}
+
+} // namespace
+
+QString ReadINI(const QString &section, const QString &keyName, const QString &fileName)
+{
+    const IniLines ini = load(fileName);
+    const auto range = findSection(ini, section);
+    if (!range)
+        return {};
+    const int at = findKey(ini, *range, keyName);
+    if (at < 0)
+        return {};
+    return entryValue(ini[at]);
+}
+
+QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
+{
+    return sectionEntries(load(fileName), section);
+}
+
+bool updateIniSection(const QString &section, const QString &fileName,
+                      const IniEntriesChoice &choose, QString *whyNot)
+{
+    // The lock file lies beside the file, so the folder comes first.
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
+        return fail(
+            whyNot,
+            QStringLiteral("its folder %1 cannot be made").arg(QFileInfo(fileName).absolutePath()));
+    IniFileLock lock(fileName);
+    if (!lock.acquire(IniFileLock::Wait, whyNot))
         return false;
-    file.write(serialised(ini));
-    return file.commit();
+
+    // A file that is there but cannot be read is kept: writing what could be read of
+    // it, nothing, would lose every entry it holds.
+    const FileBytes file = readFile(fileName);
+    if (!file.unreadable.isEmpty())
+        return fail(whyNot, file.unreadable);
+    IniLines ini = parse(file.bytes);
+    const QList<IniEntry> entries = choose(sectionEntries(ini, section));
+    for (const IniEntry &entry : entries) {
+        const QString why = refusal(section, entry.key, entry.value);
+        if (!why.isEmpty())
+            return fail(whyNot, why);
+    }
+    for (const IniEntry &entry : entries)
+        setEntry(ini, section, entry.key, entry.value);
+
+    const QByteArray bytes = serialised(ini);
+    if (bytes == file.bytes)
+        return true; // nothing to change
+
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(whyNot, QStringLiteral("it cannot be written (%1)").arg(out.errorString()));
+    out.write(bytes);
+    if (!out.commit())
+        return fail(whyNot, QStringLiteral("it cannot be written (%1)").arg(out.errorString()));
+    return true;
+}
+
+bool writeIniEntries(const QString &section, const QList<IniEntry> &entries,
+                     const QString &fileName, QString *whyNot)
+{
+    // Refused before anything is made, not even the folder.
+    for (const IniEntry &entry : entries) {
+        const QString why = refusal(section, entry.key, entry.value);
+        if (!why.isEmpty())
+            return fail(whyNot, why);
+    }
+    return updateIniSection(
+        section, fileName, [&entries](const QList<IniEntry> &) { return entries; }, whyNot);
+}
+
+bool WriteINI(const QString &section, const QString &keyName, const QString &value,
+              const QString &fileName, QString *whyNot)
+{
+    return writeIniEntries(section, {{keyName, value}}, fileName, whyNot);
 }
 
 QStringList iniKeys(const QString &section, const QString &fileName)

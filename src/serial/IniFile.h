@@ -3,12 +3,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace rq817 {
 
 // One entry of one section of a sectioned INI file. Sections and keys compare
 // without regard to case; values are trimmed; a value reads back as at most
-// 254 characters. A missing file, section or key reads as empty text.
+// 254 characters. A missing file, section or key reads as empty text, and so does a
+// file that cannot be read, or is no regular file.
 QString ReadINI(const QString &section, const QString &keyName, const QString &fileName);
 
 // The keys of a section, in file order.
@@ -25,8 +27,24 @@ QList<IniEntry> iniEntries(const QString &section, const QString &fileName);
 
 // Creates the file, section or key as needed and replaces an existing value,
 // keeping every other line as it was. The file is replaced atomically, so a
-// crash never leaves half of it. Returns false when it could not be written.
+// crash never leaves half of it, and under its lock (IniFileLock), so that programs
+// storing at once lose nothing. Returns false when it could not be written, with the
+// reason in plain words in *whyNot; then the file is as it was. A file that exists
+// but cannot be read (no permission, a folder, a FIFO) is never replaced.
 bool WriteINI(const QString &section, const QString &keyName, const QString &value,
-              const QString &fileName);
+              const QString &fileName, QString *whyNot = nullptr);
+
+// Several entries of one section in one reading and one replacement of the file,
+// under one lock: the file ends as WriteINI for each entry in turn would leave it. If
+// any entry would be refused, none is written.
+bool writeIniEntries(const QString &section, const QList<IniEntry> &entries,
+                     const QString &fileName, QString *whyNot = nullptr);
+
+// The same for entries that depend on what the section holds (the lowest free port
+// name): `choose` is handed the section's entries as iniEntries() reads them, under
+// the lock, and returns those to set. Nothing to set, nothing written.
+using IniEntriesChoice = std::function<QList<IniEntry>(const QList<IniEntry> &current)>;
+bool updateIniSection(const QString &section, const QString &fileName,
+                      const IniEntriesChoice &choose, QString *whyNot = nullptr);
 
 } // namespace rq817

@@ -32,10 +32,10 @@ std::optional<int> numberOfKey(const QString &key)
 
 // The device each COMn key gives, as a lookup of COMn finds it: the first entry of
 // each key that one finds, COM17 and beyond included; empty where it is empty.
-QMap<int, QString> entriesByNumber(const QString &settingsFile)
+QMap<int, QString> entriesByNumber(const QList<IniEntry> &section)
 {
     QMap<int, QString> entries;
-    for (const IniEntry &entry : iniEntries(PortsSection, settingsFile)) {
+    for (const IniEntry &entry : section) {
         const auto n = numberOfKey(entry.key);
         if (n && !entries.contains(*n))
             entries.insert(*n, entry.value);
@@ -43,18 +43,18 @@ QMap<int, QString> entriesByNumber(const QString &settingsFile)
     return entries;
 }
 
-// The [Ports] section as read once: which devices its entries name, and which
-// numbers they take. New entries are written through it, so it stays current.
+// The [Ports] section as read under the settings file's lock: which devices its
+// entries name, and which numbers they take. New entries are collected through it, so
+// it stays current, and are written together at the end.
 class PortEntries
 {
 public:
-    explicit PortEntries(const QString &settingsFile)
-        : m_file(settingsFile)
+    explicit PortEntries(const QList<IniEntry> &section)
     {
         // A device named under any key no lookup finds is as good as unnamed, and an
         // empty entry leaves its number free. An entry beyond COM16 names its device,
         // which is then never listed.
-        const QMap<int, QString> entries = entriesByNumber(settingsFile);
+        const QMap<int, QString> entries = entriesByNumber(section);
         for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
             if (it.value().isEmpty())
                 continue;
@@ -83,14 +83,14 @@ public:
         return std::nullopt;
     }
 
-    bool add(int number, const QString &path)
+    void add(int number, const QString &path)
     {
-        if (!WriteINI(PortsSection, portName(number), path, m_file))
-            return false;
+        m_added.append({portName(number), path});
         m_taken << number;
         name(path, number);
-        return true;
     }
+
+    const QList<IniEntry> &added() const { return m_added; }
 
 private:
     void name(const QString &path, int number)
@@ -102,9 +102,9 @@ private:
         }
     }
 
-    QString m_file;
     QHash<QString, int> m_named;
     QSet<int> m_taken;
+    QList<IniEntry> m_added;
 };
 
 } // namespace
@@ -131,32 +131,38 @@ QString devicePathForPort(int number, const QString &settingsFile)
 std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile)
 {
     std::array<QString, LastPortNumber + 1> paths;
-    const QMap<int, QString> entries = entriesByNumber(settingsFile);
+    const QMap<int, QString> entries = entriesByNumber(iniEntries(PortsSection, settingsFile));
     for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
         paths[n] = entries.value(n);
     return paths;
 }
 
-void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile)
+bool assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile,
+                      QString *whyNot)
 {
-    PortEntries entries(settingsFile);
-
     // The system lists devices in no fixed order; sorting gives the same numbers on
     // every machine that sees the same devices.
     QList<SerialDeviceInfo> sorted = devices;
     std::sort(sorted.begin(), sorted.end(),
               [](const auto &a, const auto &b) { return a.systemLocation < b.systemLocation; });
 
-    for (const SerialDeviceInfo &device : sorted) {
-        const QString path =
-            device.stableLocation.isEmpty() ? device.systemLocation : device.stableLocation;
-        if (entries.numberOf(path) || entries.numberOf(device.systemLocation))
-            continue;
-        const auto free = entries.lowestFree();
-        if (!free)
-            return;
-        entries.add(*free, path);
-    }
+    // The numbers are chosen from the section as it is under the lock, so that two
+    // programs starting at once cannot give one number to two devices.
+    const auto choose = [&sorted](const QList<IniEntry> &section) {
+        PortEntries entries(section);
+        for (const SerialDeviceInfo &device : sorted) {
+            const QString path =
+                device.stableLocation.isEmpty() ? device.systemLocation : device.stableLocation;
+            if (entries.numberOf(path) || entries.numberOf(device.systemLocation))
+                continue;
+            const auto free = entries.lowestFree();
+            if (!free)
+                break;
+            entries.add(*free, path);
+        }
+        return entries.added();
+    };
+    return updateIniSection(PortsSection, settingsFile, choose, whyNot);
 }
 
 std::optional<int> portNumberForDevice(const QString &devicePath, const QString &settingsFile,
@@ -179,20 +185,27 @@ std::optional<int> portNumberForDevice(const QString &devicePath, const QString 
     if (!S_ISCHR(info.st_mode))
         return refuse(QStringLiteral("%1 is not a serial device.").arg(devicePath));
 
-    PortEntries entries(settingsFile);
-    if (const auto n = entries.numberOf(path); n && *n <= LastPortNumber)
-        return *n;
-    const auto free = entries.lowestFree();
-    if (!free)
+    std::optional<int> number;
+    const auto choose = [&path, &number](const QList<IniEntry> &section) {
+        PortEntries entries(section);
+        if (const auto n = entries.numberOf(path); n && *n <= LastPortNumber) {
+            number = n;
+        } else if ((number = entries.lowestFree())) {
+            entries.add(*number, path);
+        }
+        return entries.added();
+    };
+    QString fileProblem;
+    if (!updateIniSection(PortsSection, settingsFile, choose, &fileProblem))
+        return refuse(QStringLiteral("%1 cannot be given a name: the settings file %2 cannot be "
+                                     "written: %3.")
+                          .arg(devicePath, settingsFile, fileProblem));
+    if (!number)
         return refuse(QStringLiteral("%1 cannot be given a name: %2 to %3 are all taken in the "
                                      "[Ports] section of %4. Remove a line no longer needed.")
                           .arg(devicePath, portName(FirstPortNumber), portName(LastPortNumber),
                                settingsFile));
-    if (!entries.add(*free, path))
-        return refuse(QStringLiteral("%1 cannot be given a name: the settings file %2 cannot be "
-                                     "written.")
-                          .arg(devicePath, settingsFile));
-    return *free;
+    return *number;
 }
 
 PortDescription describePort(int number, const QString &settingsFile,

@@ -29,8 +29,11 @@ std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &setti
 // under its stable /dev/serial/by-id name where it has one, and stores the entry,
 // so that an adapter keeps its name from run to run. Devices beyond the sixteenth
 // get no name. Two names reaching the same device (a by-id link and its target)
-// count as one.
-void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile);
+// count as one. The numbers are chosen and stored in one write under the file's lock,
+// so that programs starting at once never give one number to two devices. False, with
+// the reason in plain words in *whyNot, when the file could not be read or written.
+bool assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile,
+                      QString *whyNot = nullptr);
 
 // The COMn number for a device path typed into the port box (/dev/ttyUSB0, a
 // /dev/serial/by-id name, a pseudo-terminal): the number of the entry that already
@@ -38,7 +41,7 @@ void assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &set
 // stored as a new entry. A device named only beyond COM16 gets a number it can be
 // used by. nullopt, with the reason in plain words in *whyNot, when the path is no
 // existing character device, all sixteen names are taken or the settings file
-// cannot be written.
+// cannot be read or written (and why).
 std::optional<int> portNumberForDevice(const QString &devicePath, const QString &settingsFile,
                                        QString *whyNot = nullptr);
 

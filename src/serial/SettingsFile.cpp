@@ -3,7 +3,6 @@
 #include "IniFile.h"
 
 #include <QDir>
-#include <utility>
 
 namespace rq817 {
 
@@ -18,16 +17,22 @@ QString settingsFilePath()
 
 bool WriteCommSet(const QString &settingsFile, const QString &portNo, const QString &baudRate,
                   const QString &stopBits, const QString &parity, const QString &dataBits,
-                  const QString &flowControl, const QString &inBuff, const QString &outBuff)
+                  const QString &flowControl, const QString &inBuff, const QString &outBuff,
+                  QString *whyNot)
 {
-    const std::pair<const char *, const QString &> entries[] = {
-        {"par5", portNo},   {"par4", baudRate},    {"par1", stopBits}, {"par3", parity},
-        {"par2", dataBits}, {"par0", flowControl}, {"InBuff", inBuff}, {"OutBuff", outBuff},
-    };
-    bool allWritten = true;
-    for (const auto &[key, value] : entries)
-        allWritten &= WriteINI(SettingsSection, QLatin1String(key), value, settingsFile);
-    return allWritten;
+    // One write of all eight: a program reading the file in between never sees a new
+    // port with old line settings, and another program storing at the same time
+    // cannot slip its copy of the file between two of them.
+    return writeIniEntries(SettingsSection,
+                           {{QStringLiteral("par5"), portNo},
+                            {QStringLiteral("par4"), baudRate},
+                            {QStringLiteral("par1"), stopBits},
+                            {QStringLiteral("par3"), parity},
+                            {QStringLiteral("par2"), dataBits},
+                            {QStringLiteral("par0"), flowControl},
+                            {QStringLiteral("InBuff"), inBuff},
+                            {QStringLiteral("OutBuff"), outBuff}},
+                           settingsFile, whyNot);
 }
 
 CommSettings readCommSettings(const QString &settingsFile)
@@ -49,12 +54,12 @@ CommSettings commSettingsFor(const QString &port)
     return {port, QStringLiteral("0"), QStringLiteral("2048"), QStringLiteral("2048")};
 }
 
-bool storePortChoice(const QString &settingsFile, const QString &port)
+bool storePortChoice(const QString &settingsFile, const QString &port, QString *whyNot)
 {
     const CommSettings comm = commSettingsFor(port);
     return WriteCommSet(settingsFile, comm.port, QStringLiteral("9600"), QStringLiteral("1"),
                         QStringLiteral("n"), QStringLiteral("8"), comm.flowControl, comm.inBuff,
-                        comm.outBuff);
+                        comm.outBuff, whyNot);
 }
 
 } // namespace rq817

@@ -1,9 +1,16 @@
 #include "IniFile.h"
+#include "AsAnotherUser.h"
+#include "FileReplacements.h"
+#include "PortNames.h"
 #include "SettingsFile.h"
 #include "TempSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace rq817;
 
@@ -118,7 +125,9 @@ TEST_F(IniFileTest, CreatesFolderAndFile)
 TEST_F(IniFileTest, RefusesLineBreaksThatWouldAddEntries)
 {
     writeFile("[RUDEdar]\npar5=COM1\n");
-    EXPECT_FALSE(WriteINI("RUDEdar", "par5", "COM1\n[Ports]\nCOM1=/dev/sda", file));
+    QString why;
+    EXPECT_FALSE(WriteINI("RUDEdar", "par5", "COM1\n[Ports]\nCOM1=/dev/sda", file, &why));
+    EXPECT_EQ(why, QStringLiteral("[RUDEdar] par5 would hold a line break"));
     EXPECT_FALSE(WriteINI("RUDEdar", "par5\r", "COM1", file));
     EXPECT_EQ(readFile(), QByteArray("[RUDEdar]\npar5=COM1\n"));
     EXPECT_EQ(ReadINI("Ports", "COM1", file), QString());
@@ -144,6 +153,143 @@ TEST_F(IniFileTest, RefusesNamesThatReadingWouldNotFindAgain)
         EXPECT_FALSE(WriteINI(c.section, c.key, "x", file));
         EXPECT_EQ(readFile(), before);
     }
+}
+
+// What a file that is there holds is kept when it cannot be read: writing what could
+// be read of it, nothing, with the new entry would lose every other entry. Checked as
+// an ordinary user, whom the file's permissions bind (the tests run as root), and for
+// every way of storing, start-up's naming of new devices included.
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(settings.folder()).constData(), 0777), 0);
+    const QByteArray path = QFile::encodeName(file);
+    const QByteArray kept("[RUDEdar]\npar5=COM3\n[Ports]\nCOM3=/dev/ttyUSB0\n");
+    const struct
+    {
+        const char *name;
+        std::function<void()> make;
+        mode_t type;
+        const char *reason;
+    } kinds[] = {
+        {"no read permission",
+         [&] {
+             writeFile(kept);
+             ::chmod(path.constData(), 0222);
+         },
+         S_IFREG, "it cannot be read (permission denied)"},
+        {"a folder", [&] { QDir().mkpath(file + "/inside"); }, S_IFDIR, "it is a folder"},
+        {"a FIFO, which a plain open would wait on", [&] { ::mkfifo(path.constData(), 0666); },
+         S_IFIFO, "it is not a regular file"},
+    };
+    const struct
+    {
+        const char *name;
+        std::function<bool(QString *)> store;
+    } writers[] = {
+        {"WriteINI",
+         [&](QString *why) {
+             return WriteINI("RUDEdar", "par5", "COM4", file, why);
+         }},
+        {"writeIniEntries",
+         [&](QString *why) {
+             return writeIniEntries("Ports", {{"COM4", "/dev/ttyUSB1"}}, file, why);
+         }},
+        {"storePortChoice",
+         [&](QString *why) {
+             return storePortChoice(file, "COM4", why);
+         }},
+        {"assignNewDevices",
+         [&](QString *why) {
+             return assignNewDevices({{"/dev/ttyUSB1", "", ""}}, file, why);
+         }},
+    };
+    for (const auto &kind : kinds) {
+        for (const auto &writer : writers) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + writer.name);
+            QDir(file).removeRecursively();
+            QFile::remove(file);
+            kind.make();
+            EXPECT_TRUE(test::holdsForAnOrdinaryUser([&] {
+                QString why;
+                return !writer.store(&why) && why == QLatin1String(kind.reason) &&
+                       ReadINI("RUDEdar", "par5", file).isEmpty();
+            }));
+            struct stat after = {};
+            ASSERT_EQ(::lstat(path.constData(), &after), 0);
+            EXPECT_EQ(after.st_mode & S_IFMT, kind.type);
+            if (kind.type == S_IFREG) {
+                EXPECT_EQ(readFile(), kept);
+            }
+            EXPECT_FALSE(QFile::exists(file + ".lock"));
+        }
+    }
+}
+
+// The file ends as storing each entry in turn would leave it; a key given twice ends
+// with the last value.
+TEST_F(IniFileTest, SeveralEntriesAtOnceEndAsStoringThemInTurn)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray before;
+        QList<IniEntry> entries;
+    } cases[] = {
+        {"a new file", {}, {{"par5", "COM3"}, {"par4", "9600"}, {"par1", "1"}}},
+        {"keys there and new, CR LF, a key twice",
+         "; note\r\n[rudedar]\r\nPAR5=COM1\r\n\r\n[Ports]\r\nCOM1=/dev/ttyS0\r\n",
+         {{"par5", "COM3"}, {"InBuff", "2048"}, {"par5", "COM4"}}},
+        {"no line end at the end, a new section",
+         "[Ports]\nCOM1=/dev/ttyS0",
+         {{"par5", "COM2"}, {"par0", "0"}}},
+    };
+    const QString inTurn = file + QStringLiteral(".in-turn");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        QFile::remove(inTurn);
+        if (!c.before.isNull()) {
+            writeFile(c.before);
+            ASSERT_TRUE(QFile::copy(file, inTurn));
+        }
+        QString why;
+        ASSERT_TRUE(writeIniEntries("RUDEdar", c.entries, file, &why)) << why.toStdString();
+        for (const IniEntry &entry : c.entries)
+            ASSERT_TRUE(WriteINI("RUDEdar", entry.key, entry.value, inTurn));
+        QFile expected(inTurn);
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+        EXPECT_EQ(readFile(), expected.readAll());
+    }
+}
+
+TEST_F(IniFileTest, SeveralEntriesWithOneRefusedStoreNothing)
+{
+    const QByteArray before("[RUDEdar]\npar5=COM1\n");
+    writeFile(before);
+    const QList<IniEntry> entries = {{"par5", "COM3"}, {"par4", "96\n00"}};
+    QString why;
+    EXPECT_FALSE(writeIniEntries("RUDEdar", entries, file, &why));
+    EXPECT_TRUE(why.contains("line break")) << why.toStdString();
+    EXPECT_EQ(readFile(), before);
+
+    const QString elsewhere = settings.folder() + QStringLiteral("/new/RUDEdar.ini");
+    EXPECT_FALSE(writeIniEntries("RUDEdar", entries, elsewhere));
+    EXPECT_FALSE(QFileInfo::exists(settings.folder() + QStringLiteral("/new")));
+}
+
+// One port choice is one replacement of the file: a program reading it in between sees
+// the old choice or the new one, never a mix. A store that changes nothing leaves the
+// file alone.
+TEST_F(IniFileTest, APortChoiceReplacesTheFileOnceAndAnUnchangedOneNotAtAll)
+{
+    test::FileReplacements replacements(file);
+    ASSERT_TRUE(storePortChoice(file, "COM3"));
+    EXPECT_EQ(replacements.count(), 1);
+    ASSERT_TRUE(storePortChoice(file, "COM3"));
+    EXPECT_EQ(replacements.count(), 1);
+    ASSERT_TRUE(storePortChoice(file, "COM4"));
+    EXPECT_EQ(replacements.count(), 2);
+    EXPECT_EQ(readCommSettings(file).port, QStringLiteral("COM4"));
 }
 
 TEST_F(IniFileTest, ListsTheKeysOfASection)

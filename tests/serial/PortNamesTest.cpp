@@ -1,5 +1,6 @@
 #include "PortNames.h"
 #include "FakeTracker.h"
+#include "FileReplacements.h"
 #include "IniFile.h"
 #include "TempSettings.h"
 
@@ -57,6 +58,21 @@ TEST_F(AssignNewDevices, ADeviceAlreadyNamedKeepsItsNameEvenBeyondSixteen)
     assignNewDevices(
         {{"/dev/ttyUSB0", "", ""}, {"/dev/ttyUSB5", "/dev/serial/by-id/usb-FTDI-if00", ""}}, file);
     EXPECT_EQ(iniKeys("Ports", file), QStringList({"COM17", "COM2"}));
+}
+
+// All new names in one replacement of the file, chosen from the entries as they are
+// when it is replaced: two programs starting at once cannot give one number to two
+// devices.
+TEST_F(AssignNewDevices, NamesSeveralNewDevicesInOneWrite)
+{
+    WriteINI("Ports", "COM2", "/dev/ttyS0", file);
+    test::FileReplacements replacements(file);
+    ASSERT_TRUE(assignNewDevices(
+        {{"/dev/ttyUSB0", "", ""}, {"/dev/ttyUSB1", "", ""}, {"/dev/ttyS0", "", ""}}, file));
+    EXPECT_EQ(replacements.count(), 1);
+    EXPECT_EQ(iniKeys("Ports", file), QStringList({"COM2", "COM1", "COM3"}));
+    ASSERT_TRUE(assignNewDevices({{"/dev/ttyUSB0", "", ""}}, file));
+    EXPECT_EQ(replacements.count(), 1) << "nothing new, nothing written";
 }
 
 // Only keys that a lookup of COMn finds name a device or take its number: a device
@@ -196,6 +212,8 @@ TEST_F(PortNumberForDevice, RefusesSayingWhy)
         WriteINI("Ports", portName(n), QStringLiteral("/dev/ttyUSB%1").arg(n), full);
     // No file can be made below a plain file, root or not.
     const QString unwritable = plainFile + QStringLiteral("/RUDEdar.ini");
+    const QString folder = settings.folder() + QStringLiteral("/folder.ini");
+    ASSERT_TRUE(QDir().mkpath(folder));
 
     struct Case
     {
@@ -210,6 +228,7 @@ TEST_F(PortNumberForDevice, RefusesSayingWhy)
         {"a folder", settings.folder(), file, {settings.folder(), "not a serial device"}},
         {"all names taken", device, full, {device, "COM1 to COM16", "[Ports]", full}},
         {"settings cannot be written", device, unwritable, {device, unwritable, "written"}},
+        {"settings cannot be read", device, folder, {device, folder, "it is a folder"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
-// rq817-sim as a user runs it, with --state.
+// rq817-sim as a user runs it, with --state and --name.
 #include "Dispatch.h"
+#include "IniFile.h"
 #include "ProgramSide.h"
 #include "QtPrinters.h"
 #include "TrackerModel.h"
@@ -26,9 +27,9 @@ QByteArray fileText(const QString &path)
 class Simulator
 {
 public:
-    explicit Simulator(const QString &stateFile)
+    explicit Simulator(const QStringList &arguments)
     {
-        m_process.start(QStringLiteral(RQ817_SIM_PROGRAM), {QStringLiteral("--state"), stateFile});
+        m_process.start(QStringLiteral(RQ817_SIM_PROGRAM), arguments);
     }
     ~Simulator() { stop(); }
 
@@ -67,7 +68,7 @@ TEST(SimProgram, keepsTheSettingsAWriteChangedForTheNextRun)
     QTemporaryDir dir;
     const QString state = dir.filePath(QStringLiteral("state"));
     {
-        Simulator sim(state);
+        Simulator sim({"--state", state});
         const QString device = sim.devicePath();
         ASSERT_FALSE(device.isEmpty());
         EXPECT_TRUE(fileText(state).contains("\n01 NOCALL9\n")) << "created at start";
@@ -81,7 +82,7 @@ TEST(SimProgram, keepsTheSettingsAWriteChangedForTheNextRun)
         EXPECT_EQ(sim.stop(), 0);
     }
 
-    Simulator again(state);
+    Simulator again({"--state", state});
     ProgramSide program(again.devicePath());
     ASSERT_TRUE(program.isOpen());
     program.send("@DISP");
@@ -108,4 +109,36 @@ TEST(SimProgram, refusesAMalformedStateFileAndStartsNothing)
               state + QStringLiteral(": line 2: the tracker has no reply line 11\n"));
     EXPECT_EQ(sim.readAllStandardOutput(), QByteArray());
     EXPECT_EQ(fileText(state), "01 MYCALL7\n11 X\n");
+}
+
+// Tried as the README shows, the simulator entered as COM1 and started again and again,
+// it gives the name back when it ends and takes it again; but a second one started
+// while the first runs leaves the first its name.
+TEST(SimProgram, TakesItsNameBackFromAnEarlierRunButNotFromOneRunning)
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("RUDEdar.ini"));
+    const QStringList asCom1 = {"--name", "COM1", "--settings", settings};
+    Simulator first(asCom1);
+    const QString device = first.devicePath();
+    ASSERT_FALSE(device.isEmpty());
+    EXPECT_EQ(rq817::ReadINI("Ports", "COM1", settings), device);
+
+    QProcess second;
+    second.start(QStringLiteral(RQ817_SIM_PROGRAM), asCom1);
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(second.readAllStandardError()),
+              QStringLiteral("COM1 already names %1 in the [Ports] section of %2; the simulator "
+                             "takes no other device's name. COM2 is free: use --name COM2.\n")
+                  .arg(device, settings));
+    EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+    EXPECT_EQ(rq817::ReadINI("Ports", "COM1", settings), device);
+
+    EXPECT_EQ(first.stop(), 0);
+    EXPECT_EQ(rq817::ReadINI("Ports", "COM1", settings), QString()) << "emptied when it ended";
+    Simulator again(asCom1);
+    const QString next = again.devicePath();
+    ASSERT_FALSE(next.isEmpty());
+    EXPECT_EQ(rq817::ReadINI("Ports", "COM1", settings), next);
 }

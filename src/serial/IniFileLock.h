@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <chrono>
+
+namespace rq817 {
+
+// The lock that the programs sharing a settings file (the window, rq817ctl, rq817-sim)
+// take around each read-modify-write of it, so that one program's change is never
+// replaced by another's copy of the file as it was before: a lock file beside it,
+// "RUDEdar.ini.lock". Reading needs no lock, as the file is only ever replaced whole.
+class IniFileLock
+{
+public:
+    // How long a program waits for another to finish. A change takes milliseconds; a
+    // program that holds the lock this long is stuck, and waiting on would freeze the
+    // window for nothing.
+    static constexpr std::chrono::milliseconds Wait{2000};
+    // A lock whose program has ended is taken over at once; one that a program on
+    // another machine (a shared home folder) left behind, after this long.
+    static constexpr std::chrono::milliseconds StaleAfter{30000};
+
+    explicit IniFileLock(const QString &fileName);
+
+    // Waits up to `wait` for the lock. False, with the reason in plain words in
+    // *whyNot ("it is locked by another program (rq817-sim, process 4242)"), when it
+    // could not be had. The lock is released when the object goes.
+    bool acquire(std::chrono::milliseconds wait = Wait, QString *whyNot = nullptr);
+
+private:
+    QString holder() const;
+
+    QLockFile m_lock;
+};
+
+} // namespace rq817
