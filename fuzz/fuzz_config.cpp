@@ -3,11 +3,12 @@
 // Checked:
 // - parsing any bytes never crashes, and a refusal names a line that the file has;
 // - a file that is taken holds only values inside their fields' domains, so saving
-//   it again is never refused;
+//   it again is never refused, and its texts as typing leaves them;
 // - what is taken, saved again and parsed, gives the same values and the same bytes.
 #include "ConfigFile.h"
 #include "FieldDomain.h"
 #include "FuzzSupport.h"
+#include "TypedText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const FieldRow &row : fieldTable()) {
         const auto problem = domainProblem(file.settings, row.field);
         FUZZ_CHECK(!problem, QByteArray(row.name) + " " + printable(problem.value_or(QString())));
+        const QString text = file.settings.text(row.field);
+        FUZZ_CHECK(asTyped(row.field, text) == text,
+                   QByteArray(row.name) + " not as typed: " + printable(text));
     }
     const QByteArray saved = toConfigJson(file);
     const auto again = parseConfig(saved);

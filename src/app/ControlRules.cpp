@@ -1,23 +1,9 @@
 #include "ControlRules.h"
 
 #include "FieldTable.h"
+#include "TypedText.h"
 
 namespace rq817 {
-namespace {
-
-// Only the blank itself: tabs and other white space stay, as do blanks inside.
-QString withoutEndBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
-} // namespace
 
 ControlRules::ControlRules(SettingsControls &controls)
     : m_controls(controls)

@@ -61,7 +61,9 @@ void runStartup(WindowControls &window, const QString &settingsFile)
 {
     window.setPortText(ReadINI(SettingsSection, QStringLiteral("par5"), settingsFile));
     fillLists(window);
-    window.setText(Field::Ctcss, QStringLiteral("----"));
+    // The tracker has no CTCSS setting: the box shows a placeholder and holds nothing,
+    // so that the window's settings equal those of a front end without one.
+    window.setPlaceholder(Field::Ctcss, QLatin1String(CtcssPlaceholder));
     window.setEnabled(Field::Ctcss, false);
     window.setCaptionEnabled(Field::Ctcss, false);
     window.setEnabled(Field::DigiAlias, false);

@@ -19,6 +19,8 @@ public:
 
     // The caption beside a field ("CTCSS" beside the CTCSS box).
     virtual void setCaptionEnabled(Field f, bool enabled) = 0;
+    // What an empty text box shows in grey; it is no value of the box.
+    virtual void setPlaceholder(Field f, const QString &text) = 0;
 };
 
 // Asks the user a yes-or-no question and waits for the answer. The window shows a

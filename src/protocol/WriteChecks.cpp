@@ -16,12 +16,13 @@ bool isDelayTime(const QString &text)
     return fourDigits.match(text).hasMatch();
 }
 
-// The tracker's form is three digits, a point and four digits; any eight characters
-// that read as a plain decimal number pass.
+// The tracker's form, which the check's own text names: three digits, a point and
+// four digits. Other numbers of eight characters ("14480000", "1448.000") would set
+// another frequency than the one meant.
 bool isFrequency(const QString &text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
-    return text.size() == 8 && decimal.match(text).hasMatch();
+    static const QRegularExpression form(QStringLiteral("^[0-9]{3}\\.[0-9]{4}$"));
+    return form.match(text).hasMatch();
 }
 
 // Rounded first, as it is sent: 45.6 goes out as 46 and fails.
@@ -66,6 +67,12 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
     if (!wire::ssidCode(s.text(Field::Ssid)))
         return CheckFailure{Field::Ssid,
                             WriteError + QStringLiteral("SSID Value Must be a number .")};
+    // Without it the symbol command goes out a byte short, and the tracker takes the
+    // table's character for the symbol.
+    if (s.text(Field::SymbolCode).size() != 1)
+        return CheckFailure{Field::SymbolCode,
+                            WriteError + QStringLiteral("%1 Value Must be one character .")
+                                             .arg(fieldLabel(Field::SymbolCode))};
     for (Field f : SmartBeaconingFields) {
         if (!wire::smartPair(s.text(f)))
             return CheckFailure{

@@ -1,6 +1,7 @@
 #include "ConfigFile.h"
 
 #include "FieldDomain.h"
+#include "TypedText.h"
 
 #include <QFile>
 #include <QHash>
@@ -135,6 +136,16 @@ QJsonValue jsonValue(const SettingsControls &settings, const FieldRow &row)
     }
 }
 
+// A text as the window takes it: as typing leaves it (capitals in the callsign, no
+// end blanks where the box trims), and the CTCSS placeholder that earlier versions
+// saved as a value read as the empty value it stood for.
+QString openedText(const FieldRow &row, const QString &text)
+{
+    if (row.field == Field::Ctcss && text == QLatin1String(CtcssPlaceholder))
+        return {};
+    return asTyped(row.field, text);
+}
+
 // Puts one field's value from the file into `settings`, or says why it cannot be
 // the field's value: the wrong type, or outside the field's domain.
 std::optional<QString> takeValue(const QJsonValue &value, const FieldRow &row,
@@ -149,7 +160,7 @@ std::optional<QString> takeValue(const QJsonValue &value, const FieldRow &row,
     }
     if (!value.isString())
         return QStringLiteral("must be text in quotes");
-    const QString text = value.toString();
+    const QString text = openedText(row, value.toString());
     if (row.kind == FieldKind::Option) {
         const int index = static_cast<int>(row.items.indexOf(text));
         if (index < 0)

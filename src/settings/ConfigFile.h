@@ -60,7 +60,9 @@ QString programNameAndVersion();
 QByteArray toConfigJson(const ConfigFile &file);
 
 // The whole file or the first fault in it, by line: every field must be there,
-// known, of its type and inside its domain (see FieldDomain.h).
+// known, of its type and inside its domain (see FieldDomain.h). Texts are taken as
+// typing takes them (see TypedText.h): a callsign's letters a to z become
+// capitals.
 std::variant<ConfigFile, ConfigError> parseConfig(const QByteArray &bytes);
 
 std::variant<ConfigFile, ConfigError> readConfigFile(const QString &path);

@@ -1,8 +1,10 @@
 #include "FieldDomain.h"
 
 #include "FieldTable.h"
+#include "WireForm.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <utility>
 
 namespace rq817 {
@@ -16,40 +18,9 @@ QString quotedList(const QStringList &values)
     return quoted.join(QStringLiteral(", "));
 }
 
-std::optional<QString> wholeNumberProblem(const QString &text, int lowest, int highest)
-{
-    static const QRegularExpression integer(QStringLiteral("^-?[0-9]{1,6}$"));
-    if (text.isEmpty())
-        return std::nullopt;
-    if (integer.match(text).hasMatch()) {
-        const int n = text.toInt();
-        if (n >= lowest && n <= highest)
-            return std::nullopt;
-    }
-    return QStringLiteral("must be a whole number from %1 to %2").arg(lowest).arg(highest);
-}
-
-std::optional<QString> textProblem(const FieldRow &row, const QString &text)
-{
-    // A box the tracker never hears of (CTCSS) keeps the text the program gave it,
-    // which may be longer than typing allows.
-    if (row.wire != WireKind::None && text.size() > row.maxLength)
-        return QStringLiteral("must be at most %1 characters long").arg(row.maxLength);
-    for (const QChar c : text) {
-        if (c.unicode() > 0xFF)
-            return QStringLiteral("holds \"%1\", a character the tracker cannot take").arg(c);
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F ||
-            (c.unicode() >= 0x80 && c.unicode() < 0xA0))
-            return QStringLiteral("holds a control character");
-        if (row.keyFilter == KeyFilter::Digits && !c.isDigit())
-            return QStringLiteral("must be digits only");
-    }
-    return std::nullopt;
-}
-
-// The lists that hold a whole number in a range, which their items only suggest: the
-// lowest and highest number. One place for the check and the tooltip.
-std::optional<std::pair<int, int>> wholeNumberRange(const FieldRow &row)
+// The lists that hold a whole number (SSID, map-fix offsets): the numbers the tracker
+// uses, which their items offer and a tooltip names.
+std::optional<std::pair<int, int>> usualRange(const FieldRow &row)
 {
     if (row.wire == WireKind::SsidCode)
         return std::pair{0, 15};
@@ -58,10 +29,93 @@ std::optional<std::pair<int, int>> wholeNumberRange(const FieldRow &row)
     return std::nullopt;
 }
 
+// The numbers a read can show in such a list: every byte of the reply stands for one.
+std::pair<int, int> readRange(const FieldRow &row)
+{
+    if (row.wire == WireKind::SsidCode)
+        return {wire::ssidFromCode(0), wire::ssidFromCode(255)};
+    return {wire::mapFixFromCode(0), wire::mapFixFromCode(255)};
+}
+
+std::optional<QString> wholeNumberProblem(const FieldRow &row, const QString &text)
+{
+    static const QRegularExpression integer(QStringLiteral("^-?[0-9]{1,6}$"));
+    // An editable list may be left empty.
+    if (text.isEmpty())
+        return std::nullopt;
+    const auto [lowest, highest] = readRange(row);
+    if (integer.match(text).hasMatch()) {
+        const int n = text.toInt();
+        if (n >= lowest && n <= highest)
+            return std::nullopt;
+    }
+    const auto usual = usualRange(row);
+    return QStringLiteral("must be a whole number from %1 to %2 (a read may show %3 to %4)")
+        .arg(usual->first)
+        .arg(usual->second)
+        .arg(lowest)
+        .arg(highest);
+}
+
+// The reply lines of the delay time and the two texts run to their end, so a read
+// can fill those boxes beyond what typing allows; the other boxes get their width.
+qsizetype longestText(const FieldRow &row)
+{
+    switch (row.field) {
+    case Field::DelayTime:
+    case Field::StatusText:
+    case Field::CommentText:
+        return std::max<qsizetype>(row.maxLength, wire::LongestReplyText);
+    default:
+        return row.maxLength;
+    }
+}
+
+// Typed, up to three digits; read, two bytes make a number up to 25755, shown without
+// leading zeros.
+std::optional<QString> smartBeaconingProblem(const FieldRow &row, const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+    const int largest = wire::smartFromPair(255, 255);
+    const bool typed = text.size() <= row.maxLength;
+    const bool read = !text.startsWith(QLatin1Char('0')) &&
+                      text.size() <= QString::number(largest).size() && text.toInt() <= largest;
+    if (digits.match(text).hasMatch() && (typed || read))
+        return std::nullopt;
+    return QStringLiteral("must be a whole number from 0 to %1, in digits (a read may show up "
+                          "to %2)")
+        .arg(QString(row.maxLength, QLatin1Char('9')))
+        .arg(largest);
+}
+
+// A text box holds what typing or a read can put there. A read gives any byte but
+// the line end, control characters included, so only line breaks and characters
+// beyond Latin-1 are never there.
+std::optional<QString> textProblem(const FieldRow &row, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return QStringLiteral("holds \"%1\", a character the tracker cannot take").arg(c);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return QStringLiteral("holds a line break");
+    }
+    // The CTCSS box shows only its placeholder: neither the user nor a read fills it.
+    if (row.wire == WireKind::None) {
+        if (text.isEmpty())
+            return std::nullopt;
+        return QStringLiteral("must be empty: the tracker has no such setting");
+    }
+    if (row.wire == WireKind::SmartPair)
+        return smartBeaconingProblem(row, text);
+    if (text.size() > longestText(row))
+        return QStringLiteral("must be at most %1 characters long").arg(longestText(row));
+    return std::nullopt;
+}
+
 std::optional<QString> listProblem(const FieldRow &row, const QString &text)
 {
-    if (const auto range = wholeNumberRange(row))
-        return wholeNumberProblem(text, range->first, range->second);
+    if (usualRange(row))
+        return wholeNumberProblem(row, text);
     // Lists whose values travel as codes may also show a value that is no item
     // ("Non" after a read).
     QStringList values = row.items;
@@ -129,7 +183,7 @@ QString allowedValues(Field f)
                                   : QStringLiteral("Up to %1 characters").arg(row.maxLength);
     case FieldKind::ListOnly:
     case FieldKind::EditableList:
-        if (const auto range = wholeNumberRange(row))
+        if (const auto range = usualRange(row))
             return QStringLiteral("A whole number from %1 to %2")
                 .arg(range->first)
                 .arg(range->second);

@@ -7,17 +7,21 @@
 
 namespace rq817 {
 
-// The values a field can hold: what the window can show for it and the tracker can
-// store. Text boxes take up to their maximum length of characters the tracker can
-// take (Latin-1, no control characters; CTCSS, which is never sent, any length),
-// the digit boxes digits only; lists take
-// one of their items or code-table values (an editable list may also be empty);
-// SSID a whole number from 0 to 15, the map-fix offsets one from -45 to 45; check
-// boxes checked, unchecked or greyed; the option group one of its buttons.
+// The values a field can hold: whatever the window can show for it, typed or put
+// there by a read, so that every read can be saved and opened again. Text boxes take
+// Latin-1 without line breaks, up to their maximum length, or up to the 255
+// characters a reply line gives the delay time and the two texts, control
+// characters included, as a read may show them; the smart-beaconing boxes digits,
+// up to three or a number up to 25755 as a read shows it; CTCSS, which the tracker
+// does not have, nothing. Lists take one of their items or code-table values (an
+// editable list may also be empty); SSID a whole number from -48 to 207 and the
+// map-fix offsets one from -80 to 175, every number a byte of the reply can stand
+// for. Check boxes are checked, unchecked or greyed; the option group has one of its
+// buttons.
 //
-// A write makes further checks of its own (a callsign of at least three
-// characters, a four-digit delay time, a frequency in the tracker's form), so a
-// value inside its domain may still be refused there.
+// A write makes its own checks (a callsign of at least three characters, a delay
+// time of four digits, offsets from -45 to 45, a frequency in the form xxx.xxxx, a
+// symbol), so a value inside its domain may still be refused there.
 //
 // Why the field's value lies outside its domain, as the end of a sentence that
 // begins with the field's name ("must be one of ..."), or nullopt.

@@ -72,6 +72,10 @@ inline constexpr Field SmartBeaconingFields[] = {
     Field::LowSpeed,  Field::SlowRate,  Field::HighSpeed, Field::FastRate,
     Field::TurnSlope, Field::TurnAngle, Field::TurnTime};
 
+// What the CTCSS box shows in place of a value, for the tracker has no such setting.
+// Earlier versions held it as the box's text, and their files say so.
+inline constexpr char CtcssPlaceholder[] = "----";
+
 // "Smart" and "Smart+Manual" beacon by the smart-beaconing values instead of a fixed
 // delay. Exact, case-sensitive.
 bool isSmartTransMode(const QString &transMode);

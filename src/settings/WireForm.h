@@ -11,6 +11,10 @@
 // one side, the settings reply is decoded with the other.
 namespace rq817::wire {
 
+// The most characters a reply line gives a text that runs to the line's end (the
+// delay time, the status and comment texts): the decoder cuts a longer line there.
+inline constexpr qsizetype LongestReplyText = 255;
+
 // The text taken as a number, rounded half away from zero to a whole number:
 // optional surrounding white space, an optional sign, digits and an optional
 // decimal fraction ("9", " -16 ", "2.5" -> 3). nullopt for anything else (empty

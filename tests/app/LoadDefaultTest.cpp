@@ -95,7 +95,7 @@ TEST_F(LoadDefaultButton, LeavesCtcssWaitRxFreeAndThePortAloneAndGivesTheSameWin
     EXPECT_FALSE(w->isEnabled(Field::VirtualGpsPosition)) << "disabled in any case";
     EXPECT_EQ(w->state(Field::WaitRxFree), 1);
     EXPECT_EQ(w->portText(), QStringLiteral("COM7"));
-    EXPECT_EQ(w->text(Field::Ctcss), QStringLiteral("----"));
+    EXPECT_EQ(w->text(Field::Ctcss), QString());
     EXPECT_FALSE(w->isEnabled(Field::Ctcss));
 
     w->setStatus(QString());

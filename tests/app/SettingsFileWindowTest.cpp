@@ -169,8 +169,8 @@ TEST_F(WindowFiles, ABadFileChangesNothingAndSaysWhereItIsBad)
         const char *says;
     };
     const Case cases[] = {
-        {"a value out of its domain", QByteArray(good).replace("\"999\"", "\"1000\""),
-         "TurnTime must be at most 3 characters long"},
+        {"a value out of its domain", QByteArray(good).replace("\"999\"", "\"99999\""),
+         "TurnTime must be a whole number from 0 to 999, in digits"},
         {"a missing field", QByteArray(good).replace("\"Beep\": true,", ""),
          "the setting \"Beep\" is missing"},
         {"an unknown field",

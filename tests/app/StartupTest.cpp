@@ -101,7 +101,8 @@ TEST_F(Startup, WithNoSettingsFileThePortBoxIsEmptyAndTheWindowInItsStartingStat
     EXPECT_FALSE(find<QPushButton>("Command2")->isEnabled());
     EXPECT_TRUE(find<QPushButton>("Command1")->isEnabled());
     EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
-    EXPECT_EQ(find<QLineEdit>("Text5")->text(), QStringLiteral("----"));
+    EXPECT_EQ(find<QLineEdit>("Text5")->text(), QString());
+    EXPECT_EQ(find<QLineEdit>("Text5")->placeholderText(), QStringLiteral("----"));
     EXPECT_FALSE(find<QLineEdit>("Text5")->isEnabled());
     EXPECT_FALSE(find<QLabel>("Label21")->isEnabled());
     EXPECT_FALSE(find<QComboBox>("Combo8")->isEnabled());

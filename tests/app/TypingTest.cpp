@@ -201,10 +201,8 @@ TEST_F(TypingInTheWindow, AnOverLongTextTheProgramSetTakesNoMoreFromTheUser)
     const OverLongCase cases[] = {
         {Field::DelayTime, QStringLiteral("00150"), '7'},
         {Field::StatusText, QStringLiteral("RQ817 ").repeated(7) + QStringLiteral("RQ817"), 'X'},
-        {Field::Ctcss, QStringLiteral("----"), '1'},
         {Field::Callsign, QStringLiteral("N0CALL-1"), 'A'},
     };
-    w->setEnabled(Field::Ctcss, true);
     for (const OverLongCase &c : cases) {
         const FieldRow &row = fieldRow(c.field);
         SCOPED_TRACE(row.name);

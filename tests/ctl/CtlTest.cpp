@@ -122,7 +122,7 @@ TEST_F(Ctl, WhatCannotBeUsedEndsWithItsOwnStatus)
     QByteArray text = ssid.readAll();
     const int ssidLine = int(text.left(text.indexOf("\"Ssid\"")).count('\n')) + 1;
     ssid.resize(0);
-    ssid.write(text.replace("\"Ssid\": \"9\"", "\"Ssid\": \"16\""));
+    ssid.write(text.replace("\"Ssid\": \"9\"", "\"Ssid\": \"208\""));
     ssid.close();
 
     const struct

@@ -195,6 +195,18 @@ TEST_F(Session, EveryCheckRunsBeforeTheFirstCommandInItsOrder)
          {{Field::StatusText, "5 \u20ac"}},
          "Write Error , Status Text holds a character the tracker cannot take .",
          Field::StatusText},
+        {"an empty symbol",
+         {{Field::SymbolCode, ""}},
+         "Write Error , Overlay Value Must be one character .",
+         Field::SymbolCode},
+        {"a frequency of eight digits",
+         {{Field::Frequency, "14480000"}},
+         "Write Error , Tx/Rx Value Must be xxx.xxxx .",
+         Field::Frequency},
+        {"a frequency with its point out of place",
+         {{Field::Frequency, "1448.000"}},
+         "Write Error , Tx/Rx Value Must be xxx.xxxx .",
+         Field::Frequency},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,7 +27,6 @@ TrackerSettings sampleSettings()
     s.setText(Field::Ssid, QStringLiteral("0"));
     s.setText(Field::MapFixLat, QStringLiteral("-16"));
     s.setText(Field::StatusText, QStringLiteral("Grüße \"quoted\" \\ back"));
-    s.setText(Field::Ctcss, QStringLiteral("88"));
     return s;
 }
 
@@ -111,9 +110,14 @@ const BadFile BadFiles[] = {
          return replaced(t, "\"Beep\": true,", "\"Beep\": true,\n\"Volume\": \"3\",");
      },
      "\"Volume\"", std::nullopt, "\"Volume\" is no setting of the tracker"},
-    {"an SSID out of range",
-     [](QByteArray t) { return replaced(t, "\"Ssid\": \"0\"", "\"Ssid\": \"16\""); }, "\"Ssid\"",
-     Field::Ssid, "Ssid must be a whole number from 0 to 15 (it is \"16\")"},
+    {"an SSID that no byte stands for",
+     [](QByteArray t) { return replaced(t, "\"Ssid\": \"0\"", "\"Ssid\": \"208\""); }, "\"Ssid\"",
+     Field::Ssid,
+     "Ssid must be a whole number from 0 to 15 (a read may show -48 to 207) (it is \"208\")"},
+    {"an offset that no byte stands for",
+     [](QByteArray t) { return replaced(t, "\"MapFixLat\": \"-16\"", "\"MapFixLat\": \"-81\""); },
+     "\"MapFixLat\"", Field::MapFixLat,
+     "MapFixLat must be a whole number from -45 to 45 (a read may show -80 to 175)"},
     {"a list value that is no item",
      [](QByteArray t) { return replaced(t, "\"WIDE1-1 WIDE2-1\"", "\"WIDE9-9\""); }, "\"DigiPath\"",
      Field::DigiPath, "DigiPath must be one of \"Non\", \"WIDE1-1\""},
@@ -122,8 +126,21 @@ const BadFile BadFiles[] = {
      "\"TransMode\"", Field::TransMode, "TransMode must be one of"},
     {"a callsign too long", [](QByteArray t) { return replaced(t, "\"NOCALL\"", "\"NOCALLS\""); },
      "\"Callsign\"", Field::Callsign, "Callsign must be at most 6 characters long"},
-    {"letters in a digit box", [](QByteArray t) { return replaced(t, "\"0015\"", "\"15s\""); },
-     "\"DelayTime\"", Field::DelayTime, "DelayTime must be digits only"},
+    {"letters in a smart-beaconing box",
+     [](QByteArray t) { return replaced(t, "\"LowSpeed\": \"10\"", "\"LowSpeed\": \"1x\""); },
+     "\"LowSpeed\"", Field::LowSpeed, "LowSpeed must be a whole number from 0 to 999, in digits"},
+    {"a smart-beaconing number no read gives",
+     [](QByteArray t) { return replaced(t, "\"TurnTime\": \"5\"", "\"TurnTime\": \"25756\""); },
+     "\"TurnTime\"", Field::TurnTime, "in digits (a read may show up to 25755)"},
+    {"four digits typed where three fit",
+     [](QByteArray t) { return replaced(t, "\"TurnTime\": \"5\"", "\"TurnTime\": \"0005\""); },
+     "\"TurnTime\"", Field::TurnTime, "TurnTime must be a whole number from 0 to 999, in digits"},
+    {"a text longer than a reply line gives",
+     [](QByteArray t) { return replaced(t, "\"144.640MHz\"", "\"" + QByteArray(256, 'x') + "\""); },
+     "\"CommentText\"", Field::CommentText, "CommentText must be at most 255 characters long"},
+    {"a value for CTCSS, which the tracker does not have",
+     [](QByteArray t) { return replaced(t, "\"Ctcss\": \"\"", "\"Ctcss\": \"88.5\""); },
+     "\"Ctcss\"", Field::Ctcss, "Ctcss must be empty"},
     {"a check box given a number",
      [](QByteArray t) { return replaced(t, "\"Beep\": true", "\"Beep\": 1"); }, "\"Beep\"",
      Field::Beep, "Beep must be true, false or \"greyed\""},
@@ -140,7 +157,7 @@ const BadFile BadFiles[] = {
      "\"CommentText\"", Field::CommentText, "a character the tracker cannot take"},
     {"a line end inside a text",
      [](QByteArray t) { return replaced(t, "\"144.640MHz\"", "\"144\\r\\n\""); }, "\"CommentText\"",
-     Field::CommentText, "control character"},
+     Field::CommentText, "CommentText holds a line break"},
     {"a missing field", [](QByteArray t) { return replaced(t, "        \"Beep\": true,\n", ""); },
      "\"settings\"", Field::Beep, "the setting \"Beep\" is missing"},
     {"a field given twice",
@@ -214,6 +231,52 @@ TEST(ConfigFile, aHandWrittenFileNeedsNoProgramTimeOrTrackerVersion)
     ASSERT_TRUE(std::holds_alternative<ConfigFile>(parsed))
         << qPrintable(std::get<ConfigError>(parsed).message);
     EXPECT_FALSE(std::get<ConfigFile>(parsed).saved.isValid());
+}
+
+// A file holds nothing typing could not give, except what a read gives: the callsign's
+// letters become capitals, as the key filter makes them, and the trimming boxes lose
+// their end blanks; the other boxes keep their text as it stands.
+TEST(ConfigFile, textsAreTakenAsTypingTakesThem)
+{
+    const struct
+    {
+        Field field;
+        const char *inFile;
+        const char *taken;
+    } cases[] = {
+        {Field::Callsign, "n0call", "N0CALL"},
+        {Field::Callsign, " ab-1 ", "AB-1"},
+        {Field::Callsign, "\u00e9t\u00e9", "\u00e9T\u00e9"}, // only a to z have capitals here
+        {Field::DelayTime, " 0015 ", "0015"},
+        {Field::LowSpeed, "12 ", "12"},
+        {Field::CommentText, " lower case ", " lower case "},
+        {Field::Frequency, "144.6400", "144.6400"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.inFile);
+        const QByteArray name = fieldRow(c.field).name;
+        QByteArray text = toConfigJson(sampleFile());
+        const qsizetype at = text.indexOf("\"" + name + "\": \"");
+        ASSERT_GE(at, 0);
+        const qsizetype valueAt = at + name.size() + 5;
+        text.replace(valueAt, text.indexOf('"', valueAt) - valueAt, c.inFile);
+        const auto parsed = parseConfig(text);
+        ASSERT_TRUE(std::holds_alternative<ConfigFile>(parsed))
+            << qPrintable(std::get<ConfigError>(parsed).message);
+        EXPECT_EQ(std::get<ConfigFile>(parsed).settings.text(c.field), QString::fromUtf8(c.taken));
+    }
+}
+
+// Earlier versions saved the CTCSS box's placeholder as its value.
+TEST(ConfigFile, anEarlierFilesCtcssPlaceholderOpensAsNoValue)
+{
+    const QByteArray earlier =
+        replaced(toConfigJson(sampleFile()), "\"Ctcss\": \"\"", "\"Ctcss\": \"----\"");
+    const auto parsed = parseConfig(earlier);
+    ASSERT_TRUE(std::holds_alternative<ConfigFile>(parsed))
+        << qPrintable(std::get<ConfigError>(parsed).message);
+    EXPECT_EQ(std::get<ConfigFile>(parsed).settings.text(Field::Ctcss), QString());
+    EXPECT_EQ(toConfigJson(std::get<ConfigFile>(parsed)), toConfigJson(sampleFile()));
 }
 
 class ConfigFileOnDisk : public testing::Test

@@ -582,6 +582,12 @@ void MainWindow::setCaptionEnabled(Field f, bool enabled)
         caption->setEnabled(enabled);
 }
 
+void MainWindow::setPlaceholder(Field f, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(m_fields[indexOf(f)]))
+        edit->setPlaceholderText(text);
+}
+
 void MainWindow::appendRawLog(const QByteArray &bytes)
 {
     // Nothing reads the log and it is never shown; only its recent end is kept, so

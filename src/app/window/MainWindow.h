@@ -70,6 +70,7 @@ public:
     QString status() const override;
     void setStatus(const QString &text) override;
     void setCaptionEnabled(Field f, bool enabled) override;
+    void setPlaceholder(Field f, const QString &text) override;
 
     void setReadCaption(const QString &caption) override;
     void setReadEnabled(bool enabled) override;

@@ -1,5 +1,7 @@
 #include "TextBox.h"
 
+#include "TypedText.h"
+
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -48,11 +50,6 @@ private:
     QString m_shown;
 };
 
-bool isLowerCaseLetter(const QString &text)
-{
-    return text.size() == 1 && text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z');
-}
-
 // Digit fields take digits and backspace. Every other key that types a character is
 // dropped, the clipboard shortcuts and Enter included; keys that type nothing
 // (arrows, Home, End, Delete) still move and delete as usual.
@@ -68,7 +65,7 @@ bool passesDigitFilter(const QKeyEvent *event)
     const QString text = event->text();
     if (text.isEmpty())
         return true;
-    return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
+    return text.size() == 1 && typedCharacter(KeyFilter::Digits, text[0]);
 }
 
 } // namespace
@@ -87,11 +84,14 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (m_filter == KeyFilter::Capitals && isLowerCaseLetter(event->text())) {
-        QKeyEvent upper(event->type(), event->key(), event->modifiers(), event->text().toUpper(),
-                        event->isAutoRepeat(), event->count());
-        QLineEdit::keyPressEvent(&upper);
-        event->setAccepted(upper.isAccepted());
+    const QString typed = event->text();
+    const std::optional<QChar> changed =
+        typed.size() == 1 ? typedCharacter(m_filter, typed[0]) : std::nullopt;
+    if (changed && *changed != typed[0]) {
+        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(*changed),
+                           event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
         return;
     }
     QLineEdit::keyPressEvent(event);

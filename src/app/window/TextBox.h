@@ -7,10 +7,10 @@
 namespace rq817 {
 
 // A settings text box. Its maximum length binds the user only: typing or pasting
-// beyond it is refused, while a text the program sets (the tracker's reply, "----"
-// in the three-character CTCSS box) is shown whole; QLineEdit's own limit would cut
-// both. The user may shorten such a text but add to it only once it fits. Its key
-// filter acts on typed characters only; pasting passes no filter.
+// beyond it is refused, while a text the program sets (the tracker's reply, a file's
+// text) is shown whole; QLineEdit's own limit would cut it. The user may shorten such
+// a text but add to it only once it fits. Its key filter (see TypedText.h) acts on
+// typed characters only; pasting passes no filter.
 class TextBox : public QLineEdit
 {
     Q_OBJECT

@@ -1,0 +1,43 @@
+#include "TypedText.h"
+
+namespace rq817 {
+
+std::optional<QChar> typedCharacter(KeyFilter filter, QChar c)
+{
+    switch (filter) {
+    case KeyFilter::None:
+        return c;
+    case KeyFilter::Capitals:
+        // ASCII letters only: other letters, é included, pass as they are.
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            return QChar(c.unicode() - ('a' - 'A'));
+        return c;
+    case KeyFilter::Digits:
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            return c;
+        return std::nullopt;
+    }
+    return c;
+}
+
+QString withoutEndBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString asTyped(Field f, const QString &text)
+{
+    const FieldRow &row = fieldRow(f);
+    QString typed = text;
+    for (QChar &c : typed)
+        c = typedCharacter(row.keyFilter, c).value_or(c);
+    return row.editReaction == EditReaction::Trim ? withoutEndBlanks(typed) : typed;
+}
+
+} // namespace rq817

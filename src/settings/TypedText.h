@@ -1,0 +1,29 @@
+#pragma once
+
+#include "FieldTable.h"
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+namespace rq817 {
+
+// What typing leaves in a text box, for the box itself and for a text that comes
+// from elsewhere (a settings file), so that both take a value alike.
+
+// A typed character as the box's key filter lets it in: unchanged, as its capital
+// (a to z in the callsign), or nullopt when the filter drops it (all but the digits
+// in a digit box).
+std::optional<QChar> typedCharacter(KeyFilter filter, QChar c);
+
+// The text without the blanks (the space character only) at its ends, which the
+// trimming boxes lose after every change; tabs and blanks inside stay.
+QString withoutEndBlanks(const QString &text);
+
+// A text from a file taken as typing takes it: letters the key filter changes are
+// changed, and a trimming box loses its end blanks. Characters the filter would drop
+// stay, for the field's domain to judge: dropping them unseen would change the
+// value behind the user's back.
+QString asTyped(Field f, const QString &text);
+
+} // namespace rq817

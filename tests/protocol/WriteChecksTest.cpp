@@ -1,0 +1,111 @@
+// What a write refuses before its first command, and in which order: the first
+// value that fails names the field and the status text.
+#include "WriteChecks.h"
+#include "LoadDefault.h"
+#include "TrackerSettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace rq817;
+
+namespace {
+
+struct Case
+{
+    const char *name;
+    QVector<QPair<Field, QString>> values; // set on the factory values
+    std::optional<Field> refused;
+    const char *message;
+};
+
+const QString FrequencyMessage = QStringLiteral("Write Error , Tx/Rx Value Must be xxx.xxxx .");
+const QString SymbolMessage = QStringLiteral("Write Error , Overlay Value Must be one character .");
+
+std::optional<CheckFailure> check(const QVector<QPair<Field, QString>> &values)
+{
+    TrackerSettings s;
+    loadDefaults(s);
+    for (const auto &[field, value] : values)
+        s.setText(field, value);
+    return checkForWrite(s);
+}
+
+} // namespace
+
+// The check's own text promises three digits, a point and four digits; other numbers
+// of eight characters would set another frequency than the one meant.
+TEST(WriteChecks, theFrequencyMustBeInTheFormXxxDotXxxx)
+{
+    for (const char *refused :
+         {"14480000", "1448.000", "14.46400", "144.640", "144.64000", "144,6400", " 44.6400",
+          "+44.6400", "-44.6400", "144.640a", "144.6400 ", "1e2.6400", ""}) {
+        SCOPED_TRACE(refused);
+        const auto failure = check({{Field::Frequency, QString::fromLatin1(refused)}});
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->field, Field::Frequency);
+        EXPECT_EQ(failure->message, FrequencyMessage);
+    }
+    // Digits of other scripts are no digits to the tracker.
+    EXPECT_TRUE(check({{Field::Frequency, QStringLiteral("\u0661\u0664\u0664.6400")}}));
+    for (const char *taken : {"144.6400", "000.0000", "999.9999", "430.5250"})
+        EXPECT_EQ(check({{Field::Frequency, QString::fromLatin1(taken)}}), std::nullopt) << taken;
+}
+
+// An empty overlay would send the symbol command a byte short, and the tracker would
+// take the table's character for the symbol. Any one character goes, a blank or a
+// control character that a read showed included.
+TEST(WriteChecks, theSymbolMustBeOneCharacter)
+{
+    const auto failure = check({{Field::SymbolCode, QString()}});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->field, Field::SymbolCode);
+    EXPECT_EQ(failure->message, SymbolMessage);
+    for (const QString &taken : {QStringLiteral(">"), QStringLiteral(" "), QStringLiteral("\\"),
+                                 QString(QChar(0)), QString(QChar(0xFF))})
+        EXPECT_EQ(check({{Field::SymbolCode, taken}}), std::nullopt) << taken.toStdString();
+}
+
+// The four checks of the tracker tool come first in their order, then the values no
+// command could carry, in the order of the commands.
+TEST(WriteChecks, theFirstFailureInTheOrderOfTheChecksDecides)
+{
+    const Case cases[] = {
+        {"callsign before symbol",
+         {{Field::SymbolCode, ""}, {Field::Callsign, "AB"}},
+         Field::Callsign,
+         "Callsigh must be more than three character"},
+        {"frequency before symbol",
+         {{Field::SymbolCode, ""}, {Field::Frequency, "14480000"}},
+         Field::Frequency,
+         "Write Error , Tx/Rx Value Must be xxx.xxxx ."},
+        {"SSID before symbol, as the commands go",
+         {{Field::SymbolCode, ""}, {Field::Ssid, "x"}},
+         Field::Ssid,
+         "Write Error , SSID Value Must be a number ."},
+        {"symbol before smart beaconing",
+         {{Field::TurnTime, ""}, {Field::SymbolCode, ""}},
+         Field::SymbolCode,
+         "Write Error , Overlay Value Must be one character ."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto failure = check(c.values);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->field, c.refused);
+        EXPECT_EQ(failure->message, QString::fromUtf8(c.message));
+    }
+}
+
+// Values a read can show beyond what the window offers go back as they came: the
+// tracker gave them, and the write's checks are about what it can carry.
+TEST(WriteChecks, valuesAReadShowsCanBeWrittenBack)
+{
+    const QVector<QPair<Field, QString>> read[] = {
+        {{Field::Ssid, "16"}},        {{Field::Ssid, "-48"}},
+        {{Field::Ssid, "207"}},       {{Field::LowSpeed, "1500"}},
+        {{Field::TurnTime, "25599"}}, {{Field::SymbolCode, "\t"}},
+        {{Field::Callsign, "n0c"}},   {{Field::CommentText, QString(255, 'x')}},
+    };
+    for (const auto &values : read)
+        EXPECT_EQ(check(values), std::nullopt) << values.first().second.toStdString();
+}
