@@ -34,11 +34,10 @@ public:
     TrackerCore(const TrackerCore &) = delete;
     TrackerCore &operator=(const TrackerCore &) = delete;
 
-    // "Read Config" and "Write Config": each returns how its sequence ended.
+    // "Read Config" and "Write Config", each on the port the view shows: each returns
+    // how its sequence ended.
     SequenceResult read() { return m_session.readClicked(); }
     SequenceResult write() { return m_session.writeClicked(); }
-    // A write without a read first needs the port chosen and configured.
-    SequenceResult usePort() { return m_session.usePort(); }
 
     // The settings as a file keeps them, now; the tracker's version text when they
     // came from a read.
