@@ -232,10 +232,7 @@ void MainWindow::build()
     connect(m_read, &QPushButton::clicked, this, &MainWindow::onReadClicked);
     m_write = make<QPushButton>("Command2", QStringLiteral("Write Config"));
     m_write->setEnabled(false); // until a read has ended or Load Default was used
-    connect(m_write, &QPushButton::clicked, this, [this] {
-        finishStartup();
-        m_core->write();
-    });
+    connect(m_write, &QPushButton::clicked, this, &MainWindow::onWriteClicked);
 
     plainLabel(QStringLiteral("Config Ver 20140819 "), "Label29");
     m_version = plainLabel(QStringLiteral("RQ817 Ver"), "Label17");
@@ -607,12 +604,19 @@ void MainWindow::setSettingsLocked(bool locked)
 void MainWindow::onReadClicked()
 {
     finishStartup();
-    if (m_core->read().outcome != Outcome::Done)
-        return;
-    if (m_services.questioner.askYesNo(
+    if (m_core->read().outcome == Outcome::Done &&
+        m_services.questioner.askYesNo(
             QStringLiteral("Save a backup of the settings just read to a file?")))
         saveSettingsFile(fileStem(*this) + QDateTime::currentDateTime().toString(
                                                QStringLiteral("'_backup_'yyyy-MM-dd'_'HHmm")));
+    runPendingShutdown();
+}
+
+void MainWindow::onWriteClicked()
+{
+    finishStartup();
+    m_core->write();
+    runPendingShutdown();
 }
 
 void MainWindow::showTraffic()
@@ -718,34 +722,82 @@ void MainWindow::setTitleLook(const QColor &colour, bool underline)
     m_title->setFont(font);
 }
 
-bool MainWindow::confirmShutdown(const QString &question)
+// `resultShown`: a result the status line keeps in view while the question is open.
+bool MainWindow::confirmShutdown(const QString &question, const QString &resultShown)
 {
     if (m_shuttingDown)
         return false;
     finishStartup();
     m_shuttingDown = true;
-    const bool end =
-        runShutdown({m_core->comm(), m_services.settingsFile, m_core->session().startHooks(),
-                     m_services.questioner, portText()},
-                    question);
+    StartHooks hooks = m_core->session().startHooks();
+    if (!resultShown.isEmpty()) {
+        hooks.showStatus = [this, resultShown](const QString &text) {
+            setStatus(resultShown.contains(QLatin1String("\r\n"))
+                          ? resultShown
+                          : resultShown + QStringLiteral("\r\n") + text);
+        };
+    }
+    const bool end = runShutdown({m_core->comm(), m_services.settingsFile, hooks,
+                                  m_services.questioner, m_core->session().portUsed()},
+                                 question);
     m_shuttingDown = false;
     return end;
 }
 
-void MainWindow::onExitClicked()
+// Exit and closing run inside the waits of a running read or write, which goes on
+// only once they return: they cannot wait for it there. A write is never cut, so
+// the question waits for its end; a read is stopped first. Returns whether the
+// shutdown was put off.
+bool MainWindow::deferShutdown(const QString &question)
 {
-    if (!confirmShutdown(ExitQuestion))
+    TrackerSession &session = m_core->session();
+    if (session.idle())
+        return false;
+    if (!m_pendingShutdown) {
+        const bool writing = session.task() == TrackerSession::Task::Write;
+        m_pendingShutdown = PendingShutdown{question, writing};
+        if (writing) {
+            setStatus(status().section(QLatin1String("\r\n"), 0, 0) + QStringLiteral("\r\n") +
+                      (question == ExitQuestion
+                           ? QStringLiteral("Exit waits for the write to end.")
+                           : QStringLiteral("Closing waits for the write to end.")));
+        }
+    }
+    session.stopRead();
+    return true;
+}
+
+// The last step of the read's and the write's click handlers: a shutdown put off
+// while the sequence ran is asked now. A Stop click that ends while its read still
+// runs underneath leaves it to that read's handler.
+void MainWindow::runPendingShutdown()
+{
+    if (!m_pendingShutdown || !m_core->session().idle())
         return;
+    const PendingShutdown pending = *std::exchange(m_pendingShutdown, std::nullopt);
+    if (confirmShutdown(pending.question, pending.afterWrite ? status() : QString()))
+        endNow();
+}
+
+void MainWindow::endNow()
+{
     m_ended = true;
     hide();
     if (m_services.endProgram)
         m_services.endProgram();
 }
 
+void MainWindow::onExitClicked()
+{
+    if (deferShutdown(ExitQuestion) || !confirmShutdown(ExitQuestion))
+        return;
+    endNow();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Exit answered Yes has asked already; the window only goes away.
-    if (m_ended || confirmShutdown(CloseQuestion)) {
+    if (m_ended || (!deferShutdown(CloseQuestion) && confirmShutdown(CloseQuestion))) {
         m_ended = true;
         event->accept();
         if (m_services.endProgram)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -112,10 +113,14 @@ private:
     void scanDevices();
     void onExitClicked();
     void onReadClicked();
+    void onWriteClicked();
     void saveSettingsFile(const QString &suggestedName);
     void openSettingsFile();
     QString fileFolder() const;
-    bool confirmShutdown(const QString &question);
+    bool confirmShutdown(const QString &question, const QString &resultShown = {});
+    bool deferShutdown(const QString &question);
+    void runPendingShutdown();
+    void endNow();
     void updatePortDevice();
     void setTitleLook(const QColor &colour, bool underline);
 
@@ -152,6 +157,14 @@ private:
     QString m_justPlugged; // the COMn of the adapter the last fresh look found new
     bool m_shuttingDown = false;
     bool m_ended = false;
+    // Exit or closing asked for while a read or write ran: the click handler of that
+    // sequence asks once it has ended, as a handler running inside its waits cannot.
+    struct PendingShutdown
+    {
+        QString question;
+        bool afterWrite;
+    };
+    std::optional<PendingShutdown> m_pendingShutdown;
 };
 
 } // namespace rq817
