@@ -128,6 +128,31 @@ TEST_F(Shutdown, ExitDuringAReadSendsItsTwoExitsOnThatPortAndTheReadSaysNoMore)
     EXPECT_FALSE(comm.isOpen());
 }
 
+// Closing during a read stops the read first; the question comes once it has ended.
+TEST_F(Shutdown, ExitDuringAReadOrClosingDuringOneStopsTheReadFirst)
+{
+    questioner.answers = {false};
+    window->setPortText(QStringLiteral("COM3"));
+    qsizetype setupsWhenClosed = -1;
+    QTimer::singleShot(1200, [&] { // during the read's attempts
+        EXPECT_FALSE(window->close());
+        setupsWhenClosed = comm.commands.size();
+        EXPECT_TRUE(questioner.asked.isEmpty());
+    });
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+
+    EXPECT_EQ(questioner.asked, QStringList({"Are you Exit ?"}));
+    EXPECT_GE(setupsWhenClosed, 1);
+    EXPECT_EQ(comm.commands.size(), setupsWhenClosed) << "nothing sent after closing";
+    ASSERT_TRUE(tracker.waitForBytes(int(6 * setupsWhenClosed), seconds(2)));
+    EXPECT_EQ(tracker.received(), QByteArray("@SETUP").repeated(setupsWhenClosed));
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_EQ(window->status(), ConnectionText);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(comm.isOpen());
+    EXPECT_EQ(programEnded, 0);
+}
+
 // Exit and closing never cut a write: the status line says that they wait, all 19
 // commands go out, and only then comes the question, with the write's result still
 // in view. A write needs no read before it.
