@@ -46,8 +46,8 @@ public:
     // it goes on. The read ends when its current wait does.
     void stopRead();
 
-    // The port a read or write of this run chose last, with the settings it was
-    // opened with; nullopt before the first.
+    // The port a read or write of this run chose last, with its port settings;
+    // nullopt before the first.
     const std::optional<CommSettings> &portUsed() const { return m_portUsed; }
 
     // START with this session's receive state and status line.
