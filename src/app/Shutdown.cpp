@@ -1,7 +1,6 @@
 #include "Shutdown.h"
 
 #include "IniFile.h"
-#include "PortNames.h"
 #include "SerialComm.h"
 #include "SettingsFile.h"
 #include "WaitMs.h"
@@ -19,15 +18,12 @@ bool runShutdown(const ShutdownContext &context, const QString &question)
 {
     SerialComm &comm = context.comm;
     const bool heldByTask = comm.isOpen();
-    StartResult started = START(comm, context.settingsFile, context.hooks);
-    if (!started.ok &&
-        ReadINI(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty()) {
-        const PortChoice choice = choosePort(context.portBoxText, context.settingsFile);
-        if (!choice.port.isEmpty())
-            storePortChoice(context.settingsFile, choice.port);
+    StartResult started;
+    if (!ReadINI(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty())
         started = START(comm, context.settingsFile, context.hooks);
-    }
-    if (!started.ok && context.hooks.showStatus)
+    else if (context.portUsed)
+        started = START(comm, *context.portUsed, context.hooks);
+    if (!started.ok && !started.message.isEmpty() && context.hooks.showStatus)
         context.hooks.showStatus(started.message);
 
     if (!context.questioner.askYesNo(question)) {

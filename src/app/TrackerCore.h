@@ -35,13 +35,12 @@ public:
     TrackerCore(const TrackerCore &) = delete;
     TrackerCore &operator=(const TrackerCore &) = delete;
 
-    // "Read Config" and "Write Config": each returns how its sequence ended. After a
-    // read the enabled states follow the values shown, whatever filled them before;
-    // a read that succeeded is kept in the backup folder, when there is one.
+    // "Read Config" and "Write Config", each on the port the view shows: each returns
+    // how its sequence ended. After a read the enabled states follow the values shown,
+    // whatever filled them before; a read that succeeded is kept in the backup folder,
+    // when there is one.
     SequenceResult read();
     SequenceResult write() { return m_session.writeClicked(); }
-    // A write without a read first needs the port chosen and configured.
-    SequenceResult usePort() { return m_session.usePort(); }
 
     // The settings as a file keeps them, now; the tracker's version text when they
     // came from a read.

@@ -33,6 +33,8 @@ void ConsoleView::setStatus(const QString &text)
     // The sequences both replace the status line and add to it.
     const QString before = status();
     RecordedSequenceView::setStatus(text);
+    if (m_muted)
+        return;
     const QString added =
         !before.isEmpty() && text.startsWith(before) ? text.mid(before.size()) : text;
     for (const QString &line : added.split(LineEnd, Qt::SkipEmptyParts)) {
@@ -50,7 +52,7 @@ void ConsoleView::setStatus(const QString &text)
 void ConsoleView::showProgress(int done, int total)
 {
     RecordedSequenceView::showProgress(done, total);
-    if (m_terminal && m_countSteps && total > 0 && !m_openLine.isEmpty())
+    if (!m_muted && m_terminal && m_countSteps && total > 0 && !m_openLine.isEmpty())
         m_err << '\r' << m_openLine << done << '/' << total << ClearToEnd << Qt::flush;
 }
 

@@ -26,6 +26,8 @@ public:
 
     // A line of the program's own, after what the sequences showed.
     void say(const QString &line);
+    // From now on only say() prints: what the sequences show is kept, not printed.
+    void mute() { m_muted = true; }
     // Ends the line that progress is drawn on, before anything else is printed.
     void finish();
 
@@ -40,6 +42,7 @@ private:
     QString m_openLine; // on a terminal: the last line shown, not yet ended
     bool m_openIsAttempt = false;
     bool m_prompted = false;
+    bool m_muted = false;
 };
 
 } // namespace rq817

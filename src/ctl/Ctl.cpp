@@ -79,8 +79,11 @@ struct Tracker
                 core.comm().close();
         };
         QObject::connect(&keepClosed, &QTimer::timeout, closePort);
+        // The sequence's own account of its end would only repeat what the
+        // interruption's text says.
         const InterruptWatch watch([&] {
             interrupted = true;
+            view.mute();
             closePort();
             keepClosed.start();
         });
@@ -222,14 +225,11 @@ ExitStatus writeCommand(const Invocation &run)
         return ExitStatus::CheckFailed;
     }
     nameNewDevices(c);
-    const SequenceResult result = t.run([&t] {
-        const SequenceResult chosen = t.core.usePort();
-        return chosen.outcome == Outcome::Done ? t.core.write() : chosen;
-    });
-    return t.exitStatus(result,
-                        QStringLiteral("Interrupted: the write was stopped and the port closed. "
-                                       "The tracker may hold part of the new settings; write "
-                                       "them again."));
+    const SequenceResult result = t.run([&t] { return t.core.write(); });
+    QString interrupted = QStringLiteral("Interrupted: the write was stopped and the port closed.");
+    if (result.partlyWritten)
+        interrupted += QLatin1Char(' ') + TrackerSession::PartlyWrittenText;
+    return t.exitStatus(result, interrupted);
 }
 
 ExitStatus defaultsCommand(const Invocation &run)

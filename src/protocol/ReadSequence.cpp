@@ -52,14 +52,21 @@ SequenceResult TrackerSession::readClicked()
     if (m_task == Task::Write)
         return *refuseWhileBusy();
     m_receiver.SetupAck = false;
+    ++m_readClicksPausing;
     WaitMs(ClickPauseMs);
+    const bool stopped = m_stopPausingClicks;
+    if (--m_readClicksPausing == 0)
+        m_stopPausingClicks = false;
     if (m_task == Task::Read) {
         // A read is waiting underneath this click: this click is its Stop. The read
         // notices the closed port when its wait ends.
         if (m_comm.isOpen())
-            stopRead();
+            closeForStop();
         return {Outcome::Stopped};
     }
+    // Stopped before it began: nothing was opened, nothing changes.
+    if (stopped)
+        return {Outcome::Stopped};
 
     begin(Task::Read);
     m_view.setReadCaption(StopCaption);
@@ -72,7 +79,6 @@ SequenceResult TrackerSession::readClicked()
         m_view.setStatus(started.message);
         return endRead({Outcome::PortUnavailable});
     }
-    m_portConfigured = true;
 
     SequenceResult result{Outcome::NoAnswer};
     for (int attempt = 1; attempt <= Attempts; ++attempt) {
@@ -142,6 +148,14 @@ void TrackerSession::awaitReply()
 
 void TrackerSession::stopRead()
 {
+    if (m_readClicksPausing > 0)
+        m_stopPausingClicks = true;
+    if (m_task == Task::Read && m_comm.isOpen())
+        closeForStop();
+}
+
+void TrackerSession::closeForStop()
+{
     m_view.setReadCaption(ReadCaption);
     m_comm.close();
     m_view.setReadEnabled(true);
@@ -155,11 +169,8 @@ SequenceResult TrackerSession::endRead(SequenceResult result)
     m_view.setWriteEnabled(true);
     m_view.setReadCaption(ReadCaption);
     m_receiver.discardLine();
-    if (m_choiceNotStored) {
-        m_view.setStatus(m_view.status() + LineEnd +
-                         QStringLiteral("(%1 could not be stored: %2 cannot be written.)")
-                             .arg(m_view.portText(), m_settingsFile));
-    }
+    if (m_choiceNotStored)
+        m_view.setStatus(m_view.status() + LineEnd + unstoredChoiceNote());
     end();
     return result;
 }

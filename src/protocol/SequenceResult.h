@@ -13,7 +13,7 @@ enum class Outcome {
     Done,            // read: every reply line came; write: acknowledged
     Busy,            // refused: the other sequence holds the port
     Stopped,         // Stop was clicked, or the port was closed under the sequence
-    PortUnavailable, // no port chosen yet, or it cannot be opened
+    PortUnavailable, // the port box names no usable port, or it cannot be opened
     PortLost,        // the device went away
     PortStalled,     // the device stopped taking bytes
     NoAnswer,        // read: no handshake answer in 30 attempts
@@ -35,6 +35,9 @@ struct SequenceResult
     Outcome outcome;
     std::optional<Field> field; // CheckFailed: the value refused
     QList<int> missingLines;    // ReplyIncomplete: the reply lines that did not come
+    // A write that ended early after its first command went out: the tracker may hold
+    // a mix of old and new settings until the settings are written again.
+    bool partlyWritten = false;
 };
 
 } // namespace rq817

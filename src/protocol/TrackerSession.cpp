@@ -60,29 +60,23 @@ std::optional<CommSettings> TrackerSession::takePortChoice()
     // written would give it an older choice, or none: this run then uses the choice
     // as it stands.
     m_choiceNotStored = !storePortChoice(m_settingsFile, choice.port);
-    return m_choiceNotStored ? commSettingsFor(choice.port) : readCommSettings(m_settingsFile);
+    m_portUsed =
+        m_choiceNotStored ? commSettingsFor(choice.port) : readCommSettings(m_settingsFile);
+    return m_portUsed;
 }
 
-SequenceResult TrackerSession::usePort()
+// Said after the sequence's own words when the port box's choice could not be stored.
+QString TrackerSession::unstoredChoiceNote() const
 {
-    if (const auto refused = refuseWhileBusy())
-        return *refused;
-    const auto settings = takePortChoice();
-    if (!settings)
-        return {Outcome::PortUnavailable};
-    const StartResult configured = configurePort(m_comm, *settings, startHooks());
-    if (!configured.ok) {
-        m_view.setStatus(configured.message);
-        return {Outcome::PortUnavailable};
-    }
-    m_portConfigured = true;
-    return {Outcome::Done};
+    return QStringLiteral("(%1 could not be stored: %2 cannot be written.)")
+        .arg(m_view.portText(), m_settingsFile);
 }
 
 void TrackerSession::begin(Task task)
 {
     m_task = task;
     m_portLost = false;
+    m_choiceNotStored = false;
     m_view.setSettingsLocked(true);
 }
 

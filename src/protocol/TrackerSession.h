@@ -33,19 +33,31 @@ public:
     TrackerSession(const TrackerSession &) = delete;
     TrackerSession &operator=(const TrackerSession &) = delete;
 
-    // Each returns how its sequence ended; a Stop click returns Stopped.
+    // Each returns how its sequence ended; a Stop click returns Stopped. Both use the
+    // port the port box shows, stored as the port used last.
     SequenceResult readClicked();
     SequenceResult writeClicked();
-    // For a write without a read before it: takes the port box's choice as a read
-    // does, stores it and configures the port, which stays closed until the write.
-    SequenceResult usePort();
 
     Task task() const { return m_task; }
+    // No sequence runs, and no click on "Read Config" is in its first pause (which
+    // ends in a read, or in the Stop of one).
+    bool idle() const { return m_task == Task::None && m_readClicksPausing == 0; }
+    // Stops a read, and a read about to begin, as Stop does; a write is never cut, so
+    // it goes on. The read ends when its current wait does.
+    void stopRead();
+
+    // The port a read or write of this run chose last, with its port settings;
+    // nullopt before the first.
+    const std::optional<CommSettings> &portUsed() const { return m_portUsed; }
 
     // START with this session's receive state and status line.
     StartHooks startHooks();
 
     static QString attemptText(int attempt);
+    // Said of a write that ended after its first command went out.
+    static inline const QString PartlyWrittenText =
+        QStringLiteral("The tracker may hold a mix of old and new settings; writing again "
+                       "mends it.");
 
 private:
     std::optional<SequenceResult> refuseWhileBusy();
@@ -54,9 +66,11 @@ private:
     void end();
     std::optional<SequenceResult> sendOrEnd(const QByteArray &command);
     void awaitReply();
-    void stopRead();
+    void closeForStop();
     SequenceResult endRead(SequenceResult result);
     SequenceResult endWrite(const QString &status, SequenceResult result, bool finished = false);
+    SequenceResult endWriteEarly(const QString &cause, Outcome outcome);
+    QString unstoredChoiceNote() const;
     QString portLabel() const;
     QString portLostText() const;
 
@@ -66,11 +80,13 @@ private:
     SequenceView &m_view;
     QString m_settingsFile;
     Task m_task = Task::None;
-    // Set by a START that succeeded: the port the write sequence opens is known.
-    bool m_portConfigured = false;
+    // Read clicks in their first pause, and whether those are to end as Stop.
+    int m_readClicksPausing = 0;
+    bool m_stopPausingClicks = false;
     bool m_portLost = false;
-    // The running read's port choice is not in the settings file.
+    // The running sequence's port choice is not in the settings file.
     bool m_choiceNotStored = false;
+    std::optional<CommSettings> m_portUsed;
     QMetaObject::Connection m_lostConnection;
 };
 

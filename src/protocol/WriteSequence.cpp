@@ -3,6 +3,7 @@
 #include "ReceiveHandler.h"
 #include "SequenceView.h"
 #include "SerialComm.h"
+#include "Start.h"
 #include "TrackerSession.h"
 #include "WaitMs.h"
 #include "WriteChecks.h"
@@ -37,15 +38,18 @@ SequenceResult TrackerSession::writeClicked()
     m_view.setReadEnabled(false);
     m_view.setWriteEnabled(false);
 
-    // The write opens the port that the last read configured; before any read there
-    // is none.
-    if (!m_portConfigured)
-        return endWrite(QStringLiteral("No port to write to yet: click Read Config first."),
-                        {Outcome::PortUnavailable});
-    // Checked before the port is opened: a refused write neither touches the tracker
-    // nor raises the port's control lines.
+    // Checked before the port is chosen or opened: a refused write neither touches
+    // the tracker nor raises the port's control lines, and stores no choice.
     if (const auto failed = checkForWrite(m_settings))
         return endWrite(failed->message, {Outcome::CheckFailed, failed->field});
+    // The port the box shows, as a read takes it; the write itself sends no
+    // handshake, so the port is only configured and opened.
+    const auto portSettings = takePortChoice();
+    if (!portSettings)
+        return endWrite(m_view.status(), {Outcome::PortUnavailable});
+    const StartResult configured = configurePort(m_comm, *portSettings, startHooks());
+    if (!configured.ok)
+        return endWrite(configured.message, {Outcome::PortUnavailable});
     const QVector<PlannedCommand> plan = planWrite(m_settings);
     if (!m_comm.open())
         return endWrite(
@@ -56,6 +60,7 @@ SequenceResult TrackerSession::writeClicked()
     // one or a stray line during a read.
     m_receiver.WriteAck = false;
 
+    // From the first send on, a write that ends early may have changed some settings.
     for (int i = 0; i < plan.size(); ++i) {
         m_view.showProgress(i, plan.size());
         bool sent = true;
@@ -63,14 +68,20 @@ SequenceResult TrackerSession::writeClicked()
             sent = sent && m_comm.send(output);
         if (sent)
             WaitMs(plan[i].pauseMs);
+        else
+            WaitMs(0); // a device lost during the send tells so in an event still to come
         if (!m_comm.isOpen()) {
             if (m_portLost)
-                return endWrite(portLostText(), {Outcome::PortLost});
-            return endWrite(QStringLiteral("Write stopped: the port was closed."),
-                            {Outcome::Stopped});
+                return endWriteEarly(
+                    QStringLiteral("Write cut short: %1 was lost.").arg(portLabel()),
+                    Outcome::PortLost);
+            return endWriteEarly(QStringLiteral("Write stopped: the port was closed."),
+                                 Outcome::Stopped);
         }
         if (!sent)
-            return endWrite(m_comm.errorString(), {Outcome::PortStalled});
+            return endWriteEarly(
+                QStringLiteral("Write cut short: %1 stopped taking bytes.").arg(portLabel()),
+                Outcome::PortStalled);
     }
     m_view.showProgress(plan.size(), plan.size());
 
@@ -80,11 +91,20 @@ SequenceResult TrackerSession::writeClicked()
                     {Outcome::NotAcknowledged}, true);
 }
 
+// A write that ended after commands went out: the cause, and what the tracker holds.
+SequenceResult TrackerSession::endWriteEarly(const QString &cause, Outcome outcome)
+{
+    SequenceResult result{outcome};
+    result.partlyWritten = true;
+    return endWrite(cause + QStringLiteral("\r\n") + PartlyWrittenText, result);
+}
+
 // `finished`: the sequence ran to its end, which also empties the line buffer; a
 // write that stopped early leaves the receive state as it is.
 SequenceResult TrackerSession::endWrite(const QString &status, SequenceResult result, bool finished)
 {
-    m_view.setStatus(status);
+    m_view.setStatus(m_choiceNotStored ? status + QStringLiteral("\r\n") + unstoredChoiceNote()
+                                       : status);
     m_view.setReadEnabled(true);
     m_view.setWriteEnabled(true);
     if (m_comm.isOpen())

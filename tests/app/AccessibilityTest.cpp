@@ -173,10 +173,11 @@ TEST_F(Accessibility, ShortcutsActAsClicksAndOnlyWhileTheButtonCan)
     EXPECT_EQ(w->status(), status);
     press("Ctrl+D");
     EXPECT_EQ(w->status(), QStringLiteral("Default Load Successed"));
-    press("Ctrl+W");
-    EXPECT_EQ(w->status(), QStringLiteral("No port to write to yet: click Read Config first."));
-    press("Ctrl+R"); // no port chosen
-    EXPECT_NE(w->status(), QStringLiteral("No port to write to yet: click Read Config first."));
+    press("Ctrl+W"); // no device for the port: said so, nothing sent
+    EXPECT_TRUE(w->status().startsWith(QLatin1String("COM1 cannot be opened: ")));
+    w->setStatus({});
+    press("Ctrl+R");
+    EXPECT_TRUE(w->status().startsWith(QLatin1String("COM1 cannot be opened: ")));
     EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
     press("Ctrl+Q");
     EXPECT_EQ(questioner.asked.size(), 1);

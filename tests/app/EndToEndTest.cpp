@@ -1,7 +1,9 @@
 // The program's real read and write over a pseudo-terminal to a tracker emulator
 // that reads the wire on its own terms. Time is real here: each write lasts more
 // than 4.6 s, so the cases are few and each checks much.
+#include "ConfigFile.h"
 #include "IniFile.h"
+#include "LoadDefault.h"
 #include "TrackerEmulator.h"
 #include "WindowFixture.h"
 
@@ -244,6 +246,52 @@ TEST_F(EndToEnd, EachFailedCheckLeavesTheTrackerUntouched)
         EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
         EXPECT_FALSE(comm.isOpen());
     }
+}
+
+// Cloning one tracker's settings to another: read the first, pick the second in the
+// port box, write. Every command reaches the second; the first hears nothing more.
+TEST_F(EndToEnd, AWriteGoesToThePortPickedAfterTheRead)
+{
+    start(trickyTracker());
+    TrackerEmulator second(TrackerModel::factory());
+    second.port().nameAs(3, settings.file());
+    read();
+    auto *port = find<QComboBox>("CmbCommPort");
+    port->lineEdit()->selectAll();
+    QTest::keyClicks(port, QStringLiteral("COM3"));
+    click("Command2");
+
+    EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
+    EXPECT_TRUE(tracker->port().received().isEmpty());
+    EXPECT_EQ(second.commands().size(), 19);
+    const TrackerModel source = tracker->model();
+    const TrackerModel copy = second.model();
+    for (int line : TrackerModel::lineNumbers().mid(1)) // all but the version
+        EXPECT_EQ(copy.value(line), source.value(line)) << "line " << line;
+    EXPECT_EQ(port->currentText(), QStringLiteral("COM3"));
+    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM3"));
+    EXPECT_FALSE(comm.isOpen());
+}
+
+// A file opened in a fresh window is written at once: no read first, no handshake.
+TEST_F(EndToEnd, AFileOpenedInAFreshWindowIsWrittenAtOnce)
+{
+    ConfigFile file;
+    loadDefaults(file.settings);
+    file.settings.setText(Field::Callsign, QStringLiteral("CLONE"));
+    const QString path = settings.folder() + QStringLiteral("/clone.json");
+    ASSERT_FALSE(writeConfigFile(path, file));
+    start(TrackerModel::factory());
+    files.nextFile = path;
+    click("OpenFile");
+    click("Command2");
+
+    EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
+    const QVector<TrackerCommand> commands = tracker->commands();
+    ASSERT_EQ(commands.size(), 19);
+    EXPECT_EQ(commands.first().kind, TrackerCommand::Kind::Write);
+    EXPECT_TRUE(tracker->model().value(1).startsWith("CLONE "));
+    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM2"));
 }
 
 TEST_F(EndToEnd, NoAcknowledgementIsAFailedWrite)

@@ -6,11 +6,13 @@
 #include "QtPrinters.h"
 #include "ReceiveHandler.h"
 #include "TrackerEmulator.h"
+#include "TrackerSession.h"
 #include "WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -106,6 +108,8 @@ TEST_F(Faults, TheDeviceVanishingDuringAReadAndComingBack)
     expectReadAndWriteWork();
 }
 
+// The write cut short says what the tracker may now hold, within the status line's
+// two lines.
 TEST_F(Faults, TheDeviceVanishingDuringAWriteAndComingBack)
 {
     plugIn();
@@ -114,7 +118,15 @@ TEST_F(Faults, TheDeviceVanishingDuringAWriteAndComingBack)
     ASSERT_EQ(w->status(), ReadDone);
     QTimer::singleShot(1000, [this] { tracker->port().unplug(); });
     EXPECT_TRUE(respondsDuring("Command2"));
-    EXPECT_TRUE(w->status().contains(QLatin1String("was lost"))) << w->status().toStdString();
+    EXPECT_EQ(w->status(), QStringLiteral("Write cut short: COM2 was lost.\r\n") +
+                               TrackerSession::PartlyWrittenText);
+    auto *statusLine = find<QLabel>("Label19");
+    const QRect room = statusLine->contentsRect();
+    EXPECT_LE(
+        statusLine->fontMetrics()
+            .boundingRect(room, Qt::TextWordWrap | statusLine->alignment(), statusLine->text())
+            .height(),
+        room.height());
     EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
 
     plugIn();

@@ -152,14 +152,20 @@ TEST_F(SilentTracker, APortBoxThatDoesNotStartWithComIsReplacedByCom1)
     EXPECT_TRUE(tracker.received().startsWith("@SETUP"));
 }
 
-TEST_F(SilentTracker, AWriteBeforeAnyReadSendsNothing)
+// A write takes the port box's choice as a read does, stored and then opened, with no
+// read before it; a name with no device is said so, and nothing goes anywhere.
+TEST_F(SilentTracker, AWriteToANameWithNoDeviceSaysSoAndSendsNothing)
 {
+    w->setPortText(QStringLiteral("COM9"));
     click("Command0"); // Load Default enables Write Config
     click("Command2");
-    EXPECT_EQ(w->status(), QStringLiteral("No port to write to yet: click Read Config first."));
+    EXPECT_TRUE(w->status().startsWith(QLatin1String("COM9 cannot be opened: ")))
+        << w->status().toStdString();
+    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM9"));
     EXPECT_TRUE(button("Command1")->isEnabled());
     EXPECT_TRUE(button("Command2")->isEnabled());
     EXPECT_TRUE(tracker.received().isEmpty());
+    EXPECT_FALSE(comm.isOpen());
 }
 
 // The file is a folder here, so it holds no [Ports] entry either: the read gets as far

@@ -1,3 +1,4 @@
+#include "Shutdown.h"
 #include "FakeTracker.h"
 #include "IniFile.h"
 #include "WindowFixture.h"
@@ -6,6 +7,7 @@
 #include <QSerialPort>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace rq817;
@@ -126,53 +128,137 @@ TEST_F(Shutdown, ExitDuringAReadSendsItsTwoExitsOnThatPortAndTheReadSaysNoMore)
     EXPECT_FALSE(comm.isOpen());
 }
 
-TEST_F(Shutdown, ExitDuringAWriteEndsItWithoutAnotherCommand)
+// Closing during a read stops the read first; the question comes once it has ended.
+TEST_F(Shutdown, ExitDuringAReadOrClosingDuringOneStopsTheReadFirst)
 {
+    questioner.answers = {false};
     window->setPortText(QStringLiteral("COM3"));
-    QTimer::singleShot(
-        700, [this] { QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton); });
-    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton); // a read, stopped
-    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton);
-    tracker.clearReceived();
+    qsizetype setupsWhenClosed = -1;
+    QTimer::singleShot(1200, [&] { // during the read's attempts
+        EXPECT_FALSE(window->close());
+        setupsWhenClosed = comm.commands.size();
+        EXPECT_TRUE(questioner.asked.isEmpty());
+    });
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
 
-    questioner.answers = {true};
-    QTimer::singleShot(1000, [this] { clickExit(); }); // during the write's pauses
-    comm.commands.clear();
-    QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
-
-    expectEndsWithTwoExits(tracker, "@01");
-    // Not even tried on the closed port: the write ended with the exit.
-    QByteArrayList tried;
-    for (const auto &c : comm.commands)
-        tried << c.bytes;
-    ASSERT_GE(tried.size(), 3);
-    EXPECT_EQ(tried.mid(tried.size() - 2), QByteArrayList({"@EXIT", "@EXIT"}));
-    EXPECT_LT(tried.size(), 19);
-    EXPECT_EQ(programEnded, 1);
+    EXPECT_EQ(questioner.asked, QStringList({"Are you Exit ?"}));
+    EXPECT_GE(setupsWhenClosed, 1);
+    EXPECT_EQ(comm.commands.size(), setupsWhenClosed) << "nothing sent after closing";
+    ASSERT_TRUE(tracker.waitForBytes(int(6 * setupsWhenClosed), seconds(2)));
+    EXPECT_EQ(tracker.received(), QByteArray("@SETUP").repeated(setupsWhenClosed));
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_EQ(window->status(), ConnectionText);
+    EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(comm.isOpen());
+    EXPECT_EQ(programEnded, 0);
 }
 
-// Before any read has stored a port, the exit goes to the port box's choice, as a
-// read would, and stores it.
-TEST(ShutdownBeforeAnyRead, UsesThePortBoxChoice)
+// Exit and closing never cut a write: the status line says that they wait, all 19
+// commands go out, and only then comes the question, with the write's result still
+// in view. A write needs no read before it.
+TEST_F(Shutdown, ExitDuringAWriteAndClosingDuringOneWaitForItsEndThenAsk)
 {
     const struct
     {
-        const char *portBox;
-        int trackerPort;
-    } cases[] = {{"COM3", 3}, {"", 1}, {"com3", 1}};
+        const char *name;
+        std::function<void()> ask;
+        const char *waiting;
+        const char *question;
+        bool answer;
+    } cases[] = {
+        {"closing answered No", [this] { EXPECT_FALSE(window->close()); },
+         "Closing waits for the write to end.", "Are you Exit ?", false},
+        {"Exit answered Yes", [this] { clickExit(); }, "Exit waits for the write to end.",
+         "Areyou EXIT) ?", true},
+    };
+    window->setPortText(QStringLiteral("COM3"));
+    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton);
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        tracker.clearReceived();
+        comm.commands.clear();
+        questioner.asked.clear();
+        questioner.answers = {c.answer};
+        QString shownWhileWaiting;
+        QStringList askedWhileWriting;
+        QTimer::singleShot(1000, [&] { // during the write's pauses
+            c.ask();
+            shownWhileWaiting = window->status();
+            askedWhileWriting = questioner.asked;
+        });
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+
+        EXPECT_EQ(shownWhileWaiting, QStringLiteral("Writing ...... \r\n") + c.waiting);
+        EXPECT_TRUE(askedWhileWriting.isEmpty());
+        EXPECT_EQ(questioner.asked, QStringList({QLatin1String(c.question)}));
+        QByteArrayList sent;
+        for (const auto &command : comm.commands)
+            sent << command.bytes.left(3);
+        ASSERT_GE(sent.size(), 19);
+        EXPECT_EQ(sent.first(), QByteArray("@01"));
+        EXPECT_EQ(sent[18], QByteArray("@20")) << "the write ran to its end";
+        EXPECT_EQ(window->status(),
+                  QStringLiteral("Write failure , Please try again !\r\n") + ConnectionText);
+        EXPECT_FALSE(comm.isOpen());
+        EXPECT_EQ(programEnded, c.answer ? 1 : 0);
+    }
+    expectEndsWithTwoExits(tracker, "@01");
+    EXPECT_EQ(comm.commands.size(), 21);
+}
+
+// Exit within the read's first pause stops the read before anything is opened.
+TEST_F(Shutdown, ExitJustAfterReadConfigStopsTheReadBeforeItBegins)
+{
+    questioner.answers = {false};
+    window->setPortText(QStringLiteral("COM3"));
+    QTimer::singleShot(20, [this] { clickExit(); });
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(questioner.asked, QStringList({"Areyou EXIT) ?"}));
+    EXPECT_EQ(comm.opens, 1) << "the exit's own opening only";
+    EXPECT_TRUE(tracker.received().isEmpty());
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_FALSE(comm.isOpen());
+    EXPECT_EQ(programEnded, 0);
+}
+
+// With no port stored and none used in this run, the user never chose a device to
+// tell: Exit and closing ask their question and open nothing, whatever the port box
+// shows.
+TEST(ShutdownBeforeAnyPortIsChosen, AsksAndOpensNothing)
+{
+    for (const char *portBox : {"COM3", "", "com3"}) {
+        SCOPED_TRACE(portBox);
         WindowFixture f;
         FakeTracker tracker;
-        tracker.nameAs(c.trackerPort, f.settings.file());
-        f.questioner.answers = {true};
-        f.open().setPortText(QLatin1String(c.portBox));
+        tracker.nameAs(3, f.settings.file());
+        tracker.nameAs(1, f.settings.file());
+        f.questioner.answers = {false, true};
+        f.open().setPortText(QLatin1String(portBox));
+        EXPECT_FALSE(f.window->close());
         QTest::mouseClick(f.find<QPushButton>("Command3"), Qt::LeftButton);
-        ASSERT_TRUE(tracker.waitForBytes(10, seconds(2))) << c.portBox;
-        EXPECT_EQ(tracker.received(), QByteArray("@EXIT@EXIT")) << c.portBox;
-        EXPECT_EQ(ReadINI("RUDEdar", "par5", f.settings.file()), portName(c.trackerPort));
+        EXPECT_EQ(f.questioner.asked, QStringList({"Are you Exit ?", "Areyou EXIT) ?"}));
         EXPECT_EQ(f.programEnded, 1);
+        EXPECT_EQ(f.comm.opens, 0);
+        EXPECT_TRUE(tracker.received().isEmpty());
+        EXPECT_TRUE(ReadINI("RUDEdar", "par5", f.settings.file()).isEmpty());
     }
+}
+
+// A read or write whose port choice could not be stored still used a port the user
+// chose: the exit tells that one.
+TEST(ShutdownWithAChoiceNotStored, TellsThePortThisRunUsed)
+{
+    TempSettings settings;
+    FakeTracker tracker;
+    tracker.nameAs(3, settings.file());
+    StampedComm comm([&](int n) { return devicePathForPort(n, settings.file()); });
+    ScriptedQuestioner questioner;
+    questioner.answers = {true};
+    EXPECT_TRUE(runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3")},
+                            ExitQuestion));
+    ASSERT_TRUE(tracker.waitForBytes(10, seconds(2)));
+    EXPECT_EQ(tracker.received(), QByteArray("@EXIT@EXIT"));
+    EXPECT_FALSE(comm.isOpen());
 }
 
 TEST(ShutdownWithoutSettings, EndsOnYesWithoutSendingAnything)

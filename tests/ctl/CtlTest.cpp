@@ -12,6 +12,7 @@
 #include "SettingsTable.h"
 #include "TempSettings.h"
 #include "TrackerEmulator.h"
+#include "TrackerSession.h"
 
 #include <QFile>
 #include <QProcess>
@@ -176,6 +177,7 @@ TEST_F(Ctl, WhatCannotBeUsedEndsWithItsOwnStatus)
         const Ended run = ctl(c.arguments);
         EXPECT_EQ(run.status, code(c.status));
         EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(TrackerSession::PartlyWrittenText)) << "nothing was sent";
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_TRUE(tracker.port().received().isEmpty());
@@ -323,7 +325,8 @@ TEST_F(CtlTracker, AWriteWithoutAcknowledgementSaysSo)
 }
 
 // Ctrl+C stops a read or a write where it stands: the program ends by itself with
-// its own status, and the port it had open is closed, its lock file gone.
+// its own status, and the port it had open is closed, its lock file gone. A write
+// stopped after its first command says once what the tracker may hold.
 TEST_F(CtlTracker, CtrlCStopsAReadOrAWriteAndClosesThePort)
 {
     tracker.port().nameAs(1, environment.file());
@@ -336,10 +339,13 @@ TEST_F(CtlTracker, CtrlCStopsAReadOrAWriteAndClosesThePort)
         QStringList arguments;
         QString says;
     } cases[] = {
-        {"a read", {"read", "--port", "COM1"}, "Interrupted: the read was stopped"},
+        {"a read",
+         {"read", "--port", "COM1"},
+         "Interrupted: the read was stopped and the port closed.\n"},
         {"a write",
          {"write", settingsFile(QStringLiteral("d.json")), "--port", "COM1"},
-         "Interrupted: the write was stopped"},
+         "Interrupted: the write was stopped and the port closed. " +
+             TrackerSession::PartlyWrittenText + '\n'},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,7 +357,8 @@ TEST_F(CtlTracker, CtrlCStopsAReadOrAWriteAndClosesThePort)
         ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
         const Ended run = finish(process, seconds(5));
         EXPECT_EQ(run.status, code(ExitStatus::Interrupted));
-        EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(c.says)) << run.err.toStdString();
+        EXPECT_LE(run.err.count(TrackerSession::PartlyWrittenText), 1);
         EXPECT_FALSE(QFile::exists(lockFile));
         EXPECT_LT(tracker.commands().size(), 19);
     }

@@ -19,8 +19,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
 
 using namespace rq817;
 using namespace rq817::sim;
@@ -64,10 +66,15 @@ public:
 
     bool send(const QByteArray &bytes) override
     {
+        if (beforeSend)
+            std::exchange(beforeSend, nullptr)();
         if (stallFrom >= 0 && sends++ >= stallFrom)
             return false;
         return StampedComm::send(bytes);
     }
+
+    // Runs once, as the next send begins.
+    std::function<void()> beforeSend;
     QString errorString() const override
     {
         return stallFrom >= 0 && sends > stallFrom ? Stalled : StampedComm::errorString();
@@ -367,7 +374,8 @@ TEST_F(Session, ASendThatStallsEndsTheSequenceSayingSo)
     comm.commands.clear();
     comm.stallAfter(3);
     EXPECT_EQ(session->writeClicked().outcome, Outcome::PortStalled);
-    EXPECT_EQ(view.status(), StallingComm::Stalled);
+    EXPECT_EQ(view.status(), QStringLiteral("Write cut short: COM2 stopped taking bytes.\r\n") +
+                                 TrackerSession::PartlyWrittenText);
     EXPECT_EQ(comm.commands.size(), 3);
     EXPECT_FALSE(comm.isOpen());
     EXPECT_TRUE(view.writeEnabled());
@@ -386,12 +394,104 @@ namespace {
 TEST_F(Session, APortThatCannotBeUsedIsReportedAsSuch)
 {
     start();
-    EXPECT_EQ(session->writeClicked().outcome, Outcome::PortUnavailable); // no read yet
-    view.setPortText(QStringLiteral("COM9"));                             // no device entered
-    EXPECT_EQ(session->readClicked().outcome, Outcome::PortUnavailable);
-    view.setPortText(QStringLiteral("/dev/rq817-none"));
-    EXPECT_EQ(session->readClicked().outcome, Outcome::PortUnavailable);
+    loadDefaults(settings);
+    for (const char *port : {"COM9" /* no device entered */, "/dev/rq817-none"}) {
+        SCOPED_TRACE(port);
+        view.setPortText(QLatin1String(port));
+        EXPECT_EQ(session->readClicked().outcome, Outcome::PortUnavailable);
+        view.setPortText(QLatin1String(port));
+        const SequenceResult write = session->writeClicked();
+        EXPECT_EQ(write.outcome, Outcome::PortUnavailable);
+        EXPECT_FALSE(write.partlyWritten);
+        EXPECT_FALSE(view.status().contains(TrackerSession::PartlyWrittenText));
+        EXPECT_TRUE(view.writeEnabled());
+    }
+    EXPECT_EQ(view.status(), QStringLiteral("/dev/rq817-none does not exist."));
     EXPECT_TRUE(tracker.port().received().isEmpty());
+}
+
+// The write goes to the port the view shows now, not to the one read last, and needs
+// no read before it: the tracker read is left alone.
+TEST_F(Session, AWriteGoesToThePortShownNotToTheOneRead)
+{
+    TrackerEmulator second;
+    second.port().nameAs(3, portsFile);
+    start();
+    read();
+    tracker.clear();
+    loadDefaults(settings);
+    settings.setText(Field::Callsign, QStringLiteral("SECOND"));
+    view.setPortText(QStringLiteral("COM3"));
+    EXPECT_EQ(session->writeClicked().outcome, Outcome::Done);
+    EXPECT_EQ(view.status(), QStringLiteral("Write successful !"));
+    EXPECT_TRUE(tracker.port().received().isEmpty());
+    EXPECT_EQ(second.commands().size(), 19);
+    EXPECT_EQ(second.model().value(1), QByteArray("SECOND9"));
+    EXPECT_EQ(second.port().lineSettings(), QStringLiteral("9600,n,8,1"));
+    EXPECT_EQ(ReadINI(QStringLiteral("RUDEdar"), QStringLiteral("par5"), file),
+              QStringLiteral("COM3"));
+    EXPECT_EQ(session->portUsed()->port, QStringLiteral("COM3"));
+}
+
+// A core that has never read writes at once, to a port named or typed as a device.
+TEST_F(Session, AFreshCoreWritesAtOnce)
+{
+    start();
+    loadDefaults(settings);
+    for (const QString &port : {QStringLiteral("COM2"), tracker.devicePath()}) {
+        SCOPED_TRACE(port.toStdString());
+        tracker.clear();
+        view.setPortText(port);
+        EXPECT_EQ(session->writeClicked().outcome, Outcome::Done);
+        EXPECT_EQ(view.status(), QStringLiteral("Write successful !"));
+        EXPECT_EQ(view.portText(), QStringLiteral("COM2"));
+        const QVector<TrackerCommand> commands = tracker.commands();
+        ASSERT_EQ(commands.size(), 19);
+        EXPECT_EQ(commands.first().kind, TrackerCommand::Kind::Write) << "no handshake first";
+    }
+}
+
+// A write cut after its first command says that the tracker may hold a mix of old and
+// new settings; one that ends before it says nothing of the kind.
+TEST_F(Session, AWriteCutShortSaysWhatTheTrackerMayHold)
+{
+    start();
+    loadDefaults(settings);
+    const struct
+    {
+        const char *name;
+        std::function<void()> during; // 700 ms into the write; the unplug comes last
+        Outcome outcome;
+        QString cause;
+    } cases[] = {
+        {"the port closed under it", [this] { comm.close(); }, Outcome::Stopped,
+         QStringLiteral("Write stopped: the port was closed.")},
+        // The loss is seen inside the send, where the port's events wait until it ends.
+        {"the device unplugged as a command goes out",
+         [this] {
+             comm.beforeSend = [this] {
+                 tracker.port().unplug();
+             };
+         },
+         Outcome::PortLost, QStringLiteral("Write cut short: COM2 was lost.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTimer::singleShot(700, c.during);
+        const SequenceResult result = session->writeClicked();
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_TRUE(result.partlyWritten);
+        EXPECT_EQ(view.status(),
+                  c.cause + QStringLiteral("\r\n") + TrackerSession::PartlyWrittenText);
+        EXPECT_FALSE(comm.isOpen());
+        EXPECT_TRUE(view.writeEnabled());
+    }
+
+    settings.setText(Field::Callsign, QStringLiteral("AB"));
+    const SequenceResult refused = session->writeClicked();
+    EXPECT_EQ(refused.outcome, Outcome::CheckFailed);
+    EXPECT_FALSE(refused.partlyWritten);
+    EXPECT_EQ(view.status(), QStringLiteral("Callsigh must be more than three character"));
 }
 
 } // namespace

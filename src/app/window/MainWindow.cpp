@@ -648,8 +648,10 @@ void MainWindow::onReadClicked()
         return;
     const QPointer<QWidget> focused = focusWidget();
     const SequenceResult result = m_core->read();
-    if (!starting)
+    if (!starting) {
+        runPendingShutdown();
         return;
+    }
     // A reply that came only in part has replaced values all the same.
     if (result.outcome == Outcome::Done || !sameValues(*this, m_history->current()))
         m_history->filled(*this, ValuesOrigin::read(portText(), QDateTime::currentDateTime()));
@@ -657,12 +659,13 @@ void MainWindow::onReadClicked()
     if (result.outcome == Outcome::Done)
         sayBackup();
     afterSequence(focused);
+    runPendingShutdown();
 }
 
 void MainWindow::onWriteClicked()
 {
     finishStartup();
-    const QPointer<QWidget> focused = focusWidget();
+    QPointer<QWidget> focused = focusWidget();
     const SequenceResult result = m_core->write();
     if (result.outcome == Outcome::Done) {
         ValuesOrigin origin = m_history->origin();
@@ -675,12 +678,11 @@ void MainWindow::onWriteClicked()
         // The value to mend gets the keyboard; the option group's first button stands
         // for the group.
         QWidget *control = m_fields[indexOf(*result.field)];
-        if (control && control->isEnabled()) {
-            afterSequence(control);
-            return;
-        }
+        if (control && control->isEnabled())
+            focused = control;
     }
     afterSequence(focused);
+    runPendingShutdown();
 }
 
 // The keyboard goes back where it was: a button disabled while it had it passed it on
@@ -903,34 +905,82 @@ void MainWindow::setTitleLook(const QColor &colour, bool underline)
     m_title->setFont(font);
 }
 
-bool MainWindow::confirmShutdown(const QString &question)
+// `resultShown`: a result the status line keeps in view while the question is open.
+bool MainWindow::confirmShutdown(const QString &question, const QString &resultShown)
 {
-    if (m_shuttingDown)
+    if (m_shuttingDown || !mayReplaceHandEdits())
         return false;
     finishStartup();
     m_shuttingDown = true;
-    const bool end =
-        runShutdown({m_core->comm(), m_services.settingsFile, m_core->session().startHooks(),
-                     m_services.questioner, portText()},
-                    question);
+    StartHooks hooks = m_core->session().startHooks();
+    if (!resultShown.isEmpty()) {
+        hooks.showStatus = [this, resultShown](const QString &text) {
+            setStatus(resultShown.contains(QLatin1String("\r\n"))
+                          ? resultShown
+                          : resultShown + QStringLiteral("\r\n") + text);
+        };
+    }
+    const bool end = runShutdown({m_core->comm(), m_services.settingsFile, hooks,
+                                  m_services.questioner, m_core->session().portUsed()},
+                                 question);
     m_shuttingDown = false;
     return end;
 }
 
-void MainWindow::onExitClicked()
+// Exit and closing run inside the waits of a running read or write, which goes on
+// only once they return: they cannot wait for it there. A write is never cut, so
+// the question waits for its end; a read is stopped first. Returns whether the
+// shutdown was put off.
+bool MainWindow::deferShutdown(const QString &question)
 {
-    if (!confirmShutdown(ExitQuestion))
+    TrackerSession &session = m_core->session();
+    if (session.idle())
+        return false;
+    if (!m_pendingShutdown) {
+        const bool writing = session.task() == TrackerSession::Task::Write;
+        m_pendingShutdown = PendingShutdown{question, writing};
+        if (writing) {
+            setStatus(status().section(QLatin1String("\r\n"), 0, 0) + QStringLiteral("\r\n") +
+                      (question == ExitQuestion
+                           ? QStringLiteral("Exit waits for the write to end.")
+                           : QStringLiteral("Closing waits for the write to end.")));
+        }
+    }
+    session.stopRead();
+    return true;
+}
+
+// The last step of the read's and the write's click handlers: a shutdown put off
+// while the sequence ran is asked now. A Stop click that ends while its read still
+// runs underneath leaves it to that read's handler.
+void MainWindow::runPendingShutdown()
+{
+    if (!m_pendingShutdown || !m_core->session().idle())
         return;
+    const PendingShutdown pending = *std::exchange(m_pendingShutdown, std::nullopt);
+    if (confirmShutdown(pending.question, pending.afterWrite ? status() : QString()))
+        endNow();
+}
+
+void MainWindow::endNow()
+{
     m_ended = true;
     hide();
     if (m_services.endProgram)
         m_services.endProgram();
 }
 
+void MainWindow::onExitClicked()
+{
+    if (deferShutdown(ExitQuestion) || !confirmShutdown(ExitQuestion))
+        return;
+    endNow();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Exit answered Yes has asked already; the window only goes away.
-    if (m_ended || confirmShutdown(CloseQuestion)) {
+    if (m_ended || (!deferShutdown(CloseQuestion) && confirmShutdown(CloseQuestion))) {
         m_ended = true;
         event->accept();
         if (m_services.endProgram)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -136,7 +137,10 @@ private:
     void saveSettingsFile(const QString &suggestedName);
     void openSettingsFile();
     QString fileFolder() const;
-    bool confirmShutdown(const QString &question);
+    bool confirmShutdown(const QString &question, const QString &resultShown = {});
+    bool deferShutdown(const QString &question);
+    void runPendingShutdown();
+    void endNow();
     void updatePortDevice();
     void setTitleLook(const QColor &colour, bool underline);
 
@@ -177,6 +181,14 @@ private:
     bool m_backupFailureSaid = false;
     bool m_shuttingDown = false;
     bool m_ended = false;
+    // Exit or closing asked for while a read or write ran: the click handler of that
+    // sequence asks once it has ended, as a handler running inside its waits cannot.
+    struct PendingShutdown
+    {
+        QString question;
+        bool afterWrite;
+    };
+    std::optional<PendingShutdown> m_pendingShutdown;
 };
 
 } // namespace rq817
