@@ -66,7 +66,7 @@ protected:
     void read()
     {
         click("Command1");
-        ASSERT_EQ(w->status(), QStringLiteral("Connection is successful\r\nRead successfully"));
+        ASSERT_TRUE(readSucceeded(w->status()));
         tracker->clear();
         comm.commands.clear();
     }
@@ -135,7 +135,7 @@ TEST_F(EndToEnd, ADevicePathTypedIntoThePortBoxIsReadUnderItsNewName)
     auto *port = find<QComboBox>("CmbCommPort");
     QTest::keyClicks(port, tracker->devicePath());
     click("Command1");
-    EXPECT_EQ(w->status(), QStringLiteral("Connection is successful\r\nRead successfully"));
+    EXPECT_TRUE(readSucceeded(w->status()));
     EXPECT_EQ(port->currentText(), QStringLiteral("COM2"));
     EXPECT_EQ(ReadINI("Ports", "COM2", settings.file()), tracker->devicePath());
     EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM2"));

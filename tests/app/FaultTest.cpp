@@ -29,8 +29,6 @@ using namespace std::chrono;
 
 namespace {
 
-const QString ReadDone = QStringLiteral("Connection is successful\r\nRead successfully");
-
 QByteArray randomBytes(qsizetype size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -85,7 +83,7 @@ protected:
         SCOPED_TRACE("read and write afterwards");
         tracker->clear();
         click("Command1");
-        EXPECT_EQ(w->status(), ReadDone);
+        EXPECT_TRUE(readSucceeded(w->status()));
         click("Command0");
         click("Command2");
         EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
@@ -115,7 +113,7 @@ TEST_F(Faults, TheDeviceVanishingDuringAWriteAndComingBack)
     plugIn();
     openWindow();
     click("Command1");
-    ASSERT_EQ(w->status(), ReadDone);
+    ASSERT_TRUE(readSucceeded(w->status()));
     QTimer::singleShot(1000, [this] { tracker->port().unplug(); });
     EXPECT_TRUE(respondsDuring("Command2"));
     EXPECT_EQ(w->status(), QStringLiteral("Write cut short: COM2 was lost.\r\n") +

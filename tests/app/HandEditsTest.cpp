@@ -156,7 +156,7 @@ TEST_F(HandEditsWithTracker, AReadAfterLoadDefaultAsksNothingAndItsModeRulesTheB
     click("Command0");
     ASSERT_FALSE(w->isEnabled(Field::LowSpeed));
     click("Command1");
-    ASSERT_TRUE(w->status().startsWith(QStringLiteral("Connection is successful")));
+    ASSERT_TRUE(readSucceeded(w->status()));
     EXPECT_TRUE(questioner.asked.isEmpty());
     EXPECT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
     for (Field f : SmartBeaconingFields)

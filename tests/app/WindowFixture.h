@@ -79,6 +79,16 @@ private:
     std::shared_future<void> m_released;
 };
 
+// The status line of a read that succeeded; the end of its last line may name the
+// backup the read was kept in.
+inline ::testing::AssertionResult readSucceeded(const QString &status)
+{
+    const QString done = QStringLiteral("Connection is successful\r\nRead successfully");
+    if (status == done || status.startsWith(done + QStringLiteral(" (kept as ")))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the status line reads: " << status.toStdString();
+}
+
 // A window wired as the program wires it, with its own settings folder, a scripted
 // questioner and a device list of the test's choosing. Create the window after the
 // test has prepared the settings file and the trackers.
