@@ -35,7 +35,8 @@ const QString Description = QStringLiteral(
     "  ports               the ports COM1 to COM16, their devices, and whether they can be\n"
     "                      used now\n"
     "  read [-o FILE]      reads the tracker's settings into a settings file (to standard\n"
-    "                      output without -o); restart the tracker when asked\n"
+    "                      output without -o); restart the tracker when asked; every\n"
+    "                      read is kept in the backups folder too\n"
     "  write FILE          writes the settings of a file to the tracker (about 5 seconds)\n"
     "  defaults [-o FILE]  the factory settings as a settings file\n"
     "  show FILE           the settings of a file as a table\n"
@@ -199,12 +200,19 @@ ExitStatus readCommand(const Invocation &run)
     }
     nameNewDevices(c);
     Tracker t(c, false, run.port);
+    t.core.keepBackupsIn(c.backupFolder);
     const SequenceResult result = t.run([&t] { return t.core.read(); });
     const ExitStatus status = t.exitStatus(
         result, QStringLiteral("Interrupted: the read was stopped and the port closed."));
     if (status != ExitStatus::Success)
         return status;
     t.view.finish();
+    // As in the window, and whether or not -o was given: a read the user restarted the
+    // tracker for is never lost. A backup that fails is said; the read still counts.
+    if (const BackupResult &backup = t.core.lastBackup(); !backup.path.isEmpty())
+        t.view.say(QStringLiteral("Kept as %1").arg(backup.path));
+    else if (!backup.error.isEmpty())
+        t.view.say(QStringLiteral("No backup kept: %1").arg(backup.error));
     return save(t.core.config(t.received.version()), run.output, c);
 }
 

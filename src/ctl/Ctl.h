@@ -15,9 +15,10 @@ struct CtlContext
 {
     QString settingsFile; // the INI file: ports and the port used last
     const SerialDeviceLister &devices;
-    QTextStream &out; // settings files, tables, the port list
-    QTextStream &err; // status texts, errors, progress
-    bool terminal;    // err is a terminal: progress is drawn there
+    QTextStream &out;       // settings files, tables, the port list
+    QTextStream &err;       // status texts, errors, progress
+    bool terminal;          // err is a terminal: progress is drawn there
+    QString backupFolder{}; // where every read is kept as well; empty keeps none
 };
 
 // Runs the command line (the program's name first) and tells how it ended.

@@ -1,3 +1,4 @@
+#include "Backups.h"
 #include "ConfigFile.h"
 #include "Ctl.h"
 #include "SerialDevices.h"
@@ -17,7 +18,8 @@ int main(int argc, char *argv[])
     rq817::SystemSerialDevices devices;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const rq817::CtlContext context{rq817::settingsFilePath(), devices, out, err,
-                                    ::isatty(STDERR_FILENO) == 1};
+    const rq817::CtlContext context{
+        rq817::settingsFilePath(), devices, out, err, ::isatty(STDERR_FILENO) == 1,
+        rq817::backupFolderPath()};
     return static_cast<int>(rq817::runCtl(QCoreApplication::arguments(), context));
 }

@@ -1,6 +1,7 @@
 // rq817ctl as a separate process, as a script runs it: its exit status, its output
 // and what a tracker emulator on a pseudo-terminal received. Standard error is no
 // terminal here, so no progress is drawn.
+#include "Backups.h"
 #include "ConfigFile.h"
 #include "ConsoleView.h"
 #include "ExitStatus.h"
@@ -14,6 +15,7 @@
 #include "TrackerEmulator.h"
 #include "TrackerSession.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -279,9 +281,15 @@ TEST_F(CtlTracker, AReadFileWrittenBackAndReadAgainIsTheSame)
     const Ended read = ctl({QStringLiteral("read"), QStringLiteral("-o"), first,
                             QStringLiteral("--port"), QStringLiteral("COM1")});
     ASSERT_EQ(read.status, code(ExitStatus::Success)) << read.err.toStdString();
-    EXPECT_EQ(read.err, QStringLiteral("ComPortCOM1 is Open , Connecting.....\n%1\n"
-                                       "Connection is successful\nRead successfully\n")
-                            .arg(ConsoleView::RestartPrompt));
+    const QStringList backups = QDir(backupFolderPath()).entryList(QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(read.err,
+              QStringLiteral("ComPortCOM1 is Open , Connecting.....\n%1\n"
+                             "Connection is successful\nRead successfully\n"
+                             "Kept as %2\n")
+                  .arg(ConsoleView::RestartPrompt, QDir(backupFolderPath()).filePath(backups[0])));
+    EXPECT_EQ(opened(QDir(backupFolderPath()).filePath(backups[0])).settings.text(Field::Ssid),
+              QStringLiteral("15"));
     EXPECT_TRUE(read.out.isEmpty());
     const ConfigFile file = opened(first);
     EXPECT_EQ(file.trackerVersion, QString::fromLatin1(TrackerModel::NeutralVersion));
