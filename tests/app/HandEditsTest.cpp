@@ -1,5 +1,7 @@
 // Hand edits, the undo history and where the values shown came from.
 #include "ConfigFile.h"
+#include "FakeTracker.h"
+#include "Shutdown.h"
 #include "TrackerEmulator.h"
 #include "WindowFixture.h"
 
@@ -128,6 +130,40 @@ TEST_F(HandEdits, UndoAndRedoTakeBackTypingAndFillsOfTheWholeWindow)
     EXPECT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
     EXPECT_EQ(origin(), QStringLiteral("Factory values, edited"));
     EXPECT_TRUE(w->isWindowModified());
+}
+
+TEST_F(HandEdits, ExitAsksForHandEditsFirstAndThenItsOwnQuestion)
+{
+    click("Command0");
+    typeCallsign(QStringLiteral("AB1X"));
+
+    questioner.answers = {false};
+    click("Command3");
+    EXPECT_EQ(questioner.asked, QStringList{MainWindow::HandEditsQuestion});
+    EXPECT_EQ(programEnded, 0);
+
+    questioner.answers = {true, true};
+    click("Command3");
+    EXPECT_EQ(questioner.asked, (QStringList{MainWindow::HandEditsQuestion,
+                                             MainWindow::HandEditsQuestion, ExitQuestion}));
+    EXPECT_EQ(programEnded, 1);
+}
+
+TEST_F(HandEdits, TheDeviceLabelFollowsAPortThatCouldNotBeOpened)
+{
+    auto tracker = std::make_unique<FakeTracker>();
+    tracker->nameAs(2, settings.file());
+    const QString device = tracker->devicePath();
+    w->setPortText(QStringLiteral("COM2"));
+    const QString before = find<QLabel>("PortDevice")->text();
+    ASSERT_TRUE(before.startsWith(device)) << qPrintable(before);
+
+    tracker.reset(); // the device goes, unseen: no watch tells of it here
+    ASSERT_EQ(find<QLabel>("PortDevice")->text(), before);
+    click("Command0");
+    click("Command2");
+    EXPECT_TRUE(w->status().contains(QLatin1String("cannot be opened"))) << qPrintable(w->status());
+    EXPECT_EQ(find<QLabel>("PortDevice")->text(), device + QStringLiteral(" (not present)"));
 }
 
 namespace {

@@ -61,10 +61,6 @@ void appendKeepingText(QComboBox *box, const QStringList &items)
     }
 }
 
-const QString HandEditsQuestion =
-    QStringLiteral("The settings shown were changed by hand and are neither written nor saved. "
-                   "Replace them?");
-
 // What a screen reader calls a field: its caption, with the frame where the caption
 // alone says nothing ("Beep Enable", not "Enable").
 QString spokenName(const FieldRow &field)

@@ -36,6 +36,11 @@ class MainWindow : public QWidget, public WindowControls, public ReceiveView
     Q_OBJECT
 public:
     static inline const QString Title = QStringLiteral("RQ817 APRS Tracker Config");
+    // Asked before a read, Load Default, a file opened, Exit or closing replaces or drops
+    // values changed by hand.
+    static inline const QString HandEditsQuestion =
+        QStringLiteral("The settings shown were changed by hand and are neither written nor "
+                       "saved. Replace them?");
 
     struct Services
     {
