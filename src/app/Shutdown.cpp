@@ -17,18 +17,18 @@ const QByteArray ExitCommand = QByteArrayLiteral("@EXIT");
 bool runShutdown(const ShutdownContext &context, const QString &question)
 {
     SerialComm &comm = context.comm;
-    const bool heldByTask = comm.isOpen();
+    // The port this run talked to, before the one stored last: another window or
+    // rq817ctl may have stored another tracker's port since.
     StartResult started;
-    if (!ReadINI(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty())
-        started = START(comm, context.settingsFile, context.hooks);
-    else if (context.portUsed)
+    if (context.portUsed)
         started = START(comm, *context.portUsed, context.hooks);
+    else if (!ReadINI(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty())
+        started = START(comm, context.settingsFile, context.hooks);
     if (!started.ok && !started.message.isEmpty() && context.hooks.showStatus)
         context.hooks.showStatus(started.message);
 
     if (!context.questioner.askYesNo(question)) {
-        if (!heldByTask)
-            comm.close();
+        comm.close();
         return false;
     }
 

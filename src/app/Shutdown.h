@@ -19,19 +19,18 @@ struct ShutdownContext
     QString settingsFile;
     StartHooks hooks; // receive mode reset and status line, as for any START
     Questioner &questioner;
-    // The port a read or write of this run chose, for when the settings file holds
-    // no port (it could not be written); nullopt when none ran.
+    // The port a read or write of this run chose last; nullopt when none ran.
     std::optional<CommSettings> portUsed;
 };
 
 // Opens the port, asks `question`, and on Yes tells the tracker twice with "@EXIT"
 // that the configuration is over. Returns true when the program is to end.
 //
-// The port is the one stored as used last, else the one this run used. With
+// The port is the one this run used last, else the one stored as used last. With
 // neither, no port is opened: the user never chose a device to tell. When the port
 // cannot be opened the question is still asked: the user may want to leave all the
-// same, and then nothing is sent. When a running task holds the port, "@EXIT" goes
-// out on that port on Yes, and on No the port is left to the task.
+// same, and then nothing is sent. No read or write may run meanwhile: the window
+// asks only once they have ended.
 bool runShutdown(const ShutdownContext &context, const QString &question);
 
 } // namespace rq817

@@ -44,7 +44,11 @@ TrackerCore::~TrackerCore()
 
 SequenceResult TrackerCore::read()
 {
-    m_versionNote.version.clear();
+    // A click during a read is its Stop: what the read underneath found stays.
+    if (m_session.idle()) {
+        m_versionNote.version.clear();
+        m_lastBackup = {};
+    }
     const SequenceResult result = m_session.readClicked();
     // The reply sets the trans mode as a text, which is no pick: the rule that a pick
     // runs is applied here, with the others.

@@ -51,8 +51,10 @@ public:
 
     // Where reads are kept; empty (the default) keeps none.
     void keepBackupsIn(const QString &folder) { m_backupFolder = folder; }
-    // The backup of the last read that succeeded: its path, or why none was written.
+    // The backup of the last read, if it succeeded: its path, or why none was written.
     const BackupResult &lastBackup() const { return m_lastBackup; }
+    // The version text the tracker gave in the last read; empty when it gave none.
+    const QString &readVersion() const { return m_versionNote.version; }
 
     SerialComm &comm() { return m_comm; }
     // Both directions of the port since the core was made (its recent end).

@@ -43,20 +43,23 @@ QString describe(const ValuesOrigin &origin, bool edited, bool full)
 
 } // namespace
 
-ValuesOrigin ValuesOrigin::read(const QString &port, const QDateTime &time)
+ValuesOrigin ValuesOrigin::read(const QString &port, const QDateTime &time,
+                                const QString &trackerVersion)
 {
     ValuesOrigin origin;
     origin.source = Source::Read;
     origin.place = port;
     origin.time = time;
+    origin.trackerVersion = trackerVersion;
     return origin;
 }
 
-ValuesOrigin ValuesOrigin::file(Source source, const QString &path)
+ValuesOrigin ValuesOrigin::file(Source source, const QString &path, const QString &trackerVersion)
 {
     ValuesOrigin origin;
     origin.source = source;
     origin.place = path;
+    origin.trackerVersion = trackerVersion;
     return origin;
 }
 

@@ -17,9 +17,13 @@ struct ValuesOrigin
     // The port these values were last written to, and when; empty when not written.
     QString writtenTo;
     QDateTime writtenAt;
+    // The tracker's version text while the values came from it (by a read, or from a
+    // file that recorded it); a saved file records it.
+    QString trackerVersion;
 
-    static ValuesOrigin read(const QString &port, const QDateTime &time);
-    static ValuesOrigin file(Source source, const QString &path);
+    static ValuesOrigin read(const QString &port, const QDateTime &time,
+                             const QString &trackerVersion);
+    static ValuesOrigin file(Source source, const QString &path, const QString &trackerVersion);
     static ValuesOrigin factory();
 };
 

@@ -213,7 +213,7 @@ ExitStatus readCommand(const Invocation &run)
         t.view.say(QStringLiteral("Kept as %1").arg(backup.path));
     else if (!backup.error.isEmpty())
         t.view.say(QStringLiteral("No backup kept: %1").arg(backup.error));
-    return save(t.core.config(t.received.version()), run.output, c);
+    return save(t.core.config(t.core.readVersion()), run.output, c);
 }
 
 ExitStatus writeCommand(const Invocation &run)

@@ -59,7 +59,7 @@ std::optional<CommSettings> TrackerSession::takePortChoice()
     // START reads the choice back from the settings file. A file that cannot be
     // written would give it an older choice, or none: this run then uses the choice
     // as it stands.
-    m_choiceNotStored = !storePortChoice(m_settingsFile, choice.port);
+    m_choiceNotStored = !storePortChoice(m_settingsFile, choice.port, &m_whyNotStored);
     m_portUsed =
         m_choiceNotStored ? commSettingsFor(choice.port) : readCommSettings(m_settingsFile);
     return m_portUsed;
@@ -68,8 +68,8 @@ std::optional<CommSettings> TrackerSession::takePortChoice()
 // Said after the sequence's own words when the port box's choice could not be stored.
 QString TrackerSession::unstoredChoiceNote() const
 {
-    return QStringLiteral("(%1 could not be stored: %2 cannot be written.)")
-        .arg(m_view.portText(), m_settingsFile);
+    return QStringLiteral("(%1 could not be stored in %2: %3.)")
+        .arg(m_view.portText(), m_settingsFile, m_whyNotStored);
 }
 
 void TrackerSession::begin(Task task)

@@ -69,7 +69,7 @@ private:
     void closeForStop();
     SequenceResult endRead(SequenceResult result);
     SequenceResult endWrite(const QString &status, SequenceResult result, bool finished = false);
-    SequenceResult endWriteEarly(const QString &cause, Outcome outcome);
+    SequenceResult endWriteEarly(const QString &cause, Outcome outcome, bool partly);
     QString unstoredChoiceNote() const;
     QString portLabel() const;
     QString portLostText() const;
@@ -86,6 +86,7 @@ private:
     bool m_portLost = false;
     // The running sequence's port choice is not in the settings file.
     bool m_choiceNotStored = false;
+    QString m_whyNotStored;
     std::optional<CommSettings> m_portUsed;
     QMetaObject::Connection m_lostConnection;
 };

@@ -60,7 +60,6 @@ SequenceResult TrackerSession::writeClicked()
     // one or a stray line during a read.
     m_receiver.WriteAck = false;
 
-    // From the first send on, a write that ends early may have changed some settings.
     for (int i = 0; i < plan.size(); ++i) {
         m_view.showProgress(i, plan.size());
         bool sent = true;
@@ -70,18 +69,20 @@ SequenceResult TrackerSession::writeClicked()
             WaitMs(plan[i].pauseMs);
         else
             WaitMs(0); // a device lost during the send tells so in an event still to come
+        // A whole command has reached the tracker once the first one went out.
+        const bool partly = i > 0 || sent;
         if (!m_comm.isOpen()) {
             if (m_portLost)
                 return endWriteEarly(
                     QStringLiteral("Write cut short: %1 was lost.").arg(portLabel()),
-                    Outcome::PortLost);
+                    Outcome::PortLost, partly);
             return endWriteEarly(QStringLiteral("Write stopped: the port was closed."),
-                                 Outcome::Stopped);
+                                 Outcome::Stopped, partly);
         }
         if (!sent)
             return endWriteEarly(
                 QStringLiteral("Write cut short: %1 stopped taking bytes.").arg(portLabel()),
-                Outcome::PortStalled);
+                Outcome::PortStalled, partly);
     }
     m_view.showProgress(plan.size(), plan.size());
 
@@ -91,12 +92,13 @@ SequenceResult TrackerSession::writeClicked()
                     {Outcome::NotAcknowledged}, true);
 }
 
-// A write that ended after commands went out: the cause, and what the tracker holds.
-SequenceResult TrackerSession::endWriteEarly(const QString &cause, Outcome outcome)
+// A write that ended early: the cause, and, once a command went out, what the
+// tracker may now hold.
+SequenceResult TrackerSession::endWriteEarly(const QString &cause, Outcome outcome, bool partly)
 {
     SequenceResult result{outcome};
-    result.partlyWritten = true;
-    return endWrite(cause + QStringLiteral("\r\n") + PartlyWrittenText, result);
+    result.partlyWritten = partly;
+    return endWrite(partly ? cause + QStringLiteral("\r\n") + PartlyWrittenText : cause, result);
 }
 
 // `finished`: the sequence ran to its end, which also empties the line buffer; a

@@ -77,7 +77,7 @@ TEST(EditHistory, editedMeansDifferentFromWhatWasLastFilledSavedOrWritten)
     EXPECT_FALSE(s.history.isEdited());
 
     s.type("XY9Z");
-    s.history.kept(s.values, ValuesOrigin::file(ValuesOrigin::Source::Saved, "/tmp/a.json"));
+    s.history.kept(s.values, ValuesOrigin::file(ValuesOrigin::Source::Saved, "/tmp/a.json", {}));
     EXPECT_FALSE(s.history.isEdited());
     EXPECT_EQ(s.history.origin().source, ValuesOrigin::Source::Saved);
 
@@ -99,7 +99,7 @@ TEST(EditHistory, editedMeansDifferentFromWhatWasLastFilledSavedOrWritten)
 TEST(EditHistory, aFillAfterUndoDropsWhatCouldBeRedoneAndStepsCarryTheirOrigin)
 {
     Shown s;
-    s.fill("AB1CD", ValuesOrigin::read("COM1", QDateTime::currentDateTime()));
+    s.fill("AB1CD", ValuesOrigin::read("COM1", QDateTime::currentDateTime(), {}));
     s.type("AB1CE");
     s.show(s.history.undo());
     EXPECT_TRUE(s.history.canRedo());
@@ -125,7 +125,7 @@ TEST(EditHistory, onlyTheNewestStepsAreKept)
 TEST(ValuesOrigin, saysWhereTheValuesCameFromAndWhereTheyWent)
 {
     const QDateTime at(QDate(2026, 12, 17), QTime(14, 32));
-    ValuesOrigin read = ValuesOrigin::read("COM1", at);
+    ValuesOrigin read = ValuesOrigin::read("COM1", at, {});
     read.writtenTo = QStringLiteral("COM3");
     read.writtenAt = at.addSecs(180);
     const struct
@@ -136,15 +136,16 @@ TEST(ValuesOrigin, saysWhereTheValuesCameFromAndWhereTheyWent)
     } cases[] = {
         {{}, false, ""},
         {{}, true, "Typed by hand"},
-        {ValuesOrigin::read("COM1", at), false, "Read from COM1 at 14:32"},
+        {ValuesOrigin::read("COM1", at, {}), false, "Read from COM1 at 14:32"},
         {read, true, "Read from COM1 at 14:32, written to COM3 at 14:35, edited"},
-        {ValuesOrigin::file(ValuesOrigin::Source::Opened, "/home/a/N0CALL-7.json"), false,
+        {ValuesOrigin::file(ValuesOrigin::Source::Opened, "/home/a/N0CALL-7.json", {}), false,
          "Opened from N0CALL-7.json"},
         {ValuesOrigin::factory(), true, "Factory values, edited"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(describeOrigin(c.origin, c.edited), c.text);
-    EXPECT_EQ(describeOriginInFull(
-                  ValuesOrigin::file(ValuesOrigin::Source::Saved, "/home/a/N0CALL-7.json"), false),
-              "Saved to /home/a/N0CALL-7.json");
+    EXPECT_EQ(
+        describeOriginInFull(
+            ValuesOrigin::file(ValuesOrigin::Source::Saved, "/home/a/N0CALL-7.json", {}), false),
+        "Saved to /home/a/N0CALL-7.json");
 }

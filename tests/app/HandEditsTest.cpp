@@ -139,13 +139,13 @@ TEST_F(HandEdits, ExitAsksForHandEditsFirstAndThenItsOwnQuestion)
 
     questioner.answers = {false};
     click("Command3");
-    EXPECT_EQ(questioner.asked, QStringList{MainWindow::HandEditsQuestion});
+    EXPECT_EQ(questioner.asked, QStringList{MainWindow::DropEditsQuestion});
     EXPECT_EQ(programEnded, 0);
 
     questioner.answers = {true, true};
     click("Command3");
-    EXPECT_EQ(questioner.asked, (QStringList{MainWindow::HandEditsQuestion,
-                                             MainWindow::HandEditsQuestion, ExitQuestion}));
+    EXPECT_EQ(questioner.asked, (QStringList{MainWindow::DropEditsQuestion,
+                                             MainWindow::DropEditsQuestion, ExitQuestion}));
     EXPECT_EQ(programEnded, 1);
 }
 

@@ -179,7 +179,7 @@ TEST(ReadWithoutASettingsFile, ASettingsFileThatCannotBeWrittenStillTriesTheChos
     EXPECT_TRUE(w.status().startsWith(QLatin1String("COM1 cannot be opened: No device is entered")))
         << w.status().toStdString();
     EXPECT_TRUE(
-        w.status().endsWith(QStringLiteral("\r\n(COM1 could not be stored: %1 cannot be written.)")
+        w.status().endsWith(QStringLiteral("\r\n(COM1 could not be stored in %1: it is a folder.)")
                                 .arg(f.settings.file())))
         << w.status().toStdString();
     EXPECT_EQ(f.find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));

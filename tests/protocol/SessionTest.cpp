@@ -139,7 +139,7 @@ TEST_F(Session, ASettingsFileThatCannotBeWrittenStillReadsTheChosenPort)
     start();
     session->readClicked();
     EXPECT_EQ(view.status(), QStringLiteral("Connection is successful\r\nRead successfully\r\n"
-                                            "(COM2 could not be stored: %1 cannot be written.)")
+                                            "(COM2 could not be stored in %1: it is a folder.)")
                                  .arg(file));
     EXPECT_EQ(settings.text(Field::Callsign), QStringLiteral("NOCALL"));
     EXPECT_TRUE(view.writeEnabled());

@@ -97,5 +97,6 @@ TEST(Backups, theStemHoldsOnlyCharactersEveryFileSystemTakes)
         {"", "", "rq817"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(settingsFileStem(readOf(c.callsign, c.ssid).settings), c.stem) << c.callsign.toStdString();
+        EXPECT_EQ(settingsFileStem(readOf(c.callsign, c.ssid).settings), c.stem)
+            << c.callsign.toStdString();
 }

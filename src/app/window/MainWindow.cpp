@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
@@ -224,12 +225,11 @@ void MainWindow::build()
         if (!mayReplaceHandEdits())
             return;
         fill([this] { loadDefaults(*this, this); }, ValuesOrigin::factory());
-        m_trackerVersion.clear();
     });
     m_read = make<QPushButton>("Command1", QStringLiteral("Read Config"));
     connect(m_read, &QPushButton::clicked, this, &MainWindow::onReadClicked);
     m_write = make<QPushButton>("Command2", QStringLiteral("Write Config"));
-    m_write->setEnabled(false); // until a read has ended or Load Default was used
+    m_write->setEnabled(false); // until a read has ended, Load Default was used or a file opened
     connect(m_write, &QPushButton::clicked, this, &MainWindow::onWriteClicked);
 
     plainLabel(QStringLiteral("Config Ver 20140819 "), "Label29");
@@ -287,10 +287,12 @@ void MainWindow::build()
     connect(undo, &QShortcut::activated, this, &MainWindow::undo);
     auto *redo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")), this);
     connect(redo, &QShortcut::activated, this, &MainWindow::redo);
-    for (QLineEdit *edit : findChildren<QLineEdit *>())
-        edit->installEventFilter(this);
-    for (QComboBox *box : findChildren<QComboBox *>())
-        box->installEventFilter(this);
+    // The port box keeps its own undo: a port name typed is no setting.
+    for (QWidget *field : m_fields) {
+        field->installEventFilter(this);
+        if (auto *list = qobject_cast<QComboBox *>(field); list && list->lineEdit())
+            list->lineEdit()->installEventFilter(this);
+    }
 
     for (const auto &[button, key] : keys) {
         const QKeySequence sequence(QString::fromLatin1(key));
@@ -569,6 +571,7 @@ QString MainWindow::status() const
 void MainWindow::setStatus(const QString &text)
 {
     m_statusText = text;
+    m_status->setToolTip({}); // a backup's trouble belongs to the read that had it
     m_status->setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
@@ -598,7 +601,6 @@ void MainWindow::appendRawLog(const QByteArray &bytes)
 
 void MainWindow::showVersion(const QString &text)
 {
-    m_trackerVersion = text;
     m_version->setText(text);
 }
 
@@ -650,7 +652,8 @@ void MainWindow::onReadClicked()
     }
     // A reply that came only in part has replaced values all the same.
     if (result.outcome == Outcome::Done || !sameValues(*this, m_history->current()))
-        m_history->filled(*this, ValuesOrigin::read(portText(), QDateTime::currentDateTime()));
+        m_history->filled(*this, ValuesOrigin::read(portText(), QDateTime::currentDateTime(),
+                                                    m_core->readVersion()));
     showValuesOrigin();
     if (result.outcome == Outcome::Done)
         sayBackup();
@@ -722,9 +725,9 @@ bool MainWindow::hasHandEdits() const
 
 // Asked once before hand edits would be replaced or dropped; nothing is asked when
 // there are none.
-bool MainWindow::mayReplaceHandEdits()
+bool MainWindow::mayReplaceHandEdits(const QString &question)
 {
-    return !hasHandEdits() || m_services.questioner.askYesNo(HandEditsQuestion);
+    return !hasHandEdits() || m_services.questioner.askYesNo(question);
 }
 
 // A change the user made: typing, a pick or a click. The program's own changes (a
@@ -740,9 +743,10 @@ void MainWindow::noteHandChange(Field f, bool typing)
 
 void MainWindow::fill(const std::function<void()> &apply, const ValuesOrigin &origin)
 {
-    m_filling = true;
-    apply();
-    m_filling = false;
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        apply();
+    }
     m_history->filled(*this, origin);
     showValuesOrigin();
 }
@@ -764,9 +768,10 @@ void MainWindow::showHistoryStep(const EditHistory::Step *step)
 {
     if (!step)
         return;
-    m_filling = true;
-    m_core->applyConfig(step->values);
-    m_filling = false;
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        m_core->applyConfig(step->values);
+    }
     showValuesOrigin();
 }
 
@@ -809,12 +814,13 @@ void MainWindow::saveSettingsFile(const QString &suggestedName)
     if (path.isEmpty())
         return;
     m_fileFolder = QFileInfo(path).absolutePath();
-    if (const auto error = writeConfigFile(path, m_core->config(m_trackerVersion))) {
+    const QString trackerVersion = m_history->origin().trackerVersion;
+    if (const auto error = writeConfigFile(path, m_core->config(trackerVersion))) {
         m_services.files.showError(*error);
         return;
     }
     setStatus(QStringLiteral("Saved to %1").arg(path));
-    m_history->kept(*this, ValuesOrigin::file(ValuesOrigin::Source::Saved, path));
+    m_history->kept(*this, ValuesOrigin::file(ValuesOrigin::Source::Saved, path, trackerVersion));
     showValuesOrigin();
 }
 
@@ -835,8 +841,7 @@ void MainWindow::openSettingsFile()
         return;
     const ConfigFile &file = std::get<ConfigFile>(opened);
     fill([&] { m_core->applyConfig(file.settings); },
-         ValuesOrigin::file(ValuesOrigin::Source::Opened, path));
-    m_trackerVersion = file.trackerVersion;
+         ValuesOrigin::file(ValuesOrigin::Source::Opened, path, file.trackerVersion));
     setStatus(QStringLiteral("Opened %1").arg(path));
     setReadEnabled(true);
     setWriteEnabled(true);
@@ -904,10 +909,12 @@ void MainWindow::setTitleLook(const QColor &colour, bool underline)
 // `resultShown`: a result the status line keeps in view while the question is open.
 bool MainWindow::confirmShutdown(const QString &question, const QString &resultShown)
 {
-    if (m_shuttingDown || !mayReplaceHandEdits())
+    if (m_shuttingDown)
+        return false;
+    const QScopedValueRollback shuttingDown(m_shuttingDown, true);
+    if (!mayReplaceHandEdits(DropEditsQuestion))
         return false;
     finishStartup();
-    m_shuttingDown = true;
     StartHooks hooks = m_core->session().startHooks();
     if (!resultShown.isEmpty()) {
         hooks.showStatus = [this, resultShown](const QString &text) {
@@ -919,7 +926,6 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
     const bool end = runShutdown({m_core->comm(), m_services.settingsFile, hooks,
                                   m_services.questioner, m_core->session().portUsed()},
                                  question);
-    m_shuttingDown = false;
     return end;
 }
 

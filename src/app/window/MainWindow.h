@@ -36,11 +36,14 @@ class MainWindow : public QWidget, public WindowControls, public ReceiveView
     Q_OBJECT
 public:
     static inline const QString Title = QStringLiteral("RQ817 APRS Tracker Config");
-    // Asked before a read, Load Default, a file opened, Exit or closing replaces or drops
-    // values changed by hand.
+    // Asked before a read, Load Default or a file opened replaces values changed by
+    // hand, and before Exit or closing drops them.
     static inline const QString HandEditsQuestion =
         QStringLiteral("The settings shown were changed by hand and are neither written nor "
                        "saved. Replace them?");
+    static inline const QString DropEditsQuestion =
+        QStringLiteral("The settings shown were changed by hand and are neither written nor "
+                       "saved. Drop them?");
 
     struct Services
     {
@@ -137,7 +140,7 @@ private:
     void fill(const std::function<void()> &apply, const ValuesOrigin &origin);
     void showHistoryStep(const EditHistory::Step *step);
     void showValuesOrigin();
-    bool mayReplaceHandEdits();
+    bool mayReplaceHandEdits(const QString &question = HandEditsQuestion);
     void sayBackup();
     void saveSettingsFile(const QString &suggestedName);
     void openSettingsFile();
@@ -173,9 +176,6 @@ private:
     QByteArray m_rawLog;
     QTimer *m_rawLogFlush = nullptr;
     QString m_statusText;
-    // The tracker's version text while the values shown came from it: by a read, or
-    // from a file that recorded it. Load Default clears it.
-    QString m_trackerVersion;
     QString m_fileFolder;
     std::future<QList<SerialDeviceInfo>> m_deviceScan;
     bool m_portsOffered = false;
