@@ -261,6 +261,26 @@ TEST(ShutdownWithAChoiceNotStored, TellsThePortThisRunUsed)
     EXPECT_FALSE(comm.isOpen());
 }
 
+// Another window or rq817ctl stored another tracker's port since: the tracker this
+// run talked to is the one told.
+TEST(ShutdownWithAChoiceNotStored, TellsThePortThisRunUsedBeforeOneStoredSince)
+{
+    TempSettings settings;
+    FakeTracker ours;
+    FakeTracker theirs;
+    ours.nameAs(3, settings.file());
+    theirs.nameAs(4, settings.file());
+    ASSERT_TRUE(storePortChoice(settings.file(), QStringLiteral("COM4")));
+    StampedComm comm([&](int n) { return devicePathForPort(n, settings.file()); });
+    ScriptedQuestioner questioner;
+    questioner.answers = {true};
+    EXPECT_TRUE(runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3")},
+                            ExitQuestion));
+    ASSERT_TRUE(ours.waitForBytes(10, seconds(2)));
+    EXPECT_EQ(ours.received(), QByteArray("@EXIT@EXIT"));
+    EXPECT_TRUE(theirs.received().isEmpty());
+}
+
 TEST(ShutdownWithoutSettings, EndsOnYesWithoutSendingAnything)
 {
     WindowFixture f;
