@@ -11,9 +11,9 @@ namespace {
 
 // A text that runs "to the end of the line" is taken to this many characters at
 // most. The decoder runs after every received byte, and a line that never ends
-// must not make each call dearer than the one before; no field holds a text this
-// long, so a real reply loses nothing. A longer line's text is cut here, and a
-// settings file takes texts up to this length, so that a read can always be saved.
+// must not make each call dearer than the one before; the tracker's own texts are
+// far shorter. A longer line's text is cut here, and a settings file takes texts up
+// to this length, so that a read can always be saved.
 constexpr qsizetype MaxLineText = wire::LongestReplyText;
 
 // A reply line read by position, the first character being position 1. A position

@@ -17,8 +17,9 @@ public:
     // program that holds the lock this long is stuck, and waiting on would freeze the
     // window for nothing.
     static constexpr std::chrono::milliseconds Wait{2000};
-    // A lock whose program has ended is taken over at once; one that a program on
-    // another machine (a shared home folder) left behind, after this long.
+    // A lock whose program has ended is taken over at once; any other, after this
+    // long, whoever holds it: a program on another machine (a shared home folder)
+    // cannot be asked whether it still runs, and no change takes this long.
     static constexpr std::chrono::milliseconds StaleAfter{30000};
 
     explicit IniFileLock(const QString &fileName);

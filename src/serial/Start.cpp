@@ -44,7 +44,7 @@ StartResult configurePort(SerialComm &comm, const CommSettings &stored, const St
         return failure(port, step, reason);
     };
     const QString noSettings =
-        QStringLiteral("no port settings are stored yet (click Read Config to store them)");
+        QStringLiteral("no port settings are stored yet (a read or a write stores them)");
 
     if (hooks.resetReceiveMode)
         hooks.resetReceiveMode();

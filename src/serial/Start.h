@@ -32,8 +32,8 @@ StartResult START(SerialComm &comm, const QString &settingsFile, const StartHook
 // The same from values at hand, for a run whose choice could not be stored.
 StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks);
 
-// START's steps up to the open: the port is configured and left closed, for a write
-// that comes without a read before it.
+// START's steps up to the open: the port is configured and left closed, for the
+// write, which opens it itself and sends no handshake.
 StartResult configurePort(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks);
 
 } // namespace rq817
