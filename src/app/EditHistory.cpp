@@ -14,17 +14,6 @@ TrackerSettings copyOf(const SettingsControls &values)
 
 } // namespace
 
-bool sameValues(const SettingsControls &a, const SettingsControls &b)
-{
-    for (const FieldRow &row : fieldTable()) {
-        const bool same = holdsState(row.kind) ? a.state(row.field) == b.state(row.field)
-                                               : a.text(row.field) == b.text(row.field);
-        if (!same)
-            return false;
-    }
-    return true;
-}
-
 EditHistory::EditHistory(const SettingsControls &values)
     : m_kept(copyOf(values))
 {

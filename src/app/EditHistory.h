@@ -62,8 +62,4 @@ private:
     TrackerSettings m_kept;
 };
 
-// Whether two sets of settings hold the same values (texts and states; not enabled
-// states or items).
-bool sameValues(const SettingsControls &a, const SettingsControls &b);
-
 } // namespace rq817

@@ -63,9 +63,7 @@ QStringList differences(const SettingsControls &from, const SettingsControls &to
 {
     QStringList lines;
     for (const FieldRow &row : fieldTable()) {
-        const bool same = holdsState(row.kind) ? from.state(row.field) == to.state(row.field)
-                                               : from.text(row.field) == to.text(row.field);
-        if (!same)
+        if (!sameValue(from, to, row.field))
             lines << QStringLiteral("%1: %2 -> %3")
                          .arg(QLatin1String(row.name), quotedValue(from, row),
                               quotedValue(to, row));

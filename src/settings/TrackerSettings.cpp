@@ -86,4 +86,18 @@ void copyValues(const SettingsControls &from, SettingsControls &to)
     }
 }
 
+bool sameValue(const SettingsControls &a, const SettingsControls &b, Field f)
+{
+    return holdsState(fieldRow(f).kind) ? a.state(f) == b.state(f) : a.text(f) == b.text(f);
+}
+
+bool sameValues(const SettingsControls &a, const SettingsControls &b)
+{
+    for (const FieldRow &row : fieldTable()) {
+        if (!sameValue(a, b, row.field))
+            return false;
+    }
+    return true;
+}
+
 } // namespace rq817

@@ -40,4 +40,9 @@ private:
 // the texts of text boxes and lists, the states of check boxes and the option group.
 void copyValues(const SettingsControls &from, SettingsControls &to);
 
+// Whether a field holds the same value in two sets of settings (its text or state;
+// not its enabled state or items), and whether every field does.
+bool sameValue(const SettingsControls &a, const SettingsControls &b, Field f);
+bool sameValues(const SettingsControls &a, const SettingsControls &b);
+
 } // namespace rq817
