@@ -11,7 +11,6 @@
 #include "PortNames.h"
 #include "ReceiveHandler.h"
 #include "SerialComm.h"
-#include "Shutdown.h"
 #include "Startup.h"
 #include "TextBox.h"
 #include "TrackerCore.h"
@@ -20,10 +19,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -34,9 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScopedValueRollback>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 
@@ -718,75 +713,6 @@ void MainWindow::sayBackup()
         setStatus(m_statusText + QStringLiteral(" (no backup kept)"));
 }
 
-bool MainWindow::hasHandEdits() const
-{
-    return m_history && m_history->isEdited();
-}
-
-// Asked once before hand edits would be replaced or dropped; nothing is asked when
-// there are none.
-bool MainWindow::mayReplaceHandEdits(const QString &question)
-{
-    return !hasHandEdits() || m_services.questioner.askYesNo(question);
-}
-
-// A change the user made: typing, a pick or a click. The program's own changes (a
-// read's reply, Load Default, a file, undo) raise none of these; the guards are for
-// what a user could still do meanwhile.
-void MainWindow::noteHandChange(Field f, bool typing)
-{
-    if (m_filling || !m_history || m_core->session().task() != TrackerSession::Task::None)
-        return;
-    m_history->edited(*this, typing ? std::optional<Field>(f) : std::nullopt);
-    showValuesOrigin();
-}
-
-void MainWindow::fill(const std::function<void()> &apply, const ValuesOrigin &origin)
-{
-    {
-        const QScopedValueRollback filling(m_filling, true);
-        apply();
-    }
-    m_history->filled(*this, origin);
-    showValuesOrigin();
-}
-
-// Not while a sequence holds the settings.
-void MainWindow::undo()
-{
-    if (m_core->session().task() == TrackerSession::Task::None)
-        showHistoryStep(m_history->undo());
-}
-
-void MainWindow::redo()
-{
-    if (m_core->session().task() == TrackerSession::Task::None)
-        showHistoryStep(m_history->redo());
-}
-
-void MainWindow::showHistoryStep(const EditHistory::Step *step)
-{
-    if (!step)
-        return;
-    {
-        const QScopedValueRollback filling(m_filling, true);
-        m_core->applyConfig(step->values);
-    }
-    showValuesOrigin();
-}
-
-void MainWindow::showValuesOrigin()
-{
-    const bool edited = hasHandEdits();
-    setWindowModified(edited);
-    const ValuesOrigin &origin = m_history->origin();
-    const QString full = describeOriginInFull(origin, edited);
-    m_origin->setText(m_origin->fontMetrics().elidedText(describeOrigin(origin, edited),
-                                                         Qt::ElideMiddle, 2 * m_origin->width()));
-    m_origin->setToolTip(full);
-    m_origin->setAccessibleName(full);
-}
-
 void MainWindow::showTraffic()
 {
     if (!m_trafficView)
@@ -794,57 +720,6 @@ void MainWindow::showTraffic()
     m_trafficView->show();
     m_trafficView->raise();
     m_trafficView->activateWindow();
-}
-
-// The folder of the last file saved or opened; at first the backups, where the reads
-// of this and earlier runs are, or the documents folder while there are none.
-QString MainWindow::fileFolder() const
-{
-    if (!m_fileFolder.isEmpty())
-        return m_fileFolder;
-    if (!m_services.backupFolder.isEmpty() && QFileInfo(m_services.backupFolder).isDir())
-        return m_services.backupFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-void MainWindow::saveSettingsFile(const QString &suggestedName)
-{
-    const QString path = m_services.files.saveFileName(
-        QDir(fileFolder()).filePath(suggestedName + QStringLiteral(".json")));
-    if (path.isEmpty())
-        return;
-    m_fileFolder = QFileInfo(path).absolutePath();
-    const QString trackerVersion = m_history->origin().trackerVersion;
-    if (const auto error = writeConfigFile(path, m_core->config(trackerVersion))) {
-        m_services.files.showError(*error);
-        return;
-    }
-    setStatus(QStringLiteral("Saved to %1").arg(path));
-    m_history->kept(*this, ValuesOrigin::file(ValuesOrigin::Source::Saved, path, trackerVersion));
-    showValuesOrigin();
-}
-
-// A file that cannot be used changes nothing; one that can is shown whole, ready to
-// be written.
-void MainWindow::openSettingsFile()
-{
-    const QString path = m_services.files.openFileName(fileFolder());
-    if (path.isEmpty())
-        return;
-    m_fileFolder = QFileInfo(path).absolutePath();
-    const auto opened = readConfigFile(path);
-    if (const auto *error = std::get_if<ConfigError>(&opened)) {
-        m_services.files.showError(error->message);
-        return;
-    }
-    if (!mayReplaceHandEdits())
-        return;
-    const ConfigFile &file = std::get<ConfigFile>(opened);
-    fill([&] { m_core->applyConfig(file.settings); },
-         ValuesOrigin::file(ValuesOrigin::Source::Opened, path, file.trackerVersion));
-    setStatus(QStringLiteral("Opened %1").arg(path));
-    setReadEnabled(true);
-    setWriteEnabled(true);
 }
 
 void MainWindow::showProgress(int done, int total)
@@ -904,92 +779,6 @@ void MainWindow::setTitleLook(const QColor &colour, bool underline)
     QFont font = m_title->font();
     font.setUnderline(underline);
     m_title->setFont(font);
-}
-
-// `resultShown`: a result the status line keeps in view while the question is open.
-bool MainWindow::confirmShutdown(const QString &question, const QString &resultShown)
-{
-    if (m_shuttingDown)
-        return false;
-    const QScopedValueRollback shuttingDown(m_shuttingDown, true);
-    if (!mayReplaceHandEdits(DropEditsQuestion))
-        return false;
-    finishStartup();
-    StartHooks hooks = m_core->session().startHooks();
-    if (!resultShown.isEmpty()) {
-        hooks.showStatus = [this, resultShown](const QString &text) {
-            setStatus(resultShown.contains(QLatin1String("\r\n"))
-                          ? resultShown
-                          : resultShown + QStringLiteral("\r\n") + text);
-        };
-    }
-    const bool end = runShutdown({m_core->comm(), m_services.settingsFile, hooks,
-                                  m_services.questioner, m_core->session().portUsed()},
-                                 question);
-    return end;
-}
-
-// Exit and closing run inside the waits of a running read or write, which goes on
-// only once they return: they cannot wait for it there. A write is never cut, so
-// the question waits for its end; a read is stopped first. Returns whether the
-// shutdown was put off.
-bool MainWindow::deferShutdown(const QString &question)
-{
-    TrackerSession &session = m_core->session();
-    if (session.idle())
-        return false;
-    if (!m_pendingShutdown) {
-        const bool writing = session.task() == TrackerSession::Task::Write;
-        m_pendingShutdown = PendingShutdown{question, writing};
-        if (writing) {
-            setStatus(status().section(QLatin1String("\r\n"), 0, 0) + QStringLiteral("\r\n") +
-                      (question == ExitQuestion
-                           ? QStringLiteral("Exit waits for the write to end.")
-                           : QStringLiteral("Closing waits for the write to end.")));
-        }
-    }
-    session.stopRead();
-    return true;
-}
-
-// The last step of the read's and the write's click handlers: a shutdown put off
-// while the sequence ran is asked now. A Stop click that ends while its read still
-// runs underneath leaves it to that read's handler.
-void MainWindow::runPendingShutdown()
-{
-    if (!m_pendingShutdown || !m_core->session().idle())
-        return;
-    const PendingShutdown pending = *std::exchange(m_pendingShutdown, std::nullopt);
-    if (confirmShutdown(pending.question, pending.afterWrite ? status() : QString()))
-        endNow();
-}
-
-void MainWindow::endNow()
-{
-    m_ended = true;
-    hide();
-    if (m_services.endProgram)
-        m_services.endProgram();
-}
-
-void MainWindow::onExitClicked()
-{
-    if (deferShutdown(ExitQuestion) || !confirmShutdown(ExitQuestion))
-        return;
-    endNow();
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    // Exit answered Yes has asked already; the window only goes away.
-    if (m_ended || (!deferShutdown(CloseQuestion) && confirmShutdown(CloseQuestion))) {
-        m_ended = true;
-        event->accept();
-        if (m_services.endProgram)
-            m_services.endProgram();
-        return;
-    }
-    event->ignore();
 }
 
 } // namespace rq817

@@ -1,0 +1,98 @@
+// Exit and closing the window: the question, put off while a read or a write runs.
+#include "MainWindow.h"
+
+#include "Shutdown.h"
+#include "TrackerCore.h"
+
+#include <QCloseEvent>
+#include <QScopedValueRollback>
+
+namespace rq817 {
+
+// `resultShown`: a result the status line keeps in view while the question is open.
+bool MainWindow::confirmShutdown(const QString &question, const QString &resultShown)
+{
+    if (m_shuttingDown)
+        return false;
+    const QScopedValueRollback shuttingDown(m_shuttingDown, true);
+    if (!mayReplaceHandEdits(DropEditsQuestion))
+        return false;
+    finishStartup();
+    StartHooks hooks = m_core->session().startHooks();
+    if (!resultShown.isEmpty()) {
+        hooks.showStatus = [this, resultShown](const QString &text) {
+            setStatus(resultShown.contains(QLatin1String("\r\n"))
+                          ? resultShown
+                          : resultShown + QStringLiteral("\r\n") + text);
+        };
+    }
+    const bool end = runShutdown({m_core->comm(), m_services.settingsFile, hooks,
+                                  m_services.questioner, m_core->session().portUsed()},
+                                 question);
+    return end;
+}
+
+// Exit and closing run inside the waits of a running read or write, which goes on
+// only once they return: they cannot wait for it there. A write is never cut, so
+// the question waits for its end; a read is stopped first. Returns whether the
+// shutdown was put off.
+bool MainWindow::deferShutdown(const QString &question)
+{
+    TrackerSession &session = m_core->session();
+    if (session.idle())
+        return false;
+    if (!m_pendingShutdown) {
+        const bool writing = session.task() == TrackerSession::Task::Write;
+        m_pendingShutdown = PendingShutdown{question, writing};
+        if (writing) {
+            setStatus(status().section(QLatin1String("\r\n"), 0, 0) + QStringLiteral("\r\n") +
+                      (question == ExitQuestion
+                           ? QStringLiteral("Exit waits for the write to end.")
+                           : QStringLiteral("Closing waits for the write to end.")));
+        }
+    }
+    session.stopRead();
+    return true;
+}
+
+// The last step of the read's and the write's click handlers: a shutdown put off
+// while the sequence ran is asked now. A Stop click that ends while its read still
+// runs underneath leaves it to that read's handler.
+void MainWindow::runPendingShutdown()
+{
+    if (!m_pendingShutdown || !m_core->session().idle())
+        return;
+    const PendingShutdown pending = *std::exchange(m_pendingShutdown, std::nullopt);
+    if (confirmShutdown(pending.question, pending.afterWrite ? status() : QString()))
+        endNow();
+}
+
+void MainWindow::endNow()
+{
+    m_ended = true;
+    hide();
+    if (m_services.endProgram)
+        m_services.endProgram();
+}
+
+void MainWindow::onExitClicked()
+{
+    if (deferShutdown(ExitQuestion) || !confirmShutdown(ExitQuestion))
+        return;
+    endNow();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Exit answered Yes has asked already; the window only goes away.
+    if (m_ended || (!deferShutdown(CloseQuestion) && confirmShutdown(CloseQuestion))) {
+        m_ended = true;
+        event->accept();
+        if (m_services.endProgram)
+            m_services.endProgram();
+        return;
+    }
+    event->ignore();
+}
+
+} // namespace rq817
