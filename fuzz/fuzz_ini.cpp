@@ -125,6 +125,20 @@ bool refusedEntry(const QString &section, const QString &key, const QString &val
            key.contains(QLatin1Char('=')) || section.contains(QLatin1Char(']')) || unfindable;
 }
 
+// A write is taken exactly when none of its entries is refused, and a refused one
+// leaves the file as it was, there or not. Returns whether it was taken.
+bool takenUnlessRefused(bool written, bool refused, const QByteArray &what, const QString &fileName,
+                        const QByteArray &before, bool existed)
+{
+    FUZZ_CHECK(written == !refused, what + (written ? " was taken" : " was refused"));
+    if (!written) {
+        const QByteArray after = fuzz::readBytes(fileName);
+        FUZZ_CHECK(after == before && QFileInfo::exists(fileName) == existed,
+                   what + " changed the file to \"" + printable(after) + "\"");
+    }
+    return written;
+}
+
 void checkWrite(const QString &section, const QString &key, const QString &value,
                 const QString &fileName)
 {
@@ -134,15 +148,11 @@ void checkWrite(const QString &section, const QString &key, const QString &value
     const QByteArray what = "write [" + printable(section) + "] \"" + printable(key) + "\" = \"" +
                             printable(value) + "\" into \"" + printable(before) + "\"";
 
-    const bool refused = refusedEntry(section, key, value);
     const bool written = WriteINI(section, key, value, fileName);
-    FUZZ_CHECK(written == !refused, what + (written ? " was taken" : " was refused"));
-    const QByteArray after = fuzz::readBytes(fileName);
-    if (!written) {
-        FUZZ_CHECK(after == before && QFileInfo::exists(fileName) == existed,
-                   what + " changed the file to \"" + printable(after) + "\"");
+    if (!takenUnlessRefused(written, refusedEntry(section, key, value), what, fileName, before,
+                            existed))
         return;
-    }
+    const QByteArray after = fuzz::readBytes(fileName);
 
     const QString readBack = ReadINI(section, key, fileName);
     FUZZ_CHECK(readBack == value.trimmed().left(254), what + " reads back \"" +
@@ -226,13 +236,9 @@ void checkSeveral(const QString &section, const QList<IniEntry> &entries, const 
     what += " into \"" + printable(before) + "\"";
 
     const bool written = writeIniEntries(section, entries, fileName);
-    FUZZ_CHECK(written == !refused, what + (written ? " was taken" : " was refused"));
-    const QByteArray after = fuzz::readBytes(fileName);
-    if (!written) {
-        FUZZ_CHECK(after == before && QFileInfo::exists(fileName) == existed,
-                   what + " changed the file to \"" + printable(after) + "\"");
+    if (!takenUnlessRefused(written, refused, what, fileName, before, existed))
         return;
-    }
+    const QByteArray after = fuzz::readBytes(fileName);
 
     const QString turnsFolder = folder + QStringLiteral("-in-turn");
     QDir(turnsFolder).removeRecursively();

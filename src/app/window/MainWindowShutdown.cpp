@@ -26,10 +26,9 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
                           : resultShown + QStringLiteral("\r\n") + text);
         };
     }
-    const bool end = runShutdown({m_core->comm(), m_services.settingsFile, hooks,
-                                  m_services.questioner, m_core->session().portUsed()},
-                                 question);
-    return end;
+    return runShutdown({m_core->comm(), m_services.settingsFile, hooks, m_services.questioner,
+                        m_core->session().portUsed()},
+                       question);
 }
 
 // Exit and closing run inside the waits of a running read or write, which goes on
