@@ -7,6 +7,7 @@
 #include "PortList.h"
 #include "PortNames.h"
 #include "ReceiveView.h"
+#include "RegularFiles.h"
 #include "SerialComm.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
@@ -16,9 +17,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -147,12 +146,8 @@ std::optional<ConfigFile> openSettingsFile(const QString &path, const CtlContext
 // be lost with the file, and the tracker restarted for nothing.
 std::optional<QString> unwritable(const QString &path)
 {
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("%1 cannot be written: it is a folder.").arg(path);
-    QSaveFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 cannot be written: %2.").arg(path, probe.errorString());
-    probe.cancelWriting(); // nothing is left behind
+    if (const auto error = checkSaveTarget(path))
+        return fileErrorSentence(path, "written", *error);
     return std::nullopt;
 }
 

@@ -1,18 +1,12 @@
 #include "IniFile.h"
 
 #include "IniFileLock.h"
+#include "RegularFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
-#include <cerrno>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace rq817 {
 namespace {
@@ -42,59 +36,29 @@ struct IniLines
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
 // The file's bytes, or why a file that is there cannot be read. A missing file reads
-// as empty. Only a regular file is read: opening a FIFO would wait for a writer, and
-// a folder or a device is no settings file.
+// as empty.
 struct FileBytes
 {
     QByteArray bytes;
     QString unreadable; // the reason, when the file is there but cannot be read
 };
 
-QString systemReason(int error)
-{
-    QString reason = qt_error_string(error);
-    if (!reason.isEmpty())
-        reason[0] = reason[0].toLower();
-    return reason;
-}
-
 FileBytes readFile(const QString &fileName)
 {
-    FileBytes file;
-    const auto unreadable = [&file](int error) {
-        file.unreadable = QStringLiteral("it cannot be read (%1)").arg(systemReason(error));
-        file.bytes.clear();
-    };
-    const int fd = ::open(QFile::encodeName(fileName).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (const int error = errno; error != ENOENT)
-            unreadable(error);
-        return file;
+    auto read = readRegularFile(fileName, MaxSettingsFileBytes);
+    if (auto *bytes = std::get_if<QByteArray>(&read))
+        return {std::move(*bytes), {}};
+    const FileError &error = std::get<FileError>(read);
+    switch (error.kind) {
+    case FileError::Kind::Missing:
+        return {};
+    case FileError::Kind::Folder:
+    case FileError::Kind::NotRegular:
+    case FileError::Kind::TooLarge:
+        return {{}, error.reason};
+    default:
+        return {{}, QStringLiteral("it cannot be read (%1)").arg(error.reason)};
     }
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0) {
-        unreadable(errno);
-    } else if (S_ISDIR(info.st_mode)) {
-        file.unreadable = QStringLiteral("it is a folder");
-    } else if (!S_ISREG(info.st_mode)) {
-        file.unreadable = QStringLiteral("it is not a regular file");
-    } else {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got > 0) {
-                file.bytes.append(buffer, got);
-            } else if (got == 0) {
-                break;
-            } else if (const int error = errno; error != EINTR) {
-                unreadable(error);
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    return file;
 }
 
 IniLines parse(const QByteArray &all)
@@ -341,12 +305,8 @@ bool updateIniSection(const QString &section, const QString &fileName,
     if (bytes == file.bytes)
         return true; // nothing to change
 
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(whyNot, QStringLiteral("it cannot be written (%1)").arg(out.errorString()));
-    out.write(bytes);
-    if (!out.commit())
-        return fail(whyNot, QStringLiteral("it cannot be written (%1)").arg(out.errorString()));
+    if (const auto error = saveRegularFile(fileName, bytes))
+        return fail(whyNot, QStringLiteral("it cannot be written (%1)").arg(error->reason));
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "IniFileLock.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 #include <QSysInfo>
 #include <thread>
 
@@ -21,14 +23,9 @@ bool IniFileLock::acquire(std::chrono::milliseconds wait, QString *whyNot)
     const QDeadlineTimer deadline(wait);
     while (!m_lock.tryLock(0)) {
         if (m_lock.error() != QLockFile::LockFailedError) {
-            if (whyNot) {
-                *whyNot =
-                    m_lock.error() == QLockFile::PermissionError
-                        ? QStringLiteral("its lock file %1 cannot be made (permission "
-                                         "denied)")
-                              .arg(m_lock.fileName())
-                        : QStringLiteral("its lock file %1 cannot be made").arg(m_lock.fileName());
-            }
+            if (whyNot)
+                *whyNot = QStringLiteral("its lock file %1 cannot be made (%2)")
+                              .arg(m_lock.fileName(), whyNotMade());
             return false;
         }
         if (deadline.hasExpired()) {
@@ -40,6 +37,19 @@ bool IniFileLock::acquire(std::chrono::milliseconds wait, QString *whyNot)
         std::this_thread::sleep_for(pause);
     }
     return true;
+}
+
+// QLockFile tells permission from other failures only; the disk tells the rest.
+QString IniFileLock::whyNotMade() const
+{
+    const QStorageInfo disk(QFileInfo(m_lock.fileName()).absolutePath());
+    if (disk.isValid() && disk.isReadOnly())
+        return QStringLiteral("the disk is read-only");
+    if (m_lock.error() == QLockFile::PermissionError)
+        return QStringLiteral("permission denied");
+    if (disk.isValid() && disk.bytesAvailable() == 0)
+        return QStringLiteral("the disk is full");
+    return QStringLiteral("the system refused it");
 }
 
 // " (rq817-sim, process 4242)", as far as the lock file tells.

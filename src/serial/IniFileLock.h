@@ -31,6 +31,7 @@ public:
 
 private:
     QString holder() const;
+    QString whyNotMade() const;
 
     QLockFile m_lock;
 };

@@ -1,6 +1,7 @@
 #include "PortDiagnosis.h"
 
 #include "PortNames.h"
+#include "RegularFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,10 +141,14 @@ QStringList lockFileCandidates(const QString &devicePath)
 
 qint64 lockFilePid(const QString &lockFile)
 {
-    QFile file(lockFile);
-    if (!file.open(QIODevice::ReadOnly))
+    // The lock folders are open to every user: what lies there may be a FIFO, which
+    // a plain open would wait on for good, or anything but a lock file.
+    constexpr qint64 LockFileLimit = 4096;
+    const auto read = readRegularFile(lockFile, LockFileLimit);
+    const auto *bytes = std::get_if<QByteArray>(&read);
+    if (!bytes)
         return 0;
-    const QByteArray head = file.read(64);
+    const QByteArray head = bytes->left(64);
     // Old locks hold the PID as a native int; a PID never fills all four bytes.
     if (head.size() == 4 && head.contains('\0')) {
         qint32 pid = 0;

@@ -1,8 +1,7 @@
 #include "TrafficLog.h"
 
 #include "PrintableBytes.h"
-
-#include <QSaveFile>
+#include "RegularFiles.h"
 
 namespace rq817 {
 
@@ -39,14 +38,12 @@ QString TrafficLog::format(const Piece &piece)
 
 QString TrafficLog::save(const QString &path) const
 {
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly)) {
-        for (const Piece &piece : m_pieces)
-            out.write(format(piece).toUtf8() + '\n');
-        if (out.commit())
-            return {};
-    }
-    return QStringLiteral("%1 cannot be written: %2.").arg(path, out.errorString());
+    QByteArray text;
+    for (const Piece &piece : m_pieces)
+        text += format(piece).toUtf8() + '\n';
+    if (const auto error = saveRegularFile(path, text))
+        return fileErrorSentence(path, "written", *error);
+    return {};
 }
 
 } // namespace rq817

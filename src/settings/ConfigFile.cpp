@@ -1,14 +1,13 @@
 #include "ConfigFile.h"
 
 #include "FieldDomain.h"
+#include "RegularFiles.h"
 #include "TypedText.h"
 
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace rq817 {
 namespace {
@@ -306,11 +305,10 @@ std::variant<ConfigFile, ConfigError> parseConfig(const QByteArray &bytes)
 
 std::variant<ConfigFile, ConfigError> readConfigFile(const QString &path)
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return ConfigError{0, std::nullopt,
-                           QStringLiteral("%1 cannot be read: %2.").arg(path, in.errorString())};
-    auto result = parseConfig(in.readAll());
+    auto bytes = readRegularFile(path, MaxSettingsFileBytes);
+    if (const auto *error = std::get_if<FileError>(&bytes))
+        return ConfigError{0, std::nullopt, fileErrorSentence(path, "read", *error)};
+    auto result = parseConfig(std::get<QByteArray>(bytes));
     if (auto *error = std::get_if<ConfigError>(&result))
         error->message =
             path + QStringLiteral(", ") + error->message.left(1).toLower() + error->message.mid(1);
@@ -330,9 +328,8 @@ std::optional<QString> writeConfigFile(const QString &path, const ConfigFile &fi
 {
     if (const auto problem = unsavableValue(file.settings))
         return QStringLiteral("%1 was not saved: %2.").arg(path, *problem);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(toConfigJson(file)) < 0 || !out.commit())
-        return QStringLiteral("%1 cannot be written: %2.").arg(path, out.errorString());
+    if (const auto error = saveRegularFile(path, toConfigJson(file)))
+        return fileErrorSentence(path, "written", *error);
     return std::nullopt;
 }
 

@@ -65,13 +65,15 @@ QByteArray toConfigJson(const ConfigFile &file);
 // capitals.
 std::variant<ConfigFile, ConfigError> parseConfig(const QByteArray &bytes);
 
+// Only a regular file of at most MaxSettingsFileBytes is read (see RegularFiles.h).
 std::variant<ConfigFile, ConfigError> readConfigFile(const QString &path);
 
 // The first value a file could not hold, as "Callsign must be ...": a file holding
 // it could not be opened again. nullopt when every value lies inside its domain.
 std::optional<QString> unsavableValue(const SettingsControls &settings);
 
-// Writes the file whole or not at all, over any earlier one. An unsavable value is
+// Writes the file whole or not at all, over any earlier regular file (see
+// RegularFiles.h); a full disk leaves the earlier one as it was. An unsavable value is
 // refused first. An error text naming the file, or nullopt.
 std::optional<QString> writeConfigFile(const QString &path, const ConfigFile &file);
 

@@ -1,6 +1,7 @@
 // Settings files through the window's own controls: saving, opening, the backup a
 // read offers, and what a file written back sends.
 #include "ConfigFile.h"
+#include "RegularFiles.h"
 #include "TrackerEmulator.h"
 #include "WindowFixture.h"
 #include "WindowLayout.h"
@@ -17,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 using namespace rq817;
 using namespace rq817::test;
@@ -153,6 +157,33 @@ TEST_F(WindowFiles, AValueTheFileCannotHoldIsNotSaved)
     EXPECT_TRUE(files.errors[0].contains(QLatin1String("TransMode must be one of")))
         << qPrintable(files.errors[0]);
     EXPECT_EQ(contents(path("old.json")), QByteArray("kept"));
+}
+
+// A failing disk is said, the old file stays whole, and the window does not claim
+// that the values were saved. Nothing that is no regular file is opened: a FIFO
+// would hold the window in open() for good.
+TEST_F(WindowFiles, ASaveTheDiskRefusesOrAnOpenOfNoFileIsSaidAndChangesNothing)
+{
+    showSomethingOfEachKind();
+    writeFile(path("old.json"), "kept");
+    const QString status = w->status();
+    faults::failNextSave(faults::SaveStep::Write, ENOSPC);
+    files.nextFile = path("old.json");
+    click("SaveFile");
+    ASSERT_EQ(files.errors,
+              QStringList{path("old.json") + " cannot be written: the disk is full."});
+    EXPECT_EQ(contents(path("old.json")), QByteArray("kept"));
+    EXPECT_EQ(w->status(), status);
+    EXPECT_TRUE(w->windowTitle().contains(QLatin1Char('*'))) << "the edits are still unsaved";
+
+    files.errors.clear();
+    const QVector<Shown> before = shown(*w);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.json")).constData(), 0666), 0);
+    files.nextFile = path("fifo.json");
+    click("OpenFile");
+    ASSERT_EQ(files.errors,
+              QStringList{path("fifo.json") + " cannot be read: it is not a regular file."});
+    expectSameWindow(shown(*w), before);
 }
 
 TEST_F(WindowFiles, ABadFileChangesNothingAndSaysWhereItIsBad)

@@ -9,6 +9,7 @@
 #include "LoadDefault.h"
 #include "PortDiagnosis.h"
 #include "QtPrinters.h"
+#include "RegularFiles.h"
 #include "SettingsFile.h"
 #include "SettingsTable.h"
 #include "TempSettings.h"
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace rq817;
 // TempSettings stays in rq817::test; the emulator is there, or in rq817::sim where it
@@ -183,6 +186,60 @@ TEST_F(Ctl, WhatCannotBeUsedEndsWithItsOwnStatus)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_TRUE(tracker.port().received().isEmpty());
+}
+
+// A FIFO, a device or a huge file is no settings file: none is read (a FIFO would
+// hold rq817ctl in open() for good, /dev/zero fill the memory) and none is replaced
+// (a save onto a device node would destroy it; the node is made here, as root).
+TEST_F(Ctl, WhatIsNoRegularFileIsNeitherReadNorReplaced)
+{
+    const QString fifo = path(QStringLiteral("fifo.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QString node = path(QStringLiteral("null.json"));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    const QString huge = path(QStringLiteral("huge.json"));
+    QFile big(huge);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_EQ(big.write(QByteArray(MaxSettingsFileBytes + 1, ' ')), MaxSettingsFileBytes + 1);
+    big.close();
+    const QString defaults = settingsFile(QStringLiteral("defaults.json"));
+
+    const struct
+    {
+        QStringList arguments;
+        QString says;
+    } cases[] = {
+        {{"show", fifo}, fifo + " cannot be read: it is not a regular file."},
+        {{"show", "/dev/zero"}, "/dev/zero cannot be read: it is not a regular file."},
+        {{"diff", defaults, huge}, huge + " cannot be read: it is larger than 1024 KiB."},
+        {{"write", fifo, "--port", tracker.devicePath()},
+         fifo + " cannot be read: it is not a regular file."},
+        {{"defaults", "-o", fifo}, fifo + " cannot be written: it is not a regular file."},
+        {{"read", "-o", fifo, "--port", tracker.devicePath()},
+         fifo + " cannot be written: it is not a regular file."},
+        {{"defaults", "-o", folder.path()}, folder.path() + " cannot be written: it is a folder."},
+        {{"defaults", "-o", node}, node + " cannot be written: it is not a regular file."},
+    };
+    for (const auto &c : cases) {
+        if (!root && c.arguments.contains(node))
+            continue;
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Ended run = ctl(c.arguments);
+        EXPECT_EQ(run.status, code(ExitStatus::BadFile));
+        EXPECT_EQ(run.err.trimmed(), c.says);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    struct stat info = {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    if (root) {
+        ASSERT_EQ(::stat(QFile::encodeName(node).constData(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+    }
+    EXPECT_TRUE(tracker.port().received().isEmpty()) << "the tracker was never asked";
 }
 
 // A value that the write's checks refuse ends it before the port is even chosen:

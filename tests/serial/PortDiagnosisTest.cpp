@@ -1,7 +1,7 @@
 #include "PortDiagnosis.h"
-#include "AsAnotherUser.h"
 
 #include "AsAnotherUser.h"
+#include "Deadline.h"
 #include "FakeTracker.h"
 
 #include <QCoreApplication>
@@ -51,6 +51,25 @@ TEST(SerialLockFile, LiesInTheFirstFolderThatCanBeUsed)
     EXPECT_EQ(serialLockFilePath(QStringLiteral("/dev/ttyS0"), {missing, plainFile, second.path()}),
               second.path() + QStringLiteral("/LCK..ttyS0"));
     EXPECT_TRUE(serialLockFilePath(QStringLiteral("/dev/ttyS0"), {missing, plainFile}).isEmpty());
+}
+
+// The lock folders are writable by every user, who may leave anything there.
+TEST(SerialLockFile, WhatIsNoLockFileNamesNoHolderAndNothingWaitsOnIt)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("LCK..fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QString huge = dir.filePath(QStringLiteral("LCK..huge"));
+    QFile out(huge);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(QByteArray::number(::getpid()) + '\n' + QByteArray(1 << 20, ' ')),
+              (1 << 20) + QByteArray::number(::getpid()).size() + 1);
+    out.close();
+    for (const QString &path : {fifo, huge, dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        using namespace std::chrono_literals;
+        EXPECT_EQ(test::finishedWithin<qint64>(5s, [path] { return lockFilePid(path); }), 0);
+    }
 }
 
 TEST(OpenFailureText, NamesTheDeviceTheCauseAndTheFix)

@@ -1,11 +1,9 @@
 #include "StateFile.h"
 
 #include "PrintableBytes.h"
+#include "RegularFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 
 namespace rq817::sim {
 
@@ -72,17 +70,14 @@ std::optional<QString> applyStateText(const QByteArray &text, TrackerModel &mode
 
 bool StateFile::load(TrackerModel &model, QString *error)
 {
-    if (!QFileInfo::exists(m_path))
-        return true;
-    QFile file(m_path);
-    QByteArray text;
-    if (file.open(QIODevice::ReadOnly))
-        text = file.readAll();
-    if (!file.isOpen() || file.error() != QFile::NoError) {
-        *error = QStringLiteral("%1: cannot read it: %2").arg(m_path, file.errorString());
+    auto read = readRegularFile(m_path, MaxSettingsFileBytes);
+    if (const auto *problem = std::get_if<FileError>(&read)) {
+        if (problem->kind == FileError::Kind::Missing)
+            return true;
+        *error = QStringLiteral("%1: cannot read it: %2").arg(m_path, problem->reason);
         return false;
     }
-    if (const std::optional<QString> wrong = applyStateText(text, model)) {
+    if (const std::optional<QString> wrong = applyStateText(std::get<QByteArray>(read), model)) {
         *error = QStringLiteral("%1: %2").arg(m_path, *wrong);
         return false;
     }
@@ -95,9 +90,8 @@ bool StateFile::save(const TrackerModel &model, QString *error)
     const QByteArray text = stateText(model);
     if (text == m_saved)
         return true;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        *error = QStringLiteral("%1: cannot write it: %2").arg(m_path, file.errorString());
+    if (const auto problem = saveRegularFile(m_path, text)) {
+        *error = QStringLiteral("%1: cannot write it: %2").arg(m_path, problem->reason);
         return false;
     }
     m_saved = text;
