@@ -1,11 +1,15 @@
 #include "StateFile.h"
 
+#include "Deadline.h"
 #include "PrintableBytes.h"
 #include "QtPrinters.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace rq817;
 using namespace rq817::sim;
@@ -140,4 +144,28 @@ TEST_F(StateFileTest, aFileThatCannotBeReadOrWrittenSaysSo)
     EXPECT_FALSE(StateFile(nowhere).save(model, &error));
     EXPECT_TRUE(error.startsWith(nowhere + QStringLiteral(": cannot write it: ")))
         << error.toStdString();
+}
+
+// Neither a FIFO, which would hold the simulator in open() for good, nor /dev/zero,
+// which never ends, is read; neither is replaced by a save.
+TEST_F(StateFileTest, WhatIsNoRegularFileIsNeitherReadNorReplaced)
+{
+    using namespace std::chrono_literals;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto loaded = test::finishedWithin<QString>(5s, [path] {
+            TrackerModel model;
+            QString why;
+            StateFile(path).load(model, &why);
+            return why;
+        });
+        EXPECT_EQ(loaded, path + QStringLiteral(": cannot read it: it is not a regular file"));
+    }
+    TrackerModel changed;
+    changed.setValue(9, "changed");
+    EXPECT_FALSE(StateFile(fifo).save(changed, &error));
+    EXPECT_EQ(error, fifo + QStringLiteral(": cannot write it: it is not a regular file"));
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile()) << "still a FIFO";
 }
