@@ -57,32 +57,37 @@ TEST_F(Traffic, HiddenUntilAskedForThenShowsBothDirectionsOfARead)
 }
 
 // Rounds of pieces, each caught up with before the next: the text stays within its
-// characters, shows the newest piece last and, at its top, a piece whole.
-TEST_F(Traffic, KeepsUpWithAFloodAndStaysBoundedInCharacters)
+// characters and pieces, shows the newest piece last and, at its top, a piece whole.
+TEST_F(Traffic, KeepsUpWithAFloodAndStaysBounded)
 {
     w->showTraffic();
-    // \x07 takes the most characters: seven a byte with its hex.
-    const QByteArray piece = QByteArray("18 ") + QByteArray(61, '\x07');
+    // \x07 takes the most characters: seven a byte with its hex. Pieces of one byte
+    // take the fewest and reach the bound in pieces first.
+    const QByteArray bell = QByteArray("18 ") + QByteArray(61, '\x07');
+    const QByteArray tiny("x");
     const struct
     {
         bool clearFirst;
-        int pieces;
-    } rounds[] = {{false, 5000}, {false, 100},  {false, 100},
-                  {true, 100},   {false, 5000}, {false, 1}};
+        int count;
+        const QByteArray &piece;
+    } rounds[] = {{false, 5000, bell},  {false, 100, bell},  {false, 100, bell}, {true, 100, bell},
+                  {false, 25000, tiny}, {false, 5000, bell}, {false, 1, bell}};
     const QRegularExpression wholePiece(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} (RX|TX) "));
     for (int round = 0; round < int(std::size(rounds)); ++round) {
         SCOPED_TRACE(round);
         if (rounds[round].clearFirst)
             QTest::mouseClick(view()->findChild<QPushButton *>(QStringLiteral("TrafficClear")),
                               Qt::LeftButton);
-        for (int i = 0; i < rounds[round].pieces; ++i)
-            w->traffic().add(TrafficLog::Direction::Received, piece);
+        for (int i = 0; i < rounds[round].count; ++i)
+            w->traffic().add(TrafficLog::Direction::Received, rounds[round].piece);
         const QByteArray last = "@EXIT" + QByteArray::number(round);
         w->traffic().add(TrafficLog::Direction::Sent, last);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return view()->shownText().endsWith(QString::fromLatin1(last.toHex(' '))); },
             5000));
         EXPECT_LE(characters(), TrafficView::MaxCharacters);
+        EXPECT_LE(view()->findChild<QPlainTextEdit *>()->blockCount(),
+                  2 * int(TrafficLog::MaxPieces));
         EXPECT_TRUE(wholePiece.match(view()->shownText()).hasMatch())
             << qPrintable(view()->shownText().left(200));
     }

@@ -114,9 +114,11 @@ void TrafficView::catchUp()
         return;
 
     // The oldest pieces on screen go, whole, before the new ones come, so that the
-    // text never holds more than its bound, not even for a moment.
+    // text never holds more than its bounds, not even for a moment.
     qsizetype gone = 0;
-    while (!m_shownCharacters.empty() && m_characters + incoming > MaxCharacters) {
+    while (!m_shownCharacters.empty() &&
+           (m_characters + incoming > MaxCharacters ||
+            m_shownCharacters.size() + texts.size() > TrafficLog::MaxPieces)) {
         gone += m_shownCharacters.front();
         m_characters -= m_shownCharacters.front();
         m_shownCharacters.pop_front();

@@ -14,14 +14,15 @@ class TrafficLog;
 // A window of its own showing what crossed the port, both directions, with times,
 // as text and as hex. Hidden it does nothing at all; shown, it brings itself up to
 // date a few times a second, so that it keeps up with the line whatever comes.
-// Its text is bounded in characters, whatever the size of each piece.
+// Its text is bounded in characters and pieces, whatever the size of each piece.
 class TrafficView : public QWidget
 {
     Q_OBJECT
 public:
-    // Characters kept on screen, about 2 MiB of text; the log keeps its own recent end
-    // for saving. A piece takes up to seven characters a byte, so this shows less
-    // traffic than the log keeps.
+    // Characters kept on screen, about 2 MiB of text, in no more pieces than the log
+    // keeps (every line costs memory of its own); the log keeps its own recent end for
+    // saving. A piece takes up to seven characters a byte, so this shows less traffic
+    // than the log keeps.
     static constexpr qsizetype MaxCharacters = 1 << 20;
 
     TrafficView(TrafficLog &log, FileDialogs &files, QWidget *parent = nullptr);
