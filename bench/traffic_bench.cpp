@@ -1,8 +1,8 @@
 // The traffic view shown (offscreen) under line noise: the process's resident memory
 // before and after, its peak, the text the view holds and the time until the view has
-// caught up and drawn itself. Noise comes in 64-byte pieces and in one 28 MB piece, as
-// one huge read would bring it; each case runs in a process of its own, so that each
-// peak is its own.
+// caught up and drawn itself. Noise comes in 64-byte pieces, in one 28 MB piece as one
+// huge read would bring it, and a byte at a time; each case runs in a process of its
+// own, so that each peak is its own.
 #include "CpuTime.h"
 #include "FileDialogs.h"
 #include "TrafficLog.h"

@@ -59,11 +59,11 @@ QString TrafficLog::format(const Piece &piece, qsizetype maxCharacters)
         QDateTime::fromMSecsSinceEpoch(piece.atMs).toString(QStringLiteral("HH:mm:ss.zzz"));
     const QByteArray bytes = piece.bytes.right(
         std::max<qsizetype>(0, (maxCharacters - CharactersAround) / CharactersPerByte));
-    const qint64 earlier = piece.earlier + piece.bytes.size() - bytes.size();
+    const qint64 leftOut = piece.earlier + piece.bytes.size() - bytes.size();
     QString text;
-    if (earlier > 0)
+    if (leftOut > 0)
         text =
-            QStringLiteral("%1 %2 ... %L3 earlier bytes left out\n").arg(time, arrow).arg(earlier);
+            QStringLiteral("%1 %2 ... %L3 earlier bytes left out\n").arg(time, arrow).arg(leftOut);
     return text + QStringLiteral("%1 %2 %3\n%4    %5")
                       .arg(time, arrow, QString::fromLatin1(printableBytes(bytes)),
                            QString(time.size(), ' '), QString::fromLatin1(bytes.toHex(' ')));

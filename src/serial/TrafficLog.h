@@ -27,12 +27,12 @@ public:
     {
         qint64 atMs; // since the epoch: cheap to take, turned into a time only when shown
         Direction direction;
-        QByteArray bytes;   // its most recent end when it was longer than MaxBytes
+        QByteArray bytes;   // its most recent end when the rest was not kept
         qint64 earlier = 0; // bytes that came before `bytes` in the same piece, not kept
     };
 
-    // At most this many bytes and pieces are kept; the oldest go first, and of a single
-    // piece longer than that, its earlier bytes.
+    // At most this many bytes and pieces are kept; the oldest go first, so that the
+    // oldest piece kept, or a single piece longer than that, may have lost its beginning.
     static constexpr qsizetype MaxBytes = 1 << 20;
     static constexpr std::size_t MaxPieces = 20000;
 
@@ -46,9 +46,10 @@ public:
     qint64 added() const { return m_added; }
 
     // A piece as two lines: the time, the direction and its bytes as text (CR, LF and
-    // other unprintable bytes escaped), then the same bytes in hex. Only as many of its
-    // last bytes as fit in about maxCharacters are formatted; a line before the two
-    // says how many earlier bytes are left out, here or when the piece was kept.
+    // other unprintable bytes escaped), then the same bytes in hex. At most maxCharacters
+    // long (given a few hundred at least): only as many of its last bytes as fit are
+    // formatted, after a line that says how many earlier bytes are left out, here or
+    // when the piece was kept.
     static QString format(const Piece &piece,
                           qsizetype maxCharacters = std::numeric_limits<qsizetype>::max());
 
