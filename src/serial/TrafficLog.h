@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <deque>
+#include <limits>
 
 namespace rq817 {
 
@@ -26,10 +27,12 @@ public:
     {
         qint64 atMs; // since the epoch: cheap to take, turned into a time only when shown
         Direction direction;
-        QByteArray bytes;
+        QByteArray bytes;   // its most recent end when the rest was not kept
+        qint64 earlier = 0; // bytes that came before `bytes` in the same piece, not kept
     };
 
-    // At most this many bytes and pieces are kept; the oldest go first.
+    // At most this many bytes and pieces are kept; the oldest go first, so that the
+    // oldest piece kept, or a single piece longer than that, may have lost its beginning.
     static constexpr qsizetype MaxBytes = 1 << 20;
     static constexpr std::size_t MaxPieces = 20000;
 
@@ -43,8 +46,12 @@ public:
     qint64 added() const { return m_added; }
 
     // A piece as two lines: the time, the direction and its bytes as text (CR, LF and
-    // other unprintable bytes escaped), then the same bytes in hex.
-    static QString format(const Piece &piece);
+    // other unprintable bytes escaped), then the same bytes in hex. At most maxCharacters
+    // long (given a few hundred at least): only as many of its last bytes as fit are
+    // formatted, after a line that says how many earlier bytes are left out, here or
+    // when the piece was kept.
+    static QString format(const Piece &piece,
+                          qsizetype maxCharacters = std::numeric_limits<qsizetype>::max());
 
     // Writes every piece kept to a file, whole or not at all; an error text or "".
     QString save(const QString &path) const;

@@ -9,8 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace rq817 {
 
@@ -28,7 +30,7 @@ TrafficView::TrafficView(TrafficLog &log, FileDialogs &files, QWidget *parent)
     m_text->setObjectName(QStringLiteral("TrafficText"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_text->setMaximumBlockCount(MaxLines);
+    m_text->setUndoRedoEnabled(false); // else every line removed from the top is kept
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setAccessibleName(QStringLiteral("Port traffic"));
 
@@ -40,6 +42,8 @@ TrafficView::TrafficView(TrafficLog &log, FileDialogs &files, QWidget *parent)
     connect(clear, &QPushButton::clicked, this, [this] {
         m_log.clear();
         m_text->clear();
+        m_shownCharacters.clear();
+        m_characters = 0;
     });
     auto *close = new QPushButton(QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -90,19 +94,53 @@ void TrafficView::hideEvent(QHideEvent *event)
 void TrafficView::catchUp()
 {
     const auto &pieces = m_log.pieces();
-    const qint64 fresh = m_log.added() - m_shown;
-    // Only what the log still keeps, and no more than the screen keeps.
-    const auto count = static_cast<std::size_t>(
-        std::min<qint64>({fresh, static_cast<qint64>(pieces.size()), MaxLines / 2}));
+    const auto fresh = static_cast<std::ptrdiff_t>(
+        std::min<qint64>(m_log.added() - m_shown, static_cast<qint64>(pieces.size())));
+    m_shown = m_log.added();
+
+    // The newest first, and no more than the screen keeps: a flood of small pieces or
+    // one huge piece costs no more than a screenful, and of the oldest piece that
+    // finds too little room, only its end is formatted.
+    std::vector<QString> texts;
+    qsizetype incoming = 0; // their characters, each with its line break
+    for (auto it = pieces.end(); it != pieces.end() - fresh && incoming < MaxCharacters;) {
+        QString text = TrafficLog::format(*--it, MaxCharacters - incoming - 1);
+        if (!texts.empty() && incoming + text.size() + 1 > MaxCharacters)
+            break;
+        incoming += text.size() + 1;
+        texts.push_back(std::move(text));
+    }
+    if (texts.empty())
+        return;
+
+    // The oldest pieces on screen go, whole, before the new ones come, so that the
+    // text never holds more than its bounds, not even for a moment.
+    qsizetype gone = 0;
+    while (!m_shownCharacters.empty() &&
+           (m_characters + incoming > MaxCharacters ||
+            m_shownCharacters.size() + texts.size() > TrafficLog::MaxPieces)) {
+        gone += m_shownCharacters.front();
+        m_characters -= m_shownCharacters.front();
+        m_shownCharacters.pop_front();
+    }
+    if (gone > 0 && m_shownCharacters.empty()) {
+        m_text->clear();
+    } else if (gone > 0) {
+        QTextCursor top(m_text->document());
+        top.setPosition(static_cast<int>(gone), QTextCursor::KeepAnchor);
+        top.removeSelectedText();
+    }
+
     QString text;
-    for (auto it = pieces.end() - static_cast<std::ptrdiff_t>(count); it != pieces.end(); ++it) {
+    text.reserve(incoming);
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        text += TrafficLog::format(*it);
+        text += *it;
+        m_shownCharacters.push_back(it->size() + 1);
     }
-    m_shown = m_log.added();
-    if (!text.isEmpty())
-        m_text->appendPlainText(text);
+    m_characters += incoming;
+    m_text->appendPlainText(text);
 }
 
 void TrafficView::save()
