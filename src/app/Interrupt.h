@@ -2,35 +2,41 @@
 
 #include <QSocketNotifier>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include <signal.h>
 
 namespace rq817 {
 
-// Ctrl+C (SIGINT) as an event. The handler only writes a byte to a socket pair; the
-// notifier on its other end calls back on the event loop, which the sequences
-// dispatch during their pauses, so the port is closed by the code that owns it.
-// The previous handler comes back when the watch ends. One watch at a time.
+// Ctrl+C (SIGINT), SIGTERM and SIGHUP as an event. The handler only writes the
+// signal's number to a socket pair; the notifier on its other end calls back on the
+// event loop, which the sequences dispatch during their pauses, so the port is closed
+// by the code that owns it. The previous handlers come back when the watch ends. One
+// watch at a time.
 class InterruptWatch
 {
 public:
-    explicit InterruptWatch(std::function<void()> onInterrupt);
+    static constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
+
+    // Called with the signal's number, on the event loop.
+    explicit InterruptWatch(std::function<void(int signal)> onInterrupt);
     ~InterruptWatch();
     InterruptWatch(const InterruptWatch &) = delete;
     InterruptWatch &operator=(const InterruptWatch &) = delete;
 
-    bool interrupted() const { return m_interrupted; }
+    // The first signal taken; 0 while none was.
+    int signal() const { return m_signal; }
 
 private:
     void take();
 
-    std::function<void()> m_onInterrupt;
+    std::function<void(int)> m_onInterrupt;
     int m_fds[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> m_notifier;
-    struct sigaction m_previous = {};
-    bool m_installed = false;
-    bool m_interrupted = false;
+    struct sigaction m_previous[std::size(Signals)] = {};
+    bool m_installed[std::size(Signals)] = {};
+    int m_signal = 0;
 };
 
 } // namespace rq817
