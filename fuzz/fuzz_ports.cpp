@@ -6,8 +6,7 @@
 // local use (no driver answers it, so nothing could ever reach hardware through
 // them; where mknod is not allowed they are plain files), a plain file, a folder,
 // links to all of these, a dangling link and paths that do not exist. Nothing here
-// opens a device; the code under test opens these devices only to ask whether they
-// are serial lines, which fails for want of a driver.
+// opens a device, nor does the code under test.
 //
 // Checked:
 // - assignNewDevices keeps every entry there was and adds entries only as COM1 to

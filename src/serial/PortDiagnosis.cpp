@@ -10,12 +10,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace rq817 {
@@ -160,22 +158,17 @@ qint64 lockFilePid(const QString &lockFile)
 
 bool isSerialLine(const QString &devicePath)
 {
-    const QByteArray path = QFile::encodeName(devicePath);
     struct stat info = {};
-    if (::stat(path.constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+    if (::stat(QFile::encodeName(devicePath).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
         return false;
     const QString subsystem = QFile::symLinkTarget(QStringLiteral("/sys/dev/char/%1:%2/subsystem")
                                                        .arg(major(info.st_rdev))
                                                        .arg(minor(info.st_rdev)));
     if (!subsystem.isEmpty())
         return QFileInfo(subsystem).fileName() == QLatin1String("tty");
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return true; // cannot be told here; the port's own opening says why
-    struct termios attributes = {};
-    const bool terminal = ::tcgetattr(fd, &attributes) == 0 || errno != ENOTTY;
-    ::close(fd);
-    return terminal;
+    // Not in sysfs: a pseudo-terminal, or a device sysfs cannot tell of, which the
+    // port's own opening judges.
+    return true;
 }
 
 std::optional<OpenFailure> examineDevice(const QString &devicePath, const QString &ownDevice)

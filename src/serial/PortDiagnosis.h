@@ -51,10 +51,10 @@ qint64 lockFilePid(const QString &lockFile);
 
 // Whether the character device at the path is a serial line (a terminal), not such as
 // /dev/null, which has no line settings and would take a port's name for nothing.
-// Told without raising a serial port's control lines: sysfs names the kernel class of
-// every device it lists; a device it does not list (a pseudo-terminal) is opened read
-// only and asked for its terminal attributes. False when the path is no character
-// device at all.
+// Told without opening it, which would raise a serial port's control lines: sysfs
+// names the kernel class of every device it lists. A device it does not list (a
+// pseudo-terminal) counts as one; its opening tells. False when the path is no
+// character device at all.
 bool isSerialLine(const QString &devicePath);
 
 // What stands in the way of using the device, found without opening it: opening a

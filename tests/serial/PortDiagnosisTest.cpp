@@ -118,9 +118,10 @@ TEST(OpenFailureExamination, AMissingDeviceIsAbsentWhateverQtSaid)
 
 TEST(OpenFailureExamination, AnUnexplainedFailureKeepsTheSystemsWords)
 {
-    // A character device anyone may use, and no serial port.
+    // A serial line with nothing in its way.
+    const sim::FakeTracker tracker;
     const OpenFailure failure =
-        examineOpenFailure(QStringLiteral("/dev/null"), QSerialPort::UnsupportedOperationError,
+        examineOpenFailure(tracker.devicePath(), QSerialPort::UnsupportedOperationError,
                            QStringLiteral("Inappropriate ioctl for device"));
     EXPECT_EQ(failure.cause, Cause::Other);
     EXPECT_EQ(failure.systemMessage, QStringLiteral("Inappropriate ioctl for device"));
