@@ -1,4 +1,5 @@
 #include "Backups.h"
+#include "Interrupt.h"
 #include "MainWindow.h"
 #include "MessageBoxQuestioner.h"
 #include "ProgramStart.h"
@@ -40,5 +41,8 @@ int main(int argc, char *argv[])
     questioner.setParent(&window);
     files.setParent(&window);
     window.show();
-    return app.exec();
+    const rq817::InterruptWatch endOnSignals([&window](int) { window.endOnSignal(); });
+    const int status = app.exec();
+    // As a shell reports a program the signal ended.
+    return endOnSignals.signal() != 0 ? 128 + endOnSignals.signal() : status;
 }

@@ -12,6 +12,7 @@
 #include "SerialDevices.h"
 #include "SettingsFile.h"
 #include "SettingsTable.h"
+#include "StandardStreams.h"
 #include "TrackerCore.h"
 #include "WriteChecks.h"
 
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <optional>
 
@@ -48,14 +50,19 @@ const QString ExitStatuses =
                    "  0    success\n"
                    "  1    diff: the files differ\n"
                    "  2    the command line is wrong\n"
-                   "  3    a settings file cannot be read, is malformed, or cannot be written\n"
+                   "  3    a settings file cannot be read (also: its name is not UTF-8), is\n"
+                   "       malformed, or cannot be written; or standard output cannot be\n"
+                   "       written\n"
                    "  4    write: a value fails its check; nothing was sent\n"
                    "  5    the port cannot be opened, or was lost or stalled\n"
                    "  6    read: the tracker did not answer, or its reply was incomplete\n"
                    "  7    write: the tracker did not acknowledge\n"
-                   "  130  Ctrl+C stopped a read or a write; the port is closed\n");
+                   "  129  SIGHUP (its terminal closed) stopped a read or a write; the port\n"
+                   "       is closed\n"
+                   "  130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed\n"
+                   "  143  SIGTERM stopped a read or a write; the port is closed\n");
 
-// After Ctrl+C the port is closed again this soon whenever a sequence opens it.
+// After a signal the port is closed again this soon whenever a sequence opens it.
 constexpr int KeepClosedMs = 20;
 
 // The core on a plain settings record, its status line on standard error.
@@ -68,8 +75,8 @@ struct Tracker
         view.setPortText(port);
     }
 
-    // Runs a sequence with Ctrl+C as its Stop: the port is closed at once and kept
-    // closed, and the sequence ends where it next looks at the port.
+    // Runs a sequence with Ctrl+C, SIGTERM and SIGHUP as its Stop: the port is closed
+    // at once and kept closed, and the sequence ends where it next looks at the port.
     SequenceResult run(const std::function<SequenceResult()> &sequence)
     {
         QTimer keepClosed;
@@ -81,8 +88,9 @@ struct Tracker
         QObject::connect(&keepClosed, &QTimer::timeout, closePort);
         // The sequence's own account of its end would only repeat what the
         // interruption's text says.
-        const InterruptWatch watch([&] {
-            interrupted = true;
+        const InterruptWatch watch([&](int signal) {
+            if (interruption == 0)
+                interruption = signal;
             view.mute();
             closePort();
             keepClosed.start();
@@ -93,9 +101,16 @@ struct Tracker
     // The status texts have said what went wrong; an interrupted sequence says so too.
     ExitStatus exitStatus(const SequenceResult &result, const QString &whenInterrupted)
     {
-        if (result.outcome != Outcome::Done && interrupted) {
+        if (result.outcome != Outcome::Done && interruption != 0) {
             view.say(whenInterrupted);
-            return ExitStatus::Interrupted;
+            switch (interruption) {
+            case SIGHUP:
+                return ExitStatus::HungUp;
+            case SIGTERM:
+                return ExitStatus::Terminated;
+            default:
+                return ExitStatus::Interrupted;
+            }
         }
         switch (result.outcome) {
         case Outcome::Done:
@@ -108,7 +123,7 @@ struct Tracker
         case Outcome::NotAcknowledged:
             return ExitStatus::NotAcknowledged;
         case Outcome::Busy:
-        case Outcome::Stopped: // the port was closed under the sequence, not by Ctrl+C
+        case Outcome::Stopped: // the port was closed under the sequence, not by a signal
         case Outcome::PortUnavailable:
         case Outcome::PortLost:
         case Outcome::PortStalled:
@@ -121,7 +136,7 @@ struct Tracker
     ConsoleView view;
     RecordedReceiveView received;
     TrackerCore core;
-    bool interrupted = false;
+    int interruption = 0; // the signal that stopped the sequence
 };
 
 struct Invocation
@@ -130,6 +145,8 @@ struct Invocation
     QStringList files;
     QString port;
     QString output;
+    // Said after standard output failed: what the command did all the same.
+    QString doneAnyway{};
 };
 
 std::optional<ConfigFile> openSettingsFile(const QString &path, const CtlContext &c)
@@ -177,14 +194,14 @@ void nameNewDevices(const CtlContext &c)
     assignNewDevices(c.devices.devices(), c.settingsFile);
 }
 
-ExitStatus portsCommand(const Invocation &run)
+ExitStatus portsCommand(Invocation &run)
 {
     const CtlContext &c = run.context;
     c.out << portList(c.devices.devices(), c.settingsFile) << Qt::flush;
     return ExitStatus::Success;
 }
 
-ExitStatus readCommand(const Invocation &run)
+ExitStatus readCommand(Invocation &run)
 {
     const CtlContext &c = run.context;
     if (!run.output.isEmpty()) {
@@ -204,14 +221,19 @@ ExitStatus readCommand(const Invocation &run)
     t.view.finish();
     // As in the window, and whether or not -o was given: a read the user restarted the
     // tracker for is never lost. A backup that fails is said; the read still counts.
-    if (const BackupResult &backup = t.core.lastBackup(); !backup.path.isEmpty())
+    const BackupResult &backup = t.core.lastBackup();
+    if (!backup.path.isEmpty())
         t.view.say(QStringLiteral("Kept as %1").arg(backup.path));
     else if (!backup.error.isEmpty())
         t.view.say(QStringLiteral("No backup kept: %1").arg(backup.error));
+    run.doneAnyway =
+        backup.path.isEmpty()
+            ? QStringLiteral("The read itself succeeded, but no copy of it was kept.")
+            : QStringLiteral("The read itself succeeded and is kept as %1.").arg(backup.path);
     return save(t.core.config(t.core.readVersion()), run.output, c);
 }
 
-ExitStatus writeCommand(const Invocation &run)
+ExitStatus writeCommand(Invocation &run)
 {
     const CtlContext &c = run.context;
     const QString &path = run.files.first();
@@ -235,14 +257,14 @@ ExitStatus writeCommand(const Invocation &run)
     return t.exitStatus(result, interrupted);
 }
 
-ExitStatus defaultsCommand(const Invocation &run)
+ExitStatus defaultsCommand(Invocation &run)
 {
     Tracker t(run.context, false);
     loadDefaults(t.settings);
     return save(t.core.config({}), run.output, run.context);
 }
 
-ExitStatus showCommand(const Invocation &run)
+ExitStatus showCommand(Invocation &run)
 {
     const auto file = openSettingsFile(run.files.first(), run.context);
     if (!file)
@@ -251,7 +273,7 @@ ExitStatus showCommand(const Invocation &run)
     return ExitStatus::Success;
 }
 
-ExitStatus diffCommand(const Invocation &run)
+ExitStatus diffCommand(Invocation &run)
 {
     const auto from = openSettingsFile(run.files.at(0), run.context);
     if (!from)
@@ -273,7 +295,7 @@ struct CommandForm
     int files;   // how many file arguments it takes
     bool output; // takes -o
     bool port;   // takes --port
-    ExitStatus (*run)(const Invocation &);
+    ExitStatus (*run)(Invocation &);
 };
 
 constexpr CommandForm Commands[] = {
@@ -320,6 +342,37 @@ std::optional<QString> chosenPort(const std::optional<QString> &given, const QSt
     return std::nullopt;
 }
 
+// What was printed must have arrived: a script that redirects a read to a file on a
+// full disk would otherwise keep an empty file for a success.
+ExitStatus outputChecked(ExitStatus status, const CtlContext &c, const QString &doneAnyway = {})
+{
+    const auto problem = unwrittenOutput(c.out);
+    if (!problem)
+        return status;
+    c.err << ProgramName << ": standard output could not be written: " << *problem << '.';
+    if (!doneAnyway.isEmpty())
+        c.err << ' ' << doneAnyway;
+    c.err << '\n' << Qt::flush;
+    return ExitStatus::BadFile;
+}
+
+// A name whose bytes are no UTF-8 came decoded with U+FFFD in their place, and a file
+// of the name decoded is not the one meant: said as such, not as a file not there.
+std::optional<QString> undecodableName(const Invocation &run)
+{
+    const QStringList &notUtf8 = run.context.notUtf8;
+    for (const QString &file : run.files + QStringList{run.output}) {
+        if (!file.isEmpty() && notUtf8.contains(file))
+            return QStringLiteral("the file name %1 is not valid UTF-8; rename the file.")
+                .arg(file);
+    }
+    if (!run.port.isEmpty() && notUtf8.contains(run.port))
+        return QStringLiteral("the device path %1 is not valid UTF-8; use its COMn name (%2 ports "
+                              "lists them).")
+            .arg(run.port, ProgramName);
+    return std::nullopt;
+}
+
 } // namespace
 
 ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
@@ -345,14 +398,14 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
 
     if (!parser.parse(arguments))
         return usageError(context, parser.errorText());
-    if (parser.isSet(help)) {
-        context.out << parser.helpText() << '\n' << ExitStatuses << Qt::flush;
-        return ExitStatus::Success;
+    // --help-all would add Qt's own options, which rq817ctl takes none of.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        context.out << parser.helpText() << '\n' << ExitStatuses;
+        return outputChecked(ExitStatus::Success, context);
     }
     if (parser.isSet(version)) {
-        context.out << ProgramName << ' ' << QCoreApplication::applicationVersion() << '\n'
-                    << Qt::flush;
-        return ExitStatus::Success;
+        context.out << ProgramName << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return outputChecked(ExitStatus::Success, context);
     }
 
     const QStringList words = parser.positionalArguments();
@@ -380,7 +433,12 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
             return usageError(context, problem);
         run.port = *port;
     }
-    return form->run(run);
+    if (const auto problem = undecodableName(run)) {
+        context.err << ProgramName << ": " << *problem << '\n' << Qt::flush;
+        return ExitStatus::BadFile;
+    }
+    const ExitStatus status = form->run(run);
+    return outputChecked(status, context, run.doneAnyway);
 }
 
 } // namespace rq817

@@ -19,6 +19,9 @@ struct CtlContext
     QTextStream &err;       // status texts, errors, progress
     bool terminal;          // err is a terminal: progress is drawn there
     QString backupFolder{}; // where every read is kept as well; empty keeps none
+    // The arguments, as decoded, whose bytes are no UTF-8: a file of that name cannot
+    // be found by the name decoded.
+    QStringList notUtf8{};
 };
 
 // Runs the command line (the program's name first) and tells how it ended.

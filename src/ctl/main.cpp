@@ -3,23 +3,35 @@
 #include "Ctl.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
+#include "StandardStreams.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
+    rq817::holdClosedStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rq817ctl"));
     QCoreApplication::setApplicationVersion(rq817::programVersion());
+
+    // Qt decodes the arguments as UTF-8; those that do not encode back to their bytes
+    // were not UTF-8.
+    const QStringList arguments = QCoreApplication::arguments();
+    QStringList notUtf8;
+    for (int i = 1; i < argc && i < arguments.size(); ++i) {
+        if (QFile::encodeName(arguments[i]) != QByteArray(argv[i]))
+            notUtf8 << arguments[i];
+    }
 
     rq817::SystemSerialDevices devices;
     QTextStream out(stdout);
     QTextStream err(stderr);
     const rq817::CtlContext context{
         rq817::settingsFilePath(), devices, out, err, ::isatty(STDERR_FILENO) == 1,
-        rq817::backupFolderPath()};
-    return static_cast<int>(rq817::runCtl(QCoreApplication::arguments(), context));
+        rq817::backupFolderPath(), notUtf8};
+    return static_cast<int>(rq817::runCtl(arguments, context));
 }

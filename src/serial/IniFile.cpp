@@ -43,9 +43,13 @@ struct FileBytes
     QString unreadable; // the reason, when the file is there but cannot be read
 };
 
+// The file may hold other programs' sections, each line of which is kept: it is
+// taken far beyond its own few lines, but not without end.
+constexpr qint64 MaxIniFileBytes = 16 << 20;
+
 FileBytes readFile(const QString &fileName)
 {
-    auto read = readRegularFile(fileName, MaxSettingsFileBytes);
+    auto read = readRegularFile(fileName, MaxIniFileBytes);
     if (auto *bytes = std::get_if<QByteArray>(&read))
         return {std::move(*bytes), {}};
     const FileError &error = std::get<FileError>(read);

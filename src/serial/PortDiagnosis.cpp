@@ -161,6 +161,21 @@ qint64 lockFilePid(const QString &lockFile)
     return ok && pid > 0 ? pid : 0;
 }
 
+bool isSerialLine(const QString &devicePath)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(devicePath).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+        return false;
+    const QString subsystem = QFile::symLinkTarget(QStringLiteral("/sys/dev/char/%1:%2/subsystem")
+                                                       .arg(major(info.st_rdev))
+                                                       .arg(minor(info.st_rdev)));
+    if (!subsystem.isEmpty())
+        return QFileInfo(subsystem).fileName() == QLatin1String("tty");
+    // Not in sysfs: a pseudo-terminal, or a device sysfs cannot tell of, which the
+    // port's own opening judges.
+    return true;
+}
+
 std::optional<OpenFailure> examineDevice(const QString &devicePath, const QString &ownDevice)
 {
     const QString device = finalDevicePath(devicePath);
@@ -177,7 +192,7 @@ std::optional<OpenFailure> examineDevice(const QString &devicePath, const QStrin
         }
         return failure;
     }
-    if (!S_ISCHR(info.st_mode)) {
+    if (!S_ISCHR(info.st_mode) || !isSerialLine(device)) {
         failure.cause = OpenFailure::Cause::NotADevice;
         return failure;
     }

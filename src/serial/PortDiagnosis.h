@@ -15,7 +15,7 @@ struct OpenFailure
 {
     enum class Cause {
         Absent,       // the device does not exist (adapter unplugged, wrong path)
-        NotADevice,   // the path names a file or folder, not a character device
+        NotADevice,   // the path names a file, a folder, or a device that is no serial line
         Permissions,  // the user may not read and write the device
         Held,         // another program has the port
         NoLockFolder, // no folder for the port's lock file can be written
@@ -48,6 +48,14 @@ QStringList lockFileCandidates(const QString &devicePath);
 // pads it with blanks, QLockFile puts the program and host on the lines after it)
 // or as 4 binary bytes. 0 when the file cannot be read or names no process.
 qint64 lockFilePid(const QString &lockFile);
+
+// Whether the character device at the path is a serial line (a terminal), not such as
+// /dev/null, which has no line settings and would take a port's name for nothing.
+// Told without opening it, which would raise a serial port's control lines: sysfs
+// names the kernel class of every device it lists. A device it does not list (a
+// pseudo-terminal) counts as one; its opening tells. False when the path is no
+// character device at all.
+bool isSerialLine(const QString &devicePath);
 
 // What stands in the way of using the device, found without opening it: opening a
 // serial device raises DTR and RTS, which resets boards and keys some radios. The

@@ -182,7 +182,7 @@ std::optional<int> portNumberForDevice(const QString &devicePath, const QString 
         return refuse(
             QStringLiteral("%1 cannot be looked at (%2).").arg(devicePath, qt_error_string(error)));
     }
-    if (!S_ISCHR(info.st_mode))
+    if (!S_ISCHR(info.st_mode) || !isSerialLine(path))
         return refuse(QStringLiteral("%1 is not a serial device.").arg(devicePath));
 
     std::optional<int> number;

@@ -1,6 +1,7 @@
 #include "Shutdown.h"
 #include "FakeTracker.h"
 #include "IniFile.h"
+#include "Interrupt.h"
 #include "WindowFixture.h"
 
 #include <QPushButton>
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace rq817;
 using namespace rq817::sim;
@@ -204,6 +207,47 @@ TEST_F(Shutdown, ExitDuringAWriteAndClosingDuringOneWaitForItsEndThenAsk)
     }
     expectEndsWithTwoExits(tracker, "@01");
     EXPECT_EQ(comm.commands.size(), 21);
+}
+
+// SIGTERM, SIGHUP or Ctrl+C in the terminal ends the program at once, as whoever sent
+// it wants: a running read or write is stopped with its port closed, nothing is asked
+// and no "@EXIT" goes out. Wired as the program wires it.
+TEST_F(Shutdown, ASignalStopsAReadOrAWriteAndEndsWithoutAQuestion)
+{
+    const struct
+    {
+        const char *name;
+        const char *button;
+        int signal;
+    } cases[] = {
+        {"SIGTERM in a write", "Command2", SIGTERM},
+        {"SIGHUP in a read", "Command1", SIGHUP},
+    };
+    window->setPortText(QStringLiteral("COM3"));
+    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        tracker.clearReceived();
+        comm.commands.clear();
+        programEnded = 0;
+        const InterruptWatch watch([this](int) { window->endOnSignal(); });
+        bool openWhenSignalled = false;
+        QTimer::singleShot(1000, [&] { // during the sequence's pauses
+            openWhenSignalled = comm.isOpen();
+            ::raise(c.signal);
+        });
+        QTest::mouseClick(find<QPushButton>(c.button), Qt::LeftButton);
+
+        EXPECT_TRUE(openWhenSignalled);
+        EXPECT_EQ(watch.signal(), c.signal);
+        EXPECT_EQ(programEnded, 1);
+        EXPECT_FALSE(comm.isOpen());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(questioner.asked.isEmpty());
+        EXPECT_LT(comm.commands.size(), 19) << "the write was stopped";
+        EXPECT_FALSE(tracker.received().contains("@EXIT"));
+        window->show();
+    }
 }
 
 // Exit within the read's first pause stops the read before anything is opened.

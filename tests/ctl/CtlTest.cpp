@@ -4,6 +4,7 @@
 #include "Backups.h"
 #include "ConfigFile.h"
 #include "ConsoleView.h"
+#include "DeviceNodes.h"
 #include "ExitStatus.h"
 #include "IniFile.h"
 #include "LoadDefault.h"
@@ -21,11 +22,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace rq817;
 // TempSettings stays in rq817::test; the emulator is there, or in rq817::sim where it
@@ -49,6 +53,24 @@ struct Ended
     QString out;
     QString err;
 };
+
+// Standard output that takes nothing, and what the program is to say of it.
+struct LostOutput
+{
+    const char *name;
+    std::function<void(QProcess &)> redirect;
+    QString why;
+};
+
+const LostOutput LostOutputs[] = {
+    {"a full disk", [](QProcess &p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); },
+     QStringLiteral("No space left on device")},
+    {"standard output closed",
+     [](QProcess &p) { p.setChildProcessModifier([] { ::close(STDOUT_FILENO); }); },
+     QStringLiteral("Bad file descriptor")},
+};
+
+const QString LostOutputText = QStringLiteral("rq817ctl: standard output could not be written: ");
 
 class Ctl : public ::testing::Test
 {
@@ -130,6 +152,11 @@ TEST_F(Ctl, WhatCannotBeUsedEndsWithItsOwnStatus)
     ssid.resize(0);
     ssid.write(text.replace("\"Ssid\": \"9\"", "\"Ssid\": \"208\""));
     ssid.close();
+    // Devices that are no serial line get no COMn name.
+    const QString nullDevice = path(QStringLiteral("null"));
+    ASSERT_TRUE(makeNullDeviceNode(nullDevice));
+    const QString fifo = path(QStringLiteral("fifo"));
+    ASSERT_TRUE(makeFifo(fifo));
 
     const struct
     {
@@ -149,6 +176,14 @@ TEST_F(Ctl, WhatCannotBeUsedEndsWithItsOwnStatus)
          {"read", "--port", plainFile},
          ExitStatus::PortFault,
          "is not a serial device"},
+        {"a device with no line settings",
+         {"read", "--port", nullDevice},
+         ExitStatus::PortFault,
+         nullDevice + " is not a serial device."},
+        {"a FIFO",
+         {"write", defaults, "--port", fifo},
+         ExitStatus::PortFault,
+         fifo + " is not a serial device."},
         {"a device that does not exist",
          {"write", defaults, "--port", "/dev/rq817-none"},
          ExitStatus::PortFault,
@@ -186,6 +221,44 @@ TEST_F(Ctl, WhatCannotBeUsedEndsWithItsOwnStatus)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_TRUE(tracker.port().received().isEmpty());
+    for (const IniEntry &entry : iniEntries(PortsSection, environment.file())) {
+        SCOPED_TRACE(entry.key.toStdString());
+        EXPECT_FALSE(QStringList({nullDevice, fifo, plainFile}).contains(entry.value));
+    }
+}
+
+// A file name whose bytes are no UTF-8 is said to be so, not to be missing: the file
+// is there, under bytes that the name Qt decodes does not give back.
+TEST_F(Ctl, AFileNameThatIsNotUtf8IsSaidToBeSo)
+{
+    QFile source(settingsFile(QStringLiteral("d.json")));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray text = source.readAll();
+    const QByteArray name = QFile::encodeName(folder.path()) + "/\xff.json";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
+    ::close(fd);
+
+    for (const char *command : {"show \"$f\"", "defaults -o \"$f\"", "diff \"$f\" \"$f\""}) {
+        SCOPED_TRACE(command);
+        // Through a shell: QProcess hands on only names that UTF-8 encodes.
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("f=$(printf '%s/\\377.json' \"$1\"); exec \"$0\" %1")
+                         .arg(QLatin1String(command)),
+                     QStringLiteral(RQ817CTL), folder.path()});
+        const Ended run = finish(shell);
+        EXPECT_EQ(run.status, code(ExitStatus::BadFile));
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("rq817ctl: the file name %1/\uFFFD.json is "
+                                                      "not valid UTF-8; rename the file.")
+                                           .arg(folder.path())))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("\uFFFD.json")))) << "no file made";
+    ::unlink(name.constData());
 }
 
 // A FIFO, a device or a huge file is no settings file: none is read (a FIFO would
@@ -287,6 +360,40 @@ TEST_F(Ctl, PortsTellsWhichCanBeUsedWithoutOpeningThem)
     EXPECT_TRUE(tracker.port().received().isEmpty());
 }
 
+// What is printed must arrive: each command that prints ends with the file status
+// when it could not, and says why in one line.
+TEST_F(Ctl, OutputThatCannotBeWrittenEndsWithTheFileStatus)
+{
+    const QString defaults = settingsFile(QStringLiteral("d.json"));
+    const QString changed = settingsFile(QStringLiteral("changed.json"),
+                                         [](TrackerSettings &s) { s.setState(Field::MicE, 2); });
+    const QList<QStringList> commands = {
+        {"defaults"},   {"show", defaults}, {"diff", defaults, changed}, {"ports"}, {"--help"},
+        {"--help-all"}, {"--version"}};
+    for (const LostOutput &output : LostOutputs) {
+        for (const QStringList &arguments : commands) {
+            SCOPED_TRACE(output.name + (' ' + arguments.join(' ')).toStdString());
+            QProcess process;
+            output.redirect(process);
+            start(process, arguments);
+            const Ended run = finish(process);
+            EXPECT_EQ(run.status, code(ExitStatus::BadFile));
+            EXPECT_EQ(run.err, LostOutputText + output.why + ".\n");
+        }
+    }
+}
+
+TEST_F(Ctl, HelpAllIsTheHelp)
+{
+    const Ended help = ctl({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, code(ExitStatus::Success));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Exit status:"))) << help.out.toStdString();
+    const Ended all = ctl({QStringLiteral("--help-all")});
+    EXPECT_EQ(all.status, code(ExitStatus::Success));
+    EXPECT_EQ(all.out, help.out);
+    EXPECT_TRUE(all.err.isEmpty()) << all.err.toStdString();
+}
+
 TEST_F(Ctl, TheFactoryValuesAsAFileAndAsATable)
 {
     const Ended defaults = ctl({QStringLiteral("defaults")});
@@ -377,6 +484,36 @@ TEST_F(CtlTracker, AReadFileWrittenBackAndReadAgainIsTheSame)
     EXPECT_TRUE(diff.out.isEmpty()) << diff.out.toStdString();
 }
 
+// A read whose file cannot be printed fails as the file does, and says that the read
+// itself is kept. Printed to a closed standard output, it reaches no file the
+// program opened instead: neither the port nor the settings file.
+TEST_F(CtlTracker, AReadThatCannotBePrintedSaysWhereItIsKept)
+{
+    tracker.port().nameAs(1, environment.file());
+    const QRegularExpression kept(QStringLiteral("The read itself succeeded and is kept as "
+                                                 "(.+)\\.\n$"));
+    for (const LostOutput &output : LostOutputs) {
+        SCOPED_TRACE(output.name);
+        tracker.clear();
+        QProcess process;
+        output.redirect(process);
+        start(process, {QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("COM1")});
+        const Ended run = finish(process);
+        EXPECT_EQ(run.status, code(ExitStatus::BadFile));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Read successfully\nKept as ")));
+        EXPECT_TRUE(run.err.contains(LostOutputText + output.why + QStringLiteral(". The read")))
+            << run.err.toStdString();
+        const QRegularExpressionMatch match = kept.match(run.err);
+        ASSERT_TRUE(match.hasMatch()) << run.err.toStdString();
+        EXPECT_EQ(opened(match.captured(1)).settings.text(Field::Callsign),
+                  QStringLiteral("NOCALL"));
+        EXPECT_FALSE(tracker.port().received().contains("formatVersion"));
+        QFile ini(environment.file());
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(ini.readAll().contains("formatVersion"));
+    }
+}
+
 TEST_F(CtlTracker, AWriteWithoutAcknowledgementSaysSo)
 {
     tracker.port().nameAs(1, environment.file());
@@ -389,28 +526,37 @@ TEST_F(CtlTracker, AWriteWithoutAcknowledgementSaysSo)
     EXPECT_EQ(tracker.commands().size(), 19);
 }
 
-// Ctrl+C stops a read or a write where it stands: the program ends by itself with
-// its own status, and the port it had open is closed, its lock file gone. A write
-// stopped after its first command says once what the tracker may hold.
-TEST_F(CtlTracker, CtrlCStopsAReadOrAWriteAndClosesThePort)
+// Ctrl+C, SIGTERM and SIGHUP stop a read or a write where it stands: the program
+// ends by itself with 128 and the signal's number, and the port it had open is
+// closed, its lock file gone. A write stopped after its first command says once what
+// the tracker may hold.
+TEST_F(CtlTracker, ASignalStopsAReadOrAWriteAndClosesThePort)
 {
     tracker.port().nameAs(1, environment.file());
     tracker.edit([](TrackerModel &m) { m.setAnswersHandshake(false); });
     const QString lockFile = serialLockFilePath(tracker.devicePath());
     ASSERT_FALSE(lockFile.isEmpty());
+    const QString readStopped = QStringLiteral("Interrupted: the read was stopped and the port "
+                                               "closed.\n");
+    const QString writeStopped = "Interrupted: the write was stopped and the port closed. " +
+                                 TrackerSession::PartlyWrittenText + '\n';
+    const QStringList write = {"write", settingsFile(QStringLiteral("d.json")), "--port", "COM1"};
     const struct
     {
         const char *name;
         QStringList arguments;
+        int signal;
+        ExitStatus status;
         QString says;
     } cases[] = {
-        {"a read",
+        {"Ctrl+C in a read",
          {"read", "--port", "COM1"},
-         "Interrupted: the read was stopped and the port closed.\n"},
-        {"a write",
-         {"write", settingsFile(QStringLiteral("d.json")), "--port", "COM1"},
-         "Interrupted: the write was stopped and the port closed. " +
-             TrackerSession::PartlyWrittenText + '\n'},
+         SIGINT,
+         ExitStatus::Interrupted,
+         readStopped},
+        {"Ctrl+C in a write", write, SIGINT, ExitStatus::Interrupted, writeStopped},
+        {"SIGTERM in a write", write, SIGTERM, ExitStatus::Terminated, writeStopped},
+        {"SIGHUP in a read", {"read", "--port", "COM1"}, SIGHUP, ExitStatus::HungUp, readStopped},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,9 +565,9 @@ TEST_F(CtlTracker, CtrlCStopsAReadOrAWriteAndClosesThePort)
         start(process, c.arguments);
         ASSERT_TRUE(tracker.waitForCommands(1, seconds(10)));
         ASSERT_TRUE(QFile::exists(lockFile));
-        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), c.signal), 0);
         const Ended run = finish(process, seconds(5));
-        EXPECT_EQ(run.status, code(ExitStatus::Interrupted));
+        EXPECT_EQ(run.status, code(c.status));
         EXPECT_TRUE(run.err.endsWith(c.says)) << run.err.toStdString();
         EXPECT_LE(run.err.count(TrackerSession::PartlyWrittenText), 1);
         EXPECT_FALSE(QFile::exists(lockFile));

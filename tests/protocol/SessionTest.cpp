@@ -19,8 +19,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <condition_variable>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -274,30 +277,63 @@ TEST_F(Session, OnlyAnAcknowledgementDuringTheWriteCountsAsSuccess)
 
 namespace {
 
-// The tracker answers "@DISP" itself, line by line with a pause after each.
+// The tracker answers "@DISP" itself, line by line with a pause after each. The lines
+// go out from a thread of the test's own, started and joined on the test's thread;
+// the emulator's thread only tells it, through state both share, that "@DISP" came.
 class SlowReply : public Session
 {
 protected:
+    struct Asked
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool disp = false;
+        bool ending = false;
+    };
+    std::shared_ptr<Asked> asked;
     std::thread sender;
 
     void replyWith(QByteArrayList lines, milliseconds gap)
     {
+        endSender();
         tracker.edit([](TrackerModel &m) { m.setRepliesToDisp(false); });
-        tracker.setObserver([this, lines, gap](const TrackerEmulator::Arrival &a) {
+        asked = std::make_shared<Asked>();
+        tracker.setObserver([asked = asked](const TrackerEmulator::Arrival &a) {
             if (a.command.kind != TrackerCommand::Kind::Disp)
                 return;
-            sender = std::thread([this, lines, gap] {
-                for (const QByteArray &line : lines) {
-                    tracker.port().send(line);
-                    std::this_thread::sleep_for(gap);
-                }
-            });
+            const std::lock_guard lock(asked->mutex);
+            asked->disp = true;
+            asked->changed.notify_all();
         });
+        sender = std::thread([this, asked = asked, lines, gap] {
+            {
+                std::unique_lock lock(asked->mutex);
+                asked->changed.wait(lock, [&] { return asked->disp || asked->ending; });
+                if (!asked->disp)
+                    return;
+            }
+            for (const QByteArray &line : lines) {
+                tracker.port().send(line);
+                std::this_thread::sleep_for(gap);
+            }
+        });
+    }
+    // A reply under way is sent to its end; one never asked for is not sent at all.
+    void endSender()
+    {
+        if (!sender.joinable())
+            return;
+        {
+            const std::lock_guard lock(asked->mutex);
+            asked->ending = true;
+            asked->changed.notify_all();
+        }
+        sender.join();
     }
     void TearDown() override
     {
-        if (sender.joinable())
-            sender.join();
+        tracker.setObserver({});
+        endSender();
     }
 
     static QByteArrayList replyLines(std::initializer_list<int> leftOut = {})
@@ -346,8 +382,6 @@ TEST_F(SlowReply, MissingLinesAreNamed)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        if (sender.joinable())
-            sender.join();
         replyWith(c.lines, milliseconds(1));
         if (!session)
             start();

@@ -2,6 +2,7 @@
 
 #include "AsAnotherUser.h"
 #include "Deadline.h"
+#include "DeviceNodes.h"
 #include "FakeTracker.h"
 
 #include <QCoreApplication>
@@ -136,9 +137,10 @@ TEST(OpenFailureExamination, AMissingDeviceIsAbsentWhateverQtSaid)
 
 TEST(OpenFailureExamination, AnUnexplainedFailureKeepsTheSystemsWords)
 {
-    // A character device anyone may use, and no serial port.
+    // A serial line with nothing in its way.
+    const sim::FakeTracker tracker;
     const OpenFailure failure =
-        examineOpenFailure(QStringLiteral("/dev/null"), QSerialPort::UnsupportedOperationError,
+        examineOpenFailure(tracker.devicePath(), QSerialPort::UnsupportedOperationError,
                            QStringLiteral("Inappropriate ioctl for device"));
     EXPECT_EQ(failure.cause, Cause::Other);
     EXPECT_EQ(failure.systemMessage, QStringLiteral("Inappropriate ioctl for device"));
@@ -223,6 +225,10 @@ TEST_F(DeviceExamination, APathThatIsNoDeviceIsAbsentOrNotADevice)
     ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
     const QString dangling = folder.path() + QStringLiteral("/by-id-of-unplugged");
     ASSERT_TRUE(QFile::link(folder.path() + QStringLiteral("/gone"), dangling));
+    const QString nullDevice = folder.path() + QStringLiteral("/null");
+    ASSERT_TRUE(test::makeNullDeviceNode(nullDevice));
+    const QString fifo = folder.path() + QStringLiteral("/fifo");
+    ASSERT_TRUE(test::makeFifo(fifo));
     struct Case
     {
         QString path;
@@ -231,7 +237,8 @@ TEST_F(DeviceExamination, APathThatIsNoDeviceIsAbsentOrNotADevice)
     for (const Case &c : {Case{folder.path() + QStringLiteral("/ttyUSB9"), Cause::Absent},
                           Case{file + QStringLiteral("/below-a-file"), Cause::Absent},
                           Case{dangling, Cause::Absent}, Case{file, Cause::NotADevice},
-                          Case{folder.path(), Cause::NotADevice}}) {
+                          Case{folder.path(), Cause::NotADevice},
+                          Case{nullDevice, Cause::NotADevice}, Case{fifo, Cause::NotADevice}}) {
         SCOPED_TRACE(c.path.toStdString());
         const auto obstacle = examineDevice(c.path);
         ASSERT_TRUE(obstacle.has_value());

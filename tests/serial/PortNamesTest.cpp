@@ -1,4 +1,5 @@
 #include "PortNames.h"
+#include "DeviceNodes.h"
 #include "FakeTracker.h"
 #include "FileReplacements.h"
 #include "IniFile.h"
@@ -214,6 +215,10 @@ TEST_F(PortNumberForDevice, RefusesSayingWhy)
     const QString unwritable = plainFile + QStringLiteral("/RUDEdar.ini");
     const QString folder = settings.folder() + QStringLiteral("/folder.ini");
     ASSERT_TRUE(QDir().mkpath(folder));
+    const QString nullDevice = settings.folder() + QStringLiteral("/null");
+    ASSERT_TRUE(test::makeNullDeviceNode(nullDevice));
+    const QString fifo = settings.folder() + QStringLiteral("/fifo");
+    ASSERT_TRUE(test::makeFifo(fifo));
 
     struct Case
     {
@@ -226,6 +231,8 @@ TEST_F(PortNumberForDevice, RefusesSayingWhy)
         {"missing", settings.folder() + "/ttyUSB9", file, {"/ttyUSB9", "does not exist"}},
         {"a plain file", plainFile, file, {plainFile, "not a serial device"}},
         {"a folder", settings.folder(), file, {settings.folder(), "not a serial device"}},
+        {"a device with no line settings", nullDevice, file, {nullDevice, "not a serial device"}},
+        {"a FIFO", fifo, file, {fifo, "not a serial device"}},
         {"all names taken", device, full, {device, "COM1 to COM16", "[Ports]", full}},
         {"settings cannot be written", device, unwritable, {device, unwritable, "written"}},
         {"settings cannot be read", device, folder, {device, folder, "it is a folder"}},

@@ -120,6 +120,10 @@ public:
     // saved or written.
     bool hasHandEdits() const;
 
+    // SIGTERM, SIGHUP or Ctrl+C in the terminal: the program ends now, asking nothing
+    // and sending nothing. A running read or write is stopped with its port closed.
+    void endOnSignal();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

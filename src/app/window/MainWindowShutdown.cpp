@@ -1,6 +1,7 @@
 // Exit and closing the window: the question, put off while a read or a write runs.
 #include "MainWindow.h"
 
+#include "SerialComm.h"
 #include "Shutdown.h"
 #include "TrackerCore.h"
 
@@ -72,6 +73,21 @@ void MainWindow::endNow()
     hide();
     if (m_services.endProgram)
         m_services.endProgram();
+}
+
+// Whoever sends the signal wants the program gone soon, and ends it for good
+// (SIGKILL) when it lingers: a question would go unanswered, and waiting out a write
+// could be cut anyway, with the port left to the system. So even a write is stopped
+// where it stands, its port closed as the command line's Ctrl+C does; the tracker may
+// then hold part of the new settings, which the next write mends. Hand edits go
+// unasked, as with any program the system ends.
+void MainWindow::endOnSignal()
+{
+    m_core->session().stopRead();
+    if (m_core->comm().isOpen())
+        m_core->comm().close();
+    m_pendingShutdown.reset();
+    endNow();
 }
 
 void MainWindow::onExitClicked()
