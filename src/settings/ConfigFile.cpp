@@ -262,6 +262,14 @@ std::optional<ConfigError> takeSettings(const QJsonObject &values, const KeyInde
     return first;
 }
 
+// When the file was saved, to the millisecond where the time has them; to the second
+// otherwise, as files have always said.
+QString savedText(const QDateTime &saved)
+{
+    const QDateTime utc = saved.toUTC();
+    return utc.toString(utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
+}
+
 } // namespace
 
 QString programVersion()
@@ -285,7 +293,7 @@ QByteArray toConfigJson(const ConfigFile &file)
     if (!file.program.isEmpty())
         top.insert(ProgramKey, file.program);
     if (file.saved.isValid())
-        top.insert(SavedKey, file.saved.toUTC().toString(Qt::ISODate));
+        top.insert(SavedKey, savedText(file.saved));
     if (!file.trackerVersion.isEmpty())
         top.insert(TrackerKey, file.trackerVersion);
     return QJsonDocument(top).toJson(QJsonDocument::Indented);

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 using namespace rq817;
 
@@ -296,6 +297,35 @@ TEST(ConfigFile, aHostileFileIsRefusedAtItsFirstFaultWithAShortMessage)
         EXPECT_LE(message.size(), 160);
         for (const QChar ch : message)
             EXPECT_TRUE(ch.isPrint() || ch.isSurrogate()) << ch.unicode();
+    }
+}
+
+// A time with milliseconds keeps them; one without is written to the second, as
+// files have always given it.
+TEST(ConfigFile, theSavedTimeKeepsItsMilliseconds)
+{
+    const QDate day(2026, 12, 16);
+    const struct
+    {
+        QDateTime saved;
+        const char *written;
+    } cases[] = {
+        {QDateTime(day, QTime(21, 40, 0, 123), Qt::UTC), "2026-12-16T21:40:00.123Z"},
+        {QDateTime(day, QTime(21, 40, 0, 5), QTimeZone(3600)), "2026-12-16T20:40:00.005Z"},
+        {QDateTime(day, QTime(21, 40), Qt::UTC), "2026-12-16T21:40:00Z"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        ConfigFile file = sampleFile();
+        file.saved = c.saved;
+        const QByteArray json = toConfigJson(file);
+        EXPECT_TRUE(json.contains("\"saved\": \"" + QByteArray(c.written) + '"'))
+            << json.constData();
+        const auto parsed = parseConfig(json);
+        ASSERT_TRUE(std::holds_alternative<ConfigFile>(parsed))
+            << qPrintable(std::get<ConfigError>(parsed).message);
+        EXPECT_EQ(std::get<ConfigFile>(parsed).saved, c.saved);
+        EXPECT_EQ(toConfigJson(std::get<ConfigFile>(parsed)), json);
     }
 }
 
