@@ -74,5 +74,8 @@ run "$build/bench/receive_bench"
 section "Settings file: one call, and start-up's naming of new devices"
 run "$build/bench/settings_file_bench" $quick
 
+section "Settings files judged: time and message length"
+run "$build/bench/config_file_bench"
+
 echo
 echo "load:     $(cut -d' ' -f1-3 /proc/loadavg) at the end; all benchmarks took $((SECONDS - started)) s"
