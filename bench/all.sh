@@ -77,5 +77,8 @@ run "$build/bench/settings_file_bench" $quick
 section "Traffic view shown under line noise (goal: its text about 1 Mi characters, memory bounded)"
 run "$build/bench/traffic_bench"
 
+section "Settings files judged: time and message length"
+run "$build/bench/config_file_bench"
+
 echo
 echo "load:     $(cut -d' ' -f1-3 /proc/loadavg) at the end; all benchmarks took $((SECONDS - started)) s"

@@ -1,7 +1,8 @@
 // Settings files: any bytes as a file someone hands the program.
 //
 // Checked:
-// - parsing any bytes never crashes, and a refusal names a line that the file has;
+// - parsing any bytes never crashes, and a refusal names a line that the file has, in
+//   a short message without control characters;
 // - a file that is taken holds only values inside their fields' domains, so saving
 //   it again is never refused, and its texts as typing leaves them;
 // - what is taken, saved again and parsed, gives the same values and the same bytes.
@@ -10,6 +11,7 @@
 #include "FuzzSupport.h"
 #include "TypedText.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,6 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                    "line " + QByteArray::number(error->line) + " of " + QByteArray::number(lines) +
                        ": " + printable(error->message));
         FUZZ_CHECK(error->message.startsWith(QStringLiteral("Line %1: ").arg(error->line)),
+                   printable(error->message));
+        // Short enough for a message box, and nothing in it acts on a terminal.
+        FUZZ_CHECK(error->message.size() <= 200, printable(error->message.left(200)));
+        FUZZ_CHECK(std::none_of(error->message.begin(), error->message.end(),
+                                [](QChar c) { return c.category() == QChar::Other_Control; }),
                    printable(error->message));
         return 0;
     }

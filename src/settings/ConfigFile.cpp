@@ -1,5 +1,6 @@
 #include "ConfigFile.h"
 
+#include "Excerpt.h"
 #include "FieldDomain.h"
 #include "RegularFiles.h"
 #include "TypedText.h"
@@ -60,64 +61,84 @@ QVector<KeyAt> keyLines(const QByteArray &text)
     return keys;
 }
 
+// The keys, with each one's first line and the first key named twice, found once:
+// no fault, however many a file holds, makes another pass over them.
+class KeyIndex
+{
+public:
+    explicit KeyIndex(const QByteArray &text)
+        : m_keys(keyLines(text))
+    {
+        for (qsizetype i = 0; i < m_keys.size(); ++i) {
+            const QPair<int, QString> at{m_keys[i].depth, m_keys[i].key};
+            if (!m_firstLine.contains(at))
+                m_firstLine.insert(at, m_keys[i].line);
+            else if (m_firstRepeat < 0)
+                m_firstRepeat = i;
+        }
+    }
+
+    // Every key, in the order of the file.
+    const QVector<KeyAt> &keys() const { return m_keys; }
+
+    // The line of a key, the first time it appears at that depth; 1 when not found.
+    int lineOf(const QString &key, int depth) const { return m_firstLine.value({depth, key}, 1); }
+
+    // The first key, in the order of the file, that an earlier one at its depth
+    // named already; nullptr when there is none.
+    const KeyAt *firstRepeat() const
+    {
+        return m_firstRepeat < 0 ? nullptr : &m_keys.at(m_firstRepeat);
+    }
+
+private:
+    QVector<KeyAt> m_keys;
+    QHash<QPair<int, QString>, int> m_firstLine;
+    qsizetype m_firstRepeat = -1;
+};
+
+// A key or a value as a message quotes it: one of any length gives a short message.
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + excerpt(text) + QLatin1Char('"');
+}
+
 int lineAtOffset(const QByteArray &text, qsizetype offset)
 {
     return static_cast<int>(text.left(offset).count('\n')) + 1;
 }
 
-class Checker
+std::optional<Field> fieldNamed(const QString &name)
 {
-public:
-    explicit Checker(const QByteArray &text)
-        : m_keys(keyLines(text))
-    {
+    for (const FieldRow &row : fieldTable()) {
+        if (name == QLatin1String(row.name))
+            return row.field;
     }
+    return std::nullopt;
+}
 
-    // The line of a key, the first time it appears at that depth; 1 when not found.
-    int lineOf(const QString &key, int depth) const
-    {
-        for (const KeyAt &k : m_keys) {
-            if (k.depth == depth && k.key == key)
-                return k.line;
-        }
-        return 1;
-    }
+ConfigError errorAt(int line, std::optional<Field> field, const QString &what)
+{
+    return {line, field, QStringLiteral("Line %1: %2").arg(line).arg(what)};
+}
 
-    std::optional<ConfigError> duplicateKey() const
-    {
-        QHash<QPair<int, QString>, int> seen;
-        for (const KeyAt &k : m_keys) {
-            if (seen.contains({k.depth, k.key})) {
-                return ConfigError{
-                    k.line, fieldNamed(k.key),
-                    QStringLiteral("Line %1: \"%2\" appears twice.").arg(k.line).arg(k.key)};
-            }
-            seen.insert({k.depth, k.key}, k.line);
-        }
-        return std::nullopt;
-    }
+// A fault at a key: of the file itself at depth 1, of a field at depth 2.
+ConfigError errorAt(const KeyAt &k, const QString &what)
+{
+    return errorAt(k.line, k.depth == 2 ? fieldNamed(k.key) : std::nullopt, what);
+}
 
-    static std::optional<Field> fieldNamed(const QString &name)
-    {
-        for (const FieldRow &row : fieldTable()) {
-            if (name == QLatin1String(row.name))
-                return row.field;
-        }
-        return std::nullopt;
-    }
+ConfigError errorAt(const KeyIndex &keys, const QString &key, int depth, const QString &what)
+{
+    return errorAt({key, depth, keys.lineOf(key, depth)}, what);
+}
 
-    ConfigError error(const QString &key, int depth, const QString &what) const
-    {
-        const int line = lineOf(key, depth);
-        return {line, depth == 2 ? fieldNamed(key) : std::nullopt,
-                QStringLiteral("Line %1: %2").arg(line).arg(what)};
-    }
-
-    const QVector<KeyAt> &keys() const { return m_keys; }
-
-private:
-    QVector<KeyAt> m_keys;
-};
+std::optional<ConfigError> repeatedKey(const KeyIndex &keys)
+{
+    if (const KeyAt *k = keys.firstRepeat())
+        return errorAt(*k, QStringLiteral("%1 appears twice.").arg(quoted(k->key)));
+    return std::nullopt;
+}
 
 QJsonValue jsonValue(const SettingsControls &settings, const FieldRow &row)
 {
@@ -150,7 +171,6 @@ QString openedText(const FieldRow &row, const QString &text)
 std::optional<QString> takeValue(const QJsonValue &value, const FieldRow &row,
                                  TrackerSettings &settings)
 {
-    const QString quoted = QLatin1Char('"') + value.toVariant().toString() + QLatin1Char('"');
     if (row.kind == FieldKind::Check) {
         if (!value.isBool() && value != QJsonValue(Greyed))
             return QStringLiteral("must be true, false or \"greyed\"");
@@ -159,85 +179,94 @@ std::optional<QString> takeValue(const QJsonValue &value, const FieldRow &row,
     }
     if (!value.isString())
         return QStringLiteral("must be text in quotes");
-    const QString text = openedText(row, value.toString());
+    const QString inFile = value.toString();
+    const QString text = openedText(row, inFile);
     if (row.kind == FieldKind::Option) {
         const int index = static_cast<int>(row.items.indexOf(text));
         if (index < 0)
             return QStringLiteral("must be one of \"%1\" (it is %2)")
-                .arg(row.items.join(QStringLiteral("\", \"")), quoted);
+                .arg(row.items.join(QStringLiteral("\", \"")), quoted(inFile));
         settings.setState(row.field, index);
         return std::nullopt;
     }
     if (const auto problem = textDomainProblem(row.field, text))
-        return QStringLiteral("%1 (it is %2)").arg(*problem, quoted);
+        return QStringLiteral("%1 (it is %2)").arg(*problem, quoted(inFile));
     settings.setText(row.field, text);
     return std::nullopt;
 }
 
-std::optional<ConfigError> checkHeader(const QJsonObject &top, const Checker &check)
+std::optional<ConfigError> checkHeader(const QJsonObject &top, const KeyIndex &keys)
 {
-    for (const KeyAt &k : check.keys()) {
-        if (k.depth == 1 &&
-            !QStringList{FormatKey, VersionKey, ProgramKey, SavedKey, TrackerKey, SettingsKey}
-                 .contains(k.key))
-            return check.error(
-                k.key, 1, QStringLiteral("\"%1\" has no place in a settings file.").arg(k.key));
+    static const QStringList known{FormatKey, VersionKey, ProgramKey,
+                                   SavedKey,  TrackerKey, SettingsKey};
+    for (const KeyAt &k : keys.keys()) {
+        if (k.depth == 1 && !known.contains(k.key))
+            return errorAt(
+                k, QStringLiteral("%1 has no place in a settings file.").arg(quoted(k.key)));
     }
     if (top.value(FormatKey).toString() != QLatin1String(ConfigFormatName))
-        return check.error(FormatKey, 1,
-                           QStringLiteral("this is no RQ817 settings file (\"format\" must be "
-                                          "\"%1\").")
-                               .arg(QLatin1String(ConfigFormatName)));
+        return errorAt(keys, FormatKey, 1,
+                       QStringLiteral("this is no RQ817 settings file (\"format\" must be "
+                                      "\"%1\").")
+                           .arg(QLatin1String(ConfigFormatName)));
     const QJsonValue version = top.value(VersionKey);
     if (!version.isDouble() || version.toDouble() != ConfigFormatVersion)
-        return check.error(VersionKey, 1,
-                           QStringLiteral("the file has format version %1; this program reads "
-                                          "version %2.")
-                               .arg(version.isDouble() ? QString::number(version.toDouble())
-                                                       : QStringLiteral("(none)"))
-                               .arg(ConfigFormatVersion));
+        return errorAt(keys, VersionKey, 1,
+                       QStringLiteral("the file has format version %1; this program reads "
+                                      "version %2.")
+                           .arg(version.isDouble() ? QString::number(version.toDouble())
+                                                   : QStringLiteral("(none)"))
+                           .arg(ConfigFormatVersion));
     for (const QString &key : {ProgramKey, SavedKey, TrackerKey}) {
         if (top.contains(key) && !top.value(key).isString())
-            return check.error(key, 1, QStringLiteral("\"%1\" must be text in quotes.").arg(key));
+            return errorAt(keys, key, 1, QStringLiteral("\"%1\" must be text in quotes.").arg(key));
     }
     if (top.contains(SavedKey) &&
         !QDateTime::fromString(top.value(SavedKey).toString(), Qt::ISODate).isValid())
-        return check.error(SavedKey, 1,
-                           QStringLiteral("\"saved\" must be a date and time such as "
-                                          "\"2026-12-16T21:40:00Z\"."));
+        return errorAt(keys, SavedKey, 1,
+                       QStringLiteral("\"saved\" must be a date and time such as "
+                                      "\"2026-12-16T21:40:00Z\"."));
     if (!top.value(SettingsKey).isObject())
-        return check.error(
-            SettingsKey, 1,
-            QStringLiteral("the file must hold its values in \"settings\": { ... }."));
+        return errorAt(keys, SettingsKey, 1,
+                       QStringLiteral("the file must hold its values in \"settings\": { ... }."));
     return std::nullopt;
 }
 
-std::optional<ConfigError> takeSettings(const QJsonObject &values, const Checker &check,
+std::optional<ConfigError> takeSettings(const QJsonObject &values, const KeyIndex &keys,
                                         TrackerSettings &settings)
 {
-    // Faults are reported in the order of the file, the first one only.
+    // Only the first fault in the order of the file is reported: the first unknown
+    // key, or a field missing or out of its domain on an earlier line.
     std::optional<ConfigError> first;
     auto note = [&first](ConfigError e) {
         if (!first || e.line < first->line)
             first = std::move(e);
     };
-    for (const KeyAt &k : check.keys()) {
-        if (k.depth == 2 && !Checker::fieldNamed(k.key))
-            note(check.error(k.key, 2,
-                             QStringLiteral("\"%1\" is no setting of the tracker.").arg(k.key)));
+    for (const KeyAt &k : keys.keys()) {
+        if (k.depth == 2 && !fieldNamed(k.key)) {
+            note(errorAt(k, QStringLiteral("%1 is no setting of the tracker.").arg(quoted(k.key))));
+            break;
+        }
     }
     for (const FieldRow &row : fieldTable()) {
         const QString name = QLatin1String(row.name);
         if (!values.contains(name)) {
-            const int line = check.lineOf(SettingsKey, 1);
-            note({line, row.field,
-                  QStringLiteral("Line %1: the setting \"%2\" is missing.").arg(line).arg(name)});
+            note(errorAt(keys.lineOf(SettingsKey, 1), row.field,
+                         QStringLiteral("the setting \"%1\" is missing.").arg(name)));
             continue;
         }
         if (const auto problem = takeValue(values.value(name), row, settings))
-            note(check.error(name, 2, QStringLiteral("%1 %2.").arg(name, *problem)));
+            note(errorAt(keys, name, 2, QStringLiteral("%1 %2.").arg(name, *problem)));
     }
     return first;
+}
+
+// When the file was saved, to the millisecond where the time has them; to the second
+// otherwise, as files have always said.
+QString savedText(const QDateTime &saved)
+{
+    const QDateTime utc = saved.toUTC();
+    return utc.toString(utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
 }
 
 } // namespace
@@ -263,7 +292,7 @@ QByteArray toConfigJson(const ConfigFile &file)
     if (!file.program.isEmpty())
         top.insert(ProgramKey, file.program);
     if (file.saved.isValid())
-        top.insert(SavedKey, file.saved.toUTC().toString(Qt::ISODate));
+        top.insert(SavedKey, savedText(file.saved));
     if (!file.trackerVersion.isEmpty())
         top.insert(TrackerKey, file.trackerVersion);
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
@@ -287,15 +316,15 @@ std::variant<ConfigFile, ConfigError> parseConfig(const QByteArray &bytes)
                            QStringLiteral("Line 1: this is no settings file (it must be one "
                                           "object, { ... }).")};
 
-    const Checker check(bytes);
+    const KeyIndex keys(bytes);
     const QJsonObject top = document.object();
-    if (auto error = check.duplicateKey())
+    if (auto error = repeatedKey(keys))
         return *error;
-    if (auto error = checkHeader(top, check))
+    if (auto error = checkHeader(top, keys))
         return *error;
 
     ConfigFile file;
-    if (auto error = takeSettings(top.value(SettingsKey).toObject(), check, file.settings))
+    if (auto error = takeSettings(top.value(SettingsKey).toObject(), keys, file.settings))
         return *error;
     file.program = top.value(ProgramKey).toString();
     file.saved = QDateTime::fromString(top.value(SavedKey).toString(), Qt::ISODate);

@@ -36,7 +36,7 @@ struct ConfigFile
 {
     TrackerSettings settings;
     QString program;        // what saved it, with its version
-    QDateTime saved;        // when, in UTC; invalid when the file does not say
+    QDateTime saved;        // when, in UTC, to the millisecond; invalid when the file has none
     QString trackerVersion; // the tracker's version text, when the values came from a read
 };
 

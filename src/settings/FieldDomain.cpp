@@ -1,5 +1,6 @@
 #include "FieldDomain.h"
 
+#include "Excerpt.h"
 #include "FieldTable.h"
 #include "WireForm.h"
 
@@ -93,9 +94,12 @@ std::optional<QString> smartBeaconingProblem(const FieldRow &row, const QString 
 // beyond Latin-1 are never there.
 std::optional<QString> textProblem(const FieldRow &row, const QString &text)
 {
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // The whole character, both halves of a surrogate pair, as the file shows it.
         if (c.unicode() > 0xFF)
-            return QStringLiteral("holds \"%1\", a character the tracker cannot take").arg(c);
+            return QStringLiteral("holds \"%1\", a character the tracker cannot take")
+                .arg(excerpt(QStringView(text).mid(i, c.isHighSurrogate() ? 2 : 1)));
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             return QStringLiteral("holds a line break");
     }

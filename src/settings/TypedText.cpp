@@ -34,6 +34,8 @@ QString withoutEndBlanks(const QString &text)
 QString asTyped(Field f, const QString &text)
 {
     const FieldRow &row = fieldRow(f);
+    if (row.keyFilter == KeyFilter::None && row.editReaction != EditReaction::Trim)
+        return text;
     QString typed = text;
     for (QChar &c : typed)
         c = typedCharacter(row.keyFilter, c).value_or(c);

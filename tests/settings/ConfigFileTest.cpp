@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 using namespace rq817;
 
@@ -54,6 +55,16 @@ int lineHolding(const QByteArray &text, const QByteArray &needle)
     return at < 0 ? -1 : static_cast<int>(text.left(at).count('\n')) + 1;
 }
 
+// The file's text with `value` written between the quotes of a field's text value.
+QByteArray withValue(QByteArray text, Field f, const QByteArray &value)
+{
+    const QByteArray name = fieldRow(f).name;
+    const qsizetype at = text.indexOf("\"" + name + "\": \"");
+    EXPECT_GE(at, 0) << name.constData();
+    const qsizetype valueAt = at + name.size() + 5;
+    return text.replace(valueAt, text.indexOf('"', valueAt) - valueAt, value);
+}
+
 } // namespace
 
 TEST(ConfigFile, savedAndParsedGivesTheSameValuesAndTheSameBytes)
@@ -98,9 +109,9 @@ struct BadFile
     const char *says;
 };
 
-QByteArray replaced(QByteArray text, const char *from, const char *to)
+QByteArray replaced(QByteArray text, const QByteArray &from, const QByteArray &to)
 {
-    EXPECT_TRUE(text.contains(from)) << from;
+    EXPECT_TRUE(text.contains(from)) << from.left(100).constData();
     return text.replace(from, to);
 }
 
@@ -221,6 +232,103 @@ INSTANTIATE_TEST_SUITE_P(Table, BadConfigFile, testing::ValuesIn(BadFiles),
                              return "case" + std::to_string(info.index);
                          });
 
+// Faults in bulk: values and keys of megabytes, thousands of unknown fields. The
+// first fault in the order of the file is told, and the message stays short: it
+// quotes a few dozen characters of what the file holds at most, in a form that a
+// message box and a terminal show as it is.
+TEST(ConfigFile, aHostileFileIsRefusedAtItsFirstFaultWithAShortMessage)
+{
+    const QByteArray good = toConfigJson(sampleFile());
+    const QByteArray mib(1 << 20, 'k');
+    const QByteArray cut = QByteArray(40, 'k') + "...";
+    // Fields the file does not know, before the first field or after all but the last.
+    const auto unknownFields = [](int count) {
+        QByteArray fields;
+        for (int n = 0; n < count; ++n)
+            fields += "        \"Unknown" + QByteArray::number(n) + "\": \"x\",\n";
+        return fields;
+    };
+    const auto first = [](const QByteArray &text, const QByteArray &fields) {
+        return replaced(text, "\"settings\": {\n", "\"settings\": {\n" + fields);
+    };
+    const auto last = [](const QByteArray &text, const QByteArray &fields) {
+        return replaced(text, "        \"WaitRxFree\"", fields + "        \"WaitRxFree\"");
+    };
+    const QByteArray badBeep = replaced(good, "\"Beep\": true", "\"Beep\": 1");
+
+    const struct
+    {
+        const char *what;
+        QByteArray text;
+        QByteArray lineOf;
+        QByteArray says;
+    } cases[] = {
+        {"a comment of 1 MiB", withValue(good, Field::CommentText, mib), "\"CommentText\"",
+         "CommentText must be at most 255 characters long (it is \"" + cut + "\")."},
+        {"an output mode of 10 MB",
+         replaced(good, "\"UI Out\"", "\"" + QByteArray(10'000'000, 'k') + "\""), "\"OutputMode\"",
+         "\"UI Out\" (it is \"" + cut + "\")."},
+        {"an unknown field of 1 MiB", first(good, "\"" + mib + "\": 1,\n"), "\"kkk",
+         "\"" + cut + "\" is no setting of the tracker."},
+        {"an unknown key of the file of 1 MiB",
+         replaced(good, "\"format\"", "\"" + mib + "\": 1, \"format\""), "\"kkk",
+         "\"" + cut + "\" has no place in a settings file."},
+        {"a key of 1 MiB twice", first(good, "\"" + mib + "\": 1,\n\"" + mib + "\": 2,\n"),
+         "k\": 2", "\"" + cut + "\" appears twice."},
+        {"40,000 unknown fields, then a wrong value", first(badBeep, unknownFields(40'000)),
+         "\"Unknown0\"", "\"Unknown0\" is no setting of the tracker."},
+        {"a wrong value, then 40,000 unknown fields", last(badBeep, unknownFields(40'000)),
+         "\"Beep\"", "Beep must be true, false or \"greyed\"."},
+        {"control characters in a value",
+         withValue(good, Field::Callsign, "\\u0001\\u001b[2J\\u0000abc"), "\"Callsign\"",
+         "(it is \"\\u0001\\u001b[2J\\u0000abc\")."},
+        {"a character of two UTF-16 halves", withValue(good, Field::CommentText, "144\U0001F600"),
+         "\"CommentText\"", "holds \"\U0001F600\", a character the tracker cannot take"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto parsed = parseConfig(c.text);
+        ASSERT_TRUE(std::holds_alternative<ConfigError>(parsed));
+        const QString &message = std::get<ConfigError>(parsed).message;
+        EXPECT_EQ(std::get<ConfigError>(parsed).line, lineHolding(c.text, c.lineOf))
+            << qPrintable(message.left(200));
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << qPrintable(message.left(200));
+        // A message box shows it whole.
+        EXPECT_LE(message.size(), 160);
+        for (const QChar ch : message)
+            EXPECT_TRUE(ch.isPrint() || ch.isSurrogate()) << ch.unicode();
+    }
+}
+
+// A time with milliseconds keeps them; one without is written to the second, as
+// files have always given it.
+TEST(ConfigFile, theSavedTimeKeepsItsMilliseconds)
+{
+    const QDate day(2026, 12, 16);
+    const struct
+    {
+        QDateTime saved;
+        const char *written;
+    } cases[] = {
+        {QDateTime(day, QTime(21, 40, 0, 123), Qt::UTC), "2026-12-16T21:40:00.123Z"},
+        {QDateTime(day, QTime(21, 40, 0, 5), QTimeZone(3600)), "2026-12-16T20:40:00.005Z"},
+        {QDateTime(day, QTime(21, 40), Qt::UTC), "2026-12-16T21:40:00Z"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        ConfigFile file = sampleFile();
+        file.saved = c.saved;
+        const QByteArray json = toConfigJson(file);
+        EXPECT_TRUE(json.contains("\"saved\": \"" + QByteArray(c.written) + '"'))
+            << json.constData();
+        const auto parsed = parseConfig(json);
+        ASSERT_TRUE(std::holds_alternative<ConfigFile>(parsed))
+            << qPrintable(std::get<ConfigError>(parsed).message);
+        EXPECT_EQ(std::get<ConfigFile>(parsed).saved, c.saved);
+        EXPECT_EQ(toConfigJson(std::get<ConfigFile>(parsed)), json);
+    }
+}
+
 TEST(ConfigFile, aHandWrittenFileNeedsNoProgramTimeOrTrackerVersion)
 {
     QByteArray text = toConfigJson(sampleFile());
@@ -254,13 +362,7 @@ TEST(ConfigFile, textsAreTakenAsTypingTakesThem)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.inFile);
-        const QByteArray name = fieldRow(c.field).name;
-        QByteArray text = toConfigJson(sampleFile());
-        const qsizetype at = text.indexOf("\"" + name + "\": \"");
-        ASSERT_GE(at, 0);
-        const qsizetype valueAt = at + name.size() + 5;
-        text.replace(valueAt, text.indexOf('"', valueAt) - valueAt, c.inFile);
-        const auto parsed = parseConfig(text);
+        const auto parsed = parseConfig(withValue(toConfigJson(sampleFile()), c.field, c.inFile));
         ASSERT_TRUE(std::holds_alternative<ConfigFile>(parsed))
             << qPrintable(std::get<ConfigError>(parsed).message);
         EXPECT_EQ(std::get<ConfigFile>(parsed).settings.text(c.field), QString::fromUtf8(c.taken));

@@ -10,9 +10,13 @@
 #include "ReplyDecoder.h"
 #include "TrackerSettings.h"
 #include "TypedText.h"
+#include "WireForm.h"
+#include "WriteChecks.h"
+#include "WriteCommands.h"
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <random>
 
 using namespace rq817;
@@ -28,6 +32,7 @@ public:
 
     void receive(const QByteArray &bytes) { m_receiver.receive(bytes); }
     const TrackerSettings &settings() const { return m_settings; }
+    const QString &version() const { return m_view.version(); }
 
 private:
     TrackerSettings m_settings;
@@ -62,7 +67,84 @@ void expectSavesAndOpensAsShown(const TrackerSettings &shown, const QByteArray &
     }
 }
 
+// Every output of a write from these settings, in order.
+QByteArrayList writeOutputs(const SettingsControls &settings)
+{
+    QByteArrayList out;
+    for (const WriteCommand &command : writeCommands())
+        out += command.build(settings);
+    return out;
+}
+
 } // namespace
+
+// A tracker whose memory holds what nobody typed: every control character a reply line
+// can carry (all but the CR and LF that end it; in the binary line those too), NUL and
+// DEL among them, and texts as long as a reply line gives. Its backup holds the values
+// byte for byte, opens as the read showed them, and a write from it sends what a write
+// straight after the read would send, or is refused alike.
+TEST(ReadRoundTrip, aCorruptedTrackerIsBackedUpAndWrittenBackAsRead)
+{
+    QByteArray controls;
+    for (char c = 0; c < 0x20; ++c) {
+        if (c != '\r' && c != '\n')
+            controls += c;
+    }
+    controls += '\x7f';
+    const QByteArray longText = controls.repeated(10); // beyond the 255 a line gives
+    const struct
+    {
+        const char *what;
+        QByteArray reply;
+        bool writable;
+        Field reached; // a value the reply gives, to show it reaches the values it means
+        QByteArray value;
+    } cases[] = {
+        {"values a write takes",
+         line(0, "A817" + controls) + line(1, "N\x01" + controls.left(4) + '\x05') +
+             line(6, "\x1b/") + line(8, "0015") + line(9, longText) + line(10, longText) +
+             line(14, "1PP") + line(15, "1" + controls.left(27)) + line(16, "144.6400") +
+             line(18, QByteArray("\r\n\x00\x7f\x01\x1f\x00\x00\n\r\x05\x05\x10\x10", 14)),
+         true, Field::StatusText, longText.left(wire::LongestReplyText)},
+        {"values a write refuses",
+         line(1, controls.left(7)) + line(8, controls) + line(16, controls) +
+             line(18, QByteArray(14, '\xff')),
+         false, Field::DelayTime, controls},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ReadSettings read;
+        read.receive(c.reply);
+        const TrackerSettings &shown = read.settings();
+        ASSERT_EQ(shown.text(c.reached), QString::fromLatin1(c.value));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("backup.json"));
+        ConfigFile file;
+        copyValues(shown, file.settings);
+        file.trackerVersion = read.version();
+        ASSERT_EQ(writeConfigFile(path, file), std::nullopt);
+        const auto opened = readConfigFile(path);
+        ASSERT_TRUE(std::holds_alternative<ConfigFile>(opened))
+            << qPrintable(std::get<ConfigError>(opened).message);
+        const ConfigFile &backup = std::get<ConfigFile>(opened);
+        EXPECT_EQ(backup.trackerVersion, read.version());
+        for (const FieldRow &row : fieldTable()) {
+            EXPECT_EQ(backup.settings.text(row.field), shown.text(row.field)) << row.name;
+            EXPECT_EQ(backup.settings.state(row.field), shown.state(row.field)) << row.name;
+        }
+
+        const auto refusal = checkForWrite(shown);
+        EXPECT_EQ(!refusal, c.writable) << qPrintable(refusal ? refusal->message : QString());
+        const auto backupRefusal = checkForWrite(backup.settings);
+        EXPECT_EQ(backupRefusal.has_value(), refusal.has_value());
+        if (refusal && backupRefusal) {
+            EXPECT_EQ(backupRefusal->message, refusal->message);
+        } else if (!refusal) {
+            EXPECT_EQ(writeOutputs(backup.settings), writeOutputs(shown));
+        }
+    }
+}
 
 TEST(ReadRoundTrip, everyByteInEveryPositionOfEveryLine)
 {
