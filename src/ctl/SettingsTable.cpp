@@ -47,7 +47,7 @@ QString settingsTable(const ConfigFile &file)
     if (!file.program.isEmpty())
         text += QStringLiteral("Saved by: %1\n").arg(file.program);
     if (file.saved.isValid())
-        text += QStringLiteral("Saved: %1\n").arg(file.saved.toUTC().toString(Qt::ISODate));
+        text += QStringLiteral("Saved: %1\n").arg(savedText(file.saved));
     if (!text.isEmpty())
         text += QLatin1Char('\n');
 

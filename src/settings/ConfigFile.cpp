@@ -261,14 +261,6 @@ std::optional<ConfigError> takeSettings(const QJsonObject &values, const KeyInde
     return first;
 }
 
-// When the file was saved, to the millisecond where the time has them; to the second
-// otherwise, as files have always said.
-QString savedText(const QDateTime &saved)
-{
-    const QDateTime utc = saved.toUTC();
-    return utc.toString(utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
-}
-
 } // namespace
 
 QString programVersion()
@@ -279,6 +271,12 @@ QString programVersion()
 QString programNameAndVersion()
 {
     return QStringLiteral("rq817-config ") + programVersion();
+}
+
+QString savedText(const QDateTime &saved)
+{
+    const QDateTime utc = saved.toUTC();
+    return utc.toString(utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
 }
 
 QByteArray toConfigJson(const ConfigFile &file)

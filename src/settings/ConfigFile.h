@@ -57,6 +57,10 @@ inline constexpr char ConfigFormatName[] = "rq817-config settings";
 QString programVersion();
 QString programNameAndVersion();
 
+// When a file was saved, as it says so: in UTC, to the millisecond where the time has
+// them, to the second otherwise, as files have always said.
+QString savedText(const QDateTime &saved);
+
 QByteArray toConfigJson(const ConfigFile &file);
 
 // The whole file or the first fault in it, by line: every field must be there,

@@ -423,6 +423,28 @@ TEST_F(Ctl, TheFactoryValuesAsAFileAndAsATable)
                                        "OutputMode: \"UI Out\" -> \"KISS Out\"\n"));
 }
 
+// The table says when the file was saved as the file does, milliseconds and all.
+TEST(SettingsTableHeader, SaysWhenTheFileWasSavedAsTheFileDoes)
+{
+    const struct
+    {
+        QTime time;
+        QString says;
+    } cases[] = {
+        {QTime(21, 40, 0, 123), QStringLiteral("2026-12-16T21:40:00.123Z")},
+        {QTime(21, 40, 0), QStringLiteral("2026-12-16T21:40:00Z")},
+    };
+    for (const auto &c : cases) {
+        ConfigFile file;
+        loadDefaults(file.settings);
+        file.saved = QDateTime(QDate(2026, 12, 16), c.time, Qt::UTC);
+        EXPECT_TRUE(settingsTable(file).contains("Saved: " + c.says + '\n'))
+            << c.says.toStdString();
+        EXPECT_TRUE(toConfigJson(file).contains("\"saved\": \"" + c.says.toUtf8() + '"'))
+            << "as the file says it";
+    }
+}
+
 // A tracker whose settings differ from the factory's where their wire forms do.
 TrackerModel changedTracker()
 {
