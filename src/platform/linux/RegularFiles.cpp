@@ -158,10 +158,14 @@ std::optional<FileError> judgeTarget(const QByteArray &target, std::optional<str
     return std::nullopt;
 }
 
-// A new, empty file beside the target, under a name no other file has: the
-// descriptor and its name, or the error.
-std::variant<std::pair<int, QByteArray>, FileError> createBeside(const QByteArray &target,
-                                                                 mode_t mode)
+// A new, empty file beside the target, under a name no other file has.
+struct NewFile
+{
+    int fd;
+    QByteArray name;
+};
+
+std::variant<NewFile, FileError> createBeside(const QByteArray &target, mode_t mode)
 {
     const QByteArray folder = folderOf(target);
     const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
@@ -179,7 +183,7 @@ std::variant<std::pair<int, QByteArray>, FileError> createBeside(const QByteArra
                     return fd < 0;
                 },
                 &error))
-            return std::make_pair(fd, temporary);
+            return NewFile{fd, temporary};
         if (error != EEXIST)
             return systemError(error);
     }
@@ -238,8 +242,8 @@ std::optional<FileError> saveRegularFile(const QString &path, const QByteArray &
     auto created = createBeside(target, mode);
     if (auto *error = std::get_if<FileError>(&created))
         return *error;
-    const auto [fd, temporary] = std::get<std::pair<int, QByteArray>>(created);
-    Descriptor file(fd);
+    const QByteArray temporary = std::get<NewFile>(created).name;
+    Descriptor file(std::get<NewFile>(created).fd);
     const auto fail = [&temporary](int error) {
         ::unlink(temporary.constData());
         return systemError(error);
@@ -288,9 +292,9 @@ std::optional<FileError> checkSaveTarget(const QString &path)
     auto created = createBeside(target, 0600);
     if (auto *error = std::get_if<FileError>(&created))
         return *error;
-    const auto &[fd, temporary] = std::get<std::pair<int, QByteArray>>(created);
-    ::close(fd);
-    ::unlink(temporary.constData());
+    const NewFile &made = std::get<NewFile>(created);
+    ::close(made.fd);
+    ::unlink(made.name.constData());
     return std::nullopt;
 }
 
