@@ -79,7 +79,8 @@ TEST(FieldTable, onlyTextBoxesHaveAMaximumLengthAndOnlyListsAndOptionsHaveItems)
         else
             EXPECT_EQ(s.maxLength, 0);
         EXPECT_EQ(!s.items.isEmpty(), isList(s) || s.kind == FieldKind::Option);
-        EXPECT_EQ(!s.codes.isEmpty(), s.wire == WireKind::ItemCode);
+        EXPECT_EQ(!s.codes.isEmpty(),
+                  s.wire.kind == WireKind::ItemCode || s.wire.kind == WireKind::AliasCode);
     }
 }
 
@@ -128,7 +129,7 @@ TEST(FieldTable, numberListsCountUpwards)
 TEST(FieldTable, everyItemOfACodedListHasExactlyOneCode)
 {
     for (const FieldRow &s : fieldTable()) {
-        if (s.wire != WireKind::ItemCode)
+        if (s.wire.kind != WireKind::ItemCode && s.wire.kind != WireKind::AliasCode)
             continue;
         SCOPED_TRACE(s.name);
         QSet<QString> values;
