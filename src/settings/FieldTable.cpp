@@ -242,10 +242,13 @@ const FieldRow *rowByControl(const QString &control)
 const QVector<const FieldRow *> &rowsOnWire(int number)
 {
     static const QVector<QVector<const FieldRow *>> byNumber = [] {
-        QVector<QVector<const FieldRow *>> rows(100);
+        QVector<QVector<const FieldRow *>> rows;
         for (const FieldRow &s : fieldTable()) {
-            if (s.wire.kind != WireKind::None)
-                rows[s.wire.number].push_back(&s);
+            if (s.wire.kind == WireKind::None)
+                continue;
+            if (rows.size() <= s.wire.number)
+                rows.resize(s.wire.number + 1);
+            rows[s.wire.number].push_back(&s);
         }
         for (QVector<const FieldRow *> &line : rows)
             std::sort(line.begin(), line.end(), [](const FieldRow *a, const FieldRow *b) {
