@@ -128,12 +128,12 @@ void setSmartFromPair(SettingsControls &settings, Field f, std::optional<char> h
                                                                 static_cast<unsigned char>(*low))));
 }
 
-void setOutputMode(SettingsControls &settings, std::optional<char> code)
+void setOptionFromCode(SettingsControls &settings, Field f, std::optional<char> code)
 {
     if (!code)
         return;
     if (const std::optional<int> index = wire::outputModeIndex(*code))
-        settings.setState(Field::OutputMode, *index);
+        settings.setState(f, *index);
 }
 
 // Setting the text is no pick, so the trans-mode rule does not run: only the delay
@@ -160,7 +160,7 @@ void decodeField(const FieldRow &row, const ReplyLine &line, SettingsControls &s
         settings.setState(f, checkStateForCode(code) == 1 ? 1 : 0);
         break;
     case WireKind::OptionCode:
-        setOutputMode(settings, code);
+        setOptionFromCode(settings, f, code);
         break;
     case WireKind::ItemCode:
     case WireKind::AliasCode: // "0" shows "Non", which is none of the alias list's items
