@@ -59,6 +59,7 @@ struct WirePlace
     int width = 0;    // characters; 0 for a text whose length is its own
     WireKind kind = WireKind::None;
 };
+
 enum class KeyFilter { None, Capitals, Digits };
 enum class EditReaction { None, Trim };
 
