@@ -42,7 +42,8 @@ QList<Field> fieldsWithCodes()
 {
     QList<Field> fields;
     for (const FieldRow &row : fieldTable()) {
-        if (row.wire == WireKind::ItemCode || row.wire == WireKind::ItemItself)
+        if (row.wire.kind == WireKind::ItemCode || row.wire.kind == WireKind::AliasCode ||
+            row.wire.kind == WireKind::ItemItself)
             fields << row.field;
     }
     return fields;

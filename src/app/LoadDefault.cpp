@@ -5,54 +5,32 @@
 #include "SequenceView.h"
 #include "SettingsControls.h"
 
+#include <algorithm>
+
 namespace rq817 {
 namespace {
 
-struct Step
+// The rows with a factory value, in the order of their factory steps.
+QVector<const FieldRow *> factoryOrder()
 {
-    enum Kind { Value, Disable, Status, EnableRead, EnableWrite };
-    Kind kind;
-    Field field = Field::Callsign;
-};
+    QVector<const FieldRow *> rows;
+    for (const FieldRow &row : fieldTable()) {
+        if (row.factoryStep > 0)
+            rows << &row;
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const FieldRow *a, const FieldRow *b) { return a->factoryStep < b->factoryStep; });
+    return rows;
+}
 
-// The factory table's order; the values themselves are in the settings table.
-constexpr Step Steps[] = {
-    {Step::Value, Field::Callsign},
-    {Step::Value, Field::Ssid},
-    {Step::Value, Field::DigiPath},
-    {Step::Value, Field::SymbolTable},
-    {Step::Value, Field::SymbolCode},
-    {Step::Value, Field::PttDelay},
-    {Step::Value, Field::MicE},
-    {Step::Value, Field::StatusText},
-    {Step::Value, Field::CommentText},
-    {Step::Value, Field::DigiEnable},
-    {Step::Value, Field::DigiAlias},
-    {Step::Disable, Field::DigiAlias},
-    {Step::Value, Field::TransMode},
-    {Step::Value, Field::DelayTime},
-    {Step::Value, Field::OutputMode},
-    {Step::Value, Field::MapFix},
-    {Step::Value, Field::MapFixLon},
-    {Step::Value, Field::MapFixLat},
-    {Step::Value, Field::AutoOff},
-    {Step::Value, Field::LowSpeed},
-    {Step::Value, Field::SlowRate},
-    {Step::Value, Field::HighSpeed},
-    {Step::Value, Field::FastRate},
-    {Step::Value, Field::TurnSlope},
-    {Step::Value, Field::TurnAngle},
-    {Step::Value, Field::TurnTime},
-    {Step::Value, Field::HighAltitude},
-    {Step::Value, Field::VirtualGps},
-    {Step::Value, Field::VirtualGpsPosition},
-    {Step::Disable, Field::VirtualGpsPosition},
-    {Step::Status},
-    {Step::EnableRead},
-    {Step::EnableWrite},
-    {Step::Value, Field::Frequency},
-    {Step::Value, Field::Beep},
-};
+void tellView(SequenceView *view)
+{
+    if (!view)
+        return;
+    view->setStatus(QStringLiteral("Default Load Successed"));
+    view->setReadEnabled(true);
+    view->setWriteEnabled(true);
+}
 
 void applyFactoryValue(SettingsControls &settings, Field f)
 {
@@ -69,28 +47,19 @@ void applyFactoryValue(SettingsControls &settings, Field f)
 
 void loadDefaults(SettingsControls &settings, SequenceView *view)
 {
-    for (const Step &step : Steps) {
-        switch (step.kind) {
-        case Step::Value:
-            applyFactoryValue(settings, step.field);
-            break;
-        case Step::Disable:
-            settings.setEnabled(step.field, false);
-            break;
-        case Step::Status:
-            if (view)
-                view->setStatus(QStringLiteral("Default Load Successed"));
-            break;
-        case Step::EnableRead:
-            if (view)
-                view->setReadEnabled(true);
-            break;
-        case Step::EnableWrite:
-            if (view)
-                view->setWriteEnabled(true);
-            break;
+    static const QVector<const FieldRow *> rows = factoryOrder();
+    bool told = false;
+    for (const FieldRow *row : rows) {
+        if (!told && row->factoryStep > FactoryViewStep) {
+            tellView(view);
+            told = true;
         }
+        applyFactoryValue(settings, row->field);
+        if (row->factoryDisables)
+            settings.setEnabled(row->field, false);
     }
+    if (!told)
+        tellView(view);
 }
 
 } // namespace rq817

@@ -5,8 +5,8 @@ namespace rq817 {
 class SequenceView;
 class SettingsControls;
 
-// Fills every setting with the tracker's factory values, in the order of the factory
-// table, and, given a view, says so in its status line and enables both "Read
+// Fills every setting with the tracker's factory values, in the order of the settings
+// table's factory steps, and, given a view, says so in its status line and enables both "Read
 // Config" and "Write Config". Each change raises the
 // same reactions as a user's edit, so the rules follow. It touches no port and
 // leaves CTCSS, "Wait RX free" and the port box alone.

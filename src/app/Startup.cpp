@@ -13,9 +13,10 @@ namespace {
 
 void fillLists(WindowControls &window)
 {
-    for (Field f : {Field::Ssid, Field::PttDelay, Field::DigiPath, Field::SymbolTable,
-                    Field::MapFixLon, Field::MapFixLat, Field::TransMode, Field::DigiAlias})
-        window.addItems(f, fieldRow(f).items);
+    for (const FieldRow &row : fieldTable()) {
+        if (row.kind == FieldKind::ListOnly || row.kind == FieldKind::EditableList)
+            window.addItems(row.field, row.items);
+    }
 }
 
 // Offers the ports whose device can be used, judged without opening any: opening

@@ -44,12 +44,6 @@ public:
 
     QString textToEnd(qsizetype position) const { return text(position, MaxLineText); }
 
-    // A field of fixed width on the wire is as wide as its box.
-    QString fixedText(qsizetype position, Field f) const
-    {
-        return text(position, fieldRow(f).maxLength);
-    }
-
 private:
     QByteArrayView m_bytes;
 };
@@ -77,12 +71,15 @@ void setOnUnlessOff(SettingsControls &settings, Field f, std::optional<char> cod
     settings.setState(f, checkStateForCode(code) == 0 ? 0 : 1);
 }
 
-void setListFromCode(SettingsControls &settings, Field f, std::optional<char> code)
+// Whether the code was one of the list's, which the list then shows.
+bool setListFromCode(SettingsControls &settings, Field f, std::optional<char> code)
 {
     if (!code)
-        return;
-    if (const std::optional<QString> value = wire::valueForCode(f, *code))
+        return false;
+    const std::optional<QString> value = wire::valueForCode(f, *code);
+    if (value)
         settings.setText(f, *value);
+    return value.has_value();
 }
 
 // "!" (the code of -47) stands for -16. The test is on the box's text, so a -47
@@ -113,93 +110,100 @@ void decodeVersion(const ReplyLine &line, SettingsControls &settings, ReceiveVie
     }
 }
 
-void decodeCallsign(const ReplyLine &line, SettingsControls &settings)
+// Any character gives a number; the write judges its range.
+void setNumberFromCode(SettingsControls &settings, Field f, std::optional<char> code,
+                       int (*fromCode)(unsigned char))
 {
-    settings.setText(Field::Callsign, line.fixedText(4, Field::Callsign));
-    // Any character gives a number; the write judges its range.
-    if (const std::optional<char> code = line.at(10))
-        settings.setText(Field::Ssid,
-                         QString::number(wire::ssidFromCode(static_cast<unsigned char>(*code))));
+    if (code)
+        settings.setText(f, QString::number(fromCode(static_cast<unsigned char>(*code))));
 }
 
-void decodeOutputMode(const ReplyLine &line, SettingsControls &settings)
+// Only a whole pair gives a value: a pair not fully arrived leaves its field, and
+// every later one, as it is.
+void setSmartFromPair(SettingsControls &settings, Field f, std::optional<char> high,
+                      std::optional<char> low)
 {
-    const std::optional<char> code = line.at(4);
+    if (high && low)
+        settings.setText(f, QString::number(wire::smartFromPair(static_cast<unsigned char>(*high),
+                                                                static_cast<unsigned char>(*low))));
+}
+
+void setOptionFromCode(SettingsControls &settings, Field f, std::optional<char> code)
+{
     if (!code)
         return;
     if (const std::optional<int> index = wire::outputModeIndex(*code))
-        settings.setState(Field::OutputMode, *index);
+        settings.setState(f, *index);
 }
 
-void decodeSymbol(const ReplyLine &line, SettingsControls &settings)
+// Setting the text is no pick, so the trans-mode rule does not run: only the delay
+// time follows the mode, the smart-beaconing fields keep their state.
+void followTransMode(SettingsControls &settings)
 {
-    const std::optional<char> table = line.at(5);
-    if (!table)
-        return;
-    const std::optional<QString> tableValue = wire::valueForCode(Field::SymbolTable, *table);
-    if (!tableValue)
-        return;
-    settings.setText(Field::SymbolTable, *tableValue);
-    settings.setText(Field::SymbolCode, line.fixedText(4, Field::SymbolCode));
+    settings.setEnabled(Field::DelayTime, !isSmartTransMode(settings.text(Field::TransMode)));
 }
 
-void decodeTransMode(const ReplyLine &line, SettingsControls &settings)
+// One field's value from its place in the line.
+void decodeField(const FieldRow &row, const ReplyLine &line, SettingsControls &settings)
 {
-    const std::optional<char> code = line.at(4);
-    if (!code)
-        return;
-    const std::optional<QString> mode = wire::valueForCode(Field::TransMode, *code);
-    if (!mode)
-        return;
-    // Setting the text is no pick, so the trans-mode rule does not run: only the
-    // delay time follows the mode, the smart-beaconing fields keep their state.
-    settings.setText(Field::TransMode, *mode);
-    settings.setEnabled(Field::DelayTime, !isSmartTransMode(*mode));
-}
-
-void decodeDigipeater(const ReplyLine &line, SettingsControls &settings)
-{
-    setCheckFromCode(settings, Field::DigiEnable, line.at(4));
-    // "0" shows "Non", which the list shows although it is none of its items.
-    setListFromCode(settings, Field::DigiAlias, line.at(5));
-}
-
-void decodeMapFix(const ReplyLine &line, SettingsControls &settings)
-{
-    setCheckFromCode(settings, Field::MapFix, line.at(4));
-    // Any character gives a number; the write judges its range.
-    const std::pair<Field, qsizetype> offsets[] = {{Field::MapFixLon, 5}, {Field::MapFixLat, 6}};
-    for (const auto &[field, position] : offsets) {
-        if (const std::optional<char> code = line.at(position))
-            settings.setText(
-                field, QString::number(wire::mapFixFromCode(static_cast<unsigned char>(*code))));
+    const Field f = row.field;
+    const qsizetype position = row.wire.position;
+    const std::optional<char> code = line.at(position);
+    switch (row.wire.kind) {
+    case WireKind::CheckCode:
+        setCheckFromCode(settings, f, code);
+        break;
+    case WireKind::CheckOnUnlessOff:
+        setOnUnlessOff(settings, f, code);
+        break;
+    case WireKind::GpsSwitch:
+        settings.setState(f, checkStateForCode(code) == 1 ? 1 : 0);
+        break;
+    case WireKind::OptionCode:
+        setOptionFromCode(settings, f, code);
+        break;
+    case WireKind::ItemCode:
+    case WireKind::AliasCode: // "0" shows "Non", which is none of the alias list's items
+        if (setListFromCode(settings, f, code) && f == Field::TransMode)
+            followTransMode(settings);
+        break;
+    case WireKind::ItemItself:
+        setListFromCode(settings, f, code);
+        break;
+    case WireKind::SymbolCharacter: {
+        // Without a symbol table after it the line tells nothing of the symbol.
+        const std::optional<char> table = line.at(position + row.wire.width);
+        if (table && wire::valueForCode(Field::SymbolTable, *table))
+            settings.setText(f, line.text(position, row.wire.width));
+        break;
     }
-    for (const auto &[field, position] : offsets)
-        showMapFixSpecial(settings, field);
-}
-
-void decodeVirtualGps(const ReplyLine &line, SettingsControls &settings)
-{
-    settings.setState(Field::VirtualGps, checkStateForCode(line.at(4)) == 1 ? 1 : 0);
-    settings.setText(Field::VirtualGpsPosition, line.fixedText(5, Field::VirtualGpsPosition));
-    // Checked, the virtual-GPS rule has enabled the position; unchecked it may not
-    // have run at all, when the box was unchecked already.
-    if (settings.state(Field::VirtualGps) == 0)
-        settings.setEnabled(Field::VirtualGpsPosition, false);
-}
-
-void decodeSmartBeaconing(const ReplyLine &line, SettingsControls &settings)
-{
-    qsizetype position = 4;
-    for (Field f : SmartBeaconingFields) {
-        const std::optional<char> high = line.at(position);
-        const std::optional<char> low = line.at(position + 1);
-        // A pair not fully arrived leaves its field, and every later one, as it is.
-        if (!high || !low)
-            return;
-        settings.setText(f, QString::number(wire::smartFromPair(static_cast<unsigned char>(*high),
-                                                                static_cast<unsigned char>(*low))));
-        position += 2;
+    case WireKind::SsidCode:
+        setNumberFromCode(settings, f, code, wire::ssidFromCode);
+        break;
+    case WireKind::MapFixOffset:
+        setNumberFromCode(settings, f, code, wire::mapFixFromCode);
+        showMapFixSpecial(settings, f);
+        break;
+    case WireKind::SmartPair:
+        setSmartFromPair(settings, f, code, line.at(position + 1));
+        break;
+    case WireKind::PaddedCallsign:
+    case WireKind::FixedText:
+        settings.setText(f, line.text(position, row.wire.width));
+        break;
+    case WireKind::GpsPosition:
+        settings.setText(f, line.text(position, row.wire.width));
+        // Checked, the virtual-GPS rule has enabled the position; unchecked it may not
+        // have run at all, when the box was unchecked already.
+        if (settings.state(Field::VirtualGps) == 0)
+            settings.setEnabled(f, false);
+        break;
+    case WireKind::UnendedText:
+    case WireKind::VariableText:
+        settings.setText(f, line.textToEnd(position));
+        break;
+    case WireKind::None:
+        break;
     }
 }
 
@@ -227,70 +231,12 @@ void decodeReplyLine(QByteArrayView bytes, SettingsControls &settings, ReceiveVi
     if (!number)
         return;
     const ReplyLine line(bytes);
-    switch (*number) {
-    case 0:
+    if (*number == 0) {
         decodeVersion(line, settings, view);
-        break;
-    case 1:
-        decodeCallsign(line, settings);
-        break;
-    case 2:
-        setListFromCode(settings, Field::PttDelay, line.at(4));
-        break;
-    case 3:
-        decodeOutputMode(line, settings);
-        break;
-    case 4:
-        setCheckFromCode(settings, Field::MicE, line.at(4));
-        break;
-    case 5:
-        setListFromCode(settings, Field::DigiPath, line.at(4));
-        break;
-    case 6:
-        decodeSymbol(line, settings);
-        break;
-    case 7:
-        decodeTransMode(line, settings);
-        break;
-    case 8:
-        settings.setText(Field::DelayTime, line.textToEnd(4));
-        break;
-    case 9:
-        settings.setText(Field::StatusText, line.textToEnd(4));
-        break;
-    case 10:
-        settings.setText(Field::CommentText, line.textToEnd(4));
-        break;
-    case 12:
-        decodeDigipeater(line, settings);
-        break;
-    case 13:
-        setCheckFromCode(settings, Field::AutoOff, line.at(4));
-        break;
-    case 14:
-        decodeMapFix(line, settings);
-        break;
-    case 15:
-        decodeVirtualGps(line, settings);
-        break;
-    case 16:
-        settings.setText(Field::Frequency, line.fixedText(4, Field::Frequency));
-        break;
-    case 17:
-        setOnUnlessOff(settings, Field::Beep, line.at(4));
-        break;
-    case 18:
-        decodeSmartBeaconing(line, settings);
-        break;
-    case 19:
-        setOnUnlessOff(settings, Field::HighAltitude, line.at(4));
-        break;
-    case 20:
-        setOnUnlessOff(settings, Field::WaitRxFree, line.at(4));
-        break;
-    default:
-        break;
+        return;
     }
+    for (const FieldRow *row : rowsOnWire(*number))
+        decodeField(*row, line, settings);
 }
 
 } // namespace rq817

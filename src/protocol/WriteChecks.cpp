@@ -2,6 +2,7 @@
 
 #include "FieldTable.h"
 #include "WireForm.h"
+#include "WriteCommands.h"
 
 #include <QRegularExpression>
 
@@ -39,10 +40,29 @@ QString fieldLabel(Field f)
                     : QString::fromLatin1(fieldRow(f).name);
 }
 
-// The texts that travel as they are, whose every character must be one byte.
-constexpr Field SentAsText[] = {Field::Callsign,   Field::SymbolCode,  Field::DelayTime,
-                                Field::StatusText, Field::CommentText, Field::VirtualGpsPosition,
-                                Field::Frequency};
+// The texts that travel as they are, whose every character must be one byte, in the
+// order they are sent.
+QVector<Field> sentAsText()
+{
+    QVector<Field> fields;
+    for (const WriteCommand &command : writeCommands()) {
+        for (const FieldRow *row : rowsOnWire(command.number)) {
+            switch (row->wire.kind) {
+            case WireKind::PaddedCallsign:
+            case WireKind::SymbolCharacter:
+            case WireKind::FixedText:
+            case WireKind::UnendedText:
+            case WireKind::VariableText:
+            case WireKind::GpsPosition:
+                fields << row->field;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    return fields;
+}
 
 } // namespace
 
@@ -78,6 +98,7 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
             return CheckFailure{
                 f, WriteError + QStringLiteral("%1 Value Must be 0-999 .").arg(fieldLabel(f))};
     }
+    static const QVector<Field> SentAsText = sentAsText();
     for (Field f : SentAsText) {
         if (!wire::toBytes(s.text(f)))
             return CheckFailure{

@@ -5,7 +5,17 @@
 namespace rq817 {
 namespace {
 
-using Out = QByteArrayList;
+// The tracker takes the commands in this order.
+constexpr int SendOrder[] = {1, 5, 2, 6, 4, 3, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+
+const QByteArray TextEnd("\0\r\n", 3);
+
+std::optional<QByteArray> oneCode(std::optional<char> code)
+{
+    if (!code)
+        return std::nullopt;
+    return QByteArray(1, *code);
+}
 
 // Texts were checked to be sendable before the first command went out.
 QByteArray bytes(const SettingsControls &s, Field f)
@@ -13,147 +23,78 @@ QByteArray bytes(const SettingsControls &s, Field f)
     return wire::toBytes(s.text(f)).value_or(QByteArray());
 }
 
-const QByteArray TextEnd("\0\r\n", 3);
-
-Out one(const char *prefix, std::optional<char> code)
+// A value's bytes in its command, or nullopt when it has no wire form.
+std::optional<QByteArray> valueBytes(const FieldRow &row, const SettingsControls &s)
 {
-    if (!code)
-        return {};
-    return {QByteArray(prefix) + *code};
-}
-
-Out listCode(const char *prefix, const SettingsControls &s, Field f)
-{
-    return one(prefix, wire::codeForValue(f, s.text(f)));
-}
-
-Out check(const char *prefix, const SettingsControls &s, Field f)
-{
-    return one(prefix, wire::checkCode(s.state(f)));
-}
-
-Out callsign(const SettingsControls &s)
-{
-    const auto ssid = wire::ssidCode(s.text(Field::Ssid));
-    if (!ssid)
-        return {};
-    return {"@01" + wire::paddedCallsign(s.text(Field::Callsign)) + *ssid};
-}
-
-Out symbol(const SettingsControls &s)
-{
-    const auto table = wire::codeForValue(Field::SymbolTable, s.text(Field::SymbolTable));
-    if (!table)
-        return {};
-    return {"@06" + bytes(s, Field::SymbolCode) + *table};
-}
-
-// A greyed Digi Enable has no code; then nothing at all goes out, not even a lone
-// alias code that the tracker would take for the start of something else.
-Out digipeater(const SettingsControls &s)
-{
-    const auto enable = wire::checkCode(s.state(Field::DigiEnable));
-    if (!enable)
-        return {};
-    Out out{QByteArray("@12") + *enable};
-    if (const auto alias = wire::codeForValue(Field::DigiAlias, s.text(Field::DigiAlias)))
-        out << QByteArray(1, *alias);
-    return out;
-}
-
-Out mapFix(const SettingsControls &s)
-{
-    const auto on = wire::checkCode(s.state(Field::MapFix));
-    const auto lon = wire::mapFixCode(s.text(Field::MapFixLon));
-    const auto lat = wire::mapFixCode(s.text(Field::MapFixLat));
-    if (!on || !lon || !lat)
-        return {};
-    return {QByteArray("@14") + *on + *lon + *lat};
-}
-
-Out virtualGps(const SettingsControls &s)
-{
-    if (s.state(Field::VirtualGps) != 1)
-        return {"@150"};
-    return {"@151" + bytes(s, Field::VirtualGpsPosition) + TextEnd};
-}
-
-Out smartBeaconing(const SettingsControls &s)
-{
-    QByteArray command = "@18";
-    for (Field f : SmartBeaconingFields) {
-        const auto pair = wire::smartPair(s.text(f));
-        if (!pair)
-            return {};
-        command += *pair;
+    const Field f = row.field;
+    switch (row.wire.kind) {
+    case WireKind::CheckCode:
+    case WireKind::CheckOnUnlessOff:
+        return oneCode(wire::checkCode(s.state(f)));
+    case WireKind::GpsSwitch:
+        return QByteArray(s.state(f) == 1 ? "1" : "0");
+    case WireKind::OptionCode:
+        return oneCode(wire::outputModeCode(s.state(f)));
+    case WireKind::ItemCode:
+    case WireKind::AliasCode:
+    case WireKind::ItemItself:
+        return oneCode(wire::codeForValue(f, s.text(f)));
+    case WireKind::SsidCode:
+        return oneCode(wire::ssidCode(s.text(f)));
+    case WireKind::MapFixOffset:
+        return oneCode(wire::mapFixCode(s.text(f)));
+    case WireKind::SmartPair:
+        return wire::smartPair(s.text(f));
+    case WireKind::PaddedCallsign:
+        return wire::paddedCallsign(s.text(f));
+    case WireKind::SymbolCharacter:
+    case WireKind::FixedText:
+    case WireKind::UnendedText:
+        return bytes(s, f);
+    case WireKind::VariableText:
+        return bytes(s, f) + TextEnd;
+    case WireKind::GpsPosition:
+        if (s.state(Field::VirtualGps) != 1)
+            return QByteArray();
+        return bytes(s, f) + TextEnd;
+    case WireKind::None:
+        break;
     }
-    return {command};
+    return std::nullopt;
 }
 
 } // namespace
 
+// A value with no wire form keeps its whole command back, so that the tracker takes
+// no later byte for it; only an alias code, which goes out on its own, is just left
+// out. A greyed Digi Enable thus sends nothing at all, not even a lone alias code
+// that the tracker would take for the start of something else.
+QByteArrayList WriteCommand::build(const SettingsControls &settings) const
+{
+    QByteArray command = '@' + QByteArray::number(number).rightJustified(2, '0');
+    QByteArrayList after;
+    for (const FieldRow *row : rowsOnWire(number)) {
+        const std::optional<QByteArray> value = valueBytes(*row, settings);
+        if (row->wire.kind == WireKind::AliasCode) {
+            if (value)
+                after << *value;
+        } else if (!value) {
+            return {};
+        } else {
+            command += *value;
+        }
+    }
+    return QByteArrayList{command} + after;
+}
+
 const QVector<WriteCommand> &writeCommands()
 {
-    static const QVector<WriteCommand> commands = {
-        {200, callsign},
-        {200,
-         [](const SettingsControls &s) {
-             return listCode("@05", s, Field::DigiPath);
-         }},
-        {200,
-         [](const SettingsControls &s) {
-             return listCode("@02", s, Field::PttDelay);
-         }},
-        {200, symbol},
-        {200,
-         [](const SettingsControls &s) {
-             return check("@04", s, Field::MicE);
-         }},
-        {200,
-         [](const SettingsControls &s) {
-             return one("@03", wire::outputModeCode(s.state(Field::OutputMode)));
-         }},
-        {200,
-         [](const SettingsControls &s) {
-             return listCode("@07", s, Field::TransMode);
-         }},
-        {200,
-         [](const SettingsControls &s) {
-             return Out{"@08" + bytes(s, Field::DelayTime)};
-         }},
-        {500,
-         [](const SettingsControls &s) {
-             return Out{"@09" + bytes(s, Field::StatusText) + TextEnd};
-         }},
-        {500,
-         [](const SettingsControls &s) {
-             return Out{"@10" + bytes(s, Field::CommentText) + TextEnd};
-         }},
-        {200, digipeater},
-        {200,
-         [](const SettingsControls &s) {
-             return check("@13", s, Field::AutoOff);
-         }},
-        {300, mapFix},
-        {200, virtualGps},
-        {200,
-         [](const SettingsControls &s) {
-             return Out{"@16" + bytes(s, Field::Frequency)};
-         }},
-        {200,
-         [](const SettingsControls &s) {
-             return check("@17", s, Field::Beep);
-         }},
-        {300, smartBeaconing},
-        {200,
-         [](const SettingsControls &s) {
-             return check("@19", s, Field::HighAltitude);
-         }},
-        {200,
-         [](const SettingsControls &s) {
-             return check("@20", s, Field::WaitRxFree);
-         }},
-    };
+    static const QVector<WriteCommand> commands = [] {
+        QVector<WriteCommand> list;
+        for (int number : SendOrder)
+            list.push_back({number, rowsOnWire(number).first()->wire.pauseMs});
+        return list;
+    }();
     return commands;
 }
 

@@ -23,9 +23,9 @@ QString quotedList(const QStringList &values)
 // uses, which their items offer and a tooltip names.
 std::optional<std::pair<int, int>> usualRange(const FieldRow &row)
 {
-    if (row.wire == WireKind::SsidCode)
+    if (row.wire.kind == WireKind::SsidCode)
         return std::pair{0, 15};
-    if (row.wire == WireKind::MapFixOffset)
+    if (row.wire.kind == WireKind::MapFixOffset)
         return std::pair{-45, 45};
     return std::nullopt;
 }
@@ -33,7 +33,7 @@ std::optional<std::pair<int, int>> usualRange(const FieldRow &row)
 // The numbers a read can show in such a list: every byte of the reply stands for one.
 std::pair<int, int> readRange(const FieldRow &row)
 {
-    if (row.wire == WireKind::SsidCode)
+    if (row.wire.kind == WireKind::SsidCode)
         return {wire::ssidFromCode(0), wire::ssidFromCode(255)};
     return {wire::mapFixFromCode(0), wire::mapFixFromCode(255)};
 }
@@ -58,18 +58,13 @@ std::optional<QString> wholeNumberProblem(const FieldRow &row, const QString &te
         .arg(highest);
 }
 
-// The reply lines of the delay time and the two texts run to their end, so a read
-// can fill those boxes beyond what typing allows; the other boxes get their width.
+// A text that runs to its reply line's end (the delay time and the two texts) can be
+// filled by a read beyond what typing allows; the other boxes get their width.
 qsizetype longestText(const FieldRow &row)
 {
-    switch (row.field) {
-    case Field::DelayTime:
-    case Field::StatusText:
-    case Field::CommentText:
+    if (row.wire.kind != WireKind::None && row.wire.width == 0)
         return std::max<qsizetype>(row.maxLength, wire::LongestReplyText);
-    default:
-        return row.maxLength;
-    }
+    return row.maxLength;
 }
 
 // Typed, up to three digits; read, two bytes make a number up to 25755, shown without
@@ -104,12 +99,12 @@ std::optional<QString> textProblem(const FieldRow &row, const QString &text)
             return QStringLiteral("holds a line break");
     }
     // The CTCSS box shows only its placeholder: neither the user nor a read fills it.
-    if (row.wire == WireKind::None) {
+    if (row.wire.kind == WireKind::None) {
         if (text.isEmpty())
             return std::nullopt;
         return QStringLiteral("must be empty: the tracker has no such setting");
     }
-    if (row.wire == WireKind::SmartPair)
+    if (row.wire.kind == WireKind::SmartPair)
         return smartBeaconingProblem(row, text);
     if (text.size() > longestText(row))
         return QStringLiteral("must be at most %1 characters long").arg(longestText(row));
@@ -163,22 +158,9 @@ std::optional<QString> domainProblem(const SettingsControls &settings, Field f)
 
 QString allowedValues(Field f)
 {
-    switch (f) {
-    case Field::Callsign:
-        return QStringLiteral("3 to 6 letters and digits, such as NOCALL");
-    case Field::DelayTime:
-        return QStringLiteral("Four digits: 0000 to 9999 seconds");
-    case Field::Frequency:
-        return QStringLiteral("MHz, in the form xxx.xxxx, such as 144.6400");
-    case Field::VirtualGpsPosition:
-        return QStringLiteral("Up to 27 characters: a position in APRS form, such as "
-                              "!3035.00N/11417.00ErPHG1010");
-    case Field::Ctcss:
-        return QStringLiteral("Not sent to the tracker");
-    default:
-        break;
-    }
     const FieldRow &row = fieldRow(f);
+    if (*row.hint)
+        return QString::fromLatin1(row.hint);
     switch (row.kind) {
     case FieldKind::Text:
         if (row.keyFilter == KeyFilter::Digits)

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace rq817 {
 
 namespace {
@@ -14,30 +16,46 @@ QStringList numberItems(int first, int last)
     return items;
 }
 
+// Where a value travels; see WirePlace.
+WirePlace on(int number, int position, int width, WireKind kind, int pauseMs = 200)
+{
+    return WirePlace{number, pauseMs, position, width, kind};
+}
+
+// When Load Default sets a value, and whether it disables the control after.
+struct Factory
+{
+    const char *value;
+    int step;
+    bool disables = false;
+};
+
 // Row builders, one per kind of control, so that each row names only what sets
 // it apart.
-FieldRow row(Field f, const char *name, const char *control, FieldKind kind, WireKind wire,
-             const char *frame, const char *caption, const char *captionControl,
-             const char *factory)
+FieldRow row(Field f, const char *name, const char *control, FieldKind kind, WirePlace wire,
+             const char *frame, const char *caption, const char *captionControl, Factory factory)
 {
     FieldRow s{};
     s.field = f;
     s.name = name;
     s.control = control;
     s.kind = kind;
+    s.hint = "";
     s.wire = wire;
     s.frame = frame;
     s.caption = caption;
     s.captionControl = captionControl;
     s.keyFilter = KeyFilter::None;
     s.editReaction = EditReaction::None;
-    s.factoryValue = QString::fromLatin1(factory);
+    s.factoryValue = QString::fromLatin1(factory.value);
+    s.factoryStep = factory.step;
+    s.factoryDisables = factory.disables;
     return s;
 }
 
-FieldRow text(Field f, const char *name, const char *control, int maxLength, WireKind wire,
-              const char *frame, const char *caption, const char *captionControl,
-              const char *factory, KeyFilter keys = KeyFilter::None)
+FieldRow text(Field f, const char *name, const char *control, int maxLength, WirePlace wire,
+              const char *frame, const char *caption, const char *captionControl, Factory factory,
+              KeyFilter keys = KeyFilter::None)
 {
     FieldRow s =
         row(f, name, control, FieldKind::Text, wire, frame, caption, captionControl, factory);
@@ -48,11 +66,17 @@ FieldRow text(Field f, const char *name, const char *control, int maxLength, Wir
     return s;
 }
 
+// A text box whose tooltip says more than its length.
+FieldRow hinted(FieldRow s, const char *hint)
+{
+    s.hint = hint;
+    return s;
+}
+
 // Also serves the option group, whose items are its button captions.
 FieldRow list(Field f, const char *name, const char *control, FieldKind kind,
-              const QStringList &items, const QVector<CodeEntry> &codes, WireKind wire,
-              const char *frame, const char *caption, const char *captionControl,
-              const char *factory)
+              const QStringList &items, const QVector<CodeEntry> &codes, WirePlace wire,
+              const char *frame, const char *caption, const char *captionControl, Factory factory)
 {
     FieldRow s = row(f, name, control, kind, wire, frame, caption, captionControl, factory);
     s.items = items;
@@ -61,18 +85,22 @@ FieldRow list(Field f, const char *name, const char *control, FieldKind kind,
 }
 
 // A check box carries its own caption.
-FieldRow check(Field f, const char *name, const char *control, const char *frame,
-               const char *caption, const char *factory)
+FieldRow check(Field f, const char *name, const char *control, WirePlace wire, const char *frame,
+               const char *caption, Factory factory)
 {
-    return row(f, name, control, FieldKind::Check, WireKind::CheckCode, frame, caption, "",
-               factory);
+    return row(f, name, control, FieldKind::Check, wire, frame, caption, "", factory);
 }
 
+// The seven values share one command, two bytes each in the order of
+// SmartBeaconingFields.
 FieldRow smart(Field f, const char *name, const char *control, const char *caption,
-               const char *captionControl, const char *factory)
+               const char *captionControl, Factory factory)
 {
-    return text(f, name, control, 3, WireKind::SmartPair, "Smart beaconing", caption,
-                captionControl, factory, KeyFilter::Digits);
+    int index = 0;
+    while (SmartBeaconingFields[index] != f)
+        ++index;
+    return text(f, name, control, 3, on(18, 4 + 2 * index, 2, WireKind::SmartPair, 300),
+                "Smart beaconing", caption, captionControl, factory, KeyFilter::Digits);
 }
 
 QVector<FieldRow> buildTable()
@@ -113,58 +141,72 @@ QVector<FieldRow> buildTable()
 
     // Ctcss and WaitRxFree carry no factory value: Load Default leaves them alone.
     return {
-        text(Field::Callsign, "Callsign", "Text1", 6, W::PaddedCallsign, "Main", "Callsign",
-             "Label4", "NOCALL", KeyFilter::Capitals),
-        list(Field::Ssid, "Ssid", "Combo5", K::EditableList, ssidItems, noCodes, W::SsidCode,
-             "Main", "SSID", "Label8", "9"),
+        hinted(text(Field::Callsign, "Callsign", "Text1", 6, on(1, 4, 6, W::PaddedCallsign), "Main",
+                    "Callsign", "Label4", {"NOCALL", 1}, KeyFilter::Capitals),
+               "3 to 6 letters and digits, such as NOCALL"),
+        list(Field::Ssid, "Ssid", "Combo5", K::EditableList, ssidItems, noCodes,
+             on(1, 10, 1, W::SsidCode), "Main", "SSID", "Label8", {"9", 2}),
         list(Field::DigiPath, "DigiPath", "Combo1", K::ListOnly, digiPathItems, digiPathCodes,
-             W::ItemCode, "Main", "Digi Path", "Label5", "WIDE1-1 WIDE2-1"),
+             on(5, 4, 1, W::ItemCode), "Main", "Digi Path", "Label5", {"WIDE1-1 WIDE2-1", 3}),
         list(Field::SymbolTable, "SymbolTable", "Combo7", K::ListOnly, symbolTableItems, noCodes,
-             W::ItemItself, "Main", "Symbol", "Label6", "/"),
-        text(Field::SymbolCode, "SymbolCode", "Text4", 1, W::FixedText, "Main", "Overlay", "Label7",
-             ">"),
+             on(6, 5, 1, W::ItemItself), "Main", "Symbol", "Label6", {"/", 4}),
+        text(Field::SymbolCode, "SymbolCode", "Text4", 1, on(6, 4, 1, W::SymbolCharacter), "Main",
+             "Overlay", "Label7", {">", 5}),
         list(Field::PttDelay, "PttDelay", "Combo2", K::EditableList, pttItems, pttCodes,
-             W::ItemCode, "Main", "PTT Delay ms", "Label10", "300ms"),
-        check(Field::MicE, "MicE", "Check1", "Main", "MIC-E", "1"),
+             on(2, 4, 1, W::ItemCode), "Main", "PTT Delay ms", "Label10", {"300ms", 6}),
+        check(Field::MicE, "MicE", "Check1", on(4, 4, 1, W::CheckCode), "Main", "MIC-E", {"1", 7}),
         // No caption beside the group: the buttons carry theirs, and the factory value
         // is the index of "KISS Out".
         list(Field::OutputMode, "OutputMode", "Option2", K::Option, outputCaptions, noCodes,
-             W::OptionCode, "Output", "", "", "0"),
-        check(Field::MapFix, "MapFix", "Check4", "CHINA Only", "Map fix", "0"),
+             on(3, 4, 1, W::OptionCode), "Output", "", "", {"0", 14}),
+        check(Field::MapFix, "MapFix", "Check4", on(14, 4, 1, W::CheckCode, 300), "CHINA Only",
+              "Map fix", {"0", 15}),
         list(Field::MapFixLon, "MapFixLon", "Combo6", K::EditableList, mapFixItems, noCodes,
-             W::MapFixOffset, "CHINA Only", "Lon", "Label15", "0"),
+             on(14, 5, 1, W::MapFixOffset, 300), "CHINA Only", "Lon", "Label15", {"0", 16}),
         list(Field::MapFixLat, "MapFixLat", "Combo4", K::EditableList, mapFixItems, noCodes,
-             W::MapFixOffset, "CHINA Only", "Lat", "Label16", "0"),
-        check(Field::Beep, "Beep", "Check3", "Beep", " Enable", "1"),
-        check(Field::AutoOff, "AutoOff", "Check5", "Auto Off", "90 Min Off", "0"),
-        check(Field::HighAltitude, "HighAltitude", "Check7", "Hight altitude", "Enable", "0"),
-        check(Field::WaitRxFree, "WaitRxFree", "Check8", "Busy-control", "Wait RX free", ""),
-        check(Field::DigiEnable, "DigiEnable", "Check2", "DIGI", "Digi Enable", "0"),
+             on(14, 6, 1, W::MapFixOffset, 300), "CHINA Only", "Lat", "Label16", {"0", 17}),
+        check(Field::Beep, "Beep", "Check3", on(17, 4, 1, W::CheckOnUnlessOff), "Beep", " Enable",
+              {"1", 31}),
+        check(Field::AutoOff, "AutoOff", "Check5", on(13, 4, 1, W::CheckCode), "Auto Off",
+              "90 Min Off", {"0", 18}),
+        check(Field::HighAltitude, "HighAltitude", "Check7", on(19, 4, 1, W::CheckOnUnlessOff),
+              "Hight altitude", "Enable", {"0", 26}),
+        check(Field::WaitRxFree, "WaitRxFree", "Check8", on(20, 4, 1, W::CheckOnUnlessOff),
+              "Busy-control", "Wait RX free", {"", 0}),
+        check(Field::DigiEnable, "DigiEnable", "Check2", on(12, 4, 1, W::CheckCode), "DIGI",
+              "Digi Enable", {"0", 10}),
         list(Field::DigiAlias, "DigiAlias", "Combo8", K::EditableList, aliasItems, aliasCodes,
-             W::ItemCode, "DIGI", "ALIAS", "Label3", "WIDE1"),
-        text(Field::CommentText, "CommentText", "Text7", 40, W::VariableText, "Text",
-             "Comment Text", "Label11", "144.640MHz"),
-        text(Field::StatusText, "StatusText", "Text6", 40, W::VariableText, "Text", "Status Text",
-             "Label22", "RQ817"),
+             on(12, 5, 1, W::AliasCode), "DIGI", "ALIAS", "Label3", {"WIDE1", 11, true}),
+        text(Field::CommentText, "CommentText", "Text7", 40, on(10, 4, 0, W::VariableText, 500),
+             "Text", "Comment Text", "Label11", {"144.640MHz", 9}),
+        text(Field::StatusText, "StatusText", "Text6", 40, on(9, 4, 0, W::VariableText, 500),
+             "Text", "Status Text", "Label22", {"RQ817", 8}),
         list(Field::TransMode, "TransMode", "Combo3", K::EditableList, transItems, transCodes,
-             W::ItemCode, "Trans", "Trans Mode", "Label14", "Manual+Auto"),
-        text(Field::DelayTime, "DelayTime", "Text10", 4, W::FixedText, "Trans", "Delay Time(s)",
-             "Label13", "0015", KeyFilter::Digits),
-        check(Field::VirtualGps, "VirtualGps", "Check6", "Trans", "Virtual GPS", "0"),
+             on(7, 4, 1, W::ItemCode), "Trans", "Trans Mode", "Label14", {"Manual+Auto", 12}),
+        hinted(text(Field::DelayTime, "DelayTime", "Text10", 4, on(8, 4, 0, W::UnendedText),
+                    "Trans", "Delay Time(s)", "Label13", {"0015", 13}, KeyFilter::Digits),
+               "Four digits: 0000 to 9999 seconds"),
+        check(Field::VirtualGps, "VirtualGps", "Check6", on(15, 4, 1, W::GpsSwitch), "Trans",
+              "Virtual GPS", {"0", 27}),
         // The position box sits right of its check box and has no caption of its own.
-        text(Field::VirtualGpsPosition, "VirtualGpsPosition", "Text2", 27, W::VariableText, "Trans",
-             "", "", "!3035.00N/11417.00ErPHG1010"),
-        text(Field::Frequency, "Frequency", "Text3", 8, W::FixedText, "FREQ Tx/RX CTCSS", "Tx/Rx",
-             "Label2", "144.6400"),
-        text(Field::Ctcss, "Ctcss", "Text5", 3, W::None, "FREQ Tx/RX CTCSS", "CTCSS", "Label21",
-             ""),
-        smart(Field::LowSpeed, "LowSpeed", "Text8", "Low speed", "Label12", "10"),
-        smart(Field::SlowRate, "SlowRate", "Text9", "Slow rate", "Label24", "300"),
-        smart(Field::HighSpeed, "HighSpeed", "Text11", "Hight speed", "Label23", "60"),
-        smart(Field::FastRate, "FastRate", "Text12", "Fast rate", "Label25", "10"),
-        smart(Field::TurnSlope, "TurnSlope", "Text13", "Turn slope", "Label26", "240"),
-        smart(Field::TurnAngle, "TurnAngle", "Text14", "Turn angle", "Label27", "28"),
-        smart(Field::TurnTime, "TurnTime", "Text15", "Turn time", "Label28", "5"),
+        hinted(text(Field::VirtualGpsPosition, "VirtualGpsPosition", "Text2", 27,
+                    on(15, 5, 27, W::GpsPosition), "Trans", "", "",
+                    {"!3035.00N/11417.00ErPHG1010", 28, true}),
+               "Up to 27 characters: a position in APRS form, such as "
+               "!3035.00N/11417.00ErPHG1010"),
+        hinted(text(Field::Frequency, "Frequency", "Text3", 8, on(16, 4, 8, W::FixedText),
+                    "FREQ Tx/RX CTCSS", "Tx/Rx", "Label2", {"144.6400", 30}),
+               "MHz, in the form xxx.xxxx, such as 144.6400"),
+        hinted(text(Field::Ctcss, "Ctcss", "Text5", 3, WirePlace{}, "FREQ Tx/RX CTCSS", "CTCSS",
+                    "Label21", {"", 0}),
+               "Not sent to the tracker"),
+        smart(Field::LowSpeed, "LowSpeed", "Text8", "Low speed", "Label12", {"10", 19}),
+        smart(Field::SlowRate, "SlowRate", "Text9", "Slow rate", "Label24", {"300", 20}),
+        smart(Field::HighSpeed, "HighSpeed", "Text11", "Hight speed", "Label23", {"60", 21}),
+        smart(Field::FastRate, "FastRate", "Text12", "Fast rate", "Label25", {"10", 22}),
+        smart(Field::TurnSlope, "TurnSlope", "Text13", "Turn slope", "Label26", {"240", 23}),
+        smart(Field::TurnAngle, "TurnAngle", "Text14", "Turn angle", "Label27", {"28", 24}),
+        smart(Field::TurnTime, "TurnTime", "Text15", "Turn time", "Label28", {"5", 25}),
     };
 }
 
@@ -195,6 +237,27 @@ const FieldRow *rowByControl(const QString &control)
         return map;
     }();
     return byControl.value(control, nullptr);
+}
+
+const QVector<const FieldRow *> &rowsOnWire(int number)
+{
+    static const QVector<QVector<const FieldRow *>> byNumber = [] {
+        QVector<QVector<const FieldRow *>> rows;
+        for (const FieldRow &s : fieldTable()) {
+            if (s.wire.kind == WireKind::None)
+                continue;
+            if (rows.size() <= s.wire.number)
+                rows.resize(s.wire.number + 1);
+            rows[s.wire.number].push_back(&s);
+        }
+        for (QVector<const FieldRow *> &line : rows)
+            std::sort(line.begin(), line.end(), [](const FieldRow *a, const FieldRow *b) {
+                return a->wire.position < b->wire.position;
+            });
+        return rows;
+    }();
+    static const QVector<const FieldRow *> none;
+    return number >= 0 && number < byNumber.size() ? byNumber.at(number) : none;
 }
 
 } // namespace rq817

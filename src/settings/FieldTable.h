@@ -24,17 +24,40 @@ inline bool holdsState(FieldKind kind)
 
 // How a field's value travels inside commands and the settings reply.
 enum class WireKind {
-    CheckCode,      // "0" / "1"
-    OptionCode,     // button index 0..2 as "1".."3"
-    ItemCode,       // the item's code from the field's code table
-    ItemItself,     // the one-character item itself (symbol table)
-    SsidCode,       // one character, code 48 + value
-    MapFixOffset,   // one character, code 80 + value; -16 travels as "!"
-    SmartPair,      // two raw bytes: value div 100, value mod 100
-    PaddedCallsign, // six characters, blank-filled on the right
-    FixedText,      // the text unchanged, fixed width
-    VariableText,   // the text unchanged, NUL CR LF after it in a command
-    None,           // never exchanged with the tracker
+    CheckCode,        // "0" / "1"; greyed has none. A read sets the box only by "0" or "1"
+    CheckOnUnlessOff, // written as CheckCode; a read checks the box unless it says "0"
+    GpsSwitch,        // "1" when checked, "0" otherwise; a read checks it only by "1"
+    OptionCode,       // button index 0..2 as "1".."3"
+    ItemCode,         // the item's code from the field's code table
+    AliasCode,        // an item code sent as an output of its own after the rest of its
+                      // command, and left out when the value has none
+    ItemItself,       // the one-character item itself (symbol table)
+    SymbolCharacter,  // the text unchanged, one character or none, before the symbol
+                      // table's; a read takes it only with a table character that is one
+    SsidCode,         // one character, code 48 + value
+    MapFixOffset,     // one character, code 80 + value; -16 travels as "!"
+    SmartPair,        // two raw bytes: value div 100, value mod 100
+    PaddedCallsign,   // six characters, blank-filled on the right
+    FixedText,        // the text unchanged, fixed width
+    UnendedText,      // the text unchanged with no end mark; a read takes the line's rest
+    VariableText,     // the text unchanged, NUL CR LF after it in a command; a read takes
+                      // the line's rest
+    GpsPosition,      // the text unchanged with NUL CR LF, sent only while its switch is
+                      // checked; a read takes its fixed width, and leaves the box disabled
+                      // while the switch is unchecked
+    None,             // never exchanged with the tracker
+};
+
+// Where a field's value travels. A command "@NN" writes it and the reply line "NN "
+// reports it: both carry the same number and put the value at the same position,
+// counting the "@" or the line's first digit as position 1.
+struct WirePlace
+{
+    int number = 0;   // the command and reply line, 1 to 20; 0 when it never travels
+    int pauseMs = 0;  // the write's pause after the command
+    int position = 0; // where the value's first character stands
+    int width = 0;    // characters; 0 for a text whose length is its own
+    WireKind kind = WireKind::None;
 };
 
 enum class KeyFilter { None, Capitals, Digits };
@@ -55,7 +78,9 @@ struct FieldRow
     int maxLength;            // text boxes only; 0 for every other kind
     QStringList items;        // list items in the order shown; for Option the button captions
     QVector<CodeEntry> codes; // value <-> code; may hold values that are no item ("Non")
-    WireKind wire;
+    const char *hint;         // what the tooltip says of the values, or "" when the kind of
+                              // control says it (see allowedValues)
+    WirePlace wire;
     const char *frame;          // caption of the frame that holds the control
     const char *caption;        // text beside the control, or the control's own caption; ""
                                 // when there is none (VirtualGpsPosition) or, for Option,
@@ -65,7 +90,12 @@ struct FieldRow
     EditReaction editReaction;
     QString factoryValue; // the factory value as text; "1"/"0" for checks, the index for Option;
                           // empty for the fields Load Default leaves alone
+    int factoryStep;      // when Load Default sets it, counting from 1; 0 with no factory value
+    bool factoryDisables; // Load Default disables the control after setting it
 };
+
+// Load Default's step that tells the view, between the rows' own steps.
+inline constexpr int FactoryViewStep = 29;
 
 // The seven smart-beaconing values, in the order the tracker carries them.
 inline constexpr Field SmartBeaconingFields[] = {
@@ -85,5 +115,8 @@ const QVector<FieldRow> &fieldTable();
 const FieldRow &fieldRow(Field f);
 // The row whose control has that exact name ("Text1", "Option2"), or nullptr.
 const FieldRow *rowByControl(const QString &control);
+// The rows that travel in command and reply line `number`, by position; none for a
+// number that carries no field.
+const QVector<const FieldRow *> &rowsOnWire(int number);
 
 } // namespace rq817

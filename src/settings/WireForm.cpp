@@ -21,6 +21,11 @@ std::optional<char> byteCode(int code)
     return static_cast<char>(static_cast<unsigned char>(code));
 }
 
+bool hasCodeTable(const FieldRow &s)
+{
+    return s.wire.kind == WireKind::ItemCode || s.wire.kind == WireKind::AliasCode;
+}
+
 } // namespace
 
 std::optional<int> wholeNumber(const QString &text)
@@ -53,12 +58,12 @@ std::optional<int> wholeNumber(const QString &text)
 std::optional<char> codeForValue(Field f, const QString &value)
 {
     const FieldRow &s = fieldRow(f);
-    if (s.wire == WireKind::ItemItself) {
+    if (s.wire.kind == WireKind::ItemItself) {
         if (value.size() == 1 && s.items.contains(value))
             return static_cast<char>(value.front().toLatin1());
         return std::nullopt;
     }
-    if (s.wire != WireKind::ItemCode)
+    if (!hasCodeTable(s))
         return std::nullopt;
     for (const CodeEntry &e : s.codes) {
         if (e.value == value)
@@ -70,13 +75,13 @@ std::optional<char> codeForValue(Field f, const QString &value)
 std::optional<QString> valueForCode(Field f, char code)
 {
     const FieldRow &s = fieldRow(f);
-    if (s.wire == WireKind::ItemItself) {
+    if (s.wire.kind == WireKind::ItemItself) {
         const QString item = QString(QChar::fromLatin1(code));
         if (s.items.contains(item))
             return item;
         return std::nullopt;
     }
-    if (s.wire != WireKind::ItemCode)
+    if (!hasCodeTable(s))
         return std::nullopt;
     for (const CodeEntry &e : s.codes) {
         if (e.code == code)

@@ -21,8 +21,8 @@ inline constexpr qsizetype LongestReplyText = 255;
 // text, letters, exponents, "--1", ".5") and for a number beyond int range.
 std::optional<int> wholeNumber(const QString &text);
 
-// List fields with a code table (DigiPath, PttDelay, TransMode, DigiAlias) and
-// the symbol table, whose item is its own code. Exact, case-sensitive match.
+// List fields with a code table (ItemCode, AliasCode) and the symbol table, whose
+// item is its own code (ItemItself). Exact, case-sensitive match.
 std::optional<char> codeForValue(Field f, const QString &value);
 std::optional<QString> valueForCode(Field f, char code);
 

@@ -1,4 +1,5 @@
 #include "WriteCommands.h"
+#include "LoadDefault.h"
 #include "TrackerSettings.h"
 
 #include <QByteArrayList>
@@ -31,17 +32,7 @@ protected:
     TrackerSettings s;
 
     // The factory values, as Load Default shows them.
-    void SetUp() override
-    {
-        for (const FieldRow &field : fieldTable()) {
-            if (field.factoryValue.isEmpty())
-                continue;
-            if (field.kind == FieldKind::Check || field.kind == FieldKind::Option)
-                s.setState(field.field, field.factoryValue.toInt());
-            else
-                s.setText(field.field, field.factoryValue);
-        }
-    }
+    void SetUp() override { loadDefaults(s); }
 };
 
 TEST_F(WriteCommandsTest, TheFactoryValuesGoOutByteForByteInTheCommandOrder)

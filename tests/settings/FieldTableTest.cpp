@@ -79,7 +79,8 @@ TEST(FieldTable, onlyTextBoxesHaveAMaximumLengthAndOnlyListsAndOptionsHaveItems)
         else
             EXPECT_EQ(s.maxLength, 0);
         EXPECT_EQ(!s.items.isEmpty(), isList(s) || s.kind == FieldKind::Option);
-        EXPECT_EQ(!s.codes.isEmpty(), s.wire == WireKind::ItemCode);
+        EXPECT_EQ(!s.codes.isEmpty(),
+                  s.wire.kind == WireKind::ItemCode || s.wire.kind == WireKind::AliasCode);
     }
 }
 
@@ -128,7 +129,7 @@ TEST(FieldTable, numberListsCountUpwards)
 TEST(FieldTable, everyItemOfACodedListHasExactlyOneCode)
 {
     for (const FieldRow &s : fieldTable()) {
-        if (s.wire != WireKind::ItemCode)
+        if (s.wire.kind != WireKind::ItemCode && s.wire.kind != WireKind::AliasCode)
             continue;
         SCOPED_TRACE(s.name);
         QSet<QString> values;
@@ -227,4 +228,50 @@ TEST(FieldTable, fixedWidthFactoryValuesFillTheirBoxExactly)
 {
     for (Field f : {Field::DelayTime, Field::Frequency, Field::VirtualGpsPosition})
         EXPECT_EQ(fieldRow(f).factoryValue.size(), fieldRow(f).maxLength) << fieldRow(f).name;
+}
+
+// A command carries its values one after another from the first character after
+// "@NN", the reply line in the same places; a text without a width of its own ends
+// the command. One pause follows the whole command, so its rows must agree on it.
+TEST(FieldTable, eachCommandsValuesFollowOneAnotherAndAgreeOnThePause)
+{
+    int travelling = 0;
+    for (int number = 0; number <= 99; ++number) {
+        const QVector<const FieldRow *> &rows = rowsOnWire(number);
+        travelling += rows.size();
+        if (rows.isEmpty())
+            continue;
+        SCOPED_TRACE(number);
+        EXPECT_GE(number, 1);
+        EXPECT_LE(number, 20);
+        int next = 4;
+        for (const FieldRow *row : rows) {
+            SCOPED_TRACE(row->name);
+            EXPECT_EQ(row->wire.number, number);
+            EXPECT_EQ(row->wire.position, next);
+            EXPECT_EQ(row->wire.pauseMs, rows.first()->wire.pauseMs);
+            EXPECT_TRUE(row->wire.width > 0 || row == rows.last());
+            next = row->wire.position + row->wire.width;
+        }
+    }
+    // Every row but CTCSS, which the tracker does not have.
+    EXPECT_EQ(travelling, fieldTable().size() - 1);
+    EXPECT_EQ(fieldRow(Field::Ctcss).wire.kind, WireKind::None);
+}
+
+// Load Default sets each factory value once, in one order, with its own step for the
+// view between them.
+TEST(FieldTable, everyFactoryValueHasAStepOfItsOwn)
+{
+    QSet<int> steps{FactoryViewStep};
+    for (const FieldRow &s : fieldTable()) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.factoryStep == 0, s.factoryValue.isEmpty());
+        if (s.factoryStep == 0)
+            continue;
+        EXPECT_FALSE(steps.contains(s.factoryStep)) << s.factoryStep;
+        steps.insert(s.factoryStep);
+    }
+    for (int step = 1; step <= steps.size(); ++step)
+        EXPECT_TRUE(steps.contains(step)) << step;
 }
