@@ -55,6 +55,10 @@ struct DevicePathCheck
 };
 DevicePathCheck checkDevicePath(const QString &path);
 
+// What a check tells stands in the way of using the path as a port; nullopt for a
+// serial line.
+std::optional<OpenFailure> obstacleOf(const DevicePathCheck &check);
+
 // What stands in the way of using the device, found without opening it: opening a
 // serial device raises DTR and RTS, which resets boards and keys some radios. The
 // device must exist as a serial line and admit this user to read and write, and no

@@ -181,29 +181,15 @@ bool isSerialLine(const QString &devicePath)
 std::optional<OpenFailure> examineDevice(const QString &devicePath, const QString &ownDevice)
 {
     const QString device = finalDevicePath(devicePath);
-    const QByteArray path = QFile::encodeName(device);
-    OpenFailure failure;
-
-    struct stat info = {};
-    if (::stat(path.constData(), &info) != 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) {
-            failure.cause = OpenFailure::Cause::Absent;
-        } else {
-            failure.systemMessage = qt_error_string(error);
-        }
-        return failure;
-    }
-    if (!S_ISCHR(info.st_mode) || !isSerialLine(device)) {
-        failure.cause = OpenFailure::Cause::NotADevice;
-        return failure;
-    }
+    if (auto obstacle = obstacleOf(checkDevicePath(device)))
+        return obstacle;
 
     if (const qint64 pid = liveLockOwner(device, ownDevice))
         return heldBy(pid);
 
-    if (::access(path.constData(), R_OK | W_OK) != 0) {
+    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0) {
         const int error = errno;
+        OpenFailure failure;
         if (error == EACCES || error == EPERM) {
             failure.cause = OpenFailure::Cause::Permissions;
             failure.group = deviceGroup(device);

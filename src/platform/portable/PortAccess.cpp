@@ -46,22 +46,7 @@ DevicePathCheck checkDevicePath(const QString &path)
 
 std::optional<OpenFailure> examineDevice(const QString &devicePath, const QString &)
 {
-    OpenFailure failure;
-    const DevicePathCheck check = checkDevicePath(finalDevicePath(devicePath));
-    switch (check.kind) {
-    case DevicePathCheck::Kind::SerialLine:
-        return std::nullopt;
-    case DevicePathCheck::Kind::Absent:
-        failure.cause = OpenFailure::Cause::Absent;
-        break;
-    case DevicePathCheck::Kind::NotASerialLine:
-        failure.cause = OpenFailure::Cause::NotADevice;
-        break;
-    case DevicePathCheck::Kind::Unknown:
-        failure.systemMessage = check.systemMessage;
-        break;
-    }
-    return failure;
+    return obstacleOf(checkDevicePath(finalDevicePath(devicePath)));
 }
 
 OpenFailure examineOpenFailure(const QString &, QSerialPort::SerialPortError error,
