@@ -1,12 +1,15 @@
 include(GoogleTest)
 
 # rq817_add_test(NAME name [GUI] SOURCES a.cpp ... LIBS lib... [LABELS slow]
-#                [SLOW_TESTS Suite.Test:Suite2.*])
+#                [SLOW_TESTS Suite.Test:Suite2.*] [LINUX_TESTS Suite.Test:...])
 # One GoogleTest executable, registered with CTest test by test. Every test runs on
 # the offscreen platform, so none needs a display; each test makes its own settings
 # folder (see TempSettings), so none touches the user's configuration. SLOW_TESTS, a
 # GoogleTest filter, names the tests of an otherwise quick program that take
 # seconds: they carry the label slow, so that `ctest -LE slow` runs in seconds.
+# LINUX_TESTS, a filter too, names the tests of what only the Linux platform layer
+# finds out (lock files, sysfs, /proc, terminal attributes, the XDG folder, closed
+# standard streams): with RQ817_PLATFORM=portable they are not registered.
 # Test code needs no optimisation, and its many expanded assertions take the
 # optimiser a long time: built without it, and with less debug information, a test
 # file compiles in half the time. What the tests exercise keeps its own flags.
@@ -15,7 +18,7 @@ function(rq817_test_code target)
 endfunction()
 
 function(rq817_add_test)
-    cmake_parse_arguments(T "GUI" "NAME;SLOW_TESTS" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "GUI" "NAME;SLOW_TESTS;LINUX_TESTS" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     if(T_GUI)
         set(main rq817_test_main_gui)
@@ -27,21 +30,35 @@ function(rq817_add_test)
 
     # An empty LABELS value would vanish from the list and take TIMEOUT as the label.
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    set(left_out "")
+    if(T_LINUX_TESTS AND NOT RQ817_PLATFORM STREQUAL "linux")
+        set(left_out "${T_LINUX_TESTS}")
+    endif()
     if(T_SLOW_TESTS)
+        set(slow_filter "${T_SLOW_TESTS}")
+        if(left_out)
+            set(slow_filter "${T_SLOW_TESTS}-${left_out}")
+            set(left_out ":${left_out}")
+        endif()
         gtest_discover_tests(${T_NAME}
             DISCOVERY_TIMEOUT 30
-            TEST_FILTER "-${T_SLOW_TESTS}"
+            TEST_FILTER "-${T_SLOW_TESTS}${left_out}"
             PROPERTIES ${properties})
         gtest_discover_tests(${T_NAME}
             DISCOVERY_TIMEOUT 30
-            TEST_FILTER "${T_SLOW_TESTS}"
+            TEST_FILTER "${slow_filter}"
             PROPERTIES ${properties} LABELS slow)
         return()
     endif()
     if(T_LABELS)
         list(APPEND properties LABELS "${T_LABELS}")
     endif()
+    set(filter "")
+    if(left_out)
+        set(filter TEST_FILTER "-${left_out}")
+    endif()
     gtest_discover_tests(${T_NAME}
         DISCOVERY_TIMEOUT 30
+        ${filter}
         PROPERTIES ${properties})
 endfunction()

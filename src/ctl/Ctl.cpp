@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTimer>
-#include <csignal>
 #include <functional>
 #include <optional>
 
@@ -104,9 +103,9 @@ struct Tracker
         if (result.outcome != Outcome::Done && interruption != 0) {
             view.say(whenInterrupted);
             switch (interruption) {
-            case SIGHUP:
+            case SignalHangUp:
                 return ExitStatus::HungUp;
-            case SIGTERM:
+            case SignalTerminate:
                 return ExitStatus::Terminated;
             default:
                 return ExitStatus::Interrupted;

@@ -1,5 +1,6 @@
 #include "Backups.h"
 #include "ConfigFile.h"
+#include "ConsoleStreams.h"
 #include "Ctl.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
@@ -8,8 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
-
-#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -31,7 +30,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     const rq817::CtlContext context{
-        rq817::settingsFilePath(), devices, out, err, ::isatty(STDERR_FILENO) == 1,
+        rq817::settingsFilePath(), devices, out, err, rq817::standardErrorIsTerminal(),
         rq817::backupFolderPath(), notUtf8};
     return static_cast<int>(rq817::runCtl(arguments, context));
 }

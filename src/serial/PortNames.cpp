@@ -4,16 +4,12 @@
 #include "PortDiagnosis.h"
 #include "SettingsFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
-#include <cerrno>
-
-#include <sys/stat.h>
 
 namespace rq817 {
 namespace {
@@ -174,16 +170,17 @@ std::optional<int> portNumberForDevice(const QString &devicePath, const QString 
         return std::nullopt;
     };
     const QString path = QFileInfo(devicePath).absoluteFilePath();
-    struct stat info = {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return refuse(QStringLiteral("%1 does not exist.").arg(devicePath));
-        return refuse(
-            QStringLiteral("%1 cannot be looked at (%2).").arg(devicePath, qt_error_string(error)));
-    }
-    if (!S_ISCHR(info.st_mode) || !isSerialLine(path))
+    switch (const DevicePathCheck check = checkDevicePath(path); check.kind) {
+    case DevicePathCheck::Kind::SerialLine:
+        break;
+    case DevicePathCheck::Kind::Absent:
+        return refuse(QStringLiteral("%1 does not exist.").arg(devicePath));
+    case DevicePathCheck::Kind::NotASerialLine:
         return refuse(QStringLiteral("%1 is not a serial device.").arg(devicePath));
+    case DevicePathCheck::Kind::Unknown:
+        return refuse(
+            QStringLiteral("%1 cannot be looked at (%2).").arg(devicePath, check.systemMessage));
+    }
 
     std::optional<int> number;
     const auto choose = [&path, &number](const QList<IniEntry> &section) {

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QScopedValueRollback>
 #include <QStringList>
@@ -13,8 +12,6 @@
 #include <chrono>
 #include <optional>
 #include <utility>
-
-#include <poll.h>
 
 namespace rq817 {
 namespace {
@@ -216,7 +213,7 @@ bool QtSerialComm::open()
     }
 
     // Through a by-id link or directly, the same device gets the same lock file.
-    const QString canonical = QFileInfo(entered).canonicalFilePath();
+    const QString canonical = reachedDevice(entered);
     m_devicePath = canonical.isEmpty() ? entered : canonical;
     const QString shown = canonical.isEmpty() || canonical == entered
                               ? entered
@@ -368,10 +365,7 @@ void QtSerialComm::onError(QSerialPort::SerialPortError error)
 
 bool QtSerialComm::deviceHungUp() const
 {
-    pollfd fd{static_cast<int>(m_port.handle()), POLLIN | POLLOUT, 0};
-    if (fd.fd < 0 || ::poll(&fd, 1, 0) < 0)
-        return false;
-    return (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || !QFileInfo::exists(m_devicePath);
+    return deviceWentAway(m_port, m_devicePath);
 }
 
 void QtSerialComm::loseDevice()

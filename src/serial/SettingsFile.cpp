@@ -1,18 +1,13 @@
 #include "SettingsFile.h"
 
 #include "IniFile.h"
-
-#include <QDir>
+#include "UserFolders.h"
 
 namespace rq817 {
 
 QString settingsFilePath()
 {
-    // XDG base directories: a relative XDG_CONFIG_HOME is invalid and ignored.
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/rq817-config/RUDEdar.ini");
+    return userConfigFolder() + QStringLiteral("/rq817-config/RUDEdar.ini");
 }
 
 bool WriteCommSet(const QString &settingsFile, const QString &portNo, const QString &baudRate,

@@ -7,8 +7,8 @@ namespace rq817 {
 inline const QString SettingsSection = QStringLiteral("RUDEdar");
 inline const QString PortsSection = QStringLiteral("Ports");
 
-// RUDEdar.ini in the user's configuration folder
-// ($XDG_CONFIG_HOME/rq817-config, or ~/.config/rq817-config). Only the programs'
+// RUDEdar.ini in the user's configuration folder, under rq817-config
+// (on Linux $XDG_CONFIG_HOME/rq817-config, or ~/.config/rq817-config). Only the programs'
 // main() asks for it; everything below is handed the file it works on.
 QString settingsFilePath();
 

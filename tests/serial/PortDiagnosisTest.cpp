@@ -1,4 +1,5 @@
 #include "PortDiagnosis.h"
+#include "linux/DeviceInspection.h"
 
 #include "AsAnotherUser.h"
 #include "Deadline.h"

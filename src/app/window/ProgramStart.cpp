@@ -5,7 +5,10 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef RQ817_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace rq817 {
 namespace {
@@ -77,7 +80,14 @@ void displayReached()
 
 std::future<void> loadFontConfiguration()
 {
+#ifdef RQ817_HAVE_FONTCONFIG
     return std::async(std::launch::async, [] { FcInit(); });
+#else
+    // No Fontconfig to begin early: Qt finds the system's fonts its own way.
+    std::promise<void> nothingToLoad;
+    nothingToLoad.set_value();
+    return nothingToLoad.get_future();
+#endif
 }
 
 } // namespace rq817

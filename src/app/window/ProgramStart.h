@@ -23,7 +23,8 @@ void displayReached();
 // for: as much work as everything else before the window shows. Begun on a second
 // core while the application object reaches the display, it is done by the time the
 // window needs its first font. Wait for it before making the window, or the window
-// would read the configuration a second time.
+// would read the configuration a second time. Without Fontconfig (Windows, macOS,
+// a build that did not find it) there is nothing to begin and the future is ready.
 std::future<void> loadFontConfiguration();
 
 } // namespace rq817

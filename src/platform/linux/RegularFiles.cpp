@@ -1,11 +1,11 @@
 #include "RegularFiles.h"
+#include "SystemErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,37 +13,6 @@
 
 namespace rq817 {
 namespace {
-
-struct InjectedFault
-{
-    faults::SaveStep step;
-    int error;
-};
-std::optional<InjectedFault> injected;
-
-FileError systemError(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return {FileError::Kind::Missing, QStringLiteral("there is no such file or folder")};
-    case EISDIR:
-        return {FileError::Kind::Folder, QStringLiteral("it is a folder")};
-    case EACCES:
-    case EPERM:
-        return {FileError::Kind::NoPermission, QStringLiteral("permission denied")};
-    case ENOSPC:
-    case EDQUOT:
-        return {FileError::Kind::DiskFull, QStringLiteral("the disk is full")};
-    case EROFS:
-        return {FileError::Kind::ReadOnly, QStringLiteral("the disk is read-only")};
-    default:
-        break;
-    }
-    QString words = QString::fromLocal8Bit(std::strerror(error));
-    if (!words.isEmpty())
-        words[0] = words[0].toLower();
-    return {FileError::Kind::Other, words};
-}
 
 // What is there, for a file that must be regular; nullopt when it is.
 std::optional<FileError> notRegular(const struct stat &info)
@@ -59,9 +28,8 @@ std::optional<FileError> notRegular(const struct stat &info)
 // fail: then the call is not made. True when the step failed.
 template <typename Call> bool failsAt(faults::SaveStep step, Call failingCall, int *error)
 {
-    if (injected && injected->step == step) {
-        *error = injected->error;
-        injected.reset();
+    if (const auto fault = faults::takeInjected(step)) {
+        *error = *fault;
         return true;
     }
     if (!failingCall())
@@ -296,16 +264,6 @@ std::optional<FileError> checkSaveTarget(const QString &path)
     ::close(made.fd);
     ::unlink(made.name.constData());
     return std::nullopt;
-}
-
-QString fileErrorSentence(const QString &path, const char *done, const FileError &error)
-{
-    return QStringLiteral("%1 cannot be %2: %3.").arg(path, QLatin1String(done), error.reason);
-}
-
-void faults::failNextSave(SaveStep step, int error)
-{
-    injected = InjectedFault{step, error};
 }
 
 } // namespace rq817

@@ -115,31 +115,6 @@ bool noUartThere(const QString &ttyFolder)
 
 } // namespace
 
-QString adapterName(const SerialDeviceInfo &device)
-{
-    if (device.serialNumber.isEmpty())
-        return device.description;
-    if (device.description.isEmpty())
-        return QStringLiteral("serial number %1").arg(device.serialNumber);
-    return QStringLiteral("%1 (%2)").arg(device.description, device.serialNumber);
-}
-
-QString finalDevicePath(const QString &path)
-{
-    const QString resolved = QFileInfo(path).canonicalFilePath();
-    return resolved.isEmpty() ? path : resolved;
-}
-
-const SerialDeviceInfo *listedDeviceAt(const QList<SerialDeviceInfo> &devices, const QString &path)
-{
-    const QString target = finalDevicePath(path);
-    for (const SerialDeviceInfo &device : devices) {
-        if (finalDevicePath(device.systemLocation) == target)
-            return &device;
-    }
-    return nullptr;
-}
-
 SystemSerialDevices::SystemSerialDevices(DeviceFolders folders)
     : m_folders(std::move(folders))
 {
@@ -192,29 +167,37 @@ QStringList SerialDeviceWatch::systemFolders()
     return {QStringLiteral("/dev"), QStringLiteral("/dev/serial/by-id")};
 }
 
+struct SerialDeviceWatch::State
+{
+    QStringList folders;
+    QFileSystemWatcher watcher;
+    QTimer settle;
+
+    void watchExisting()
+    {
+        for (const QString &folder : folders) {
+            if (!watcher.directories().contains(folder) && QFileInfo(folder).isDir())
+                watcher.addPath(folder);
+        }
+    }
+};
+
 SerialDeviceWatch::SerialDeviceWatch(const QStringList &folders, QObject *parent)
     : QObject(parent)
-    , m_folders(folders)
-    , m_watcher(new QFileSystemWatcher(this))
-    , m_settle(new QTimer(this))
+    , m_state(std::make_unique<State>())
 {
+    m_state->folders = folders;
     constexpr int SettleMs = 300;
-    m_settle->setSingleShot(true);
-    m_settle->setInterval(SettleMs);
-    connect(m_settle, &QTimer::timeout, this, &SerialDeviceWatch::changed);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
-        watchExisting();
-        m_settle->start();
+    m_state->settle.setSingleShot(true);
+    m_state->settle.setInterval(SettleMs);
+    connect(&m_state->settle, &QTimer::timeout, this, &SerialDeviceWatch::changed);
+    connect(&m_state->watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+        m_state->watchExisting();
+        m_state->settle.start();
     });
-    watchExisting();
+    m_state->watchExisting();
 }
 
-void SerialDeviceWatch::watchExisting()
-{
-    for (const QString &folder : m_folders) {
-        if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
-            m_watcher->addPath(folder);
-    }
-}
+SerialDeviceWatch::~SerialDeviceWatch() = default;
 
 } // namespace rq817

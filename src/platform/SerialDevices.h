@@ -4,9 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-class QFileSystemWatcher;
-class QTimer;
+#include <memory>
 
 namespace rq817 {
 
@@ -42,7 +40,8 @@ public:
     virtual QList<SerialDeviceInfo> devices() const = 0;
 };
 
-// Where Linux shows its devices. A test points them at a tree of its own.
+// Where Linux shows its devices. A test points them at a tree of its own; the
+// portable catalogue asks Qt and has no use for them.
 struct DeviceFolders
 {
     QString sys = QStringLiteral("/sys");                // sysfs
@@ -50,12 +49,15 @@ struct DeviceFolders
     QString udevData = QStringLiteral("/run/udev/data"); // udev's database
 };
 
-// The serial devices the kernel reports in sysfs, each with its /dev/serial/by-id
-// name where it has one, and with a USB adapter's product name, serial number and
-// manufacturer. No device is opened to find them: opening raises DTR and RTS. So a
+// The serial devices present, each with its stable name and its adapter's product
+// name, serial number and manufacturer where the system tells them. No device is
+// opened to find them: opening raises DTR and RTS.
+//
+// On Linux they come from sysfs and udev, each with its /dev/serial/by-id name. So a
 // built-in UART counts only when the kernel found one at its address; it keeps a
 // ttyS device for every address it may probe (ttyS0 to ttyS31 on many PCs) and
-// reports the UART type 0 where none answered.
+// reports the UART type 0 where none answered. The portable catalogue is
+// QSerialPortInfo's list.
 class SystemSerialDevices : public SerialDeviceLister
 {
 public:
@@ -66,29 +68,30 @@ private:
     DeviceFolders m_folders;
 };
 
-// Tells when serial devices may have come or gone, without opening any: udev makes
-// and removes their nodes in /dev and their stable names in /dev/serial/by-id. A
-// burst of changes (an adapter's node, its links, its permissions) is told once,
-// after it settles.
+// Tells when serial devices may have come or gone, without opening any. A burst of
+// changes (an adapter's node, its links, its permissions) is told once, after it
+// settles.
+//
+// On Linux udev makes and removes their nodes in /dev and their stable names in
+// /dev/serial/by-id, and those folders are watched; a folder that appears later (the
+// first adapter makes /dev/serial/by-id) is taken up at the next change of its
+// parent. With no folders nothing is watched. The portable watch compares
+// QSerialPortInfo's list every two seconds and watches no folders.
 class SerialDeviceWatch : public QObject
 {
     Q_OBJECT
 public:
-    // The folders to watch; a folder that appears later (the first adapter makes
-    // /dev/serial/by-id) is taken up at the next change of its parent.
     static QStringList systemFolders();
     explicit SerialDeviceWatch(const QStringList &folders = systemFolders(),
                                QObject *parent = nullptr);
+    ~SerialDeviceWatch() override;
 
 Q_SIGNALS:
     void changed();
 
 private:
-    void watchExisting();
-
-    QStringList m_folders;
-    QFileSystemWatcher *m_watcher;
-    QTimer *m_settle;
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace rq817

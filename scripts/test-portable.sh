@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The portable platform layer (Qt alone, RQ817_PLATFORM=portable): checks that no
+# source outside src/platform/linux reaches a POSIX or Linux header, builds into
+# build-portable/ (or $BUILD_DIR) without compiling src/platform/linux, and runs
+# every test there. Tests of what only the Linux layer finds out are not registered
+# in this build (LINUX_TESTS in tests/*/CMakeLists.txt). Extra configure arguments
+# come from RQ817_CMAKE_ARGS, as for build.sh. Fontconfig is left out, as on
+# Windows and macOS.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build-portable}
+"$root/scripts/check-platform-headers.sh"
+
+read -r -a extra <<<"${RQ817_CMAKE_ARGS:-}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DRQ817_PLATFORM=portable -DRQ817_BUILD_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Fontconfig=ON \
+    "${extra[@]}" >/dev/null
+if grep -q 'src/platform/linux/' "$build/compile_commands.json"; then
+    echo "test-portable: the portable build compiles src/platform/linux" >&2
+    exit 1
+fi
+cmake --build "$build" -j "$(nproc)"
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

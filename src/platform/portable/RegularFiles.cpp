@@ -1,0 +1,131 @@
+#include "RegularFiles.h"
+#include "SystemErrors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace rq817 {
+namespace {
+
+// What is there, for a file that must be regular; nullopt when it is.
+std::optional<FileError> notRegular(const QFileInfo &info)
+{
+    if (info.isFile())
+        return std::nullopt;
+    if (info.isDir())
+        return FileError{FileError::Kind::Folder, QStringLiteral("it is a folder")};
+    return FileError{FileError::Kind::NotRegular, QStringLiteral("it is not a regular file")};
+}
+
+// The file a save replaces: a symbolic link's final target, else the path itself.
+QString finalTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+}
+
+// The target's state before a save: nullopt when it may be replaced or made.
+std::optional<FileError> judgeTarget(const QString &target)
+{
+    const QFileInfo info(target);
+    if (info.exists())
+        return notRegular(info);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return FileError{FileError::Kind::Missing, QStringLiteral("its folder does not exist")};
+    if (!folder.isDir())
+        return systemError(ENOTDIR);
+    return std::nullopt;
+}
+
+// The new file beside the target, open for unbuffered writing, so that each write
+// says at once whether it reached the system.
+std::optional<FileError> openBeside(QSaveFile &file)
+{
+    if (const auto fault = faults::takeInjected(faults::SaveStep::Create))
+        return systemError(*fault);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return systemError(file.errorString());
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 maxBytes)
+{
+    // Judged before opening: opening a FIFO would wait for a writer. What is opened
+    // cannot be judged again with Qt alone.
+    const QFileInfo info(path);
+    if (!info.exists())
+        return systemError(ENOENT);
+    if (auto problem = notRegular(info))
+        return *problem;
+    const FileError tooLarge{FileError::Kind::TooLarge,
+                             QStringLiteral("it is larger than %1 KiB").arg(maxBytes / 1024)};
+    if (info.size() > maxBytes)
+        return tooLarge;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return systemError(file.errorString());
+    // One byte more than allowed tells a file that grew since it was measured.
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return systemError(file.errorString());
+    if (bytes.size() > maxBytes)
+        return tooLarge;
+    return bytes;
+}
+
+// QSaveFile writes a new file beside the target, syncs it and renames it over the
+// target in commit(), keeping the old file's permissions; it removes the new file
+// when it is not committed. A test's fault at Sync, Close or Rename stands for a
+// failing commit().
+std::optional<FileError> saveRegularFile(const QString &path, const QByteArray &bytes)
+{
+    const QString target = finalTarget(path);
+    if (auto problem = judgeTarget(target))
+        return problem;
+
+    QSaveFile file(target);
+    if (auto problem = openBeside(file))
+        return problem;
+    if (const auto fault = faults::takeInjected(faults::SaveStep::Write)) {
+        file.cancelWriting();
+        return systemError(*fault);
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const FileError error = systemError(file.errorString());
+        file.cancelWriting();
+        return error;
+    }
+    for (const auto step :
+         {faults::SaveStep::Sync, faults::SaveStep::Close, faults::SaveStep::Rename}) {
+        if (const auto fault = faults::takeInjected(step)) {
+            file.cancelWriting();
+            return systemError(*fault);
+        }
+    }
+    if (!file.commit())
+        return systemError(file.errorString());
+    return std::nullopt;
+}
+
+std::optional<FileError> checkSaveTarget(const QString &path)
+{
+    const QString target = finalTarget(path);
+    if (auto problem = judgeTarget(target))
+        return problem;
+    // The folder must take a new file: one is made, and removed when it is dropped.
+    QSaveFile file(target);
+    if (auto problem = openBeside(file))
+        return problem;
+    file.cancelWriting();
+    return std::nullopt;
+}
+
+} // namespace rq817

@@ -1,0 +1,66 @@
+#include "SerialDevices.h"
+
+#include <QSerialPortInfo>
+#include <QTimer>
+
+namespace rq817 {
+namespace {
+
+QStringList presentLocations()
+{
+    QStringList locations;
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        locations << port.systemLocation();
+    locations.sort();
+    return locations;
+}
+
+} // namespace
+
+SystemSerialDevices::SystemSerialDevices(DeviceFolders folders)
+    : m_folders(std::move(folders))
+{
+}
+
+QList<SerialDeviceInfo> SystemSerialDevices::devices() const
+{
+    // Qt's list asks the system's device catalogue; no device is opened.
+    QList<SerialDeviceInfo> result;
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        result.append({port.systemLocation(), QString(), port.description(), port.serialNumber(),
+                       port.manufacturer()});
+    return result;
+}
+
+struct SerialDeviceWatch::State
+{
+    QTimer poll;
+    QStringList present;
+};
+
+QStringList SerialDeviceWatch::systemFolders()
+{
+    return {};
+}
+
+SerialDeviceWatch::SerialDeviceWatch(const QStringList &, QObject *parent)
+    : QObject(parent)
+    , m_state(std::make_unique<State>())
+{
+    // Qt tells of no arrivals; its list is compared now and then instead.
+    constexpr int PollMs = 2000;
+    m_state->present = presentLocations();
+    m_state->poll.setInterval(PollMs);
+    connect(&m_state->poll, &QTimer::timeout, this, [this] {
+        QStringList now = presentLocations();
+        if (now == m_state->present)
+            return;
+        m_state->present = std::move(now);
+        Q_EMIT changed();
+    });
+    m_state->poll.start();
+}
+
+SerialDeviceWatch::~SerialDeviceWatch() = default;
+
+} // namespace rq817
