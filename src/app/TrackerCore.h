@@ -61,7 +61,6 @@ public:
     TrafficLog &traffic() { return m_traffic; }
     ReceiveHandler &receiver() { return m_receiver; }
     TrackerSession &session() { return m_session; }
-    const QString &settingsFile() const { return m_settingsFile; }
 
 private:
     // Either its own port or the caller's.

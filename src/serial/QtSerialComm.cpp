@@ -193,9 +193,8 @@ bool QtSerialComm::setOutBufferSize(int bytes)
 {
     if (bytes < 1)
         return refuse(QStringLiteral("a transmit buffer of %1 bytes is too small.").arg(bytes));
-    // Kept for the record only: Qt's write buffer grows as needed, and send() hands
-    // every byte to the driver before it returns.
-    m_outBufferSize = bytes;
+    // Only checked: Qt's write buffer grows as needed, and send() hands every byte to
+    // the driver before it returns.
     return true;
 }
 

@@ -63,7 +63,6 @@ private:
     int m_portNumber = 1;
     int m_receiveThreshold = 1;
     int m_inBufferSize = 1024;
-    int m_outBufferSize = 512;
     QString m_devicePath;
     QString m_error;
     bool m_closing = false;

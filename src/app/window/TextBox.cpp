@@ -72,7 +72,6 @@ bool passesDigitFilter(const QKeyEvent *event)
 
 TextBox::TextBox(int maxLength, KeyFilter filter, QWidget *parent)
     : QLineEdit(parent)
-    , m_maxLength(maxLength)
     , m_filter(filter)
 {
     setValidator(new LengthLimit(maxLength, this));

@@ -16,13 +16,11 @@ class TextBox : public QLineEdit
     Q_OBJECT
 public:
     TextBox(int maxLength, KeyFilter filter, QWidget *parent = nullptr);
-    int userMaxLength() const { return m_maxLength; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    int m_maxLength;
     KeyFilter m_filter;
 };
 
