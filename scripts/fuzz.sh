@@ -36,13 +36,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Without the tests, and with GoogleTest kept out of reach even where it is installed:
-# the program and rq817-sim are built here too, which shows on every run that all but
-# the tests builds without it.
+# configuring shows on every run that all but the tests needs no GoogleTest. Only the
+# targets and what they link are built.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DRQ817_FUZZ=ON -DRQ817_BUILD_TESTS=OFF \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DRQ817_BUILD_TOOLS=ON -DRQ817_BUILD_BENCH=OFF \
     >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" --target fuzz -j "$(nproc)"
 
 # The targets write their settings files in a scratch folder under TMPDIR; in memory
 # where there is /dev/shm, since every write is synced to disk.

@@ -1,4 +1,5 @@
 #include "Backups.h"
+#include "Clock.h"
 #include "ConfigFile.h"
 #include "Ctl.h"
 #include "SerialDevices.h"
@@ -28,10 +29,11 @@ int main(int argc, char *argv[])
     }
 
     rq817::SystemSerialDevices devices;
+    rq817::SystemClock clock;
     QTextStream out(stdout);
     QTextStream err(stderr);
     const rq817::CtlContext context{
-        rq817::settingsFilePath(), devices, out, err, ::isatty(STDERR_FILENO) == 1,
+        rq817::settingsFilePath(), devices, out, err, ::isatty(STDERR_FILENO) == 1, clock,
         rq817::backupFolderPath(), notUtf8};
     return static_cast<int>(rq817::runCtl(arguments, context));
 }

@@ -110,6 +110,7 @@ TEST_F(Faults, TheDeviceVanishingDuringAReadAndComingBack)
 // two lines.
 TEST_F(Faults, TheDeviceVanishingDuringAWriteAndComingBack)
 {
+    clock = &systemClock; // timed against the write as it runs in real time
     plugIn();
     openWindow();
     click("Command1");
@@ -135,6 +136,7 @@ TEST_F(Faults, TheDeviceVanishingDuringAWriteAndComingBack)
 // megabyte of one line that never ends, then a line "18" two bytes short.
 TEST_F(Faults, GarbageDuringAReadLeavesTheWindowWholeAndItsMemoryBounded)
 {
+    clock = &systemClock; // the garbage comes in real time, during the read's pauses
     const struct
     {
         const char *name;

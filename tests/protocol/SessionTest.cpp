@@ -1,6 +1,7 @@
 // The read and write sequences without a window: a plain settings record, a recorded
 // view and the program's own serial component, talking to a tracker emulator on a
 // pseudo-terminal. Real time: a read takes about a second and a half.
+#include "FastClock.h"
 #include "IniFile.h"
 #include "LoadDefault.h"
 #include "PortNames.h"
@@ -107,13 +108,18 @@ protected:
     TrackerSettings settings;
     RecordedReceiveView receiveView;
     LoggingView view;
+    // Pauses that take next to no time, but for tests timed against a sequence
+    // running in real time.
+    FastClock fastClock;
+    SystemClock systemClock;
+    Clock *clock = &fastClock;
     std::unique_ptr<TrackerCore> core;
     TrackerSession *session = nullptr;
 
     void start()
     {
         tracker.port().nameAs(2, portsFile);
-        core = std::make_unique<TrackerCore>(comm, settings, view, receiveView, file);
+        core = std::make_unique<TrackerCore>(comm, settings, view, receiveView, file, *clock);
         session = &core->session();
         view.setPortText(QStringLiteral("COM2"));
     }
@@ -263,6 +269,7 @@ namespace {
 // An "OK" that reached the program during the read acknowledges nothing written.
 TEST_F(Session, OnlyAnAcknowledgementDuringTheWriteCountsAsSuccess)
 {
+    clock = &systemClock;
     start();
     tracker.edit([](TrackerModel &m) { m.setAcknowledges(false); });
     QTimer::singleShot(600, [this] { tracker.port().send("OK\r\n"); });
@@ -352,6 +359,7 @@ protected:
 TEST_F(SlowReply, AReplyStillArrivingAfterHalfASecondIsNotCutOff)
 {
     replyWith(replyLines(), milliseconds(60)); // about 1.2 s in all
+    clock = &systemClock;
     start();
     settings.setState(Field::WaitRxFree, 1);
     read();
