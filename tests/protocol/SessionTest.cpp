@@ -537,3 +537,91 @@ TEST_F(Session, AWriteCutShortSaysWhatTheTrackerMayHold)
 }
 
 } // namespace
+
+namespace {
+
+// Everything a sequence shows and sends, in one list in the order it happened.
+class EventView : public RecordedSequenceView
+{
+public:
+    explicit EventView(QStringList &events)
+        : m_events(events)
+    {
+    }
+    void setStatus(const QString &text) override
+    {
+        RecordedSequenceView::setStatus(text);
+        m_events << QStringLiteral("status ") + text;
+    }
+    void showProgress(int done, int total) override
+    {
+        RecordedSequenceView::showProgress(done, total);
+        m_events << QStringLiteral("progress %1/%2").arg(done).arg(total);
+    }
+    void setReadCaption(const QString &caption) override
+    {
+        RecordedSequenceView::setReadCaption(caption);
+        m_events << QStringLiteral("caption ") + caption;
+    }
+
+private:
+    QStringList &m_events;
+};
+
+class EventComm : public QtSerialComm
+{
+public:
+    EventComm(QStringList &events, const QString &portsFile)
+        : QtSerialComm([portsFile](int n) { return devicePathForPort(n, portsFile); })
+        , m_events(events)
+    {
+    }
+    bool open() override
+    {
+        m_events << QStringLiteral("open");
+        return QtSerialComm::open();
+    }
+    bool send(const QByteArray &bytes) override
+    {
+        m_events << QStringLiteral("send ") + QString::fromLatin1(bytes);
+        return QtSerialComm::send(bytes);
+    }
+
+private:
+    QStringList &m_events;
+};
+
+// A read of a tracker that answers the third "@SETUP", then a write of what it gave.
+QStringList readAndWriteOn(Clock &clock)
+{
+    QTemporaryDir own;
+    const QString file = own.path() + QStringLiteral("/own.ini");
+    TrackerEmulator tracker;
+    tracker.edit([](TrackerModel &m) { m.setHandshakeFrom(3); });
+    tracker.port().nameAs(2, file);
+    QStringList events;
+    EventView view(events);
+    EventComm comm(events, file);
+    TrackerSettings settings;
+    RecordedReceiveView receiveView;
+    TrackerCore core(comm, settings, view, receiveView, file, clock);
+    view.setPortText(QStringLiteral("COM2"));
+    events << QStringLiteral("read ended %1").arg(int(core.read().outcome));
+    events << QStringLiteral("write ended %1").arg(int(core.write().outcome));
+    return events;
+}
+
+TEST(FastClock, AReadAndAWriteShowAndSendWhatTheyDoOnTheSystemsClockInTheSameOrder)
+{
+    TempSettings environment;
+    SystemClock systemClock;
+    FastClock fastClock;
+    const QStringList onSystemClock = readAndWriteOn(systemClock);
+    ASSERT_TRUE(onSystemClock.contains(QStringLiteral("status Write successful !")))
+        << onSystemClock.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(onSystemClock.count(QStringLiteral("send @SETUP")), 4)
+        << "answered at the third, noticed at the fourth";
+    EXPECT_EQ(readAndWriteOn(fastClock), onSystemClock);
+}
+
+} // namespace

@@ -109,3 +109,24 @@ TEST(Clock, EndingAllWaitsEndsTheRunningOnesButNotLaterOnes)
 }
 
 } // namespace
+
+namespace {
+
+// Each core owns its clock: the window ending its own waits leaves another clock's
+// waits (a second core's, a test's) to run their time.
+TEST(Clock, EndingTheWaitsOfOneClockLeavesAnothersAlone)
+{
+    SystemClock ending;
+    SystemClock other;
+    bool otherEnded = false;
+    QTimer::singleShot(20, [&] {
+        QTimer::singleShot(20, [&] { ending.endAllWaits(); });
+        const auto start = steady_clock::now();
+        other.wait(200);
+        otherEnded = since(start) > milliseconds(200);
+    });
+    ending.wait(60000);
+    EXPECT_TRUE(otherEnded);
+}
+
+} // namespace
