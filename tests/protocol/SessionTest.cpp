@@ -1,6 +1,7 @@
 // The read and write sequences without a window: a plain settings record, a recorded
 // view and the program's own serial component, talking to a tracker emulator on a
-// pseudo-terminal. Real time: a read takes about a second and a half.
+// pseudo-terminal. On the fast clock but where a test times itself against a sequence
+// running in real time.
 #include "FastClock.h"
 #include "IniFile.h"
 #include "LoadDefault.h"
