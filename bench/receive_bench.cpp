@@ -3,6 +3,7 @@
 // traffic, and one line that never ends, which the decoder sees again after every
 // byte. Each is run for 256 KiB and for 1 MiB; equal rates show the work per byte
 // does not grow with what came before.
+#include "Clock.h"
 #include "MainWindow.h"
 #include "ReceiveHandler.h"
 #include "SequenceView.h"
@@ -75,8 +76,9 @@ void onRecord(const char *what, const QByteArray &input)
     rq817::TrackerSettings settings;
     rq817::RecordedReceiveView view;
     rq817::RecordedSequenceView sequenceView;
+    rq817::SystemClock clock;
     rq817::TrackerCore core(settings, sequenceView, view,
-                            config.path() + QStringLiteral("/RUDEdar.ini"));
+                            config.path() + QStringLiteral("/RUDEdar.ini"), clock);
     run(what, input, core.receiver(), true);
 }
 
@@ -122,8 +124,10 @@ void onWindow(const char *what, const QByteArray &input)
     NoDevices devices;
     NoQuestions questioner;
     rq817::SystemFileDialogs files;
+    rq817::SystemClock clock;
     rq817::MainWindow window({nullptr, devices, questioner, files, nullptr,
-                              config.path() + QStringLiteral("/RUDEdar.ini"), [] {}, QString()});
+                              config.path() + QStringLiteral("/RUDEdar.ini"), [] {}, QString(),
+                              clock});
     window.show();
     run(what, input, window.receiver(), false);
 }

@@ -1,6 +1,7 @@
 // The pauses of a full write and of a read the tracker never answers, as a tracker
 // on a pseudo-terminal sees them: how far each gap between two commands overshoots
 // the pause the program was to make, and the CPU the program used meanwhile.
+#include "Clock.h"
 #include "CpuTime.h"
 #include "FakeTracker.h"
 #include "LoadDefault.h"
@@ -18,7 +19,7 @@
 #include <cstdio>
 
 using namespace rq817;
-using Clock = std::chrono::steady_clock;
+using Steady = std::chrono::steady_clock;
 
 namespace {
 
@@ -26,9 +27,9 @@ constexpr double MaxOvershootMs = 20;
 
 // Arrival time of each command: a chunk that begins with "@" starts one (the alias
 // code of the digipeater command arrives on its own and belongs to the one before).
-QVector<Clock::time_point> commandArrivals(const sim::FakeTracker &tracker)
+QVector<Steady::time_point> commandArrivals(const sim::FakeTracker &tracker)
 {
-    QVector<Clock::time_point> starts;
+    QVector<Steady::time_point> starts;
     for (const auto &chunk : tracker.chunks()) {
         if (chunk.bytes.startsWith('@'))
             starts << chunk.at;
@@ -36,7 +37,7 @@ QVector<Clock::time_point> commandArrivals(const sim::FakeTracker &tracker)
     return starts;
 }
 
-void report(const char *what, const QVector<Clock::time_point> &arrivals,
+void report(const char *what, const QVector<Steady::time_point> &arrivals,
             const QVector<int> &pauses, double cpu, double wall)
 {
     QVector<double> overshoot;
@@ -66,9 +67,9 @@ void measure(const char *what, sim::FakeTracker &tracker, Run run, const QVector
 {
     tracker.clearReceived();
     const double cpuBefore = cpuSeconds();
-    const auto start = Clock::now();
+    const auto start = Steady::now();
     run();
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double wall = std::chrono::duration<double>(Steady::now() - start).count();
     const double cpu = cpuSeconds() - cpuBefore;
     report(what, commandArrivals(tracker), pauses, cpu, wall);
 }
@@ -88,7 +89,8 @@ int main(int argc, char *argv[])
     RecordedReceiveView receiveView;
     RecordedSequenceView view;
     view.setPortText(QStringLiteral("COM1"));
-    TrackerCore core(comm, settings, view, receiveView, settingsFilePath());
+    SystemClock clock;
+    TrackerCore core(comm, settings, view, receiveView, settingsFilePath(), clock);
 
     loadDefaults(settings);
 

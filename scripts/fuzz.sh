@@ -7,7 +7,10 @@
 #
 #   scripts/fuzz.sh [seconds-per-target]
 #
-# RQ817_FUZZ_TARGETS limits the run to some targets ("fuzz_ini fuzz_wire").
+# RQ817_FUZZ_TARGETS limits the run to some targets ("fuzz_ini fuzz_wire"). A folder
+# configured for fuzzing already, such as the one scripts/test-sanitized.sh builds
+# (FUZZ_BUILD_DIR=build-asan), is built on as it is: the targets then share its
+# sanitized libraries instead of compiling them again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -19,30 +22,27 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
     exit 2
 fi
 
-# The project's own build needs (Qt, CMake, Ninja), then clang with libFuzzer and the
-# sanitizer runtimes (libclang-rt), and llvm-symbolizer for readable reports.
 "$root/scripts/install-deps.sh"
-packages=(clang libclang-rt-14-dev llvm-14)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-clang.sh"
 
 # Without the tests, and with GoogleTest kept out of reach even where it is installed:
-# the program and rq817-sim are built here too, which shows on every run that all but
-# the tests builds without it.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DRQ817_FUZZ=ON -DRQ817_BUILD_TESTS=OFF \
-    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DRQ817_BUILD_TOOLS=ON -DRQ817_BUILD_BENCH=OFF \
-    >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# configuring shows on every run that all but the tests needs no GoogleTest. In a
+# folder of their own; a folder made for fuzzing already is only checked so.
+configure_without_gtest() {
+    cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DRQ817_FUZZ=ON -DRQ817_BUILD_TESTS=OFF \
+        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DRQ817_BUILD_TOOLS=ON -DRQ817_BUILD_BENCH=OFF \
+        >/dev/null
+}
+if grep -q -s '^RQ817_FUZZ:BOOL=ON$' "$build/CMakeCache.txt"; then
+    check=$(mktemp -d)
+    configure_without_gtest "$check"
+    rm -rf "$check"
+else
+    configure_without_gtest "$build"
+fi
+# Only the targets and what they link.
+cmake --build "$build" --target fuzz -j "$(nproc)"
 
 # The targets write their settings files in a scratch folder under TMPDIR; in memory
 # where there is /dev/shm, since every write is synced to disk.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
-# into build-asan/ (or $ASAN_BUILD_DIR) and runs the tests there (headless). Any
-# sanitizer report fails the test that caused it.
+# Builds everything with clang, AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer into build-asan/ (or $ASAN_BUILD_DIR) and runs the tests
+# there (headless). Any sanitizer report fails the test that caused it. The folder is
+# configured for the fuzz targets as well, so that scripts/fuzz.sh can build them on
+# it (FUZZ_BUILD_DIR=build-asan) without compiling the libraries again.
 #
 # CI runs the quick tests only (RQ817_SANITIZE_LABELS="-LE slow"): the slow ones
 # spend their time waiting on real pauses, through code the quick ones run too, and
@@ -10,6 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ASAN_BUILD_DIR:-$root/build-asan}
 "$root/scripts/install-deps.sh"
+"$root/scripts/install-clang.sh"
 
 # Exported before building as well: test discovery runs each test program at build
 # time, and a leak there must fail just as in the tests.
@@ -23,7 +26,8 @@ export QT_QPA_PLATFORM=offscreen
 # report. bench/ and tools/ hold no tests and are left out.
 read -r -a extra <<<"${RQ817_CMAKE_ARGS:-}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-    -DRQ817_SANITIZE=ON -DRQ817_BUILD_BENCH=OFF -DRQ817_BUILD_TOOLS=OFF "${extra[@]}" >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DRQ817_SANITIZE=ON -DRQ817_FUZZ=ON \
+    -DRQ817_BUILD_BENCH=OFF -DRQ817_BUILD_TOOLS=OFF "${extra[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 read -r -a labels <<<"${RQ817_SANITIZE_LABELS:-}"

@@ -1,11 +1,11 @@
 #include "Backups.h"
+#include "Clock.h"
 #include "Interrupt.h"
 #include "MainWindow.h"
 #include "MessageBoxQuestioner.h"
 #include "ProgramStart.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
-#include "WaitMs.h"
 
 #include <QApplication>
 
@@ -30,14 +30,15 @@ int main(int argc, char *argv[])
     rq817::SerialDeviceWatch deviceWatch;
     rq817::MessageBoxQuestioner questioner;
     rq817::SystemFileDialogs files;
+    rq817::SystemClock clock;
 
     fonts.wait();
     rq817::MainWindow window({nullptr, devices, questioner, files, &deviceWatch, settingsFile,
-                              [] {
-                                  rq817::endAllWaits();
+                              [&clock] {
+                                  clock.endAllWaits();
                                   QApplication::quit();
                               },
-                              rq817::backupFolderPath()});
+                              rq817::backupFolderPath(), clock});
     questioner.setParent(&window);
     files.setParent(&window);
     window.show();

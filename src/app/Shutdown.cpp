@@ -1,9 +1,9 @@
 #include "Shutdown.h"
 
+#include "Clock.h"
 #include "IniFile.h"
 #include "SerialComm.h"
 #include "SettingsFile.h"
-#include "WaitMs.h"
 #include "WindowControls.h"
 
 namespace rq817 {
@@ -21,9 +21,9 @@ bool runShutdown(const ShutdownContext &context, const QString &question)
     // rq817ctl may have stored another tracker's port since.
     StartResult started;
     if (context.portUsed)
-        started = START(comm, *context.portUsed, context.hooks);
+        started = START(comm, *context.portUsed, context.hooks, context.clock);
     else if (!ReadINI(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty())
-        started = START(comm, context.settingsFile, context.hooks);
+        started = START(comm, context.settingsFile, context.hooks, context.clock);
     if (!started.ok && !started.message.isEmpty() && context.hooks.showStatus)
         context.hooks.showStatus(started.message);
 
@@ -37,9 +37,9 @@ bool runShutdown(const ShutdownContext &context, const QString &question)
     if (started.ok && !comm.isOpen())
         comm.open();
     if (comm.isOpen()) {
-        WaitMs(ExitPauseMs);
+        context.clock.wait(ExitPauseMs);
         comm.send(ExitCommand);
-        WaitMs(ExitPauseMs);
+        context.clock.wait(ExitPauseMs);
         comm.send(ExitCommand);
     }
     comm.close();

@@ -7,6 +7,7 @@
 
 namespace rq817 {
 
+class Clock;
 class SerialComm;
 class Questioner;
 
@@ -21,6 +22,7 @@ struct ShutdownContext
     Questioner &questioner;
     // The port a read or write of this run chose last; nullopt when none ran.
     std::optional<CommSettings> portUsed;
+    Clock &clock; // the pauses before each "@EXIT"
 };
 
 // Opens the port, asks `question`, and on Yes tells the tracker twice with "@EXIT"

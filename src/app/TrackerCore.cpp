@@ -6,30 +6,31 @@
 namespace rq817 {
 
 TrackerCore::TrackerCore(SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
-                         QString settingsFile)
+                         QString settingsFile, Clock &clock)
     : TrackerCore(std::make_unique<QtSerialComm>(
                       [settingsFile](int n) { return devicePathForPort(n, settingsFile); }),
-                  nullptr, settings, view, receiveView, settingsFile)
+                  nullptr, settings, view, receiveView, settingsFile, clock)
 {
 }
 
 TrackerCore::TrackerCore(SerialComm &comm, SettingsControls &settings, SequenceView &view,
-                         ReceiveView &receiveView, QString settingsFile)
-    : TrackerCore(nullptr, &comm, settings, view, receiveView, std::move(settingsFile))
+                         ReceiveView &receiveView, QString settingsFile, Clock &clock)
+    : TrackerCore(nullptr, &comm, settings, view, receiveView, std::move(settingsFile), clock)
 {
 }
 
 TrackerCore::TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm,
                          SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
-                         QString settingsFile)
+                         QString settingsFile, Clock &clock)
     : m_ownComm(std::move(own))
     , m_comm(m_ownComm ? *m_ownComm : *comm)
+    , m_clock(clock)
     , m_settings(settings)
     , m_settingsFile(std::move(settingsFile))
     , m_rules(settings)
     , m_versionNote(receiveView)
     , m_receiver(settings, m_versionNote)
-    , m_session(m_comm, m_receiver, settings, view, m_settingsFile)
+    , m_session(m_comm, m_receiver, settings, view, m_settingsFile, clock)
 {
     m_comm.setTrafficLog(&m_traffic);
     m_received = QObject::connect(&m_comm, &SerialComm::commEvent,

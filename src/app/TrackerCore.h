@@ -14,6 +14,7 @@
 
 namespace rq817 {
 
+class Clock;
 class SequenceView;
 class SerialComm;
 
@@ -21,16 +22,16 @@ class SerialComm;
 // rules on the settings, the receive handler on the port's receive event, and the
 // read and write sequences. The window, the command line, the tests and the
 // benchmarks create it alike; each brings its own settings (controls or a plain
-// record), views and the settings file it was handed.
+// record), views, the settings file it was handed and the clock its pauses run on.
 class TrackerCore
 {
 public:
     // On the system's serial ports, by the names the settings file gives them.
     TrackerCore(SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
-                QString settingsFile);
+                QString settingsFile, Clock &clock);
     // On a port of the caller's, which outlives the core (a fake, in tests).
     TrackerCore(SerialComm &comm, SettingsControls &settings, SequenceView &view,
-                ReceiveView &receiveView, QString settingsFile);
+                ReceiveView &receiveView, QString settingsFile, Clock &clock);
     ~TrackerCore();
     TrackerCore(const TrackerCore &) = delete;
     TrackerCore &operator=(const TrackerCore &) = delete;
@@ -57,6 +58,7 @@ public:
     const QString &readVersion() const { return m_versionNote.version; }
 
     SerialComm &comm() { return m_comm; }
+    Clock &clock() { return m_clock; }
     // Both directions of the port since the core was made (its recent end).
     TrafficLog &traffic() { return m_traffic; }
     ReceiveHandler &receiver() { return m_receiver; }
@@ -65,7 +67,7 @@ public:
 private:
     // Either its own port or the caller's.
     TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm, SettingsControls &settings,
-                SequenceView &view, ReceiveView &receiveView, QString settingsFile);
+                SequenceView &view, ReceiveView &receiveView, QString settingsFile, Clock &clock);
 
     // Passes the tracker's replies on to the front end's view and notes the version
     // text, which a backup records.
@@ -90,6 +92,7 @@ private:
 
     std::unique_ptr<SerialComm> m_ownComm;
     SerialComm &m_comm;
+    Clock &m_clock;
     SettingsControls &m_settings;
     TrafficLog m_traffic;
     QString m_settingsFile;

@@ -69,7 +69,7 @@ struct Tracker
 {
     Tracker(const CtlContext &context, bool countSteps, const QString &port = {})
         : view(context.err, context.terminal, countSteps)
-        , core(settings, view, received, context.settingsFile)
+        , core(settings, view, received, context.settingsFile, context.clock)
     {
         view.setPortText(port);
     }

@@ -8,6 +8,7 @@
 
 namespace rq817 {
 
+class Clock;
 class SerialDeviceLister;
 
 // What rq817ctl works with, handed in by main().
@@ -18,6 +19,7 @@ struct CtlContext
     QTextStream &out;       // settings files, tables, the port list
     QTextStream &err;       // status texts, errors, progress
     bool terminal;          // err is a terminal: progress is drawn there
+    Clock &clock;           // what the read's and the write's pauses run on
     QString backupFolder{}; // where every read is kept as well; empty keeps none
     // The arguments, as decoded, whose bytes are no UTF-8: a file of that name cannot
     // be found by the name decoded.

@@ -1,4 +1,5 @@
 #include "Backups.h"
+#include "Clock.h"
 #include "ConfigFile.h"
 #include "ConsoleStreams.h"
 #include "Ctl.h"
@@ -27,10 +28,11 @@ int main(int argc, char *argv[])
     }
 
     rq817::SystemSerialDevices devices;
+    rq817::SystemClock clock;
     QTextStream out(stdout);
     QTextStream err(stderr);
     const rq817::CtlContext context{
-        rq817::settingsFilePath(), devices, out, err, rq817::standardErrorIsTerminal(),
+        rq817::settingsFilePath(), devices, out, err, rq817::standardErrorIsTerminal(), clock,
         rq817::backupFolderPath(), notUtf8};
     return static_cast<int>(rq817::runCtl(arguments, context));
 }

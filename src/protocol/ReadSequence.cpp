@@ -1,5 +1,6 @@
 // The read sequence: "@SETUP" every half second until the tracker answers, then
 // "@DISP", whose reply the receive handler puts into the settings.
+#include "Clock.h"
 #include "PortNames.h"
 #include "ReceiveHandler.h"
 #include "ReplyDecoder.h"
@@ -7,7 +8,6 @@
 #include "SerialComm.h"
 #include "SettingsFile.h"
 #include "TrackerSession.h"
-#include "WaitMs.h"
 
 namespace rq817 {
 namespace {
@@ -53,7 +53,7 @@ SequenceResult TrackerSession::readClicked()
         return *refuseWhileBusy();
     m_receiver.SetupAck = false;
     ++m_readClicksPausing;
-    WaitMs(ClickPauseMs);
+    m_clock.wait(ClickPauseMs);
     const bool stopped = m_stopPausingClicks;
     if (--m_readClicksPausing == 0)
         m_stopPausingClicks = false;
@@ -74,7 +74,7 @@ SequenceResult TrackerSession::readClicked()
     const auto portSettings = takePortChoice();
     if (!portSettings)
         return endRead({Outcome::PortUnavailable});
-    const StartResult started = START(m_comm, *portSettings, startHooks());
+    const StartResult started = START(m_comm, *portSettings, startHooks(), m_clock);
     if (!started.ok) {
         m_view.setStatus(started.message);
         return endRead({Outcome::PortUnavailable});
@@ -114,7 +114,7 @@ SequenceResult TrackerSession::readClicked()
                                        : SequenceResult{Outcome::ReplyIncomplete, {}, missing};
             break;
         }
-        WaitMs(AttemptPauseMs);
+        m_clock.wait(AttemptPauseMs);
     }
     if (m_portLost) {
         m_view.setStatus(portLostText());
@@ -135,12 +135,12 @@ std::optional<SequenceResult> TrackerSession::sendOrEnd(const QByteArray &comman
 
 void TrackerSession::awaitReply()
 {
-    WaitMs(ReplyPauseMs);
+    m_clock.wait(ReplyPauseMs);
     for (int extra = 0;
          extra < ReplyExtraMs && m_comm.isOpen() && !m_receiver.missingReplyLines().isEmpty();
          extra += ReplyGapMs) {
         const quint64 before = m_receiver.bytesReceived();
-        WaitMs(ReplyGapMs);
+        m_clock.wait(ReplyGapMs);
         if (m_receiver.bytesReceived() == before)
             break;
     }

@@ -9,12 +9,14 @@
 namespace rq817 {
 
 TrackerSession::TrackerSession(SerialComm &comm, ReceiveHandler &receiver,
-                               SettingsControls &settings, SequenceView &view, QString settingsFile)
+                               SettingsControls &settings, SequenceView &view, QString settingsFile,
+                               Clock &clock)
     : m_comm(comm)
     , m_receiver(receiver)
     , m_settings(settings)
     , m_view(view)
     , m_settingsFile(std::move(settingsFile))
+    , m_clock(clock)
 {
     m_lostConnection = QObject::connect(&m_comm, &SerialComm::commEvent, [this](int code) {
         if (code == SerialComm::PortLost)

@@ -10,13 +10,14 @@
 
 namespace rq817 {
 
+class Clock;
 class ReceiveHandler;
 class SequenceView;
 class SerialComm;
 
 // The conversations with the tracker over the one port: the read sequence behind
 // "Read Config" and the write sequence behind "Write Config". Each runs inside its
-// click from start to end and pauses in WaitMs, which dispatches events, so the
+// click from start to end and pauses in its clock's waits, which dispatch events, so the
 // receive handler and other clicks (Stop, Load Default) run during its pauses.
 //
 // Only one runs at a time: a click that would start one while the other holds the
@@ -28,7 +29,7 @@ public:
     enum class Task { None, Read, Write };
 
     TrackerSession(SerialComm &comm, ReceiveHandler &receiver, SettingsControls &settings,
-                   SequenceView &view, QString settingsFile);
+                   SequenceView &view, QString settingsFile, Clock &clock);
     ~TrackerSession();
     TrackerSession(const TrackerSession &) = delete;
     TrackerSession &operator=(const TrackerSession &) = delete;
@@ -79,6 +80,7 @@ private:
     SettingsControls &m_settings;
     SequenceView &m_view;
     QString m_settingsFile;
+    Clock &m_clock;
     Task m_task = Task::None;
     // Read clicks in their first pause, and whether those are to end as Stop.
     int m_readClicksPausing = 0;

@@ -1,11 +1,11 @@
 // The write sequence: every setting as its own command, a fixed pause after each,
 // and the tracker's acknowledgement at the end.
+#include "Clock.h"
 #include "ReceiveHandler.h"
 #include "SequenceView.h"
 #include "SerialComm.h"
 #include "Start.h"
 #include "TrackerSession.h"
-#include "WaitMs.h"
 #include "WriteChecks.h"
 #include "WriteCommands.h"
 
@@ -66,9 +66,9 @@ SequenceResult TrackerSession::writeClicked()
         for (const QByteArray &output : plan[i].outputs)
             sent = sent && m_comm.send(output);
         if (sent)
-            WaitMs(plan[i].pauseMs);
+            m_clock.wait(plan[i].pauseMs);
         else
-            WaitMs(0); // a device lost during the send tells so in an event still to come
+            m_clock.wait(0); // a device lost during the send tells so in an event still to come
         // A whole command has reached the tracker once the first one went out.
         const bool partly = i > 0 || sent;
         if (!m_comm.isOpen()) {

@@ -1,9 +1,9 @@
 #include "Start.h"
 
+#include "Clock.h"
 #include "PortNames.h"
 #include "SerialComm.h"
 #include "SettingsFile.h"
-#include "WaitMs.h"
 
 #include <optional>
 
@@ -22,9 +22,10 @@ std::optional<int> integer(const QString &text)
 
 } // namespace
 
-StartResult START(SerialComm &comm, const QString &settingsFile, const StartHooks &hooks)
+StartResult START(SerialComm &comm, const QString &settingsFile, const StartHooks &hooks,
+                  Clock &clock)
 {
-    return START(comm, readCommSettings(settingsFile), hooks);
+    return START(comm, readCommSettings(settingsFile), hooks, clock);
 }
 
 namespace {
@@ -86,7 +87,8 @@ StartResult configurePort(SerialComm &comm, const CommSettings &stored, const St
     return {true, 0, {}};
 }
 
-StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks)
+StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks,
+                  Clock &clock)
 {
     const StartResult configured = configurePort(comm, stored, hooks);
     if (!configured.ok)
@@ -101,7 +103,7 @@ StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks
     }
     // Bytes arriving now are handled by the receive events this wait dispatches;
     // only what is still waiting afterwards is dropped.
-    WaitMs(SettleMs);
+    clock.wait(SettleMs);
     if (comm.isOpen())
         comm.discardInput();
     return {true, 0, {}};

@@ -153,6 +153,7 @@ TEST_F(EndToEnd, ADevicePathTypedIntoThePortBoxIsReadUnderItsNewName)
 
 TEST_F(EndToEnd, WritingBackWhatWasReadLeavesTheTrackerAsItWasWithEveryPauseMade)
 {
+    clock = &systemClock; // the pauses as the system's clock times them
     const TrackerModel before = trickyTracker();
     start(before);
     read();
@@ -176,6 +177,7 @@ TEST_F(EndToEnd, WritingBackWhatWasReadLeavesTheTrackerAsItWasWithEveryPauseMade
 
 TEST_F(EndToEnd, LoadDefaultThenWriteGivesTheTrackerItsFactoryValues)
 {
+    clock = &systemClock; // timed against the write as it runs in real time
     start(trickyTracker());
     read();
     click("Command0");

@@ -110,6 +110,7 @@ TEST_F(Faults, TheDeviceVanishingDuringAReadAndComingBack)
 // two lines.
 TEST_F(Faults, TheDeviceVanishingDuringAWriteAndComingBack)
 {
+    clock = &systemClock; // timed against the write as it runs in real time
     plugIn();
     openWindow();
     click("Command1");
@@ -135,6 +136,7 @@ TEST_F(Faults, TheDeviceVanishingDuringAWriteAndComingBack)
 // megabyte of one line that never ends, then a line "18" two bytes short.
 TEST_F(Faults, GarbageDuringAReadLeavesTheWindowWholeAndItsMemoryBounded)
 {
+    clock = &systemClock; // the garbage comes in real time, during the read's pauses
     const struct
     {
         const char *name;
@@ -175,9 +177,11 @@ TEST_F(Faults, StrangeSettingsFilesAreKeptAndUsed)
         const char *name;
         QByteArray content;
     } cases[] = {
-        {"binary garbage", randomBytes(64 * 1024).replace('[', '(')},
-        {"a megabyte on one line", "; " + QByteArray(1 << 20, 'x') + "\n"},
-        {"100,000 lines", QByteArray("k=v\n").repeated(100000)},
+        // Big enough to be unlike any file the program writes; what huge and hostile
+        // files do to the INI code itself is fuzz_ini's to find, in far more cases.
+        {"binary garbage", randomBytes(16 * 1024).replace('[', '(')},
+        {"a long line", "; " + QByteArray(128 * 1024, 'x') + "\n"},
+        {"10,000 lines", QByteArray("k=v\n").repeated(10000)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,12 +1,14 @@
 // Hand edits, the undo history and where the values shown came from.
 #include "ConfigFile.h"
 #include "FakeTracker.h"
+#include "IniFile.h"
 #include "Shutdown.h"
 #include "TrackerEmulator.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,14 +153,19 @@ TEST_F(HandEdits, ExitAsksForHandEditsFirstAndThenItsOwnQuestion)
 
 TEST_F(HandEdits, TheDeviceLabelFollowsAPortThatCouldNotBeOpened)
 {
+    // Through a link of the test's own: a pseudo-terminal's number, once free, may
+    // go to another program's at once, and the link's name to none.
     auto tracker = std::make_unique<FakeTracker>();
-    tracker->nameAs(2, settings.file());
-    const QString device = tracker->devicePath();
+    QTemporaryDir links;
+    const QString device = links.path() + QStringLiteral("/ttyRQ817");
+    ASSERT_TRUE(QFile::link(tracker->devicePath(), device));
+    ASSERT_TRUE(WriteINI("Ports", "COM2", device, settings.file()));
     w->setPortText(QStringLiteral("COM2"));
     const QString before = find<QLabel>("PortDevice")->text();
     ASSERT_TRUE(before.startsWith(device)) << qPrintable(before);
 
     tracker.reset(); // the device goes, unseen: no watch tells of it here
+    ASSERT_TRUE(QFile::remove(device));
     ASSERT_EQ(find<QLabel>("PortDevice")->text(), before);
     click("Command0");
     click("Command2");

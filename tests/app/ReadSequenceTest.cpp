@@ -41,7 +41,18 @@ protected:
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 };
 
-TEST_F(SilentTracker, AReadNobodyAnswersSendsThirtySetupsAndFails)
+// The read's pauses as the system's clock times them.
+class SilentTrackerInRealTime : public SilentTracker
+{
+protected:
+    void SetUp() override
+    {
+        clock = &systemClock;
+        SilentTracker::SetUp();
+    }
+};
+
+TEST_F(SilentTrackerInRealTime, AReadNobodyAnswersSendsThirtySetupsAndFails)
 {
     click("Command1");
     const QByteArray received = tracker.received();

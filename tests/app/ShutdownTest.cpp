@@ -39,7 +39,19 @@ protected:
     void clickExit() { QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton); }
 };
 
-TEST_F(Shutdown, ExitAnsweredYesSendsTwoExitsMoreThan200msApartAndEndsWithoutAskingAgain)
+// The pauses before each "@EXIT" as the system's clock times them, and a read or a
+// write that a timer interrupts as it runs.
+class ShutdownInRealTime : public Shutdown
+{
+protected:
+    void SetUp() override
+    {
+        clock = &systemClock;
+        Shutdown::SetUp();
+    }
+};
+
+TEST_F(ShutdownInRealTime, ExitAnsweredYesSendsTwoExitsMoreThan200msApartAndEndsWithoutAskingAgain)
 {
     questioner.answers = {true};
     clickExit();
@@ -159,7 +171,7 @@ TEST_F(Shutdown, ExitDuringAReadOrClosingDuringOneStopsTheReadFirst)
 // Exit and closing never cut a write: the status line says that they wait, all 19
 // commands go out, and only then comes the question, with the write's result still
 // in view. A write needs no read before it.
-TEST_F(Shutdown, ExitDuringAWriteAndClosingDuringOneWaitForItsEndThenAsk)
+TEST_F(ShutdownInRealTime, ExitDuringAWriteAndClosingDuringOneWaitForItsEndThenAsk)
 {
     const struct
     {
@@ -212,7 +224,7 @@ TEST_F(Shutdown, ExitDuringAWriteAndClosingDuringOneWaitForItsEndThenAsk)
 // SIGTERM, SIGHUP or Ctrl+C in the terminal ends the program at once, as whoever sent
 // it wants: a running read or write is stopped with its port closed, nothing is asked
 // and no "@EXIT" goes out. Wired as the program wires it.
-TEST_F(Shutdown, ASignalStopsAReadOrAWriteAndEndsWithoutAQuestion)
+TEST_F(ShutdownInRealTime, ASignalStopsAReadOrAWriteAndEndsWithoutAQuestion)
 {
     const struct
     {
@@ -251,7 +263,7 @@ TEST_F(Shutdown, ASignalStopsAReadOrAWriteAndEndsWithoutAQuestion)
 }
 
 // Exit within the read's first pause stops the read before anything is opened.
-TEST_F(Shutdown, ExitJustAfterReadConfigStopsTheReadBeforeItBegins)
+TEST_F(ShutdownInRealTime, ExitJustAfterReadConfigStopsTheReadBeforeItBegins)
 {
     questioner.answers = {false};
     window->setPortText(QStringLiteral("COM3"));
@@ -298,7 +310,8 @@ TEST(ShutdownWithAChoiceNotStored, TellsThePortThisRunUsed)
     StampedComm comm([&](int n) { return devicePathForPort(n, settings.file()); });
     ScriptedQuestioner questioner;
     questioner.answers = {true};
-    EXPECT_TRUE(runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3")},
+    FastClock clock;
+    EXPECT_TRUE(runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3"), clock},
                             ExitQuestion));
     ASSERT_TRUE(tracker.waitForBytes(10, seconds(2)));
     EXPECT_EQ(tracker.received(), QByteArray("@EXIT@EXIT"));
@@ -318,7 +331,8 @@ TEST(ShutdownWithAChoiceNotStored, TellsThePortThisRunUsedBeforeOneStoredSince)
     StampedComm comm([&](int n) { return devicePathForPort(n, settings.file()); });
     ScriptedQuestioner questioner;
     questioner.answers = {true};
-    EXPECT_TRUE(runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3")},
+    FastClock clock;
+    EXPECT_TRUE(runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3"), clock},
                             ExitQuestion));
     ASSERT_TRUE(ours.waitForBytes(10, seconds(2)));
     EXPECT_EQ(ours.received(), QByteArray("@EXIT@EXIT"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Backups.h"
+#include "FastClock.h"
 #include "MainWindow.h"
 #include "PortNames.h"
 #include "SerialDevices.h"
@@ -104,6 +105,11 @@ public:
         return devicePathForPort(n, file);
     }};
     int programEnded = 0;
+    // The read's and the write's pauses take next to no time; a test of the pauses
+    // themselves points `clock` at the system's before start().
+    FastClock fastClock;
+    SystemClock systemClock;
+    Clock *clock = &fastClock;
     std::unique_ptr<MainWindow> window;
 
     // Made and shown, as the program does; the ports come when the device scan ends.
@@ -111,7 +117,7 @@ public:
     {
         window = std::make_unique<MainWindow>(MainWindow::Services{
             &comm, devices, questioner, files, &deviceWatch, settingsFilePath(),
-            [this] { ++programEnded; }, backupFolderPath()});
+            [this] { ++programEnded; }, backupFolderPath(), *clock});
         window->show();
         return *window;
     }

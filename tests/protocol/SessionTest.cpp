@@ -1,6 +1,8 @@
 // The read and write sequences without a window: a plain settings record, a recorded
 // view and the program's own serial component, talking to a tracker emulator on a
-// pseudo-terminal. Real time: a read takes about a second and a half.
+// pseudo-terminal. On the fast clock but where a test times itself against a sequence
+// running in real time.
+#include "FastClock.h"
 #include "IniFile.h"
 #include "LoadDefault.h"
 #include "PortNames.h"
@@ -107,13 +109,18 @@ protected:
     TrackerSettings settings;
     RecordedReceiveView receiveView;
     LoggingView view;
+    // Pauses that take next to no time, but for tests timed against a sequence
+    // running in real time.
+    FastClock fastClock;
+    SystemClock systemClock;
+    Clock *clock = &fastClock;
     std::unique_ptr<TrackerCore> core;
     TrackerSession *session = nullptr;
 
     void start()
     {
         tracker.port().nameAs(2, portsFile);
-        core = std::make_unique<TrackerCore>(comm, settings, view, receiveView, file);
+        core = std::make_unique<TrackerCore>(comm, settings, view, receiveView, file, *clock);
         session = &core->session();
         view.setPortText(QStringLiteral("COM2"));
     }
@@ -263,6 +270,7 @@ namespace {
 // An "OK" that reached the program during the read acknowledges nothing written.
 TEST_F(Session, OnlyAnAcknowledgementDuringTheWriteCountsAsSuccess)
 {
+    clock = &systemClock;
     start();
     tracker.edit([](TrackerModel &m) { m.setAcknowledges(false); });
     QTimer::singleShot(600, [this] { tracker.port().send("OK\r\n"); });
@@ -352,6 +360,7 @@ protected:
 TEST_F(SlowReply, AReplyStillArrivingAfterHalfASecondIsNotCutOff)
 {
     replyWith(replyLines(), milliseconds(60)); // about 1.2 s in all
+    clock = &systemClock;
     start();
     settings.setState(Field::WaitRxFree, 1);
     read();
@@ -526,6 +535,94 @@ TEST_F(Session, AWriteCutShortSaysWhatTheTrackerMayHold)
     EXPECT_EQ(refused.outcome, Outcome::CheckFailed);
     EXPECT_FALSE(refused.partlyWritten);
     EXPECT_EQ(view.status(), QStringLiteral("Callsigh must be more than three character"));
+}
+
+} // namespace
+
+namespace {
+
+// Everything a sequence shows and sends, in one list in the order it happened.
+class EventView : public RecordedSequenceView
+{
+public:
+    explicit EventView(QStringList &events)
+        : m_events(events)
+    {
+    }
+    void setStatus(const QString &text) override
+    {
+        RecordedSequenceView::setStatus(text);
+        m_events << QStringLiteral("status ") + text;
+    }
+    void showProgress(int done, int total) override
+    {
+        RecordedSequenceView::showProgress(done, total);
+        m_events << QStringLiteral("progress %1/%2").arg(done).arg(total);
+    }
+    void setReadCaption(const QString &caption) override
+    {
+        RecordedSequenceView::setReadCaption(caption);
+        m_events << QStringLiteral("caption ") + caption;
+    }
+
+private:
+    QStringList &m_events;
+};
+
+class EventComm : public QtSerialComm
+{
+public:
+    EventComm(QStringList &events, const QString &portsFile)
+        : QtSerialComm([portsFile](int n) { return devicePathForPort(n, portsFile); })
+        , m_events(events)
+    {
+    }
+    bool open() override
+    {
+        m_events << QStringLiteral("open");
+        return QtSerialComm::open();
+    }
+    bool send(const QByteArray &bytes) override
+    {
+        m_events << QStringLiteral("send ") + QString::fromLatin1(bytes);
+        return QtSerialComm::send(bytes);
+    }
+
+private:
+    QStringList &m_events;
+};
+
+// A read of a tracker that answers the third "@SETUP", then a write of what it gave.
+QStringList readAndWriteOn(Clock &clock)
+{
+    QTemporaryDir own;
+    const QString file = own.path() + QStringLiteral("/own.ini");
+    TrackerEmulator tracker;
+    tracker.edit([](TrackerModel &m) { m.setHandshakeFrom(3); });
+    tracker.port().nameAs(2, file);
+    QStringList events;
+    EventView view(events);
+    EventComm comm(events, file);
+    TrackerSettings settings;
+    RecordedReceiveView receiveView;
+    TrackerCore core(comm, settings, view, receiveView, file, clock);
+    view.setPortText(QStringLiteral("COM2"));
+    events << QStringLiteral("read ended %1").arg(int(core.read().outcome));
+    events << QStringLiteral("write ended %1").arg(int(core.write().outcome));
+    return events;
+}
+
+TEST(FastClock, AReadAndAWriteShowAndSendWhatTheyDoOnTheSystemsClockInTheSameOrder)
+{
+    TempSettings environment;
+    SystemClock systemClock;
+    FastClock fastClock;
+    const QStringList onSystemClock = readAndWriteOn(systemClock);
+    ASSERT_TRUE(onSystemClock.contains(QStringLiteral("status Write successful !")))
+        << onSystemClock.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(onSystemClock.count(QStringLiteral("send @SETUP")), 4)
+        << "answered at the third, noticed at the fourth";
+    EXPECT_EQ(readAndWriteOn(fastClock), onSystemClock);
 }
 
 } // namespace

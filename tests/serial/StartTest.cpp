@@ -1,5 +1,6 @@
 #include "Start.h"
 #include "FakeTracker.h"
+#include "FastClock.h"
 #include "IniFile.h"
 #include "PortNames.h"
 #include "QtSerialComm.h"
@@ -65,14 +66,16 @@ struct Outcome
     int receiveModeResets = 0;
 };
 
-Outcome runStart(SerialComm &comm)
+// On a fast clock unless the settling wait itself is tested.
+Outcome runStart(SerialComm &comm, Clock &&clock = test::FastClock())
 {
     Outcome out;
     out.result = START(comm, settingsFilePath(),
                        {[&] { ++out.receiveModeResets; },
                         [&](const QString &text) {
                             out.status << text;
-                        }});
+                        }},
+                       clock);
     return out;
 }
 
@@ -155,7 +158,7 @@ TEST_F(StartOnATracker, OpensTheDeviceAndHandsOnBytesThatArriveDuringTheSettling
     });
     QTimer::singleShot(60, [&] { tracker.send("SE\r\n"); });
     const auto start = steady_clock::now();
-    const Outcome out = runStart(comm);
+    const Outcome out = runStart(comm, SystemClock());
     ASSERT_TRUE(out.result.ok) << out.result.message.toStdString();
     EXPECT_GT(steady_clock::now() - start, milliseconds(200));
     EXPECT_TRUE(comm.isOpen());

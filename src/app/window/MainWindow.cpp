@@ -97,8 +97,9 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     build();
     m_core = m_services.comm
                  ? std::make_unique<TrackerCore>(*m_services.comm, *this, *this, *this,
-                                                 m_services.settingsFile)
-                 : std::make_unique<TrackerCore>(*this, *this, *this, m_services.settingsFile);
+                                                 m_services.settingsFile, m_services.clock)
+                 : std::make_unique<TrackerCore>(*this, *this, *this, m_services.settingsFile,
+                                                 m_services.clock);
     m_core->keepBackupsIn(m_services.backupFolder);
     runStartup(*this, m_services.settingsFile);
     m_history = std::make_unique<EditHistory>(*this);

@@ -26,6 +26,7 @@ class QPushButton;
 
 namespace rq817 {
 
+class Clock;
 class SerialComm;
 
 // The one window: every setting in a control of its own, the port box and the
@@ -59,6 +60,8 @@ public:
         std::function<void()> endProgram;
         // Where every successful read is kept; empty keeps none.
         QString backupFolder;
+        // What the read's and the write's pauses run on.
+        Clock &clock;
     };
 
     explicit MainWindow(Services services, QWidget *parent = nullptr);

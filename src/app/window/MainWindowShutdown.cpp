@@ -28,7 +28,7 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
         };
     }
     return runShutdown({m_core->comm(), m_services.settingsFile, hooks, m_services.questioner,
-                        m_core->session().portUsed()},
+                        m_core->session().portUsed(), m_core->clock()},
                        question);
 }
 

@@ -1,0 +1,44 @@
+#include "Clock.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <climits>
+
+namespace rq817 {
+
+void Clock::wait(qint32 n)
+{
+    if (n < 0)
+        return;
+    const quint64 ending = m_endings;
+    const quint32 start = nowMs();
+    for (;;) {
+        const quint32 elapsed = nowMs() - start;
+        if (elapsed > static_cast<quint32>(n) || m_endings != ending)
+            return;
+        dispatchFor(static_cast<quint32>(n) - elapsed + 1);
+    }
+}
+
+quint32 SystemClock::nowMs() const
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    // Only the low 32 bits, like a millisecond tick counter: elapsed times are
+    // computed modulo 2^32 and survive the wrap-around.
+    return static_cast<quint32>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+void SystemClock::dispatchFor(quint32 ms)
+{
+    // Sleeps in the event loop until the next event or the deadline instead of
+    // polling the clock. Qt's default coarse timers may fire up to 5 % early, so the
+    // timer is precise and the clock has the last word.
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    wake.start(static_cast<int>(qMin<quint32>(ms, INT_MAX)));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace rq817
