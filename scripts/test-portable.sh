@@ -4,8 +4,8 @@
 # build-portable/ (or $BUILD_DIR) without compiling src/platform/linux, and runs
 # every test there. Tests of what only the Linux layer finds out are not registered
 # in this build (LINUX_TESTS in tests/*/CMakeLists.txt). Extra configure arguments
-# come from RQ817_CMAKE_ARGS, as for build.sh. Fontconfig is left out, as on
-# Windows and macOS.
+# come from RQ817_CMAKE_ARGS, as for build.sh, and RQ817_PORTABLE_LABELS limits the
+# tests run ("-LE slow"). Fontconfig is left out, as on Windows and macOS.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-portable}
@@ -21,4 +21,5 @@ if grep -q 'src/platform/linux/' "$build/compile_commands.json"; then
 fi
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+read -r -a labels <<<"${RQ817_PORTABLE_LABELS:-}"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "${labels[@]}"
