@@ -1,6 +1,7 @@
 #include "ReplyDecoder.h"
 
 #include "FieldTable.h"
+#include "PrintableBytes.h"
 #include "WireForm.h"
 
 #include <algorithm>
@@ -213,10 +214,7 @@ std::optional<int> replyLineNumber(QByteArrayView line)
 {
     if (line.size() < 2)
         return std::nullopt;
-    const auto digit = [](char c) {
-        return c >= '0' && c <= '9';
-    };
-    if (!digit(line[0]) || !digit(line[1]))
+    if (!isAsciiDigit(line[0]) || !isAsciiDigit(line[1]))
         return std::nullopt;
     const int number = (line[0] - '0') * 10 + (line[1] - '0');
     if (std::find(std::begin(ReplyLineNumbers), std::end(ReplyLineNumbers), number) ==

@@ -6,6 +6,12 @@
 
 namespace rq817 {
 
+// '0' to '9' only, whatever the locale says of other bytes.
+inline constexpr bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // The bytes written as a backslash and a letter, and their letters.
 inline constexpr char EscapedBytes[] = {'\\', '\0', '\r', '\n'};
 inline constexpr char EscapeLetters[] = {'\\', '0', 'r', 'n'};
@@ -34,7 +40,7 @@ inline QByteArray printableBytes(const QByteArray &raw)
 inline std::optional<QByteArray> bytesFromPrintable(QByteArrayView text)
 {
     const auto hexDigit = [](char c) {
-        if (c >= '0' && c <= '9')
+        if (isAsciiDigit(c))
             return c - '0';
         if (c >= 'a' && c <= 'f')
             return c - 'a' + 10;

@@ -9,17 +9,8 @@ namespace {
 
 using F = Field;
 
-QByteArray bytes(std::initializer_list<int> codes)
-{
-    QByteArray b;
-    for (int c : codes)
-        b.append(static_cast<char>(c));
-    return b;
-}
-
 // The 14 value bytes of line 18, with LF and CR among them, CR LF side by side too.
 const QByteArray SmartValues = bytes({0, 10, 0, 13, 10, 13, 1, 10, 2, 40, 13, 10, 0, 30});
-const QByteArray PositionText = "!3011.54N/12012.69E>Fixed12";
 
 QList<QByteArray> fullReplyLines()
 {

@@ -4,10 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
+#include <initializer_list>
 #include <tuple>
 #include <vector>
 
 namespace rq817::test {
+
+// Bytes by their codes, for replies holding control bytes.
+inline QByteArray bytes(std::initializer_list<int> codes)
+{
+    QByteArray b;
+    for (int c : codes)
+        b.append(static_cast<char>(c));
+    return b;
+}
+
+// A fixed position text of the longest the tracker keeps: 27 characters.
+inline const QByteArray PositionText = "!3011.54N/12012.69E>Fixed12";
 
 // Framing, answer recognition and the receive event, on one backend.
 class ReceiveTest : public ::testing::TestWithParam<BackendKind>

@@ -5,16 +5,6 @@ using namespace rq817::test;
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> codes)
-{
-    QByteArray b;
-    for (int c : codes)
-        b.append(static_cast<char>(c));
-    return b;
-}
-
-const QByteArray PositionText = "!3011.54N/12012.69E>Fixed12"; // 27 characters
-
 // Everything the virtual-GPS rule switches, as it leaves them for Virtual GPS on.
 std::vector<Prop> virtualGpsOnLook(std::vector<Prop> props)
 {

@@ -17,11 +17,6 @@ QByteArray lineNumber(int number)
     return QByteArray::number(number).rightJustified(2, '0');
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 QByteArray stateText(const TrackerModel &model)
 {
     QByteArray text = Heading;
@@ -48,7 +43,7 @@ std::optional<QString> applyStateText(const QByteArray &text, TrackerModel &mode
         const auto wrong = [i](const QString &what) {
             return QStringLiteral("line %1: %2").arg(i + 1).arg(what);
         };
-        if (line.size() < 2 || !isDigit(line[0]) || !isDigit(line[1]) ||
+        if (line.size() < 2 || !isAsciiDigit(line[0]) || !isAsciiDigit(line[1]) ||
             (line.size() > 2 && line[2] != ' '))
             return wrong(QStringLiteral("does not begin with a two-digit line number and a blank"));
         const int number = line.left(2).toInt();

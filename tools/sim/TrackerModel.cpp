@@ -22,11 +22,6 @@ void checkLine(int number)
         throw std::invalid_argument("no settings line " + std::to_string(number));
 }
 
-bool isDigit(char byte)
-{
-    return byte >= '0' && byte <= '9';
-}
-
 // The value bytes of the fixed-width commands. "@06" loses its symbol character when
 // the overlay box is empty, and "@12" its alias code when the alias has none, so those
 // two may end one byte early; their last byte ("/" or "\", "0" to "3") is never "@",
@@ -227,7 +222,7 @@ QByteArray TrackerModel::take(char byte)
         return {};
 
     case State::At:
-        if (isDigit(byte)) {
+        if (isAsciiDigit(byte)) {
             m_current.raw += byte;
             m_state = State::Number;
             return {};
@@ -251,7 +246,7 @@ QByteArray TrackerModel::take(char byte)
     }
 
     case State::Number: {
-        if (!isDigit(byte))
+        if (!isAsciiDigit(byte))
             return strayOrRestart(byte);
         m_current.raw += byte;
         const int number = (m_current.raw.at(1) - '0') * 10 + (byte - '0');
