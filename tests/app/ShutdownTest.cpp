@@ -311,7 +311,7 @@ TEST(ShutdownWithAChoiceNotStored, TellsThePortThisRunUsed)
     ScriptedQuestioner questioner;
     questioner.answers = {true};
     FastClock clock;
-    EXPECT_TRUE(runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3"), clock},
+    EXPECT_TRUE(runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3"), clock, {}},
                             ExitQuestion));
     ASSERT_TRUE(tracker.waitForBytes(10, seconds(2)));
     EXPECT_EQ(tracker.received(), QByteArray("@EXIT@EXIT"));
@@ -332,7 +332,7 @@ TEST(ShutdownWithAChoiceNotStored, TellsThePortThisRunUsedBeforeOneStoredSince)
     ScriptedQuestioner questioner;
     questioner.answers = {true};
     FastClock clock;
-    EXPECT_TRUE(runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3"), clock},
+    EXPECT_TRUE(runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3"), clock, {}},
                             ExitQuestion));
     ASSERT_TRUE(ours.waitForBytes(10, seconds(2)));
     EXPECT_EQ(ours.received(), QByteArray("@EXIT@EXIT"));
