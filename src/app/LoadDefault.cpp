@@ -2,8 +2,8 @@
 
 #include "ControlRules.h"
 #include "FieldTable.h"
-#include "WindowControls.h"
 #include "SettingsControls.h"
+#include "WindowControls.h"
 
 #include <algorithm>
 

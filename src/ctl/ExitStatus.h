@@ -18,7 +18,7 @@ enum class ExitStatus {
     NotAcknowledged = 7, // write: all sent, no acknowledgement
     PortDenied = 8,      // the user may not use the port's device
     PortHeld = 9,        // another program has the port
-    NoSuchPort = 10,     // the port has no device, or its device is not there
+    NoSuchPort = 10,     // no device is entered for the port, or its path reaches none
     // A signal stopped a read or a write, and the port is closed: 128 and the signal's
     // number, as a shell reports a program the signal ended.
     HungUp = 129,      // SIGHUP: the terminal was closed

@@ -58,8 +58,8 @@ SequenceResult TrackerSession::readClicked()
         tell(SessionEvent::Kind::Attempt, attempt, Attempts);
         if (!m_comm.isOpen()) {
             if (m_portLost)
-                return endRead(portFailure(Outcome::PortLost, m_comm.errorString(),
-                                           {PortFault::Cause::Lost}));
+                return endRead(
+                    portFailure(Outcome::PortLost, m_comm.errorString(), {PortFault::Cause::Lost}));
             // Stopped: the Stop click has set the button; Write Config stays as it is,
             // and the status line keeps the attempt it stopped at.
             m_unstored.reset();

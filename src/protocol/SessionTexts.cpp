@@ -88,8 +88,8 @@ std::optional<StatusChange> writeEnding(const SessionEvent &ended)
     case Outcome::PortLost:
         return cutShort(QStringLiteral("Write cut short: %1 was lost.").arg(ended.port), result);
     case Outcome::PortStalled:
-        return cutShort(
-            QStringLiteral("Write cut short: %1 stopped taking bytes.").arg(ended.port), result);
+        return cutShort(QStringLiteral("Write cut short: %1 stopped taking bytes.").arg(ended.port),
+                        result);
     case Outcome::PortUnavailable:
     case Outcome::CheckFailed:
     case Outcome::NoAnswer:

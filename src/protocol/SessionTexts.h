@@ -20,10 +20,7 @@ struct StatusChange
     QString text;
 
     // The status line after the change.
-    QString applied(const QString &before) const
-    {
-        return how == How::Add ? before + text : text;
-    }
+    QString applied(const QString &before) const { return how == How::Add ? before + text : text; }
 };
 
 // nullopt: the status line stays as it is.

@@ -43,7 +43,9 @@ TrackerSession::~TrackerSession()
 StartHooks TrackerSession::startHooks()
 {
     return {[this] { m_receiver.discardLine(); },
-            [this](const QString &port) { tellPort(SessionEvent::PortState::Open, port); }};
+            [this](const QString &port) {
+                tellPort(SessionEvent::PortState::Open, port);
+            }};
 }
 
 void TrackerSession::tell(SessionEvent::Kind kind, int step, int total)

@@ -665,7 +665,8 @@ TEST(SessionEvents, AReadAnsweredAtTheThirdAttemptAndAWriteTellEachStepInOrder)
 {
     TempSettings environment;
     FastClock clock;
-    QStringList events = readAndWriteOn(clock).filter(QRegularExpression(QStringLiteral("^event ")));
+    QStringList events =
+        readAndWriteOn(clock).filter(QRegularExpression(QStringLiteral("^event ")));
     events.replaceInStrings(QRegularExpression(QStringLiteral("^event ")), QString());
 
     QStringList expected{"began read", "port COM2 opening", "port COM2 open"};
@@ -675,7 +676,9 @@ TEST(SessionEvents, AReadAnsweredAtTheThirdAttemptAndAWriteTellEachStepInOrder)
     for (int line : ReplyLineNumbers)
         expected << QStringLiteral("line %1").arg(line);
     expected << "port COM2 closed" << QStringLiteral("ended read %1").arg(int(Outcome::Done));
-    expected << "began write" << "port COM2 opening" << "port COM2 open";
+    expected << "began write"
+             << "port COM2 opening"
+             << "port COM2 open";
     const int commands = int(writeCommands().size());
     for (int done = 0; done <= commands; ++done)
         expected << QStringLiteral("commands %1/%2").arg(done).arg(commands);
