@@ -97,7 +97,8 @@ std::optional<SequenceResult> TrackerSession::sendOrEnd(const QByteArray &comman
 {
     if (m_comm.send(command) || !m_comm.isOpen())
         return std::nullopt;
-    return endRead(portFailure(Outcome::PortStalled, m_comm.errorString(), m_comm.fault()));
+    return endRead(
+        portFailure(Outcome::PortStalled, m_comm.errorString(), {PortFault::Cause::Stalled}));
 }
 
 void TrackerSession::awaitReply()

@@ -69,7 +69,8 @@ private:
     SequenceResult endRead(SequenceResult result);
     SequenceResult endWrite(SequenceResult result, bool finished = false);
     SequenceResult endWriteEarly(Outcome outcome, bool partly);
-    SequenceResult portFailure(Outcome outcome, const QString &reason, const PortFault &fault);
+    static SequenceResult portFailure(Outcome outcome, const QString &reason,
+                                      const PortFault &fault);
     QString portLabel() const;
 
     SerialComm &m_comm;
