@@ -2,8 +2,8 @@
 
 #include "ControlRules.h"
 #include "FieldTable.h"
-#include "SequenceView.h"
 #include "SettingsControls.h"
+#include "WindowControls.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ QVector<const FieldRow *> factoryOrder()
     return rows;
 }
 
-void tellView(SequenceView *view)
+void tellView(WindowControls *view)
 {
     if (!view)
         return;
@@ -45,7 +45,7 @@ void applyFactoryValue(SettingsControls &settings, Field f)
 
 } // namespace
 
-void loadDefaults(SettingsControls &settings, SequenceView *view)
+void loadDefaults(SettingsControls &settings, WindowControls *view)
 {
     static const QVector<const FieldRow *> rows = factoryOrder();
     bool told = false;

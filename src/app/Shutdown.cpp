@@ -24,8 +24,8 @@ bool runShutdown(const ShutdownContext &context, const QString &question)
         started = START(comm, *context.portUsed, context.hooks, context.clock);
     else if (!ReadINI(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty())
         started = START(comm, context.settingsFile, context.hooks, context.clock);
-    if (!started.ok && !started.message.isEmpty() && context.hooks.showStatus)
-        context.hooks.showStatus(started.message);
+    if (!started.ok && !started.message.isEmpty() && context.showStatus)
+        context.showStatus(started.message);
 
     if (!context.questioner.askYesNo(question)) {
         comm.close();

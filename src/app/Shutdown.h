@@ -3,6 +3,7 @@
 #include "Start.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace rq817 {
@@ -18,11 +19,13 @@ struct ShutdownContext
 {
     SerialComm &comm;
     QString settingsFile;
-    StartHooks hooks; // receive mode reset and status line, as for any START
+    StartHooks hooks; // receive mode reset and the port opened, as for any START
     Questioner &questioner;
     // The port a read or write of this run chose last; nullopt when none ran.
     std::optional<CommSettings> portUsed;
     Clock &clock; // the pauses before each "@EXIT"
+    // The status line, for a port that cannot be opened.
+    std::function<void(const QString &)> showStatus{};
 };
 
 // Opens the port, asks `question`, and on Yes tells the tracker twice with "@EXIT"

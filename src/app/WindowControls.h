@@ -11,6 +11,11 @@ namespace rq817 {
 class WindowControls : public SettingsControls, public SequenceView
 {
 public:
+    virtual void setPortText(const QString &text) = 0;
+    // The status line; two lines are separated by CR LF. Always plain text.
+    virtual QString status() const = 0;
+    virtual void setStatus(const QString &text) = 0;
+
     // `adapter` names the port's device where the system knows it ("CP2102 USB to
     // UART (0001)"), for the open list only: a pick puts just the name in the box.
     virtual void addPortItem(const QString &name, const QString &adapter) = 0;

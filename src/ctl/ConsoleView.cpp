@@ -1,6 +1,6 @@
 #include "ConsoleView.h"
 
-#include "TrackerSession.h"
+#include "SessionTexts.h"
 
 #include <utility>
 
@@ -16,10 +16,9 @@ const char ClearToEnd[] = "\x1b[K";
 const QString ConsoleView::RestartPrompt =
     QStringLiteral("Please restart RQ817 within 15 seconds......");
 
-ConsoleView::ConsoleView(QTextStream &err, bool terminal, bool countSteps)
+ConsoleView::ConsoleView(QTextStream &err, bool terminal)
     : m_err(err)
     , m_terminal(terminal)
-    , m_countSteps(countSteps)
 {
 }
 
@@ -28,32 +27,42 @@ ConsoleView::~ConsoleView()
     finish();
 }
 
-void ConsoleView::setStatus(const QString &text)
+void ConsoleView::sessionEvent(const SessionEvent &event)
 {
     // The sequences both replace the status line and add to it.
     const QString before = status();
-    RecordedSequenceView::setStatus(text);
+    RecordedSequenceView::sessionEvent(event);
     if (m_muted)
         return;
-    const QString added =
-        !before.isEmpty() && text.startsWith(before) ? text.mid(before.size()) : text;
-    for (const QString &line : added.split(LineEnd, Qt::SkipEmptyParts)) {
-        // The read shows each attempt's text before it counts the attempt.
-        const bool attempt = line == TrackerSession::attemptText(progress().first + 1);
-        if (!attempt)
-            show(line, false);
-        else if (m_terminal)
-            show(line, true);
-        else if (!std::exchange(m_prompted, true))
-            show(RestartPrompt, false);
+    switch (event.kind) {
+    case SessionEvent::Kind::Attempt:
+        showAttempt(event.step);
+        return;
+    case SessionEvent::Kind::Command:
+        if (m_terminal && !m_openLine.isEmpty())
+            m_err << '\r' << m_openLine << event.step << '/' << event.total << ClearToEnd
+                  << Qt::flush;
+        return;
+    default:
+        break;
     }
+    const QString after = status();
+    if (after == before)
+        return;
+    const QString added =
+        !before.isEmpty() && after.startsWith(before) ? after.mid(before.size()) : after;
+    for (const QString &line : added.split(LineEnd, Qt::SkipEmptyParts))
+        show(line, false);
 }
 
-void ConsoleView::showProgress(int done, int total)
+// On a terminal each attempt is drawn over the one before; elsewhere the prompt is
+// printed once instead.
+void ConsoleView::showAttempt(int attempt)
 {
-    RecordedSequenceView::showProgress(done, total);
-    if (!m_muted && m_terminal && m_countSteps && total > 0 && !m_openLine.isEmpty())
-        m_err << '\r' << m_openLine << done << '/' << total << ClearToEnd << Qt::flush;
+    if (m_terminal)
+        show(sessionTexts::attemptText(attempt), true);
+    else if (!std::exchange(m_prompted, true))
+        show(RestartPrompt, false);
 }
 
 void ConsoleView::say(const QString &line)

@@ -14,15 +14,12 @@ namespace rq817 {
 class ConsoleView : public RecordedSequenceView
 {
 public:
-    // `countSteps`: the progress counts after the status line (the write's commands);
-    // a read's status texts count its attempts themselves.
-    ConsoleView(QTextStream &err, bool terminal, bool countSteps);
+    ConsoleView(QTextStream &err, bool terminal);
     ~ConsoleView() override;
     ConsoleView(const ConsoleView &) = delete;
     ConsoleView &operator=(const ConsoleView &) = delete;
 
-    void setStatus(const QString &text) override;
-    void showProgress(int done, int total) override;
+    void sessionEvent(const SessionEvent &event) override;
 
     // A line of the program's own, after what the sequences showed.
     void say(const QString &line);
@@ -35,10 +32,10 @@ public:
 
 private:
     void show(const QString &line, bool attempt);
+    void showAttempt(int attempt);
 
     QTextStream &m_err;
     const bool m_terminal;
-    const bool m_countSteps;
     QString m_openLine; // on a terminal: the last line shown, not yet ended
     bool m_openIsAttempt = false;
     bool m_prompted = false;

@@ -10,6 +10,7 @@
 #include "RegularFiles.h"
 #include "SerialComm.h"
 #include "SerialDevices.h"
+#include "SessionTexts.h"
 #include "SettingsFile.h"
 #include "SettingsTable.h"
 #include "StandardStreams.h"
@@ -53,9 +54,14 @@ const QString ExitStatuses =
                    "       malformed, or cannot be written; or standard output cannot be\n"
                    "       written\n"
                    "  4    write: a value fails its check; nothing was sent\n"
-                   "  5    the port cannot be opened, or was lost or stalled\n"
+                   "  5    the port cannot be opened for a reason other than those of 8 to\n"
+                   "       10, or was lost or stalled\n"
                    "  6    read: the tracker did not answer, or its reply was incomplete\n"
                    "  7    write: the tracker did not acknowledge\n"
+                   "  8    the port's device may not be used by this user (permission denied)\n"
+                   "  9    the port is in use by another program\n"
+                   "  10   no such port: no device is entered for it, or its path reaches\n"
+                   "       no serial device\n"
                    "  129  SIGHUP (its terminal closed) stopped a read or a write; the port\n"
                    "       is closed\n"
                    "  130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed\n"
@@ -67,8 +73,8 @@ constexpr int KeepClosedMs = 20;
 // The core on a plain settings record, its status line on standard error.
 struct Tracker
 {
-    Tracker(const CtlContext &context, bool countSteps, const QString &port = {})
-        : view(context.err, context.terminal, countSteps)
+    explicit Tracker(const CtlContext &context, const QString &port = {})
+        : view(context.err, context.terminal)
         , core(settings, view, received, context.settingsFile, context.clock)
     {
         view.setPortText(port);
@@ -121,9 +127,10 @@ struct Tracker
             return ExitStatus::NoAnswer;
         case Outcome::NotAcknowledged:
             return ExitStatus::NotAcknowledged;
+        case Outcome::PortUnavailable:
+            return exitStatusFor(result.fault.cause);
         case Outcome::Busy:
         case Outcome::Stopped: // the port was closed under the sequence, not by a signal
-        case Outcome::PortUnavailable:
         case Outcome::PortLost:
         case Outcome::PortStalled:
             break;
@@ -210,7 +217,7 @@ ExitStatus readCommand(Invocation &run)
         }
     }
     nameNewDevices(c);
-    Tracker t(c, false, run.port);
+    Tracker t(c, run.port);
     t.core.keepBackupsIn(c.backupFolder);
     const SequenceResult result = t.run([&t] { return t.core.read(); });
     const ExitStatus status = t.exitStatus(
@@ -239,7 +246,7 @@ ExitStatus writeCommand(Invocation &run)
     const auto file = openSettingsFile(path, c);
     if (!file)
         return ExitStatus::BadFile;
-    Tracker t(c, true, run.port);
+    Tracker t(c, run.port);
     t.core.applyConfig(file->settings);
     // Every value is checked before the port is even chosen: a refused write neither
     // touches the tracker nor raises the port's control lines.
@@ -252,13 +259,13 @@ ExitStatus writeCommand(Invocation &run)
     const SequenceResult result = t.run([&t] { return t.core.write(); });
     QString interrupted = QStringLiteral("Interrupted: the write was stopped and the port closed.");
     if (result.partlyWritten)
-        interrupted += QLatin1Char(' ') + TrackerSession::PartlyWrittenText;
+        interrupted += QLatin1Char(' ') + sessionTexts::PartlyWrittenText;
     return t.exitStatus(result, interrupted);
 }
 
 ExitStatus defaultsCommand(Invocation &run)
 {
-    Tracker t(run.context, false);
+    Tracker t(run.context);
     loadDefaults(t.settings);
     return save(t.core.config({}), run.output, run.context);
 }

@@ -1,9 +1,7 @@
 // The read sequence: "@SETUP" every half second until the tracker answers, then
 // "@DISP", whose reply the receive handler puts into the settings.
 #include "Clock.h"
-#include "PortNames.h"
 #include "ReceiveHandler.h"
-#include "ReplyDecoder.h"
 #include "SequenceView.h"
 #include "SerialComm.h"
 #include "SettingsFile.h"
@@ -20,32 +18,8 @@ constexpr int ReplyPauseMs = 500;
 // coming, this long at a time and this long at most.
 constexpr int ReplyGapMs = 100;
 constexpr int ReplyExtraMs = 2000;
-const QString ReadCaption = QStringLiteral("Read Config");
-const QString StopCaption = QStringLiteral("Stop");
-const QString LineEnd = QStringLiteral("\r\n");
-
-// What the read says of the reply: "Read successfully" only when every line came.
-QString replyVerdict(const QList<int> &missing)
-{
-    if (missing.isEmpty())
-        return QStringLiteral("Read successfully");
-    if (missing.size() == int(std::size(ReplyLineNumbers)))
-        return QStringLiteral("No settings came from the tracker.");
-    QStringList numbers;
-    for (int n : missing)
-        numbers << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    const QString last = numbers.takeLast();
-    return numbers.isEmpty() ? QStringLiteral("Read incomplete: line %1 did not come.").arg(last)
-                             : QStringLiteral("Read incomplete: lines %1 and %2 did not come.")
-                                   .arg(numbers.join(QLatin1String(", ")), last);
-}
 
 } // namespace
-
-QString TrackerSession::attemptText(int attempt)
-{
-    return QStringLiteral("Please restart RQ817......Connection %1/30Times......").arg(attempt);
-}
 
 SequenceResult TrackerSession::readClicked()
 {
@@ -69,39 +43,36 @@ SequenceResult TrackerSession::readClicked()
         return {Outcome::Stopped};
 
     begin(Task::Read);
-    m_view.setReadCaption(StopCaption);
     m_view.setWriteEnabled(false);
-    const auto portSettings = takePortChoice();
+    SequenceResult refused;
+    const auto portSettings = takePortChoice(&refused);
     if (!portSettings)
-        return endRead({Outcome::PortUnavailable});
+        return endRead(refused);
+    tellPort(SessionEvent::PortState::Opening, portSettings->port);
     const StartResult started = START(m_comm, *portSettings, startHooks(), m_clock);
-    if (!started.ok) {
-        m_view.setStatus(started.message);
-        return endRead({Outcome::PortUnavailable});
-    }
+    if (!started.ok)
+        return endRead(portFailure(Outcome::PortUnavailable, started.message, started.fault));
 
     SequenceResult result{Outcome::NoAnswer};
     for (int attempt = 1; attempt <= Attempts; ++attempt) {
-        m_view.setStatus(attemptText(attempt));
-        m_view.showProgress(attempt, Attempts);
+        tell(SessionEvent::Kind::Attempt, attempt, Attempts);
         if (!m_comm.isOpen()) {
-            if (m_portLost) {
-                m_view.setStatus(portLostText());
-                return endRead({Outcome::PortLost});
-            }
-            // Stopped: the Stop click has set the button; Write Config stays as it is.
-            end();
-            return {Outcome::Stopped};
+            if (m_portLost)
+                return endRead(
+                    portFailure(Outcome::PortLost, m_comm.errorString(), {PortFault::Cause::Lost}));
+            // Stopped: the Stop click has set the button; Write Config stays as it is,
+            // and the status line keeps the attempt it stopped at.
+            m_unstored.reset();
+            return end({Outcome::Stopped});
         }
         if (const auto stalled = sendOrEnd(QByteArrayLiteral("@SETUP")))
             return *stalled;
         if (attempt == Attempts)
-            m_view.setStatus(m_view.status() + LineEnd + QStringLiteral("Connection fails"));
+            tell(SessionEvent::Kind::GaveUp, attempt, Attempts);
         // The answer to this "@SETUP" can only arrive during the wait below, so an
         // answer is noticed one attempt late, after one more "@SETUP" has gone out.
         if (m_receiver.SetupAck) {
-            m_view.setStatus(QStringLiteral("Connection is successful") + LineEnd);
-            m_view.showProgress(Attempts, Attempts);
+            tell(SessionEvent::Kind::Connected, Attempts, Attempts);
             if (const auto stalled = sendOrEnd(QByteArrayLiteral("@DISP")))
                 return *stalled;
             m_receiver.discardLine();
@@ -109,17 +80,14 @@ SequenceResult TrackerSession::readClicked()
             m_receiver.SetupAck = false;
             awaitReply(); // the settings arrive and are decoded meanwhile
             const QList<int> missing = m_receiver.missingReplyLines();
-            m_view.setStatus(m_view.status() + replyVerdict(missing));
             result = missing.isEmpty() ? SequenceResult{Outcome::Done}
                                        : SequenceResult{Outcome::ReplyIncomplete, {}, missing};
             break;
         }
         m_clock.wait(AttemptPauseMs);
     }
-    if (m_portLost) {
-        m_view.setStatus(portLostText());
-        result = {Outcome::PortLost};
-    }
+    if (m_portLost)
+        result = portFailure(Outcome::PortLost, m_comm.errorString(), {PortFault::Cause::Lost});
     return endRead(result);
 }
 
@@ -129,8 +97,8 @@ std::optional<SequenceResult> TrackerSession::sendOrEnd(const QByteArray &comman
 {
     if (m_comm.send(command) || !m_comm.isOpen())
         return std::nullopt;
-    m_view.setStatus(m_comm.errorString());
-    return endRead({Outcome::PortStalled});
+    return endRead(
+        portFailure(Outcome::PortStalled, m_comm.errorString(), {PortFault::Cause::Stalled}));
 }
 
 void TrackerSession::awaitReply()
@@ -156,23 +124,18 @@ void TrackerSession::stopRead()
 
 void TrackerSession::closeForStop()
 {
-    m_view.setReadCaption(ReadCaption);
-    m_comm.close();
+    closePort();
+    tell(SessionEvent::Kind::StopClicked);
     m_view.setReadEnabled(true);
 }
 
 SequenceResult TrackerSession::endRead(SequenceResult result)
 {
-    if (m_comm.isOpen())
-        m_comm.close();
+    closePort();
     m_view.setReadEnabled(true);
     m_view.setWriteEnabled(true);
-    m_view.setReadCaption(ReadCaption);
     m_receiver.discardLine();
-    if (m_choiceNotStored)
-        m_view.setStatus(m_view.status() + LineEnd + unstoredChoiceNote());
-    end();
-    return result;
+    return end(result);
 }
 
 } // namespace rq817

@@ -67,9 +67,13 @@ QList<int> ReceiveHandler::missingReplyLines() const
 
 void ReceiveHandler::endLine()
 {
-    if (const auto n = replyLineNumber(RxBuffer))
-        m_repliesEnded |= 1u << *n;
+    const auto n = replyLineNumber(RxBuffer);
     discardLine();
+    if (!n)
+        return;
+    m_repliesEnded |= 1u << *n;
+    if (onReplyLine)
+        onReplyLine(*n);
 }
 
 void ReceiveHandler::discardLine()

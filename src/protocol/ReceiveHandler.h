@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <functional>
 
 namespace rq817 {
 
@@ -49,6 +50,8 @@ public:
     bool RxBinary = false;
     bool SetupAck = false;
     bool WriteAck = false;
+    // Told the number of each reply line ("00" to "20") that has come in whole.
+    std::function<void(int line)> onReplyLine;
 
 private:
     void receiveByte(char byte);

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "Field.h"
+#include "PortFault.h"
 
 #include <QList>
+#include <QString>
 #include <optional>
 
 namespace rq817 {
 
-// How a read or a write ended, for a front end to act on; the status line says the
-// same in words. No front end reads the status text to find out.
+// How a read or a write ended, for a front end to act on; SessionTexts says the same
+// in words.
 enum class Outcome {
     Done,            // read: every reply line came; write: acknowledged
     Busy,            // refused: the other sequence holds the port
@@ -38,6 +40,11 @@ struct SequenceResult
     // A write that ended early after its first command went out: the tracker may hold
     // a mix of old and new settings until the settings are written again.
     bool partlyWritten = false;
+    // PortUnavailable, PortLost, PortStalled: the cause, for a front end to act on.
+    PortFault fault;
+    // What the layer that found the trouble said of it in plain words: a port that
+    // cannot be used or went, a value refused.
+    QString reason;
 };
 
 } // namespace rq817

@@ -1,27 +1,26 @@
 #pragma once
 
+#include "SessionEvent.h"
+#include "SessionTexts.h"
+
 #include <QPair>
 #include <QString>
 
 namespace rq817 {
 
-// What the read and write sequences need of the window besides the settings: the
-// port box, the status line and the two buttons that start them.
+// What the read and write sequences need of a front end besides the settings: the
+// port box's text, the two buttons that start them and the lock on the settings, and
+// every event of the sequence, for the front end to show in its own words.
 class SequenceView
 {
 public:
     virtual ~SequenceView() = default;
 
     // The port box: an editable list of port names whose text is the port to use.
+    // A PortChosen event gives the name to put there instead.
     virtual QString portText() const = 0;
-    virtual void setPortText(const QString &text) = 0;
 
-    // The status line; two lines are separated by CR LF. Always plain text.
-    virtual QString status() const = 0;
-    virtual void setStatus(const QString &text) = 0;
-
-    // "Read Config" (which reads "Stop" while a read runs) and "Write Config".
-    virtual void setReadCaption(const QString &caption) = 0;
+    // "Read Config" (whose caption the events tell) and "Write Config".
     virtual void setReadEnabled(bool enabled) = 0;
     virtual void setWriteEnabled(bool enabled) = 0;
 
@@ -30,25 +29,33 @@ public:
     // edits. Unlocking gives every control back the enabled state it has of its own.
     virtual void setSettingsLocked(bool locked) = 0;
 
-    // `done` of `total` steps of the running sequence (attempts of a read, commands
-    // of a write); a total of 0 means no sequence is running.
-    virtual void showProgress(int done, int total) = 0;
+    // What happens in the sequence, in order, as it happens.
+    virtual void sessionEvent(const SessionEvent &event) = 0;
 };
 
-// Keeps what the sequences show, for the command-line front end and for tests.
+// Keeps what the sequences show now, in the window's words: for the command-line
+// front end and for tests.
 class RecordedSequenceView : public SequenceView
 {
 public:
     QString portText() const override { return m_port; }
-    void setPortText(const QString &text) override { m_port = text; }
-    QString status() const override { return m_status; }
-    void setStatus(const QString &text) override { m_status = text; }
-    void setReadCaption(const QString &caption) override { m_readCaption = caption; }
+    void setPortText(const QString &text) { m_port = text; }
     void setReadEnabled(bool enabled) override { m_readEnabled = enabled; }
     void setWriteEnabled(bool enabled) override { m_writeEnabled = enabled; }
     void setSettingsLocked(bool locked) override { m_locked = locked; }
-    void showProgress(int done, int total) override { m_progress = {done, total}; }
+    void sessionEvent(const SessionEvent &event) override
+    {
+        if (event.kind == SessionEvent::Kind::PortChosen)
+            m_port = event.port;
+        if (const auto change = sessionTexts::statusChange(event))
+            m_status = change->applied(m_status);
+        if (const auto caption = sessionTexts::readCaption(event))
+            m_readCaption = *caption;
+        if (const auto steps = sessionTexts::progress(event))
+            m_progress = *steps;
+    }
 
+    QString status() const { return m_status; }
     QString readCaption() const { return m_readCaption; }
     bool readEnabled() const { return m_readEnabled; }
     bool writeEnabled() const { return m_writeEnabled; }

@@ -19,81 +19,126 @@ TrackerSession::TrackerSession(SerialComm &comm, ReceiveHandler &receiver,
     , m_clock(clock)
 {
     m_lostConnection = QObject::connect(&m_comm, &SerialComm::commEvent, [this](int code) {
-        if (code == SerialComm::PortLost)
-            m_portLost = true;
+        if (code != SerialComm::PortLost)
+            return;
+        m_portLost = true;
+        if (m_task != Task::None)
+            tellPort(SessionEvent::PortState::Lost, portLabel());
     });
+    m_receiver.onReplyLine = [this](int line) {
+        if (m_task == Task::Read) {
+            SessionEvent event{SessionEvent::Kind::ReplyLine, m_task};
+            event.line = line;
+            m_view.sessionEvent(event);
+        }
+    };
 }
 
 TrackerSession::~TrackerSession()
 {
+    m_receiver.onReplyLine = nullptr;
     QObject::disconnect(m_lostConnection);
 }
 
 StartHooks TrackerSession::startHooks()
 {
     return {[this] { m_receiver.discardLine(); },
-            [this](const QString &text) {
-                m_view.setStatus(text);
+            [this](const QString &port) {
+                tellPort(SessionEvent::PortState::Open, port);
             }};
+}
+
+void TrackerSession::tell(SessionEvent::Kind kind, int step, int total)
+{
+    SessionEvent event{kind, m_task};
+    event.step = step;
+    event.total = total;
+    m_view.sessionEvent(event);
+}
+
+void TrackerSession::tellPort(SessionEvent::PortState state, const QString &port)
+{
+    SessionEvent event{SessionEvent::Kind::Port, m_task};
+    event.port = port;
+    event.portState = state;
+    m_view.sessionEvent(event);
+}
+
+void TrackerSession::closePort()
+{
+    if (!m_comm.isOpen())
+        return;
+    m_comm.close();
+    tellPort(SessionEvent::PortState::Closed, portLabel());
 }
 
 std::optional<SequenceResult> TrackerSession::refuseWhileBusy()
 {
     if (m_task == Task::None)
         return std::nullopt;
-    m_view.setStatus(m_task == Task::Write
-                         ? QStringLiteral("Write Config is still running; wait for it to end.")
-                         : QStringLiteral("Read Config is still running; click Stop first."));
-    return SequenceResult{Outcome::Busy};
+    SessionEvent refused{SessionEvent::Kind::Ended,
+                         m_task == Task::Write ? Task::Read : Task::Write};
+    refused.result = {Outcome::Busy};
+    m_view.sessionEvent(refused);
+    return refused.result;
 }
 
 // The port box's choice, stored in the settings file, and the port settings that go
-// with it; nullopt, with the reason in the status line, when there is none.
-std::optional<CommSettings> TrackerSession::takePortChoice()
+// with it; nullopt, with the reason in the result, when there is none.
+std::optional<CommSettings> TrackerSession::takePortChoice(SequenceResult *refused)
 {
     const PortChoice choice = choosePort(m_view.portText(), m_settingsFile);
     if (choice.port.isEmpty()) {
-        m_view.setStatus(choice.problem);
+        *refused = {Outcome::PortUnavailable};
+        refused->reason = choice.problem;
+        refused->fault = {choice.cause};
         return std::nullopt;
     }
-    if (choice.port != m_view.portText())
-        m_view.setPortText(choice.port);
+    if (choice.port != m_view.portText()) {
+        SessionEvent chosen{SessionEvent::Kind::PortChosen, m_task};
+        chosen.port = choice.port;
+        m_view.sessionEvent(chosen);
+    }
     // START reads the choice back from the settings file. A file that cannot be
     // written would give it an older choice, or none: this run then uses the choice
     // as it stands.
-    m_choiceNotStored = !storePortChoice(m_settingsFile, choice.port, &m_whyNotStored);
-    m_portUsed =
-        m_choiceNotStored ? commSettingsFor(choice.port) : readCommSettings(m_settingsFile);
+    QString whyNot;
+    if (!storePortChoice(m_settingsFile, choice.port, &whyNot))
+        m_unstored = UnstoredChoice{choice.port, m_settingsFile, whyNot};
+    m_portUsed = m_unstored ? commSettingsFor(choice.port) : readCommSettings(m_settingsFile);
     return m_portUsed;
-}
-
-// Said after the sequence's own words when the port box's choice could not be stored.
-QString TrackerSession::unstoredChoiceNote() const
-{
-    return QStringLiteral("(%1 could not be stored in %2: %3.)")
-        .arg(m_view.portText(), m_settingsFile, m_whyNotStored);
 }
 
 void TrackerSession::begin(Task task)
 {
     m_task = task;
     m_portLost = false;
-    m_choiceNotStored = false;
+    m_unstored.reset();
     m_view.setSettingsLocked(true);
+    tell(SessionEvent::Kind::Began);
 }
 
-void TrackerSession::end()
+SequenceResult TrackerSession::end(SequenceResult result)
 {
+    SessionEvent ended{SessionEvent::Kind::Ended, m_task};
+    ended.port = portLabel();
+    ended.result = result;
+    ended.unstored = m_unstored;
     m_task = Task::None;
-    m_view.showProgress(0, 0);
     m_view.setSettingsLocked(false);
+    m_view.sessionEvent(ended);
+    return result;
 }
 
-// The serial component says which port went and how.
-QString TrackerSession::portLostText() const
+// A port that cannot be used, lost or stalled, with the words and the cause the
+// serial component gave.
+SequenceResult TrackerSession::portFailure(Outcome outcome, const QString &reason,
+                                           const PortFault &fault)
 {
-    const QString reason = m_comm.errorString();
-    return reason.isEmpty() ? QStringLiteral("%1 was lost.").arg(portLabel()) : reason;
+    SequenceResult result{outcome};
+    result.reason = reason;
+    result.fault = fault;
+    return result;
 }
 
 QString TrackerSession::portLabel() const

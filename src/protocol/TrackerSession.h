@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SequenceResult.h"
+#include "SessionEvent.h"
 #include "SettingsControls.h"
 #include "Start.h"
 
@@ -18,15 +19,15 @@ class SerialComm;
 // The conversations with the tracker over the one port: the read sequence behind
 // "Read Config" and the write sequence behind "Write Config". Each runs inside its
 // click from start to end and pauses in its clock's waits, which dispatch events, so the
-// receive handler and other clicks (Stop, Load Default) run during its pauses.
+// receive handler and other clicks (Stop, Load Default) run during its pauses. What
+// happens is told to the view as events, which the front end words.
 //
 // Only one runs at a time: a click that would start one while the other holds the
-// port is refused with a status text. A second click on "Read Config" during a
-// read is its Stop.
+// port is refused (Busy). A second click on "Read Config" during a read is its Stop.
 class TrackerSession
 {
 public:
-    enum class Task { None, Read, Write };
+    using Task = SessionTask;
 
     TrackerSession(SerialComm &comm, ReceiveHandler &receiver, SettingsControls &settings,
                    SequenceView &view, QString settingsFile, Clock &clock);
@@ -51,29 +52,26 @@ public:
     // nullopt before the first.
     const std::optional<CommSettings> &portUsed() const { return m_portUsed; }
 
-    // START with this session's receive state and status line.
+    // START with this session's receive state; the port's opening is told as an event.
     StartHooks startHooks();
-
-    static QString attemptText(int attempt);
-    // Said of a write that ended after its first command went out.
-    static inline const QString PartlyWrittenText =
-        QStringLiteral("The tracker may hold a mix of old and new settings; writing again "
-                       "mends it.");
 
 private:
     std::optional<SequenceResult> refuseWhileBusy();
-    std::optional<CommSettings> takePortChoice();
+    std::optional<CommSettings> takePortChoice(SequenceResult *refused);
     void begin(Task task);
-    void end();
+    SequenceResult end(SequenceResult result);
+    void tell(SessionEvent::Kind kind, int step = 0, int total = 0);
+    void tellPort(SessionEvent::PortState state, const QString &port);
+    void closePort();
     std::optional<SequenceResult> sendOrEnd(const QByteArray &command);
     void awaitReply();
     void closeForStop();
     SequenceResult endRead(SequenceResult result);
-    SequenceResult endWrite(const QString &status, SequenceResult result, bool finished = false);
-    SequenceResult endWriteEarly(const QString &cause, Outcome outcome, bool partly);
-    QString unstoredChoiceNote() const;
+    SequenceResult endWrite(SequenceResult result, bool finished = false);
+    SequenceResult endWriteEarly(Outcome outcome, bool partly);
+    static SequenceResult portFailure(Outcome outcome, const QString &reason,
+                                      const PortFault &fault);
     QString portLabel() const;
-    QString portLostText() const;
 
     SerialComm &m_comm;
     ReceiveHandler &m_receiver;
@@ -86,9 +84,8 @@ private:
     int m_readClicksPausing = 0;
     bool m_stopPausingClicks = false;
     bool m_portLost = false;
-    // The running sequence's port choice is not in the settings file.
-    bool m_choiceNotStored = false;
-    QString m_whyNotStored;
+    // The running sequence's port choice, when the settings file did not take it.
+    std::optional<UnstoredChoice> m_unstored;
     std::optional<CommSettings> m_portUsed;
     QMetaObject::Connection m_lostConnection;
 };

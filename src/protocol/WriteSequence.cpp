@@ -40,28 +40,34 @@ SequenceResult TrackerSession::writeClicked()
 
     // Checked before the port is chosen or opened: a refused write neither touches
     // the tracker nor raises the port's control lines, and stores no choice.
-    if (const auto failed = checkForWrite(m_settings))
-        return endWrite(failed->message, {Outcome::CheckFailed, failed->field});
+    if (const auto failed = checkForWrite(m_settings)) {
+        SequenceResult result{Outcome::CheckFailed, failed->field};
+        result.reason = failed->message;
+        return endWrite(result);
+    }
     // The port the box shows, as a read takes it; the write itself sends no
     // handshake, so the port is only configured and opened.
-    const auto portSettings = takePortChoice();
+    SequenceResult refused;
+    const auto portSettings = takePortChoice(&refused);
     if (!portSettings)
-        return endWrite(m_view.status(), {Outcome::PortUnavailable});
+        return endWrite(refused);
+    tellPort(SessionEvent::PortState::Opening, portSettings->port);
     const StartResult configured = configurePort(m_comm, *portSettings, startHooks());
     if (!configured.ok)
-        return endWrite(configured.message, {Outcome::PortUnavailable});
-    const QVector<PlannedCommand> plan = planWrite(m_settings);
-    if (!m_comm.open())
         return endWrite(
-            QStringLiteral("%1 cannot be opened: %2").arg(portLabel(), m_comm.errorString()),
-            {Outcome::PortUnavailable});
-    m_view.setStatus(QStringLiteral("Writing ...... "));
+            portFailure(Outcome::PortUnavailable, configured.message, configured.fault));
+    const QVector<PlannedCommand> plan = planWrite(m_settings);
+    const StartResult opened = openConfiguredPort(m_comm);
+    if (!opened.ok)
+        return endWrite(portFailure(Outcome::PortUnavailable, opened.message, opened.fault));
+    tellPort(SessionEvent::PortState::Open, portLabel());
     // Only an acknowledgement of this write counts, not an "OK" left from an earlier
     // one or a stray line during a read.
     m_receiver.WriteAck = false;
 
-    for (int i = 0; i < plan.size(); ++i) {
-        m_view.showProgress(i, plan.size());
+    const int total = int(plan.size());
+    for (int i = 0; i < total; ++i) {
+        tell(SessionEvent::Kind::Command, i, total);
         bool sent = true;
         for (const QByteArray &output : plan[i].outputs)
             sent = sent && m_comm.send(output);
@@ -71,50 +77,36 @@ SequenceResult TrackerSession::writeClicked()
             m_clock.wait(0); // a device lost during the send tells so in an event still to come
         // A whole command has reached the tracker once the first one went out.
         const bool partly = i > 0 || sent;
-        if (!m_comm.isOpen()) {
-            if (m_portLost)
-                return endWriteEarly(
-                    QStringLiteral("Write cut short: %1 was lost.").arg(portLabel()),
-                    Outcome::PortLost, partly);
-            return endWriteEarly(QStringLiteral("Write stopped: the port was closed."),
-                                 Outcome::Stopped, partly);
-        }
+        if (!m_comm.isOpen())
+            return endWriteEarly(m_portLost ? Outcome::PortLost : Outcome::Stopped, partly);
         if (!sent)
-            return endWriteEarly(
-                QStringLiteral("Write cut short: %1 stopped taking bytes.").arg(portLabel()),
-                Outcome::PortStalled, partly);
+            return endWriteEarly(Outcome::PortStalled, partly);
     }
-    m_view.showProgress(plan.size(), plan.size());
+    tell(SessionEvent::Kind::Command, total, total);
 
-    if (m_receiver.WriteAck)
-        return endWrite(QStringLiteral("Write successful !"), {Outcome::Done}, true);
-    return endWrite(QStringLiteral("Write failure , Please try again !"),
-                    {Outcome::NotAcknowledged}, true);
+    return endWrite({m_receiver.WriteAck ? Outcome::Done : Outcome::NotAcknowledged}, true);
 }
 
-// A write that ended early: the cause, and, once a command went out, what the
-// tracker may now hold.
-SequenceResult TrackerSession::endWriteEarly(const QString &cause, Outcome outcome, bool partly)
+SequenceResult TrackerSession::endWriteEarly(Outcome outcome, bool partly)
 {
-    SequenceResult result{outcome};
+    const PortFault::Cause cause = outcome == Outcome::PortLost      ? PortFault::Cause::Lost
+                                   : outcome == Outcome::PortStalled ? PortFault::Cause::Stalled
+                                                                     : PortFault::Cause::Other;
+    SequenceResult result = portFailure(outcome, {}, {cause});
     result.partlyWritten = partly;
-    return endWrite(partly ? cause + QStringLiteral("\r\n") + PartlyWrittenText : cause, result);
+    return endWrite(result);
 }
 
 // `finished`: the sequence ran to its end, which also empties the line buffer; a
 // write that stopped early leaves the receive state as it is.
-SequenceResult TrackerSession::endWrite(const QString &status, SequenceResult result, bool finished)
+SequenceResult TrackerSession::endWrite(SequenceResult result, bool finished)
 {
-    m_view.setStatus(m_choiceNotStored ? status + QStringLiteral("\r\n") + unstoredChoiceNote()
-                                       : status);
     m_view.setReadEnabled(true);
     m_view.setWriteEnabled(true);
-    if (m_comm.isOpen())
-        m_comm.close();
+    closePort();
     if (finished)
         m_receiver.discardLine();
-    end();
-    return result;
+    return end(result);
 }
 
 } // namespace rq817

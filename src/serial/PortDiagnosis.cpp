@@ -45,6 +45,23 @@ QString describeOpenFailure(const QString &portName, const QString &devicePath,
     return QStringLiteral("%1 could not be opened (%2).").arg(devicePath, reason);
 }
 
+PortFault portFaultOf(const OpenFailure &failure)
+{
+    switch (failure.cause) {
+    case OpenFailure::Cause::Absent:
+    case OpenFailure::Cause::NotADevice:
+        return {PortFault::Cause::Absent};
+    case OpenFailure::Cause::Permissions:
+        return {PortFault::Cause::Permission};
+    case OpenFailure::Cause::Held:
+        return {PortFault::Cause::Held, failure.holderName, failure.holderPid};
+    case OpenFailure::Cause::NoLockFolder:
+    case OpenFailure::Cause::Other:
+        break;
+    }
+    return {PortFault::Cause::Other, {}, 0, failure.systemMessage};
+}
+
 QString briefOpenFailure(const OpenFailure &failure)
 {
     switch (failure.cause) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PortAccess.h"
+#include "PortFault.h"
 
 #include <QList>
 #include <QString>
@@ -14,6 +15,10 @@ namespace rq817 {
 // after "COM3 cannot be opened: ".
 QString describeOpenFailure(const QString &portName, const QString &devicePath,
                             const OpenFailure &failure);
+
+// The failure as a front end acts on it: a path that reaches no serial line counts
+// as absent, a missing lock folder as other.
+PortFault portFaultOf(const OpenFailure &failure);
 
 // The failure in a few words for beside the device's path: "in use by minicom".
 QString briefOpenFailure(const OpenFailure &failure);

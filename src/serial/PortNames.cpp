@@ -231,7 +231,11 @@ PortChoice choosePort(const QString &portBoxText, const QString &settingsFile)
         QString whyNot;
         if (const auto number = portNumberForDevice(portBoxText, settingsFile, &whyNot))
             return {portName(*number), {}};
-        return {{}, whyNot};
+        // Looked at again only when refused, to tell a missing device from a full list.
+        const auto obstacle =
+            obstacleOf(checkDevicePath(QFileInfo(portBoxText).absoluteFilePath()));
+        const bool absent = obstacle && portFaultOf(*obstacle).cause == PortFault::Cause::Absent;
+        return {{}, whyNot, absent ? PortFault::Cause::Absent : PortFault::Cause::Other};
     }
     if (portBoxText.startsWith(QLatin1String("COM")))
         return {portBoxText, {}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PortFault.h"
 #include "SerialDevices.h"
 
 #include <QString>
@@ -48,11 +49,13 @@ std::optional<int> portNumberForDevice(const QString &devicePath, const QString 
 // The port a task uses for the port box's text. A device path ("/dev/ttyUSB0") is
 // that device under its COMn name, given one as portNumberForDevice() does; a text
 // that begins with "COM" (case-sensitive) is used as it stands; anything else is
-// COM1. For a device path that cannot be used, `port` is empty and `problem` says why.
+// COM1. For a device path that cannot be used, `port` is empty and `problem` says why;
+// `cause` is Absent when the path reaches no serial line.
 struct PortChoice
 {
     QString port;
     QString problem;
+    PortFault::Cause cause = PortFault::Cause::Other;
 };
 PortChoice choosePort(const QString &portBoxText, const QString &settingsFile);
 

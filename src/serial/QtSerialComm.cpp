@@ -208,7 +208,8 @@ bool QtSerialComm::open()
         m_devicePath.clear();
         return refuse(QStringLiteral("No device is entered for %1 in the [Ports] section of the "
                                      "settings file: add a line such as %1=/dev/ttyUSB0.")
-                          .arg(portLabel()));
+                          .arg(portLabel()),
+                      {PortFault::Cause::Absent});
     }
 
     // Through a by-id link or directly, the same device gets the same lock file.
@@ -220,7 +221,7 @@ bool QtSerialComm::open()
     if (canonical.isEmpty()) {
         OpenFailure absent;
         absent.cause = OpenFailure::Cause::Absent;
-        return refuse(describeOpenFailure(portLabel(), shown, absent));
+        return refuse(describeOpenFailure(portLabel(), shown, absent), portFaultOf(absent));
     }
 
     m_port.setPortName(m_devicePath);
@@ -228,9 +229,10 @@ bool QtSerialComm::open()
     if (!m_port.open(QIODevice::ReadWrite)) {
         const OpenFailure failure =
             examineOpenFailure(m_devicePath, m_port.error(), m_port.errorString());
-        return refuse(describeOpenFailure(portLabel(), shown, failure));
+        return refuse(describeOpenFailure(portLabel(), shown, failure), portFaultOf(failure));
     }
     m_error.clear();
+    m_fault = {};
     return true;
 }
 
@@ -311,9 +313,11 @@ bool QtSerialComm::send(const QByteArray &bytes)
                                "nothing for %2 seconds. Is the cable or the adapter "
                                "stalled?")
                     .arg(portLabel())
-                    .arg(std::chrono::duration_cast<std::chrono::seconds>(StallLimit).count()));
+                    .arg(std::chrono::duration_cast<std::chrono::seconds>(StallLimit).count()),
+                {PortFault::Cause::Stalled});
         return refuse(QStringLiteral("%1 did not take the bytes to send (%2).")
-                          .arg(portLabel(), m_port.errorString()));
+                          .arg(portLabel(), m_port.errorString()),
+                      {PortFault::Cause::Stalled});
     }
     return true;
 }
@@ -376,6 +380,7 @@ void QtSerialComm::loseDevice()
     }
     m_error =
         QStringLiteral("%1 (%2) was lost: the device went away.").arg(portLabel(), m_devicePath);
+    m_fault = {PortFault::Cause::Lost};
     raise(PortLost);
 }
 
@@ -408,9 +413,10 @@ void QtSerialComm::raisePendingEvents()
         Qt::QueuedConnection);
 }
 
-bool QtSerialComm::refuse(const QString &reason)
+bool QtSerialComm::refuse(const QString &reason, const PortFault &fault)
 {
     m_error = reason;
+    m_fault = fault;
     return false;
 }
 

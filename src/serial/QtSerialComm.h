@@ -37,6 +37,7 @@ public:
     void close() override;
     bool isOpen() const override;
     QString errorString() const override;
+    PortFault fault() const override { return m_fault; }
 
     void discardInput() override;
     bool send(const QByteArray &bytes) override;
@@ -52,7 +53,8 @@ private:
     void loseDevice();
     void raise(int code);
     void raisePendingEvents();
-    bool refuse(const QString &reason);
+    // Says why, as an error of no particular cause unless given one.
+    bool refuse(const QString &reason, const PortFault &fault = {});
     QString portLabel() const;
 
     static constexpr int ReadRestartMs = 20;
@@ -65,6 +67,7 @@ private:
     int m_inBufferSize = 1024;
     QString m_devicePath;
     QString m_error;
+    PortFault m_fault;
     bool m_closing = false;
     bool m_inSend = false; // events that arise now wait for the event loop
     QList<int> m_deferredEvents;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PortFault.h"
 #include "TrafficLog.h"
 
 #include <QByteArray>
@@ -40,6 +41,9 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual QString errorString() const = 0;
+    // Why the last open(), send() or the port itself failed, as errorString() says it
+    // in words; Other where nothing more is known.
+    virtual PortFault fault() const { return {}; }
 
     // Drops every byte that is waiting to be taken.
     virtual void discardInput() = 0;

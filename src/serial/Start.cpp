@@ -30,10 +30,11 @@ StartResult START(SerialComm &comm, const QString &settingsFile, const StartHook
 
 namespace {
 
-StartResult failure(const QString &port, int step, const QString &reason)
+StartResult failure(const QString &port, int step, const QString &reason,
+                    const PortFault &fault = {})
 {
     const QString portLabel = port.isEmpty() ? QStringLiteral("The port") : port;
-    return {false, step, QStringLiteral("%1 cannot be opened: %2").arg(portLabel, reason)};
+    return {false, step, QStringLiteral("%1 cannot be opened: %2").arg(portLabel, reason), fault};
 }
 
 } // namespace
@@ -84,7 +85,14 @@ StartResult configurePort(SerialComm &comm, const CommSettings &stored, const St
     const auto outBuff = integer(stored.outBuff);
     if (!outBuff || !comm.setOutBufferSize(*outBuff))
         return fail(8, QStringLiteral("the stored transmit buffer size is not a usable number."));
-    return {true, 0, {}};
+    return {true, 0, {}, {}};
+}
+
+StartResult openConfiguredPort(SerialComm &comm)
+{
+    if (!comm.open())
+        return failure(portName(comm.portNumber()), 9, comm.errorString(), comm.fault());
+    return {true, 0, {}, {}};
 }
 
 StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks,
@@ -95,18 +103,16 @@ StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks
         return configured;
     const QString &port = stored.port;
     if (!comm.open())
-        return failure(port, 9, comm.errorString());
+        return failure(port, 9, comm.errorString(), comm.fault());
 
-    if (hooks.showStatus) {
-        hooks.showStatus(QStringLiteral("ComPort") + port +
-                         QStringLiteral(" is Open , Connecting....."));
-    }
+    if (hooks.portOpened)
+        hooks.portOpened(port);
     // Bytes arriving now are handled by the receive events this wait dispatches;
     // only what is still waiting afterwards is dropped.
     clock.wait(SettleMs);
     if (comm.isOpen())
         comm.discardInput();
-    return {true, 0, {}};
+    return {true, 0, {}, {}};
 }
 
 } // namespace rq817

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PortFault.h"
 #include "SettingsFile.h"
 
 #include <QString>
@@ -15,17 +16,18 @@ struct StartResult
     bool ok = false;
     int failedStep = 0; // the step that failed, 3 to 9; 0 on success
     QString message;    // plain words naming the port and the reason
+    PortFault fault;    // the reason as a cause: Other for a step before the open
 };
 
 struct StartHooks
 {
-    std::function<void()> resetReceiveMode;          // back to text lines
-    std::function<void(const QString &)> showStatus; // the status line
+    std::function<void()> resetReceiveMode;              // back to text lines
+    std::function<void(const QString &port)> portOpened; // the port (COMn) is open
 };
 
 // Configures the port from the settings file and opens it: line settings,
 // handshaking (par0), port number (par5 from its 4th character), receive threshold,
-// binary input, buffer sizes (InBuff, OutBuff), open, the connection text, 200 ms
+// binary input, buffer sizes (InBuff, OutBuff), open, the portOpened hook, 200 ms
 // during which received bytes are handled (on `clock`), then whatever still waits is
 // dropped. Stops at the first step that fails; what was done before it stays done.
 StartResult START(SerialComm &comm, const QString &settingsFile, const StartHooks &hooks,
@@ -38,5 +40,8 @@ StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks
 // START's steps up to the open: the port is configured and left closed, for the
 // write, which opens it itself and sends no handshake.
 StartResult configurePort(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks);
+
+// START's open alone, on a port configurePort() has set up: the write's.
+StartResult openConfiguredPort(SerialComm &comm);
 
 } // namespace rq817

@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "QtPrinters.h"
 #include "ReceiveHandler.h"
+#include "SessionTexts.h"
 #include "TrackerEmulator.h"
 #include "TrackerSession.h"
 #include "WindowFixture.h"
@@ -118,7 +119,7 @@ TEST_F(Faults, TheDeviceVanishingDuringAWriteAndComingBack)
     QTimer::singleShot(1000, [this] { tracker->port().unplug(); });
     EXPECT_TRUE(respondsDuring("Command2"));
     EXPECT_EQ(w->status(), QStringLiteral("Write cut short: COM2 was lost.\r\n") +
-                               TrackerSession::PartlyWrittenText);
+                               sessionTexts::PartlyWrittenText);
     auto *statusLine = find<QLabel>("Label19");
     const QRect room = statusLine->contentsRect();
     EXPECT_LE(

@@ -11,6 +11,7 @@
 #include "PortDiagnosis.h"
 #include "QtPrinters.h"
 #include "RegularFiles.h"
+#include "SessionTexts.h"
 #include "SettingsFile.h"
 #include "SettingsTable.h"
 #include "TempSettings.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -167,26 +169,26 @@ TEST_F(Ctl, WhatCannotBeUsedEndsWithItsOwnStatus)
     } cases[] = {
         // First, before any port is stored as the one used last.
         {"no port given, none used before", {"read"}, ExitStatus::Usage, "--port"},
-        {"a COMn with no device", {"read", "--port", "COM9"}, ExitStatus::PortFault, "COM9"},
+        {"a COMn with no device", {"read", "--port", "COM9"}, ExitStatus::NoSuchPort, "COM9"},
         {"a write to a COMn with no device",
          {"write", defaults, "--port", "COM9"},
-         ExitStatus::PortFault,
+         ExitStatus::NoSuchPort,
          "COM9 cannot be opened"},
         {"a file as the port",
          {"read", "--port", plainFile},
-         ExitStatus::PortFault,
+         ExitStatus::NoSuchPort,
          "is not a serial device"},
         {"a device with no line settings",
          {"read", "--port", nullDevice},
-         ExitStatus::PortFault,
+         ExitStatus::NoSuchPort,
          nullDevice + " is not a serial device."},
         {"a FIFO",
          {"write", defaults, "--port", fifo},
-         ExitStatus::PortFault,
+         ExitStatus::NoSuchPort,
          fifo + " is not a serial device."},
         {"a device that does not exist",
          {"write", defaults, "--port", "/dev/rq817-none"},
-         ExitStatus::PortFault,
+         ExitStatus::NoSuchPort,
          "/dev/rq817-none does not exist"},
         {"a file that does not parse",
          {"write", path("malformed.json"), "--port", "COM1"},
@@ -217,7 +219,7 @@ TEST_F(Ctl, WhatCannotBeUsedEndsWithItsOwnStatus)
         const Ended run = ctl(c.arguments);
         EXPECT_EQ(run.status, code(c.status));
         EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
-        EXPECT_FALSE(run.err.contains(TrackerSession::PartlyWrittenText)) << "nothing was sent";
+        EXPECT_FALSE(run.err.contains(sessionTexts::PartlyWrittenText)) << "nothing was sent";
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_TRUE(tracker.port().received().isEmpty());
@@ -225,6 +227,47 @@ TEST_F(Ctl, WhatCannotBeUsedEndsWithItsOwnStatus)
         SCOPED_TRACE(entry.key.toStdString());
         EXPECT_FALSE(QStringList({nullDevice, fifo, plainFile}).contains(entry.value));
     }
+}
+
+// A port another program has open ends a read and a write with the status of its
+// own, before anything is sent.
+TEST_F(Ctl, APortInUseByAnotherProgramEndsWithItsOwnStatus)
+{
+    tracker.port().nameAs(1, environment.file());
+    const QString defaults = settingsFile(QStringLiteral("defaults.json"));
+    QSerialPort holder(tracker.devicePath());
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+    for (const QStringList &arguments : {QStringList{"read", "--port", "COM1"},
+                                         QStringList{"write", defaults, "--port", "COM1"}}) {
+        SCOPED_TRACE(arguments.first().toStdString());
+        const Ended run = ctl(arguments);
+        EXPECT_EQ(run.status, code(ExitStatus::PortHeld));
+        EXPECT_TRUE(run.err.contains("COM1 cannot be opened: ")) << run.err.toStdString();
+    }
+    EXPECT_TRUE(tracker.port().received().isEmpty());
+}
+
+// Each cause of a port that cannot be used has its status; root, which runs the
+// tests, is never denied a device, so permission is shown on the cause alone.
+TEST(CtlExitStatus, FollowsThePortFaultsCause)
+{
+    const struct
+    {
+        PortFault::Cause cause;
+        ExitStatus status;
+    } cases[] = {
+        {PortFault::Cause::Absent, ExitStatus::NoSuchPort},
+        {PortFault::Cause::Permission, ExitStatus::PortDenied},
+        {PortFault::Cause::Held, ExitStatus::PortHeld},
+        {PortFault::Cause::Lost, ExitStatus::PortFault},
+        {PortFault::Cause::Stalled, ExitStatus::PortFault},
+        {PortFault::Cause::Other, ExitStatus::PortFault},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(exitStatusFor(c.cause), c.status) << int(c.cause);
+    EXPECT_EQ(code(ExitStatus::PortDenied), 8);
+    EXPECT_EQ(code(ExitStatus::PortHeld), 9);
+    EXPECT_EQ(code(ExitStatus::NoSuchPort), 10);
 }
 
 // A file name whose bytes are no UTF-8 is said to be so, not to be missing: the file
@@ -561,7 +604,7 @@ TEST_F(CtlTracker, ASignalStopsAReadOrAWriteAndClosesThePort)
     const QString readStopped = QStringLiteral("Interrupted: the read was stopped and the port "
                                                "closed.\n");
     const QString writeStopped = "Interrupted: the write was stopped and the port closed. " +
-                                 TrackerSession::PartlyWrittenText + '\n';
+                                 sessionTexts::PartlyWrittenText + '\n';
     const QStringList write = {"write", settingsFile(QStringLiteral("d.json")), "--port", "COM1"};
     const struct
     {
@@ -591,7 +634,7 @@ TEST_F(CtlTracker, ASignalStopsAReadOrAWriteAndClosesThePort)
         const Ended run = finish(process, seconds(5));
         EXPECT_EQ(run.status, code(c.status));
         EXPECT_TRUE(run.err.endsWith(c.says)) << run.err.toStdString();
-        EXPECT_LE(run.err.count(TrackerSession::PartlyWrittenText), 1);
+        EXPECT_LE(run.err.count(sessionTexts::PartlyWrittenText), 1);
         EXPECT_FALSE(QFile::exists(lockFile));
         EXPECT_LT(tracker.commands().size(), 19);
     }

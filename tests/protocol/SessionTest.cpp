@@ -10,15 +10,18 @@
 #include "ReceiveHandler.h"
 #include "ReplyDecoder.h"
 #include "SequenceView.h"
+#include "SessionTexts.h"
 #include "SettingsFile.h"
 #include "StampedComm.h"
 #include "TempSettings.h"
 #include "TrackerCore.h"
 #include "TrackerEmulator.h"
 #include "TrackerSettings.h"
+#include "WriteCommands.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <condition_variable>
@@ -43,10 +46,11 @@ public:
     QVector<QPair<int, int>> progressLog;
     QVector<bool> lockLog;
 
-    void showProgress(int done, int total) override
+    void sessionEvent(const SessionEvent &event) override
     {
-        RecordedSequenceView::showProgress(done, total);
-        progressLog << qMakePair(done, total);
+        RecordedSequenceView::sessionEvent(event);
+        if (const auto steps = sessionTexts::progress(event))
+            progressLog << *steps;
     }
     void setSettingsLocked(bool locked) override
     {
@@ -418,7 +422,7 @@ TEST_F(Session, ASendThatStallsEndsTheSequenceSayingSo)
     comm.stallAfter(3);
     EXPECT_EQ(session->writeClicked().outcome, Outcome::PortStalled);
     EXPECT_EQ(view.status(), QStringLiteral("Write cut short: COM2 stopped taking bytes.\r\n") +
-                                 TrackerSession::PartlyWrittenText);
+                                 sessionTexts::PartlyWrittenText);
     EXPECT_EQ(comm.commands.size(), 3);
     EXPECT_FALSE(comm.isOpen());
     EXPECT_TRUE(view.writeEnabled());
@@ -446,7 +450,7 @@ TEST_F(Session, APortThatCannotBeUsedIsReportedAsSuch)
         const SequenceResult write = session->writeClicked();
         EXPECT_EQ(write.outcome, Outcome::PortUnavailable);
         EXPECT_FALSE(write.partlyWritten);
-        EXPECT_FALSE(view.status().contains(TrackerSession::PartlyWrittenText));
+        EXPECT_FALSE(view.status().contains(sessionTexts::PartlyWrittenText));
         EXPECT_TRUE(view.writeEnabled());
     }
     EXPECT_EQ(view.status(), QStringLiteral("/dev/rq817-none does not exist."));
@@ -525,7 +529,7 @@ TEST_F(Session, AWriteCutShortSaysWhatTheTrackerMayHold)
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_TRUE(result.partlyWritten);
         EXPECT_EQ(view.status(),
-                  c.cause + QStringLiteral("\r\n") + TrackerSession::PartlyWrittenText);
+                  c.cause + QStringLiteral("\r\n") + sessionTexts::PartlyWrittenText);
         EXPECT_FALSE(comm.isOpen());
         EXPECT_TRUE(view.writeEnabled());
     }
@@ -541,7 +545,41 @@ TEST_F(Session, AWriteCutShortSaysWhatTheTrackerMayHold)
 
 namespace {
 
-// Everything a sequence shows and sends, in one list in the order it happened.
+const char *const Tasks[] = {"none", "read", "write"};
+const char *const PortStates[] = {"opening", "open", "closed", "lost"};
+
+// An event in a few words: its kind and the fields it sets.
+QString described(const SessionEvent &e)
+{
+    using Kind = SessionEvent::Kind;
+    const QString task = QLatin1String(Tasks[int(e.task)]);
+    switch (e.kind) {
+    case Kind::Began:
+        return QStringLiteral("began ") + task;
+    case Kind::PortChosen:
+        return QStringLiteral("chosen ") + e.port;
+    case Kind::Port:
+        return QStringLiteral("port %1 %2").arg(e.port, PortStates[int(e.portState)]);
+    case Kind::StopClicked:
+        return QStringLiteral("stop clicked");
+    case Kind::Attempt:
+        return QStringLiteral("attempt %1/%2").arg(e.step).arg(e.total);
+    case Kind::GaveUp:
+        return QStringLiteral("gave up");
+    case Kind::Connected:
+        return QStringLiteral("connected");
+    case Kind::ReplyLine:
+        return QStringLiteral("line %1").arg(e.line);
+    case Kind::Command:
+        return QStringLiteral("commands %1/%2").arg(e.step).arg(e.total);
+    case Kind::Ended:
+        return QStringLiteral("ended %1 %2").arg(task).arg(int(e.result.outcome));
+    }
+    return {};
+}
+
+// Everything a sequence does, shows and sends, in one list in the order it happened:
+// each event in words beginning with "event ", then what the window's words make of it.
 class EventView : public RecordedSequenceView
 {
 public:
@@ -549,20 +587,16 @@ public:
         : m_events(events)
     {
     }
-    void setStatus(const QString &text) override
+    void sessionEvent(const SessionEvent &event) override
     {
-        RecordedSequenceView::setStatus(text);
-        m_events << QStringLiteral("status ") + text;
-    }
-    void showProgress(int done, int total) override
-    {
-        RecordedSequenceView::showProgress(done, total);
-        m_events << QStringLiteral("progress %1/%2").arg(done).arg(total);
-    }
-    void setReadCaption(const QString &caption) override
-    {
-        RecordedSequenceView::setReadCaption(caption);
-        m_events << QStringLiteral("caption ") + caption;
+        RecordedSequenceView::sessionEvent(event);
+        m_events << QStringLiteral("event ") + described(event);
+        if (const auto change = sessionTexts::statusChange(event))
+            m_events << QStringLiteral("status ") + status();
+        if (const auto steps = sessionTexts::progress(event))
+            m_events << QStringLiteral("progress %1/%2").arg(steps->first).arg(steps->second);
+        if (const auto caption = sessionTexts::readCaption(event))
+            m_events << QStringLiteral("caption ") + *caption;
     }
 
 private:
@@ -623,6 +657,33 @@ TEST(FastClock, AReadAndAWriteShowAndSendWhatTheyDoOnTheSystemsClockInTheSameOrd
     ASSERT_EQ(onSystemClock.count(QStringLiteral("send @SETUP")), 4)
         << "answered at the third, noticed at the fourth";
     EXPECT_EQ(readAndWriteOn(fastClock), onSystemClock);
+}
+
+// The events alone, in order: the read's attempts until the answer to the third is
+// noticed, its reply line by line, then the write's commands.
+TEST(SessionEvents, AReadAnsweredAtTheThirdAttemptAndAWriteTellEachStepInOrder)
+{
+    TempSettings environment;
+    FastClock clock;
+    QStringList events =
+        readAndWriteOn(clock).filter(QRegularExpression(QStringLiteral("^event ")));
+    events.replaceInStrings(QRegularExpression(QStringLiteral("^event ")), QString());
+
+    QStringList expected{"began read", "port COM2 opening", "port COM2 open"};
+    for (int attempt = 1; attempt <= 4; ++attempt)
+        expected << QStringLiteral("attempt %1/30").arg(attempt);
+    expected << "connected";
+    for (int line : ReplyLineNumbers)
+        expected << QStringLiteral("line %1").arg(line);
+    expected << "port COM2 closed" << QStringLiteral("ended read %1").arg(int(Outcome::Done));
+    expected << "began write"
+             << "port COM2 opening"
+             << "port COM2 open";
+    const int commands = int(writeCommands().size());
+    for (int done = 0; done <= commands; ++done)
+        expected << QStringLiteral("commands %1/%2").arg(done).arg(commands);
+    expected << "port COM2 closed" << QStringLiteral("ended write %1").arg(int(Outcome::Done));
+    EXPECT_EQ(events, expected);
 }
 
 } // namespace

@@ -127,6 +127,39 @@ TEST(OpenFailureText, NamesTheDeviceTheCauseAndTheFix)
     }
 }
 
+// What a front end acts on: a path that reaches no serial line is as absent as one
+// that reaches nothing; the holder goes with Held, the system's words with Other.
+TEST(PortFaultOf, GivesEachFailureItsCause)
+{
+    const struct
+    {
+        Cause failure;
+        PortFault::Cause fault;
+    } cases[] = {
+        {Cause::Absent, PortFault::Cause::Absent},
+        {Cause::NotADevice, PortFault::Cause::Absent},
+        {Cause::Permissions, PortFault::Cause::Permission},
+        {Cause::Held, PortFault::Cause::Held},
+        {Cause::NoLockFolder, PortFault::Cause::Other},
+        {Cause::Other, PortFault::Cause::Other},
+    };
+    for (const auto &c : cases) {
+        OpenFailure failure;
+        failure.cause = c.failure;
+        EXPECT_EQ(portFaultOf(failure).cause, c.fault) << int(c.failure);
+    }
+    OpenFailure held;
+    held.cause = Cause::Held;
+    held.holderName = QStringLiteral("minicom");
+    held.holderPid = 4242;
+    const PortFault heldFault = portFaultOf(held);
+    EXPECT_EQ(heldFault.holderName, QStringLiteral("minicom"));
+    EXPECT_EQ(heldFault.holderPid, 4242);
+    OpenFailure other;
+    other.systemMessage = QStringLiteral("Input/output error");
+    EXPECT_EQ(portFaultOf(other).systemMessage, QStringLiteral("Input/output error"));
+}
+
 TEST(OpenFailureExamination, AMissingDeviceIsAbsentWhateverQtSaid)
 {
     QTemporaryDir folder;

@@ -62,7 +62,7 @@ void storePortSettings(const QString &port)
 struct Outcome
 {
     StartResult result;
-    QStringList status;
+    QStringList opened; // the ports the hook was told were open
     int receiveModeResets = 0;
 };
 
@@ -72,8 +72,8 @@ Outcome runStart(SerialComm &comm, Clock &&clock = test::FastClock())
     Outcome out;
     out.result = START(comm, settingsFilePath(),
                        {[&] { ++out.receiveModeResets; },
-                        [&](const QString &text) {
-                            out.status << text;
+                        [&](const QString &port) {
+                            out.opened << port;
                         }},
                        clock);
     return out;
@@ -90,7 +90,7 @@ TEST(Start, ConfiguresThePortFromTheSettingsFileInOrderThenOpens)
     EXPECT_EQ(comm.calls,
               QStringList({"settings 9600,n,8,1", "handshaking 0", "port 12", "threshold 1",
                            "binary", "in 2048", "out 2048", "open", "discard"}));
-    EXPECT_EQ(out.status, QStringList({"ComPortCOM12 is Open , Connecting....."}));
+    EXPECT_EQ(out.opened, QStringList({"COM12"}));
 }
 
 TEST(Start, StopsAtTheFirstStepThatFailsAndSaysWhy)
@@ -118,7 +118,7 @@ TEST(Start, StopsAtTheFirstStepThatFailsAndSaysWhy)
         EXPECT_TRUE(out.result.message.contains(QLatin1String(c.mentions)))
             << c.name << ": " << out.result.message.toStdString();
         EXPECT_FALSE(comm.calls.contains(QStringLiteral("open"))) << c.name;
-        EXPECT_TRUE(out.status.isEmpty()) << c.name;
+        EXPECT_TRUE(out.opened.isEmpty()) << c.name;
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(StartOnATracker, OpensTheDeviceAndHandsOnBytesThatArriveDuringTheSettling
     EXPECT_GT(steady_clock::now() - start, milliseconds(200));
     EXPECT_TRUE(comm.isOpen());
     EXPECT_EQ(handled, QByteArray("SE\r\n"));
-    EXPECT_EQ(out.status, QStringList({"ComPortCOM3 is Open , Connecting....."}));
+    EXPECT_EQ(out.opened, QStringList({"COM3"}));
 }
 
 TEST_F(StartOnATracker, APortHeldByAnotherProgramFailsAtOpeningAndSaysSo)
@@ -178,6 +178,7 @@ TEST_F(StartOnATracker, APortHeldByAnotherProgramFailsAtOpeningAndSaysSo)
     // another program; either way it names the device.
     EXPECT_TRUE(out.result.message.contains(tracker.devicePath()))
         << out.result.message.toStdString();
+    EXPECT_EQ(out.result.fault.cause, PortFault::Cause::Held);
     EXPECT_FALSE(comm.isOpen());
 }
 
@@ -187,6 +188,7 @@ TEST_F(StartOnATracker, AnUnmappedPortFailsAtOpening)
     const Outcome out = runStart(comm);
     EXPECT_EQ(out.result.failedStep, 9);
     EXPECT_TRUE(out.result.message.startsWith(QLatin1String("COM5 cannot be opened: ")));
+    EXPECT_EQ(out.result.fault.cause, PortFault::Cause::Absent);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "PortNames.h"
 #include "ReceiveHandler.h"
 #include "SerialComm.h"
+#include "SessionTexts.h"
 #include "Startup.h"
 #include "TextBox.h"
 #include "TrackerCore.h"
@@ -600,9 +601,17 @@ void MainWindow::showVersion(const QString &text)
     m_version->setText(text);
 }
 
-void MainWindow::setReadCaption(const QString &caption)
+// The read and write sequences in the window's words.
+void MainWindow::sessionEvent(const SessionEvent &event)
 {
-    m_read->setText(caption);
+    if (event.kind == SessionEvent::Kind::PortChosen)
+        setPortText(event.port);
+    if (const auto change = sessionTexts::statusChange(event))
+        setStatus(change->applied(m_statusText));
+    if (const auto caption = sessionTexts::readCaption(event))
+        m_read->setText(*caption);
+    if (const auto steps = sessionTexts::progress(event))
+        showProgress(steps->first, steps->second);
 }
 
 void MainWindow::setReadEnabled(bool enabled)

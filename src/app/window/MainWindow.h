@@ -84,11 +84,10 @@ public:
     void setCaptionEnabled(Field f, bool enabled) override;
     void setPlaceholder(Field f, const QString &text) override;
 
-    void setReadCaption(const QString &caption) override;
     void setReadEnabled(bool enabled) override;
     void setWriteEnabled(bool enabled) override;
     void setSettingsLocked(bool locked) override;
-    void showProgress(int done, int total) override;
+    void sessionEvent(const SessionEvent &event) override;
 
     void appendRawLog(const QByteArray &bytes) override;
     void showVersion(const QString &text) override;
@@ -149,6 +148,8 @@ private:
     void showValuesOrigin();
     bool mayReplaceHandEdits(const QString &question = HandEditsQuestion);
     void sayBackup();
+    // `done` of `total` steps of the running sequence; a total of 0 hides the bar.
+    void showProgress(int done, int total);
     void saveSettingsFile(const QString &suggestedName);
     void openSettingsFile();
     QString fileFolder() const;

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "SerialComm.h"
+#include "SessionTexts.h"
 #include "Shutdown.h"
 #include "TrackerCore.h"
 
@@ -19,16 +20,20 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
     if (!mayReplaceHandEdits(DropEditsQuestion))
         return false;
     finishStartup();
-    StartHooks hooks = m_core->session().startHooks();
-    if (!resultShown.isEmpty()) {
-        hooks.showStatus = [this, resultShown](const QString &text) {
+    const auto show = [this, resultShown](const QString &text) {
+        if (resultShown.isEmpty())
+            setStatus(text);
+        else
             setStatus(resultShown.contains(QLatin1String("\r\n"))
                           ? resultShown
                           : resultShown + QStringLiteral("\r\n") + text);
-        };
-    }
+    };
+    StartHooks hooks = m_core->session().startHooks();
+    hooks.portOpened = [show](const QString &port) {
+        show(sessionTexts::portOpenedText(SessionTask::None, port));
+    };
     return runShutdown({m_core->comm(), m_services.settingsFile, hooks, m_services.questioner,
-                        m_core->session().portUsed(), m_core->clock()},
+                        m_core->session().portUsed(), m_core->clock(), show},
                        question);
 }
 

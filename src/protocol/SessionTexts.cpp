@@ -1,0 +1,198 @@
+#include "SessionTexts.h"
+
+#include "ReplyDecoder.h"
+
+#include <QStringList>
+
+namespace rq817::sessionTexts {
+namespace {
+
+using Kind = SessionEvent::Kind;
+const QString LineEnd = QStringLiteral("\r\n");
+
+StatusChange replace(const QString &text)
+{
+    return {StatusChange::How::Replace, text};
+}
+
+StatusChange add(const QString &text)
+{
+    return {StatusChange::How::Add, text};
+}
+
+// What the read says of the reply: "Read successfully" only when every line came.
+QString replyVerdict(const QList<int> &missing)
+{
+    if (missing.isEmpty())
+        return QStringLiteral("Read successfully");
+    if (missing.size() == int(std::size(ReplyLineNumbers)))
+        return QStringLiteral("No settings came from the tracker.");
+    QStringList numbers;
+    for (int n : missing)
+        numbers << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    const QString last = numbers.takeLast();
+    return numbers.isEmpty() ? QStringLiteral("Read incomplete: line %1 did not come.").arg(last)
+                             : QStringLiteral("Read incomplete: lines %1 and %2 did not come.")
+                                   .arg(numbers.join(QLatin1String(", ")), last);
+}
+
+// The serial component says which port went and how.
+QString portLostText(const SessionEvent &ended)
+{
+    const QString &reason = ended.result.reason;
+    return reason.isEmpty() ? QStringLiteral("%1 was lost.").arg(ended.port) : reason;
+}
+
+std::optional<StatusChange> readEnding(const SessionEvent &ended)
+{
+    const SequenceResult &result = ended.result;
+    switch (result.outcome) {
+    case Outcome::Done:
+    case Outcome::ReplyIncomplete:
+        return add(replyVerdict(result.missingLines));
+    case Outcome::Busy:
+        return replace(QStringLiteral("Write Config is still running; wait for it to end."));
+    case Outcome::PortLost:
+        return replace(portLostText(ended));
+    case Outcome::PortUnavailable:
+    case Outcome::PortStalled:
+    case Outcome::CheckFailed:
+        return replace(result.reason);
+    case Outcome::Stopped:
+    case Outcome::NoAnswer:
+    case Outcome::NotAcknowledged:
+        break;
+    }
+    return std::nullopt;
+}
+
+// A write that ended early: the cause, and, once a command went out, what the
+// tracker may now hold.
+StatusChange cutShort(const QString &cause, const SequenceResult &result)
+{
+    return replace(result.partlyWritten ? cause + LineEnd + PartlyWrittenText : cause);
+}
+
+std::optional<StatusChange> writeEnding(const SessionEvent &ended)
+{
+    const SequenceResult &result = ended.result;
+    switch (result.outcome) {
+    case Outcome::Done:
+        return replace(QStringLiteral("Write successful !"));
+    case Outcome::NotAcknowledged:
+        return replace(QStringLiteral("Write failure , Please try again !"));
+    case Outcome::Busy:
+        return replace(QStringLiteral("Read Config is still running; click Stop first."));
+    case Outcome::Stopped:
+        return cutShort(QStringLiteral("Write stopped: the port was closed."), result);
+    case Outcome::PortLost:
+        return cutShort(QStringLiteral("Write cut short: %1 was lost.").arg(ended.port), result);
+    case Outcome::PortStalled:
+        return cutShort(QStringLiteral("Write cut short: %1 stopped taking bytes.").arg(ended.port),
+                        result);
+    case Outcome::PortUnavailable:
+    case Outcome::CheckFailed:
+    case Outcome::NoAnswer:
+    case Outcome::ReplyIncomplete:
+        break;
+    }
+    return replace(result.reason);
+}
+
+// Said after the sequence's own words when the port box's choice could not be stored.
+QString unstoredChoiceNote(const UnstoredChoice &choice)
+{
+    return QStringLiteral("(%1 could not be stored in %2: %3.)")
+        .arg(choice.port, choice.settingsFile, choice.reason);
+}
+
+std::optional<StatusChange> ending(const SessionEvent &ended)
+{
+    auto change = ended.task == SessionTask::Write ? writeEnding(ended) : readEnding(ended);
+    if (!ended.unstored)
+        return change;
+    const QString note = LineEnd + unstoredChoiceNote(*ended.unstored);
+    if (!change)
+        return add(note);
+    change->text += note;
+    return change;
+}
+
+} // namespace
+
+std::optional<StatusChange> statusChange(const SessionEvent &event)
+{
+    switch (event.kind) {
+    case Kind::Port:
+        if (event.portState == SessionEvent::PortState::Open)
+            return replace(portOpenedText(event.task, event.port));
+        break;
+    case Kind::Attempt:
+        return replace(attemptText(event.step));
+    case Kind::GaveUp:
+        return add(LineEnd + QStringLiteral("Connection fails"));
+    case Kind::Connected:
+        return replace(QStringLiteral("Connection is successful") + LineEnd);
+    case Kind::Ended:
+        return ending(event);
+    case Kind::Began:
+    case Kind::PortChosen:
+    case Kind::StopClicked:
+    case Kind::ReplyLine:
+    case Kind::Command:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> readCaption(const SessionEvent &event)
+{
+    const bool read = event.task == SessionTask::Read;
+    switch (event.kind) {
+    case Kind::Began:
+        if (read)
+            return QStringLiteral("Stop");
+        break;
+    case Kind::StopClicked:
+        return QStringLiteral("Read Config");
+    case Kind::Ended:
+        if (read && event.result.outcome != Outcome::Busy)
+            return QStringLiteral("Read Config");
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QPair<int, int>> progress(const SessionEvent &event)
+{
+    switch (event.kind) {
+    case Kind::Attempt:
+    case Kind::Command:
+        return qMakePair(event.step, event.total);
+    case Kind::Connected:
+        return qMakePair(event.total, event.total);
+    case Kind::Ended:
+        if (event.result.outcome != Outcome::Busy)
+            return qMakePair(0, 0);
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+QString attemptText(int attempt)
+{
+    return QStringLiteral("Please restart RQ817......Connection %1/30Times......").arg(attempt);
+}
+
+QString portOpenedText(SessionTask task, const QString &port)
+{
+    if (task == SessionTask::Write)
+        return QStringLiteral("Writing ...... ");
+    return QStringLiteral("ComPort") + port + QStringLiteral(" is Open , Connecting.....");
+}
+
+} // namespace rq817::sessionTexts

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SessionEvent.h"
+
+#include <QPair>
+#include <QString>
+#include <optional>
+
+// The window's words for what the read and write sequences do: its status line, the
+// caption of "Read Config" and the progress bar, each from the session's events. The
+// window and rq817ctl both show them.
+namespace rq817::sessionTexts {
+
+// What an event does to the status line. Two lines are separated by CR LF; an added
+// text brings its own line break where it needs one.
+struct StatusChange
+{
+    enum class How { Replace, Add };
+    How how = How::Replace;
+    QString text;
+
+    // The status line after the change.
+    QString applied(const QString &before) const { return how == How::Add ? before + text : text; }
+};
+
+// nullopt: the status line stays as it is.
+std::optional<StatusChange> statusChange(const SessionEvent &event);
+
+// "Stop" while a read runs, "Read Config" once it is over; nullopt where the
+// caption stays.
+std::optional<QString> readCaption(const SessionEvent &event);
+
+// Steps done of the running sequence's total (the read's attempts, the write's
+// commands); {0, 0} once no sequence runs; nullopt where the bar stays.
+std::optional<QPair<int, int>> progress(const SessionEvent &event);
+
+// The read's text for its attempt `attempt`.
+QString attemptText(int attempt);
+
+// The text of a port opened for `task`; None is the port opened to say goodbye.
+QString portOpenedText(SessionTask task, const QString &port);
+
+// Said of a write that ended after its first command went out.
+inline const QString PartlyWrittenText =
+    QStringLiteral("The tracker may hold a mix of old and new settings; writing again "
+                   "mends it.");
+
+} // namespace rq817::sessionTexts
