@@ -234,7 +234,7 @@ struct PortsView
             if (seen.contains(n))
                 continue;
             seen << n;
-            const QString path = ReadINI(Ports, key, file);
+            const QString path = readIniValue(Ports, key, file);
             if (path.isEmpty())
                 continue;
             taken << n;
@@ -279,7 +279,7 @@ void checkAssign(const QList<SerialDeviceInfo> &devices, const QString &file)
     const QStringList keysBefore = iniKeys(Ports, file);
     QStringList valuesBefore;
     for (const QString &key : keysBefore)
-        valuesBefore << ReadINI(Ports, key, file);
+        valuesBefore << readIniValue(Ports, key, file);
 
     assignNewDevices(devices, file);
 
@@ -291,7 +291,7 @@ void checkAssign(const QList<SerialDeviceInfo> &devices, const QString &file)
     // Entries that named a device still do.
     for (int i = 0; i < keysBefore.size(); ++i) {
         if (!valuesBefore[i].isEmpty())
-            FUZZ_CHECK(ReadINI(Ports, keysBefore[i], file) == valuesBefore[i], what);
+            FUZZ_CHECK(readIniValue(Ports, keysBefore[i], file) == valuesBefore[i], what);
     }
     QStringList keysAfter = iniKeys(Ports, file);
     for (const QString &key : keysBefore)

@@ -74,7 +74,7 @@ SequenceResult TrackerSession::readClicked()
     const auto portSettings = takePortChoice();
     if (!portSettings)
         return endRead({Outcome::PortUnavailable});
-    const StartResult started = START(m_comm, *portSettings, startHooks(), m_clock);
+    const PortOpening started = openTrackerPort(m_comm, *portSettings, portOpeningHooks(), m_clock);
     if (!started.ok) {
         m_view.setStatus(started.message);
         return endRead({Outcome::PortUnavailable});

@@ -29,7 +29,7 @@ TrackerSession::~TrackerSession()
     QObject::disconnect(m_lostConnection);
 }
 
-StartHooks TrackerSession::startHooks()
+PortOpeningHooks TrackerSession::portOpeningHooks()
 {
     return {[this] { m_receiver.discardLine(); },
             [this](const QString &text) {
@@ -58,7 +58,7 @@ std::optional<CommSettings> TrackerSession::takePortChoice()
     }
     if (choice.port != m_view.portText())
         m_view.setPortText(choice.port);
-    // START reads the choice back from the settings file. A file that cannot be
+    // openTrackerPort() reads the choice back from the settings file. A file that cannot be
     // written would give it an older choice, or none: this run then uses the choice
     // as it stands.
     m_choiceNotStored = !storePortChoice(m_settingsFile, choice.port, &m_whyNotStored);

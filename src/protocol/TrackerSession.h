@@ -1,8 +1,8 @@
 #pragma once
 
+#include "PortOpening.h"
 #include "SequenceResult.h"
 #include "SettingsControls.h"
-#include "Start.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -51,8 +51,8 @@ public:
     // nullopt before the first.
     const std::optional<CommSettings> &portUsed() const { return m_portUsed; }
 
-    // START with this session's receive state and status line.
-    StartHooks startHooks();
+    // openTrackerPort() with this session's receive state and status line.
+    PortOpeningHooks portOpeningHooks();
 
     static QString attemptText(int attempt);
     // Said of a write that ended after its first command went out.

@@ -1,10 +1,10 @@
 // The write sequence: every setting as its own command, a fixed pause after each,
 // and the tracker's acknowledgement at the end.
 #include "Clock.h"
+#include "PortOpening.h"
 #include "ReceiveHandler.h"
 #include "SequenceView.h"
 #include "SerialComm.h"
-#include "Start.h"
 #include "TrackerSession.h"
 #include "WriteChecks.h"
 #include "WriteCommands.h"
@@ -47,7 +47,7 @@ SequenceResult TrackerSession::writeClicked()
     const auto portSettings = takePortChoice();
     if (!portSettings)
         return endWrite(m_view.status(), {Outcome::PortUnavailable});
-    const StartResult configured = configurePort(m_comm, *portSettings, startHooks());
+    const PortOpening configured = configurePort(m_comm, *portSettings, portOpeningHooks());
     if (!configured.ok)
         return endWrite(configured.message, {Outcome::PortUnavailable});
     const QVector<PlannedCommand> plan = planWrite(m_settings);

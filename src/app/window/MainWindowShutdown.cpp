@@ -19,7 +19,7 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
     if (!mayReplaceHandEdits(DropEditsQuestion))
         return false;
     finishStartup();
-    StartHooks hooks = m_core->session().startHooks();
+    PortOpeningHooks hooks = m_core->session().portOpeningHooks();
     if (!resultShown.isEmpty()) {
         hooks.showStatus = [this, resultShown](const QString &text) {
             setStatus(resultShown.contains(QLatin1String("\r\n"))

@@ -121,7 +121,7 @@ std::optional<int> portNumberFromName(const QString &name)
 
 QString devicePathForPort(int number, const QString &settingsFile)
 {
-    return ReadINI(PortsSection, portName(number), settingsFile);
+    return readIniValue(PortsSection, portName(number), settingsFile);
 }
 
 std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile)

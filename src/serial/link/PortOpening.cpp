@@ -1,4 +1,4 @@
-#include "Start.h"
+#include "PortOpening.h"
 
 #include "Clock.h"
 #include "PortNames.h"
@@ -22,15 +22,15 @@ std::optional<int> integer(const QString &text)
 
 } // namespace
 
-StartResult START(SerialComm &comm, const QString &settingsFile, const StartHooks &hooks,
-                  Clock &clock)
+PortOpening openTrackerPort(SerialComm &comm, const QString &settingsFile,
+                            const PortOpeningHooks &hooks, Clock &clock)
 {
-    return START(comm, readCommSettings(settingsFile), hooks, clock);
+    return openTrackerPort(comm, readCommSettings(settingsFile), hooks, clock);
 }
 
 namespace {
 
-StartResult failure(const QString &port, int step, const QString &reason)
+PortOpening failure(const QString &port, int step, const QString &reason)
 {
     const QString portLabel = port.isEmpty() ? QStringLiteral("The port") : port;
     return {false, step, QStringLiteral("%1 cannot be opened: %2").arg(portLabel, reason)};
@@ -38,7 +38,8 @@ StartResult failure(const QString &port, int step, const QString &reason)
 
 } // namespace
 
-StartResult configurePort(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks)
+PortOpening configurePort(SerialComm &comm, const CommSettings &stored,
+                          const PortOpeningHooks &hooks)
 {
     const QString &port = stored.port;
     auto fail = [&](int step, const QString &reason) {
@@ -87,10 +88,10 @@ StartResult configurePort(SerialComm &comm, const CommSettings &stored, const St
     return {true, 0, {}};
 }
 
-StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks,
-                  Clock &clock)
+PortOpening openTrackerPort(SerialComm &comm, const CommSettings &stored,
+                            const PortOpeningHooks &hooks, Clock &clock)
 {
-    const StartResult configured = configurePort(comm, stored, hooks);
+    const PortOpening configured = configurePort(comm, stored, hooks);
     if (!configured.ok)
         return configured;
     const QString &port = stored.port;
