@@ -297,9 +297,8 @@ void checkAssign(const QList<SerialDeviceInfo> &devices, const QString &file)
     for (const QString &key : keysBefore)
         keysAfter.removeOne(key);
     for (const QString &key : keysAfter) {
-        const auto n = portNumberFromName(key);
-        FUZZ_CHECK(n && key == portName(*n) && *n >= FirstPortNumber && *n <= LastPortNumber,
-                   what + "\n  added the key " + printable(key));
+        const auto n = usableComNumber(key);
+        FUZZ_CHECK(n && key == portName(*n), what + "\n  added the key " + printable(key));
     }
 
     // New entries: the lowest free numbers, each naming a listed device of its own

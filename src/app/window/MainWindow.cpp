@@ -733,9 +733,9 @@ void MainWindow::showProgress(int done, int total)
 void MainWindow::updatePortDevice()
 {
     const QString name = portText();
-    const auto number = portNumberFromName(name);
+    const auto number = storedComNumber(name);
     PortDescription port;
-    if (name.startsWith(QLatin1String("COM")) && number) {
+    if (number) {
         // The lock of our own open port is no reason to call its device busy.
         SerialComm &comm = m_core->comm();
         const QString own = comm.isOpen()

@@ -1,7 +1,7 @@
 #include "PortOpening.h"
 
 #include "Clock.h"
-#include "PortNames.h"
+#include "ComName.h"
 #include "SerialComm.h"
 #include "SettingsFile.h"
 
@@ -61,7 +61,7 @@ PortOpening configurePort(SerialComm &comm, const CommSettings &stored,
         return fail(3,
                     QStringLiteral("flow control %1 is not one the port knows.").arg(*handshaking));
 
-    const auto number = portNumberFromName(port);
+    const auto number = storedComNumber(port);
     if (!number)
         return fail(4, port.isEmpty()
                            ? noSettings + QLatin1Char('.')

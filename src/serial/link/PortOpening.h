@@ -26,7 +26,7 @@ struct PortOpeningHooks
 };
 
 // Configures the port from the settings file and opens it: line settings,
-// handshaking (par0), port number (par5 from its 4th character), receive threshold,
+// handshaking (par0), port number (par5, as storedComNumber() reads it), receive threshold,
 // binary input, buffer sizes (InBuff, OutBuff), open, the connection text, 200 ms
 // during which received bytes are handled (on `clock`), then whatever still waits is
 // dropped. Stops at the first step that fails; what was done before it stays done.

@@ -15,22 +15,6 @@ using namespace rq817;
 
 namespace {
 
-TEST(PortNames, NumberIsTheWholeNumberFromTheFourthCharacterOn)
-{
-    const struct
-    {
-        const char *name;
-        std::optional<int> number;
-    } cases[] = {
-        {"COM1", 1},        {"COM12", 12},         {"COM17", 17},          {"com4", 4},
-        {"COM 7 ", 7},      {"COM", std::nullopt}, {"COMx", std::nullopt}, {"COM1a", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(portNumberFromName(QString::fromLatin1(c.name)), c.number) << c.name;
-    EXPECT_EQ(portName(3), QStringLiteral("COM3"));
-}
-
 class AssignNewDevices : public ::testing::Test
 {
 protected:
