@@ -409,10 +409,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int described = input.ConsumeIntegralInRange<int>(FirstPortNumber, LastPortNumber);
     checkDescription(described, devices, file, input.ConsumeBool() ? pathFrom(input) : QString());
 
-    // A port name from the box: "COM" and the number, blanks around it allowed.
+    // A port name from the box: "COM" and the number, blanks around it allowed. As a
+    // [Ports] key, only a number from 1 to nine digits.
     const int n = input.ConsumeIntegral<int>();
     for (const QString &name : {portName(n), QStringLiteral("COM %1 ").arg(n)})
-        FUZZ_CHECK(portNumberFromName(name) == n, printable(name));
+        FUZZ_CHECK(storedComNumber(name) == n, printable(name));
+    const bool keyForm = n >= 1 && n <= 999999999;
+    FUZZ_CHECK(comNumber(portName(n)) == (keyForm ? std::optional<int>(n) : std::nullopt),
+               printable(portName(n)));
     const QString typed = tame(input.ConsumeRandomLengthString(16));
     const PortChoice choice = choosePort(typed, file);
     FUZZ_CHECK(choice.problem.isEmpty() &&

@@ -298,7 +298,7 @@ TEST_F(IniFileTest, ListsTheKeysOfASection)
     EXPECT_EQ(iniKeys("ports", file), QStringList({"COM3", "COM17"}));
 }
 
-TEST_F(IniFileTest, WriteCommSetStoresTheEightKeysInOrderAndKeepsOtherSections)
+TEST_F(IniFileTest, WriteCommSettingsStoresTheEightKeysInOrderAndKeepsOtherSections)
 {
     ASSERT_TRUE(
         writeCommSettings(settings.file(), "COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
