@@ -1,6 +1,6 @@
 // The settings file as it grows. Every call reads (and a write rewrites) the whole
-// file, so each figure is the cost of one call on a file of that size: ReadINI of
-// the last key, WriteINI of a key, iniKeys of [Ports], on files of 1 KiB, 1 MiB in one
+// file, so each figure is the cost of one call on a file of that size: readIniValue of
+// the last key, writeIniValue of a key, iniKeys of [Ports], on files of 1 KiB, 1 MiB in one
 // long line, 1 MiB in many lines and 100,000 lines. Then the naming of new devices at
 // start-up (assignNewDevices) with 1,000, 4,000 and 16,000 entries in [Ports], and
 // how its time grows with them: exponent 1 is linear, 2 quadratic.
@@ -95,23 +95,23 @@ void fileOperations(const QString &folder)
         {"100,000 lines", lines("k%06lld=v\n", 100000)},
     };
 
-    std::printf("%-22s %9s %7s %11s %11s %11s\n", "settings file", "bytes", "lines", "ReadINI",
-                "WriteINI", "iniKeys");
+    std::printf("%-22s %9s %7s %11s %11s %11s\n", "settings file", "bytes", "lines", "readIniValue",
+                "writeIniValue", "iniKeys");
     for (const Case &c : cases) {
         const QString path = folder + QStringLiteral("/RUDEdar.ini");
         const QByteArray content = settingsFile(c.filler);
         save(path, content);
 
         const double read = medianMs([&] {
-            if (ReadINI(SettingsSection, QStringLiteral("OutBuff"), path).isEmpty())
-                std::fprintf(stderr, "ReadINI found nothing\n");
+            if (readIniValue(SettingsSection, QStringLiteral("OutBuff"), path).isEmpty())
+                std::fprintf(stderr, "readIniValue found nothing\n");
         });
         bool other = false;
         const double write = medianMs([&] {
             other = !other;
-            if (!WriteINI(SettingsSection, QStringLiteral("par5"),
-                          other ? QStringLiteral("COM2") : QStringLiteral("COM1"), path))
-                std::fprintf(stderr, "WriteINI failed\n");
+            if (!writeIniValue(SettingsSection, QStringLiteral("par5"),
+                               other ? QStringLiteral("COM2") : QStringLiteral("COM1"), path))
+                std::fprintf(stderr, "writeIniValue failed\n");
         });
         const double keys = medianMs([&] {
             if (iniKeys(PortsSection, path).size() != 2)
@@ -148,7 +148,7 @@ void startupNaming(const QString &folder, bool quick)
         content += "\n[RUDEdar]\n" + ProgramEntries;
         const double ms =
             medianMs([&] { assignNewDevices(devices, path); }, 2.0, [&] { save(path, content); });
-        if (ReadINI(PortsSection, QStringLiteral("COM1"), path).isEmpty())
+        if (readIniValue(PortsSection, QStringLiteral("COM1"), path).isEmpty())
             std::fprintf(stderr, "the new device got no name\n");
 
         std::printf("%6d entries in [Ports]%10s %8.1f ms %9.1f us", count, "", ms,

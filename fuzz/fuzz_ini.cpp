@@ -148,13 +148,13 @@ void checkWrite(const QString &section, const QString &key, const QString &value
     const QByteArray what = "write [" + printable(section) + "] \"" + printable(key) + "\" = \"" +
                             printable(value) + "\" into \"" + printable(before) + "\"";
 
-    const bool written = WriteINI(section, key, value, fileName);
+    const bool written = writeIniValue(section, key, value, fileName);
     if (!takenUnlessRefused(written, refusedEntry(section, key, value), what, fileName, before,
                             existed))
         return;
     const QByteArray after = fuzz::readBytes(fileName);
 
-    const QString readBack = ReadINI(section, key, fileName);
+    const QString readBack = readIniValue(section, key, fileName);
     FUZZ_CHECK(readBack == value.trimmed().left(254), what + " reads back \"" +
                                                           printable(readBack) + "\", giving \"" +
                                                           printable(after) + "\"");
@@ -248,7 +248,7 @@ void checkSeveral(const QString &section, const QList<IniEntry> &entries, const 
         fuzz::writeBytes(inTurn, before);
     }
     for (const IniEntry &e : entries)
-        FUZZ_CHECK(WriteINI(section, e.key, e.value, inTurn), what + ", in turn, was refused");
+        FUZZ_CHECK(writeIniValue(section, e.key, e.value, inTurn), what + ", in turn, was refused");
     const QByteArray expected = fuzz::readBytes(inTurn);
     FUZZ_CHECK(after == expected, what + " gave \"" + printable(after) + "\", in turn \"" +
                                       printable(expected) + "\"");
@@ -297,7 +297,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // Reading takes any bytes.
-    (void)ReadINI(section, key, fileName);
+    (void)readIniValue(section, key, fileName);
     (void)iniKeys(section, fileName);
 
     if (several) {
@@ -309,7 +309,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     checkWrite(section, key, value, fileName);
     const QByteArray once = fuzz::readBytes(fileName);
-    if (WriteINI(section, key, value, fileName)) {
+    if (writeIniValue(section, key, value, fileName)) {
         const QByteArray twice = fuzz::readBytes(fileName);
         FUZZ_CHECK(twice == once, "the same write again turned \"" + printable(once) +
                                       "\" into \"" + printable(twice) + "\"");

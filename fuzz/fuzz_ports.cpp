@@ -234,7 +234,7 @@ struct PortsView
             if (seen.contains(n))
                 continue;
             seen << n;
-            const QString path = ReadINI(Ports, key, file);
+            const QString path = readIniValue(Ports, key, file);
             if (path.isEmpty())
                 continue;
             taken << n;
@@ -279,7 +279,7 @@ void checkAssign(const QList<SerialDeviceInfo> &devices, const QString &file)
     const QStringList keysBefore = iniKeys(Ports, file);
     QStringList valuesBefore;
     for (const QString &key : keysBefore)
-        valuesBefore << ReadINI(Ports, key, file);
+        valuesBefore << readIniValue(Ports, key, file);
 
     assignNewDevices(devices, file);
 
@@ -291,15 +291,14 @@ void checkAssign(const QList<SerialDeviceInfo> &devices, const QString &file)
     // Entries that named a device still do.
     for (int i = 0; i < keysBefore.size(); ++i) {
         if (!valuesBefore[i].isEmpty())
-            FUZZ_CHECK(ReadINI(Ports, keysBefore[i], file) == valuesBefore[i], what);
+            FUZZ_CHECK(readIniValue(Ports, keysBefore[i], file) == valuesBefore[i], what);
     }
     QStringList keysAfter = iniKeys(Ports, file);
     for (const QString &key : keysBefore)
         keysAfter.removeOne(key);
     for (const QString &key : keysAfter) {
-        const auto n = portNumberFromName(key);
-        FUZZ_CHECK(n && key == portName(*n) && *n >= FirstPortNumber && *n <= LastPortNumber,
-                   what + "\n  added the key " + printable(key));
+        const auto n = usableComNumber(key);
+        FUZZ_CHECK(n && key == portName(*n), what + "\n  added the key " + printable(key));
     }
 
     // New entries: the lowest free numbers, each naming a listed device of its own
@@ -410,10 +409,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int described = input.ConsumeIntegralInRange<int>(FirstPortNumber, LastPortNumber);
     checkDescription(described, devices, file, input.ConsumeBool() ? pathFrom(input) : QString());
 
-    // A port name from the box: "COM" and the number, blanks around it allowed.
+    // A port name from the box: "COM" and the number, blanks around it allowed. As a
+    // [Ports] key, only a number from 1 to nine digits.
     const int n = input.ConsumeIntegral<int>();
     for (const QString &name : {portName(n), QStringLiteral("COM %1 ").arg(n)})
-        FUZZ_CHECK(portNumberFromName(name) == n, printable(name));
+        FUZZ_CHECK(storedComNumber(name) == n, printable(name));
+    const bool keyForm = n >= 1 && n <= 999999999;
+    FUZZ_CHECK(comNumber(portName(n)) == (keyForm ? std::optional<int>(n) : std::nullopt),
+               printable(portName(n)));
     const QString typed = tame(input.ConsumeRandomLengthString(16));
     const PortChoice choice = choosePort(typed, file);
     FUZZ_CHECK(choice.problem.isEmpty() &&

@@ -137,9 +137,8 @@ int main(int argc, char **argv)
     }
     std::optional<int> portNumber;
     if (parser.isSet(name)) {
-        portNumber = portNumberFromName(parser.value(name));
-        if (!parser.value(name).startsWith(QLatin1String("COM")) || !portNumber ||
-            *portNumber < FirstPortNumber || *portNumber > LastPortNumber) {
+        portNumber = usableComNumber(parser.value(name));
+        if (!portNumber) {
             std::fprintf(stderr, "--name takes COM1 to COM16, the names the program lists\n");
             return 2;
         }

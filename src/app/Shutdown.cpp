@@ -19,11 +19,11 @@ bool runShutdown(const ShutdownContext &context, const QString &question)
     SerialComm &comm = context.comm;
     // The port this run talked to, before the one stored last: another window or
     // rq817ctl may have stored another tracker's port since.
-    StartResult started;
+    PortOpening started;
     if (context.portUsed)
-        started = START(comm, *context.portUsed, context.hooks, context.clock);
-    else if (!ReadINI(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty())
-        started = START(comm, context.settingsFile, context.hooks, context.clock);
+        started = openTrackerPort(comm, *context.portUsed, context.hooks, context.clock);
+    else if (!readIniValue(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty())
+        started = openTrackerPort(comm, context.settingsFile, context.hooks, context.clock);
     if (!started.ok && !started.message.isEmpty() && context.showStatus)
         context.showStatus(started.message);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Start.h"
+#include "PortOpening.h"
 
 #include <QString>
 #include <functional>
@@ -19,7 +19,7 @@ struct ShutdownContext
 {
     SerialComm &comm;
     QString settingsFile;
-    StartHooks hooks; // receive mode reset and the port opened, as for any START
+    PortOpeningHooks hooks; // receive mode reset and the port opened, as for any opening
     Questioner &questioner;
     // The port a read or write of this run chose last; nullopt when none ran.
     std::optional<CommSettings> portUsed;

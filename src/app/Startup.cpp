@@ -60,7 +60,7 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
 
 void runStartup(WindowControls &window, const QString &settingsFile)
 {
-    window.setPortText(ReadINI(SettingsSection, QStringLiteral("par5"), settingsFile));
+    window.setPortText(readIniValue(SettingsSection, QStringLiteral("par5"), settingsFile));
     fillLists(window);
     // The tracker has no CTCSS setting: the box shows a placeholder and holds nothing,
     // so that the window's settings equal those of a front end without one.

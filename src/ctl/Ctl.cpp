@@ -19,7 +19,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -335,12 +334,8 @@ std::optional<QString> chosenPort(const std::optional<QString> &given, const QSt
     }
     if (text.startsWith(QLatin1Char('/')))
         return text;
-    static const QRegularExpression name(QStringLiteral("^COM([0-9]{1,2})$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = name.match(text);
-    const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
-    if (number >= FirstPortNumber && number <= LastPortNumber)
-        return portName(number);
+    if (const auto number = usableComNumber(text))
+        return portName(*number);
     *problem = QStringLiteral("%1 is \"%2\"; a port is %3 to %4 or a device path such as "
                               "/dev/ttyUSB0.")
                    .arg(given ? QStringLiteral("--port") : QStringLiteral("the port used last"),

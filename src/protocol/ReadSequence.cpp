@@ -49,7 +49,7 @@ SequenceResult TrackerSession::readClicked()
     if (!portSettings)
         return endRead(refused);
     tellPort(SessionEvent::PortState::Opening, portSettings->port);
-    const StartResult started = START(m_comm, *portSettings, startHooks(), m_clock);
+    const PortOpening started = openTrackerPort(m_comm, *portSettings, portOpeningHooks(), m_clock);
     if (!started.ok)
         return endRead(portFailure(Outcome::PortUnavailable, started.message, started.fault));
 

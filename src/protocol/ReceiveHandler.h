@@ -19,7 +19,7 @@ class SerialComm;
 //
 // The receive state is public and named as the read and write sequences know it:
 // they clear SetupAck and WriteAck, and forget the line under way with
-// discardLine(), as START does.
+// discardLine(), as openTrackerPort() does.
 class ReceiveHandler
 {
 public:

@@ -40,7 +40,7 @@ TrackerSession::~TrackerSession()
     QObject::disconnect(m_lostConnection);
 }
 
-StartHooks TrackerSession::startHooks()
+PortOpeningHooks TrackerSession::portOpeningHooks()
 {
     return {[this] { m_receiver.discardLine(); },
             [this](const QString &port) {
@@ -99,7 +99,7 @@ std::optional<CommSettings> TrackerSession::takePortChoice(SequenceResult *refus
         chosen.port = choice.port;
         m_view.sessionEvent(chosen);
     }
-    // START reads the choice back from the settings file. A file that cannot be
+    // Opening the port reads the choice back from the settings file. A file that cannot be
     // written would give it an older choice, or none: this run then uses the choice
     // as it stands.
     QString whyNot;

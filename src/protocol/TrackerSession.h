@@ -1,9 +1,9 @@
 #pragma once
 
+#include "PortOpening.h"
 #include "SequenceResult.h"
 #include "SessionEvent.h"
 #include "SettingsControls.h"
-#include "Start.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -52,8 +52,8 @@ public:
     // nullopt before the first.
     const std::optional<CommSettings> &portUsed() const { return m_portUsed; }
 
-    // START with this session's receive state; the port's opening is told as an event.
-    StartHooks startHooks();
+    // openTrackerPort() with this session's receive state; the opening is told as an event.
+    PortOpeningHooks portOpeningHooks();
 
 private:
     std::optional<SequenceResult> refuseWhileBusy();

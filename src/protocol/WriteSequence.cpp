@@ -1,10 +1,10 @@
 // The write sequence: every setting as its own command, a fixed pause after each,
 // and the tracker's acknowledgement at the end.
 #include "Clock.h"
+#include "PortOpening.h"
 #include "ReceiveHandler.h"
 #include "SequenceView.h"
 #include "SerialComm.h"
-#include "Start.h"
 #include "TrackerSession.h"
 #include "WriteChecks.h"
 #include "WriteCommands.h"
@@ -52,12 +52,12 @@ SequenceResult TrackerSession::writeClicked()
     if (!portSettings)
         return endWrite(refused);
     tellPort(SessionEvent::PortState::Opening, portSettings->port);
-    const StartResult configured = configurePort(m_comm, *portSettings, startHooks());
+    const PortOpening configured = configurePort(m_comm, *portSettings, portOpeningHooks());
     if (!configured.ok)
         return endWrite(
             portFailure(Outcome::PortUnavailable, configured.message, configured.fault));
     const QVector<PlannedCommand> plan = planWrite(m_settings);
-    const StartResult opened = openConfiguredPort(m_comm);
+    const PortOpening opened = openConfiguredPort(m_comm);
     if (!opened.ok)
         return endWrite(portFailure(Outcome::PortUnavailable, opened.message, opened.fault));
     tellPort(SessionEvent::PortState::Open, portLabel());

@@ -130,15 +130,15 @@ TEST_F(EndToEnd, AReadFillsTheWindowWithTheTrackersSettings)
 TEST_F(EndToEnd, ADevicePathTypedIntoThePortBoxIsReadUnderItsNewName)
 {
     tracker = std::make_unique<TrackerEmulator>(TrackerModel::factory());
-    ASSERT_TRUE(WriteINI("Ports", "COM1", "/dev/rq817-someone-else", settings.file()));
+    ASSERT_TRUE(writeIniValue("Ports", "COM1", "/dev/rq817-someone-else", settings.file()));
     w = &open();
     auto *port = find<QComboBox>("CmbCommPort");
     QTest::keyClicks(port, tracker->devicePath());
     click("Command1");
     EXPECT_TRUE(readSucceeded(w->status()));
     EXPECT_EQ(port->currentText(), QStringLiteral("COM2"));
-    EXPECT_EQ(ReadINI("Ports", "COM2", settings.file()), tracker->devicePath());
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM2"));
+    EXPECT_EQ(readIniValue("Ports", "COM2", settings.file()), tracker->devicePath());
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", settings.file()), QStringLiteral("COM2"));
 
     // A path that is no device is refused before anything is opened.
     comm.opens = 0;
@@ -271,7 +271,7 @@ TEST_F(EndToEnd, AWriteGoesToThePortPickedAfterTheRead)
     for (int line : TrackerModel::lineNumbers().mid(1)) // all but the version
         EXPECT_EQ(copy.value(line), source.value(line)) << "line " << line;
     EXPECT_EQ(port->currentText(), QStringLiteral("COM3"));
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM3"));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", settings.file()), QStringLiteral("COM3"));
     EXPECT_FALSE(comm.isOpen());
 }
 
@@ -293,7 +293,7 @@ TEST_F(EndToEnd, AFileOpenedInAFreshWindowIsWrittenAtOnce)
     ASSERT_EQ(commands.size(), 19);
     EXPECT_EQ(commands.first().kind, TrackerCommand::Kind::Write);
     EXPECT_TRUE(tracker->model().value(1).startsWith("CLONE "));
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM2"));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", settings.file()), QStringLiteral("COM2"));
 }
 
 TEST_F(EndToEnd, NoAcknowledgementIsAFailedWrite)

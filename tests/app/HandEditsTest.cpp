@@ -159,7 +159,7 @@ TEST_F(HandEdits, TheDeviceLabelFollowsAPortThatCouldNotBeOpened)
     QTemporaryDir links;
     const QString device = links.path() + QStringLiteral("/ttyRQ817");
     ASSERT_TRUE(QFile::link(tracker->devicePath(), device));
-    ASSERT_TRUE(WriteINI("Ports", "COM2", device, settings.file()));
+    ASSERT_TRUE(writeIniValue("Ports", "COM2", device, settings.file()));
     w->setPortText(QStringLiteral("COM2"));
     const QString before = find<QLabel>("PortDevice")->text();
     ASSERT_TRUE(before.startsWith(device)) << qPrintable(before);

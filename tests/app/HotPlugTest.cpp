@@ -58,7 +58,8 @@ TEST_F(HotPlug, AnAdapterPluggedInIsNamedOfferedAndChosenWithoutBeingOpened)
     ASSERT_TRUE(opens.watching());
 
     plugIn(adapter, "CP2102 USB to UART Bridge Controller");
-    EXPECT_EQ(ReadINI(PortsSection, QStringLiteral("COM1"), settings.file()), adapter.devicePath());
+    EXPECT_EQ(readIniValue(PortsSection, QStringLiteral("COM1"), settings.file()),
+              adapter.devicePath());
     EXPECT_EQ(offered(), QStringList({"COM1"}));
     EXPECT_EQ(w->portText(), QStringLiteral("COM1")) << "the box named no usable port";
     EXPECT_TRUE(label().startsWith(QLatin1String("Just plugged in: "))) << qPrintable(label());

@@ -66,7 +66,7 @@ TEST_F(SilentTrackerInRealTime, AReadNobodyAnswersSendsThirtySetupsAndFails)
     EXPECT_TRUE(button("Command2")->isEnabled());
     EXPECT_FALSE(comm.isOpen());
     EXPECT_TRUE(w->receiver().RxBuffer.isEmpty());
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM1"));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", settings.file()), QStringLiteral("COM1"));
 }
 
 TEST_F(SilentTracker, StopDuringAttemptFiveEndsAtTheNextAttemptWithWriteStillDisabled)
@@ -159,7 +159,7 @@ TEST_F(SilentTracker, APortBoxThatDoesNotStartWithComIsReplacedByCom1)
     QTimer::singleShot(700, [this] { click("Command1"); }); // Stop, once it runs
     click("Command1");
     EXPECT_EQ(w->portText(), QStringLiteral("COM1"));
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM1"));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", settings.file()), QStringLiteral("COM1"));
     EXPECT_TRUE(tracker.received().startsWith("@SETUP"));
 }
 
@@ -172,7 +172,7 @@ TEST_F(SilentTracker, AWriteToANameWithNoDeviceSaysSoAndSendsNothing)
     click("Command2");
     EXPECT_TRUE(w->status().startsWith(QLatin1String("COM9 cannot be opened: ")))
         << w->status().toStdString();
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", settings.file()), QStringLiteral("COM9"));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", settings.file()), QStringLiteral("COM9"));
     EXPECT_TRUE(button("Command1")->isEnabled());
     EXPECT_TRUE(button("Command2")->isEnabled());
     EXPECT_TRUE(tracker.received().isEmpty());

@@ -32,7 +32,7 @@ protected:
     {
         tracker.nameAs(3, settings.file());
         ASSERT_TRUE(
-            WriteCommSet(settings.file(), "COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
+            writeCommSettings(settings.file(), "COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
         open();
     }
 
@@ -296,7 +296,7 @@ TEST(ShutdownBeforeAnyPortIsChosen, AsksAndOpensNothing)
         EXPECT_EQ(f.programEnded, 1);
         EXPECT_EQ(f.comm.opens, 0);
         EXPECT_TRUE(tracker.received().isEmpty());
-        EXPECT_TRUE(ReadINI("RUDEdar", "par5", f.settings.file()).isEmpty());
+        EXPECT_TRUE(readIniValue("RUDEdar", "par5", f.settings.file()).isEmpty());
     }
 }
 

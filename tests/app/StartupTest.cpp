@@ -139,9 +139,9 @@ TEST_F(Startup, ListsExactlyTheUsablePortsWithoutOpeningAnyAndKeepsTheStoredName
     const QString plainFile = settings.folder() + QStringLiteral("/ttyS9");
     ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
     ASSERT_TRUE(
-        WriteINI("Ports", "COM6", settings.folder() + "/ttyUSB-unplugged", settings.file()));
-    ASSERT_TRUE(WriteINI("Ports", "COM8", plainFile, settings.file()));
-    ASSERT_TRUE(WriteINI("RUDEdar", "par5", "COM7", settings.file()));
+        writeIniValue("Ports", "COM6", settings.folder() + "/ttyUSB-unplugged", settings.file()));
+    ASSERT_TRUE(writeIniValue("Ports", "COM8", plainFile, settings.file()));
+    ASSERT_TRUE(writeIniValue("RUDEdar", "par5", "COM7", settings.file()));
     // A second port object of this very process holds port 2: the program itself
     // holds nothing at start-up, so its lock counts like any other program's.
     QSerialPort otherPort(two.devicePath());
@@ -181,7 +181,7 @@ TEST_F(Startup, NamesNewDevicesAndShowsTheChosenPortsDevice)
 {
     FakeTracker tracker;
     devices.list = {{tracker.devicePath(), QString(), QStringLiteral("USB serial adapter")}};
-    ASSERT_TRUE(WriteINI("RUDEdar", "par5", "COM1", settings.file()));
+    ASSERT_TRUE(writeIniValue("RUDEdar", "par5", "COM1", settings.file()));
 
     open();
     EXPECT_EQ(devicePathForPort(1, settings.file()), tracker.devicePath());
@@ -234,7 +234,7 @@ TEST_F(Startup, TheWindowShowsBeforeTheDevicesAreKnownAndOffersThePortsAfterward
 {
     FakeTracker tracker;
     devices.list = {{tracker.devicePath(), QString(), QStringLiteral("USB serial adapter")}};
-    ASSERT_TRUE(WriteINI("RUDEdar", "par5", "COM1", settings.file()));
+    ASSERT_TRUE(writeIniValue("RUDEdar", "par5", "COM1", settings.file()));
     devices.hold();
 
     MainWindow &w = start();
@@ -255,7 +255,7 @@ TEST_F(Startup, AReadClickedBeforeTheDevicesAreKnownUsesTheirNames)
 {
     FakeTracker tracker;
     devices.list = {{tracker.devicePath(), QString(), QStringLiteral("USB serial adapter")}};
-    ASSERT_TRUE(WriteINI("RUDEdar", "par5", "COM1", settings.file()));
+    ASSERT_TRUE(writeIniValue("RUDEdar", "par5", "COM1", settings.file()));
     devices.hold();
     start();
 
@@ -287,8 +287,8 @@ TEST_F(Startup, TheDeviceLabelSaysWhyTheChosenPortCannotBeUsed)
     tracker.nameAs(2, settings.file());
     const LockByOtherProgram otherProgram(serialLockFilePath(tracker.devicePath()));
     ASSERT_TRUE(otherProgram.ready());
-    ASSERT_TRUE(WriteINI("Ports", "COM4", "/dev/ttyUSB-unplugged", settings.file()));
-    ASSERT_TRUE(WriteINI("RUDEdar", "par5", "COM2", settings.file()));
+    ASSERT_TRUE(writeIniValue("Ports", "COM4", "/dev/ttyUSB-unplugged", settings.file()));
+    ASSERT_TRUE(writeIniValue("RUDEdar", "par5", "COM2", settings.file()));
 
     open();
     auto *label = find<QLabel>("PortDevice");
@@ -342,7 +342,7 @@ TEST_F(Startup, AnEmptyPortBoxIsExplainedInTheStatusLine)
         QFile::remove(settings.file());
         for (int i = 0; i < c.entries.size(); ++i) {
             if (!c.entries[i].isEmpty()) {
-                ASSERT_TRUE(WriteINI("Ports", portName(i + 1), c.entries[i], settings.file()));
+                ASSERT_TRUE(writeIniValue("Ports", portName(i + 1), c.entries[i], settings.file()));
             }
         }
         devices.list = c.devices;

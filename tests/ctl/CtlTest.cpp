@@ -373,17 +373,18 @@ TEST_F(Ctl, AValueThatFailsItsCheckLeavesThePortAlone)
                            .arg(file));
     EXPECT_TRUE(tracker.port().received().isEmpty());
     EXPECT_TRUE(iniEntries(PortsSection, environment.file()).isEmpty());
-    EXPECT_TRUE(ReadINI(SettingsSection, QStringLiteral("par5"), environment.file()).isEmpty());
+    EXPECT_TRUE(
+        readIniValue(SettingsSection, QStringLiteral("par5"), environment.file()).isEmpty());
 }
 
 TEST_F(Ctl, PortsTellsWhichCanBeUsedWithoutOpeningThem)
 {
     tracker.port().nameAs(1, environment.file());
-    WriteINI(PortsSection, QStringLiteral("COM2"), QStringLiteral("/dev/rq817-none"),
-             environment.file());
+    writeIniValue(PortsSection, QStringLiteral("COM2"), QStringLiteral("/dev/rq817-none"),
+                  environment.file());
     const QString plainFile = path(QStringLiteral("plain"));
     ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
-    WriteINI(PortsSection, QStringLiteral("COM3"), plainFile, environment.file());
+    writeIniValue(PortsSection, QStringLiteral("COM3"), plainFile, environment.file());
 
     const Ended run = ctl({QStringLiteral("ports")});
     EXPECT_EQ(run.status, code(ExitStatus::Success));

@@ -42,8 +42,8 @@ const Writer Writers[] = {
     {"INI file",
      [](const QString &path) {
          QString why;
-         WriteINI(QStringLiteral("RUDEdar"), QStringLiteral("par6"), QString(200, QLatin1Char('9')),
-                  path, &why);
+         writeIniValue(QStringLiteral("RUDEdar"), QStringLiteral("par6"),
+                       QString(200, QLatin1Char('9')), path, &why);
          return why;
      }},
     {"traffic log",

@@ -1,6 +1,6 @@
 // What both platform layers must tell alike of a path typed as a device's, and of a
 // device reached through a link. The Linux layer's further findings (lock files,
-// /dev/null, FIFOs, groups) are tested in tests/serial/PortDiagnosisTest.cpp.
+// /dev/null, FIFOs, groups) are tested in tests/serial/ports/PortDiagnosisTest.cpp.
 #include "PortAccess.h"
 
 #include "FakeTracker.h"

@@ -140,7 +140,7 @@ TEST_F(Session, ReadsThroughTheSettingsFileItWasGiven)
 {
     start();
     read();
-    EXPECT_EQ(ReadINI(QStringLiteral("RUDEdar"), QStringLiteral("par5"), file),
+    EXPECT_EQ(readIniValue(QStringLiteral("RUDEdar"), QStringLiteral("par5"), file),
               QStringLiteral("COM2"));
     EXPECT_FALSE(QFile::exists(settingsFilePath()));
     EXPECT_EQ(settings.text(Field::Callsign), QStringLiteral("NOCALL"));
@@ -475,7 +475,7 @@ TEST_F(Session, AWriteGoesToThePortShownNotToTheOneRead)
     EXPECT_EQ(second.commands().size(), 19);
     EXPECT_EQ(second.model().value(1), QByteArray("SECOND9"));
     EXPECT_EQ(second.port().lineSettings(), QStringLiteral("9600,n,8,1"));
-    EXPECT_EQ(ReadINI(QStringLiteral("RUDEdar"), QStringLiteral("par5"), file),
+    EXPECT_EQ(readIniValue(QStringLiteral("RUDEdar"), QStringLiteral("par5"), file),
               QStringLiteral("COM3"));
     EXPECT_EQ(session->portUsed()->port, QStringLiteral("COM3"));
 }

@@ -122,7 +122,7 @@ TEST(SimProgram, TakesItsNameBackFromAnEarlierRunButNotFromOneRunning)
     Simulator first(asCom1);
     const QString device = first.devicePath();
     ASSERT_FALSE(device.isEmpty());
-    EXPECT_EQ(rq817::ReadINI("Ports", "COM1", settings), device);
+    EXPECT_EQ(rq817::readIniValue("Ports", "COM1", settings), device);
 
     QProcess second;
     second.start(QStringLiteral(RQ817_SIM_PROGRAM), asCom1);
@@ -133,12 +133,12 @@ TEST(SimProgram, TakesItsNameBackFromAnEarlierRunButNotFromOneRunning)
                              "takes no other device's name. COM2 is free: use --name COM2.\n")
                   .arg(device, settings));
     EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
-    EXPECT_EQ(rq817::ReadINI("Ports", "COM1", settings), device);
+    EXPECT_EQ(rq817::readIniValue("Ports", "COM1", settings), device);
 
     EXPECT_EQ(first.stop(), 0);
-    EXPECT_EQ(rq817::ReadINI("Ports", "COM1", settings), QString()) << "emptied when it ended";
+    EXPECT_EQ(rq817::readIniValue("Ports", "COM1", settings), QString()) << "emptied when it ended";
     Simulator again(asCom1);
     const QString next = again.devicePath();
     ASSERT_FALSE(next.isEmpty());
-    EXPECT_EQ(rq817::ReadINI("Ports", "COM1", settings), next);
+    EXPECT_EQ(rq817::readIniValue("Ports", "COM1", settings), next);
 }

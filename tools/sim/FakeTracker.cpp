@@ -189,7 +189,7 @@ QString FakeTracker::devicePath() const
 
 void FakeTracker::nameAs(int comNumber, const QString &settingsFile) const
 {
-    WriteINI(PortsSection, portName(comNumber), d->path, settingsFile);
+    writeIniValue(PortsSection, portName(comNumber), d->path, settingsFile);
 }
 
 void FakeTracker::send(const QByteArray &bytes)

@@ -742,9 +742,10 @@ void MainWindow::showProgress(int done, int total)
 void MainWindow::updatePortDevice()
 {
     const QString name = portText();
-    const auto number = portNumberFromName(name);
+    // The port box's text names a port as it would be stored and opened.
+    const auto number = isStoredComName(name) ? storedComNumber(name) : std::nullopt;
     PortDescription port;
-    if (name.startsWith(QLatin1String("COM")) && number) {
+    if (number) {
         // The lock of our own open port is no reason to call its device busy.
         SerialComm &comm = m_core->comm();
         const QString own = comm.isOpen()

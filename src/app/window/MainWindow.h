@@ -3,10 +3,10 @@
 #include "EditHistory.h"
 #include "FieldTable.h"
 #include "FileDialogs.h"
+#include "PortOpening.h"
 #include "ReceiveView.h"
 #include "SequenceResult.h"
 #include "SerialDevices.h"
-#include "Start.h"
 #include "WindowControls.h"
 
 #include <QWidget>

@@ -28,7 +28,7 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
                           ? resultShown
                           : resultShown + QStringLiteral("\r\n") + text);
     };
-    StartHooks hooks = m_core->session().startHooks();
+    PortOpeningHooks hooks = m_core->session().portOpeningHooks();
     hooks.portOpened = [show](const QString &port) {
         show(sessionTexts::portOpenedText(SessionTask::None, port));
     };

@@ -10,10 +10,10 @@ QString settingsFilePath()
     return userConfigFolder() + QStringLiteral("/rq817-config/RUDEdar.ini");
 }
 
-bool WriteCommSet(const QString &settingsFile, const QString &portNo, const QString &baudRate,
-                  const QString &stopBits, const QString &parity, const QString &dataBits,
-                  const QString &flowControl, const QString &inBuff, const QString &outBuff,
-                  QString *whyNot)
+bool writeCommSettings(const QString &settingsFile, const QString &portNo, const QString &baudRate,
+                       const QString &stopBits, const QString &parity, const QString &dataBits,
+                       const QString &flowControl, const QString &inBuff, const QString &outBuff,
+                       QString *whyNot)
 {
     // One write of all eight: a program reading the file in between never sees a new
     // port with old line settings, and another program storing at the same time
@@ -32,7 +32,7 @@ bool WriteCommSet(const QString &settingsFile, const QString &portNo, const QStr
 
 CommSettings readCommSettings(const QString &settingsFile)
 {
-    // One reading of the file; each key as ReadINI finds it, the first of its name.
+    // One reading of the file; each key as readIniValue finds it, the first of its name.
     const QList<IniEntry> entries = iniEntries(SettingsSection, settingsFile);
     auto read = [&](const char *key) {
         for (const IniEntry &entry : entries) {
@@ -52,9 +52,9 @@ CommSettings commSettingsFor(const QString &port)
 bool storePortChoice(const QString &settingsFile, const QString &port, QString *whyNot)
 {
     const CommSettings comm = commSettingsFor(port);
-    return WriteCommSet(settingsFile, comm.port, QStringLiteral("9600"), QStringLiteral("1"),
-                        QStringLiteral("n"), QStringLiteral("8"), comm.flowControl, comm.inBuff,
-                        comm.outBuff, whyNot);
+    return writeCommSettings(settingsFile, comm.port, QStringLiteral("9600"), QStringLiteral("1"),
+                             QStringLiteral("n"), QStringLiteral("8"), comm.flowControl,
+                             comm.inBuff, comm.outBuff, whyNot);
 }
 
 } // namespace rq817

@@ -15,22 +15,6 @@ using namespace rq817;
 
 namespace {
 
-TEST(PortNames, NumberIsTheWholeNumberFromTheFourthCharacterOn)
-{
-    const struct
-    {
-        const char *name;
-        std::optional<int> number;
-    } cases[] = {
-        {"COM1", 1},        {"COM12", 12},         {"COM17", 17},          {"com4", 4},
-        {"COM 7 ", 7},      {"COM", std::nullopt}, {"COMx", std::nullopt}, {"COM1a", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(portNumberFromName(QString::fromLatin1(c.name)), c.number) << c.name;
-    EXPECT_EQ(portName(3), QStringLiteral("COM3"));
-}
-
 class AssignNewDevices : public ::testing::Test
 {
 protected:
@@ -42,7 +26,7 @@ protected:
 
 TEST_F(AssignNewDevices, NewDevicesTakeTheLowestFreeNumbersUnderTheirStableNames)
 {
-    WriteINI("Ports", "COM1", "/dev/ttyS0", file);
+    writeIniValue("Ports", "COM1", "/dev/ttyS0", file);
     assignNewDevices({{"/dev/ttyUSB1", "", "second"},
                       {"/dev/ttyUSB0", "/dev/serial/by-id/usb-Prolific-if00", "first"},
                       {"/dev/ttyS0", "", "built-in"}},
@@ -54,8 +38,8 @@ TEST_F(AssignNewDevices, NewDevicesTakeTheLowestFreeNumbersUnderTheirStableNames
 
 TEST_F(AssignNewDevices, ADeviceAlreadyNamedKeepsItsNameEvenBeyondSixteen)
 {
-    WriteINI("Ports", "COM17", "/dev/ttyUSB0", file);
-    WriteINI("Ports", "COM2", "/dev/serial/by-id/usb-FTDI-if00", file);
+    writeIniValue("Ports", "COM17", "/dev/ttyUSB0", file);
+    writeIniValue("Ports", "COM2", "/dev/serial/by-id/usb-FTDI-if00", file);
     assignNewDevices(
         {{"/dev/ttyUSB0", "", ""}, {"/dev/ttyUSB5", "/dev/serial/by-id/usb-FTDI-if00", ""}}, file);
     EXPECT_EQ(iniKeys("Ports", file), QStringList({"COM17", "COM2"}));
@@ -66,7 +50,7 @@ TEST_F(AssignNewDevices, ADeviceAlreadyNamedKeepsItsNameEvenBeyondSixteen)
 // devices.
 TEST_F(AssignNewDevices, NamesSeveralNewDevicesInOneWrite)
 {
-    WriteINI("Ports", "COM2", "/dev/ttyS0", file);
+    writeIniValue("Ports", "COM2", "/dev/ttyS0", file);
     test::FileReplacements replacements(file);
     ASSERT_TRUE(assignNewDevices(
         {{"/dev/ttyUSB0", "", ""}, {"/dev/ttyUSB1", "", ""}, {"/dev/ttyS0", "", ""}}, file));
@@ -90,9 +74,9 @@ TEST_F(AssignNewDevices, KeysNoLookupFindsNeitherNameNorTakeANumber)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
         QFile::remove(file);
-        WriteINI("Ports", "COM1", "/dev/ttyS0", file);
-        WriteINI("Ports", "COM2", "/dev/ttyS1", file);
-        WriteINI("Ports", c.key, "/dev/ttyUSB0", file);
+        writeIniValue("Ports", "COM1", "/dev/ttyS0", file);
+        writeIniValue("Ports", "COM2", "/dev/ttyS1", file);
+        writeIniValue("Ports", c.key, "/dev/ttyUSB0", file);
         assignNewDevices({{"/dev/ttyUSB0", "", ""}}, file);
         EXPECT_EQ(entry(3), QStringLiteral("/dev/ttyUSB0"));
         EXPECT_TRUE(iniKeys("Ports", file).contains(QLatin1String(c.taken)));
@@ -133,7 +117,7 @@ TEST_F(AssignNewDevices, ALinkAndItsTargetAreOneDevice)
     const QString link = settings.folder() + QStringLiteral("/by-id-link");
     QFile(target).open(QIODevice::WriteOnly);
     ASSERT_TRUE(QFile::link(target, link));
-    WriteINI("Ports", "COM5", link, file);
+    writeIniValue("Ports", "COM5", link, file);
     assignNewDevices({{target, "", ""}}, file);
     EXPECT_EQ(iniKeys("Ports", file), QStringList({"COM5"}));
 }
@@ -168,9 +152,9 @@ TEST_F(PortNumberForDevice, ADeviceAlreadyNamedKeepsItsNumberThroughEitherPath)
     sim::FakeTracker other;
     const QString otherLink = settings.folder() + QStringLiteral("/usb-other-if00-port0");
     ASSERT_TRUE(QFile::link(other.devicePath(), otherLink));
-    WriteINI("Ports", "COM5", link, file);
-    WriteINI("Ports", "COM17", other.devicePath(), file);
-    WriteINI("Ports", "COM9", other.devicePath(), file);
+    writeIniValue("Ports", "COM5", link, file);
+    writeIniValue("Ports", "COM17", other.devicePath(), file);
+    writeIniValue("Ports", "COM9", other.devicePath(), file);
     const QStringList before = iniKeys("Ports", file);
 
     struct Case
@@ -189,9 +173,9 @@ TEST_F(PortNumberForDevice, ADeviceAlreadyNamedKeepsItsNumberThroughEitherPath)
 
 TEST_F(PortNumberForDevice, ANewDeviceTakesTheLowestFreeNumberOnce)
 {
-    WriteINI("Ports", "COM1", "/dev/ttyS0", file);
-    WriteINI("Ports", "COM2", "", file); // an empty entry names nothing
-    WriteINI("Ports", "COM3", "/dev/ttyUSB-unplugged", file);
+    writeIniValue("Ports", "COM1", "/dev/ttyS0", file);
+    writeIniValue("Ports", "COM2", "", file); // an empty entry names nothing
+    writeIniValue("Ports", "COM3", "/dev/ttyUSB-unplugged", file);
 
     EXPECT_EQ(portNumberForDevice(device, file), 2);
     EXPECT_EQ(entry(2), device);
@@ -199,7 +183,7 @@ TEST_F(PortNumberForDevice, ANewDeviceTakesTheLowestFreeNumberOnce)
 
     // Named only beyond COM16, where no port can use it: it gets a usable number too.
     sim::FakeTracker beyond;
-    WriteINI("Ports", "COM17", beyond.devicePath(), file);
+    writeIniValue("Ports", "COM17", beyond.devicePath(), file);
     EXPECT_EQ(portNumberForDevice(beyond.devicePath(), file), 4);
     EXPECT_EQ(entry(4), beyond.devicePath());
 }
@@ -210,7 +194,7 @@ TEST_F(PortNumberForDevice, RefusesSayingWhy)
     ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
     const QString full = settings.folder() + QStringLiteral("/full.ini");
     for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
-        WriteINI("Ports", portName(n), QStringLiteral("/dev/ttyUSB%1").arg(n), full);
+        writeIniValue("Ports", portName(n), QStringLiteral("/dev/ttyUSB%1").arg(n), full);
     // No file can be made below a plain file, root or not.
     const QString unwritable = plainFile + QStringLiteral("/RUDEdar.ini");
     const QString folder = settings.folder() + QStringLiteral("/folder.ini");
@@ -255,8 +239,8 @@ TEST(DescribePort, ShowsThePathAndTheSystemsDescription)
     const QString file = settings.folder() + QStringLiteral("/RUDEdar.ini");
     sim::FakeTracker tracker;
     const QString device = tracker.devicePath();
-    WriteINI("Ports", "COM3", device, file);
-    WriteINI("Ports", "COM4", "/dev/does-not-exist", file);
+    writeIniValue("Ports", "COM3", device, file);
+    writeIniValue("Ports", "COM4", "/dev/does-not-exist", file);
 
     const PortDescription described =
         describePort(3, file, {{device, "", "CP2102 USB to UART Bridge"}});
@@ -277,9 +261,9 @@ TEST(DescribePort, SaysWhyAPortCannotBeUsed)
     sim::FakeTracker tracker;
     QSerialPort holder(tracker.devicePath());
     ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
-    WriteINI("Ports", "COM1", tracker.devicePath(), file);
-    WriteINI("Ports", "COM2", "/dev/does-not-exist", file);
-    WriteINI("Ports", "COM3", plainFile, file);
+    writeIniValue("Ports", "COM1", tracker.devicePath(), file);
+    writeIniValue("Ports", "COM2", "/dev/does-not-exist", file);
+    writeIniValue("Ports", "COM3", plainFile, file);
     const QString self = QString::number(QCoreApplication::applicationPid());
 
     struct Case

@@ -11,13 +11,13 @@ namespace rq817 {
 // without regard to case; values are trimmed; a value reads back as at most
 // 254 characters. A missing file, section or key reads as empty text, and so does a
 // file that cannot be read, or is no regular file.
-QString ReadINI(const QString &section, const QString &keyName, const QString &fileName);
+QString readIniValue(const QString &section, const QString &keyName, const QString &fileName);
 
 // The keys of a section, in file order.
 QStringList iniKeys(const QString &section, const QString &fileName);
 
-// Every entry of a section in file order, values as ReadINI gives them, from one
-// reading of the file. Where a key stands twice, ReadINI finds the first.
+// Every entry of a section in file order, values as readIniValue gives them, from one
+// reading of the file. Where a key stands twice, readIniValue finds the first.
 struct IniEntry
 {
     QString key;
@@ -31,11 +31,11 @@ QList<IniEntry> iniEntries(const QString &section, const QString &fileName);
 // storing at once lose nothing. Returns false when it could not be written, with the
 // reason in plain words in *whyNot; then the file is as it was. A file that exists
 // but cannot be read (no permission, a folder, a FIFO) is never replaced.
-bool WriteINI(const QString &section, const QString &keyName, const QString &value,
-              const QString &fileName, QString *whyNot = nullptr);
+bool writeIniValue(const QString &section, const QString &keyName, const QString &value,
+                   const QString &fileName, QString *whyNot = nullptr);
 
 // Several entries of one section in one reading and one replacement of the file,
-// under one lock: the file ends as WriteINI for each entry in turn would leave it. If
+// under one lock: the file ends as writeIniValue for each entry in turn would leave it. If
 // any entry would be refused, none is written.
 bool writeIniEntries(const QString &section, const QList<IniEntry> &entries,
                      const QString &fileName, QString *whyNot = nullptr);

@@ -261,7 +261,7 @@ bool fail(QString *whyNot, const QString &reason)
 
 } // namespace
 
-QString ReadINI(const QString &section, const QString &keyName, const QString &fileName)
+QString readIniValue(const QString &section, const QString &keyName, const QString &fileName)
 {
     const IniLines ini = load(fileName);
     const auto range = findSection(ini, section);
@@ -327,8 +327,8 @@ bool writeIniEntries(const QString &section, const QList<IniEntry> &entries,
         section, fileName, [&entries](const QList<IniEntry> &) { return entries; }, whyNot);
 }
 
-bool WriteINI(const QString &section, const QString &keyName, const QString &value,
-              const QString &fileName, QString *whyNot)
+bool writeIniValue(const QString &section, const QString &keyName, const QString &value,
+                   const QString &fileName, QString *whyNot)
 {
     return writeIniEntries(section, {{keyName, value}}, fileName, whyNot);
 }

@@ -37,39 +37,39 @@ protected:
 
 TEST_F(IniFileTest, MissingFileSectionOrKeyReadsAsEmptyText)
 {
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", file), QString());
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", file), QString());
     writeFile("[Other]\npar5=COM3\n[RUDEdar]\npar0=0\n");
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", file), QString());
-    EXPECT_EQ(ReadINI("Missing", "par0", file), QString());
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", file), QString());
+    EXPECT_EQ(readIniValue("Missing", "par0", file), QString());
 }
 
 TEST_F(IniFileTest, SectionsAndKeysIgnoreCaseAndValuesAreTrimmed)
 {
     writeFile("; a comment\n[rudedar]\r\n  PAR5 =  COM3  \r\n");
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", file), QStringLiteral("COM3"));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", file), QStringLiteral("COM3"));
 }
 
 TEST_F(IniFileTest, AValueStartingWithAByteOrderMarkReadsBackWhole)
 {
     const QString value = QStringLiteral("\uFEFFx");
-    ASSERT_TRUE(WriteINI("RUDEdar", "par5", value, file));
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", file), value);
+    ASSERT_TRUE(writeIniValue("RUDEdar", "par5", value, file));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", file), value);
 }
 
 TEST_F(IniFileTest, LongValueReadsBackAsItsFirst254Characters)
 {
     const QString value = QString(300, QLatin1Char('x'));
-    ASSERT_TRUE(WriteINI("RUDEdar", "par5", value, file));
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", file), value.left(254));
+    ASSERT_TRUE(writeIniValue("RUDEdar", "par5", value, file));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", file), value.left(254));
 }
 
 TEST_F(IniFileTest, WritingReplacesInPlaceAndKeepsEveryOtherLine)
 {
     writeFile(
         "; kept\n[Ports]\nCOM3=/dev/ttyUSB0\n\n[RUDEdar]\nPar5=COM1\npar0=0\n\n[Tail]\nx=1\n");
-    ASSERT_TRUE(WriteINI("RUDEdar", "par5", "COM3", file));
-    ASSERT_TRUE(WriteINI("rudedar", "InBuff", "2048", file));
-    ASSERT_TRUE(WriteINI("Ports", "COM4", "/dev/pts/7", file));
+    ASSERT_TRUE(writeIniValue("RUDEdar", "par5", "COM3", file));
+    ASSERT_TRUE(writeIniValue("rudedar", "InBuff", "2048", file));
+    ASSERT_TRUE(writeIniValue("Ports", "COM4", "/dev/pts/7", file));
     EXPECT_EQ(readFile(), QByteArray("; kept\n[Ports]\nCOM3=/dev/ttyUSB0\nCOM4=/dev/pts/7\n\n"
                                      "[RUDEdar]\nPar5=COM3\npar0=0\nInBuff=2048\n\n[Tail]\nx=1\n"));
 }
@@ -77,7 +77,7 @@ TEST_F(IniFileTest, WritingReplacesInPlaceAndKeepsEveryOtherLine)
 TEST_F(IniFileTest, KeepsWindowsLineEnds)
 {
     writeFile("[RUDEdar]\r\npar5=COM1\r\n");
-    ASSERT_TRUE(WriteINI("RUDEdar", "par0", "0", file));
+    ASSERT_TRUE(writeIniValue("RUDEdar", "par0", "0", file));
     EXPECT_EQ(readFile(), QByteArray("[RUDEdar]\r\npar5=COM1\r\npar0=0\r\n"));
 }
 
@@ -107,30 +107,30 @@ TEST_F(IniFileTest, EveryLineKeepsItsOwnLineEndAndTheMarkBeforeTheFirst)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(c.before);
-        ASSERT_TRUE(WriteINI("RUDEdar", c.key, "COM2", file));
+        ASSERT_TRUE(writeIniValue("RUDEdar", c.key, "COM2", file));
         EXPECT_EQ(readFile(), c.after);
-        ASSERT_TRUE(WriteINI("RUDEdar", c.key, "COM2", file));
+        ASSERT_TRUE(writeIniValue("RUDEdar", c.key, "COM2", file));
         EXPECT_EQ(readFile(), c.after);
-        EXPECT_EQ(ReadINI("RUDEdar", c.key, file), QStringLiteral("COM2"));
+        EXPECT_EQ(readIniValue("RUDEdar", c.key, file), QStringLiteral("COM2"));
     }
 }
 
 TEST_F(IniFileTest, CreatesFolderAndFile)
 {
     const QString nested = settings.folder() + QStringLiteral("/a/b/new.ini");
-    ASSERT_TRUE(WriteINI("RUDEdar", "par5", "COM2", nested));
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", nested), QStringLiteral("COM2"));
+    ASSERT_TRUE(writeIniValue("RUDEdar", "par5", "COM2", nested));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", nested), QStringLiteral("COM2"));
 }
 
 TEST_F(IniFileTest, RefusesLineBreaksThatWouldAddEntries)
 {
     writeFile("[RUDEdar]\npar5=COM1\n");
     QString why;
-    EXPECT_FALSE(WriteINI("RUDEdar", "par5", "COM1\n[Ports]\nCOM1=/dev/sda", file, &why));
+    EXPECT_FALSE(writeIniValue("RUDEdar", "par5", "COM1\n[Ports]\nCOM1=/dev/sda", file, &why));
     EXPECT_EQ(why, QStringLiteral("[RUDEdar] par5 would hold a line break"));
-    EXPECT_FALSE(WriteINI("RUDEdar", "par5\r", "COM1", file));
+    EXPECT_FALSE(writeIniValue("RUDEdar", "par5\r", "COM1", file));
     EXPECT_EQ(readFile(), QByteArray("[RUDEdar]\npar5=COM1\n"));
-    EXPECT_EQ(ReadINI("Ports", "COM1", file), QString());
+    EXPECT_EQ(readIniValue("Ports", "COM1", file), QString());
 }
 
 // A name that reading would not find again is refused, rather than written again
@@ -150,7 +150,7 @@ TEST_F(IniFileTest, RefusesNamesThatReadingWouldNotFindAgain)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.section) + " / " + c.key);
         writeFile(before);
-        EXPECT_FALSE(WriteINI(c.section, c.key, "x", file));
+        EXPECT_FALSE(writeIniValue(c.section, c.key, "x", file));
         EXPECT_EQ(readFile(), before);
     }
 }
@@ -186,9 +186,9 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced)
         const char *name;
         std::function<bool(QString *)> store;
     } writers[] = {
-        {"WriteINI",
+        {"writeIniValue",
          [&](QString *why) {
-             return WriteINI("RUDEdar", "par5", "COM4", file, why);
+             return writeIniValue("RUDEdar", "par5", "COM4", file, why);
          }},
         {"writeIniEntries",
          [&](QString *why) {
@@ -212,7 +212,7 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced)
             EXPECT_TRUE(test::holdsForAnOrdinaryUser([&] {
                 QString why;
                 return !writer.store(&why) && why == QLatin1String(kind.reason) &&
-                       ReadINI("RUDEdar", "par5", file).isEmpty();
+                       readIniValue("RUDEdar", "par5", file).isEmpty();
             }));
             struct stat after = {};
             ASSERT_EQ(::lstat(path.constData(), &after), 0);
@@ -255,7 +255,7 @@ TEST_F(IniFileTest, SeveralEntriesAtOnceEndAsStoringThemInTurn)
         QString why;
         ASSERT_TRUE(writeIniEntries("RUDEdar", c.entries, file, &why)) << why.toStdString();
         for (const IniEntry &entry : c.entries)
-            ASSERT_TRUE(WriteINI("RUDEdar", entry.key, entry.value, inTurn));
+            ASSERT_TRUE(writeIniValue("RUDEdar", entry.key, entry.value, inTurn));
         QFile expected(inTurn);
         ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
         EXPECT_EQ(readFile(), expected.readAll());
@@ -298,19 +298,21 @@ TEST_F(IniFileTest, ListsTheKeysOfASection)
     EXPECT_EQ(iniKeys("ports", file), QStringList({"COM3", "COM17"}));
 }
 
-TEST_F(IniFileTest, WriteCommSetStoresTheEightKeysInOrderAndKeepsOtherSections)
+TEST_F(IniFileTest, WriteCommSettingsStoresTheEightKeysInOrderAndKeepsOtherSections)
 {
-    ASSERT_TRUE(WriteCommSet(settings.file(), "COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
+    ASSERT_TRUE(
+        writeCommSettings(settings.file(), "COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
     QFile f(settingsFilePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[RUDEdar]\npar5=COM3\npar4=9600\npar1=1\npar3=n\npar2=8\n"
                                       "par0=0\nInBuff=2048\nOutBuff=2048\n"));
     f.close();
 
-    ASSERT_TRUE(WriteINI("Ports", "COM3", "/dev/ttyUSB0", settingsFilePath()));
-    ASSERT_TRUE(WriteCommSet(settings.file(), "COM4", "9600", "1", "n", "8", "0", "2048", "2048"));
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", settingsFilePath()), QStringLiteral("COM4"));
-    EXPECT_EQ(ReadINI("Ports", "COM3", settingsFilePath()), QStringLiteral("/dev/ttyUSB0"));
+    ASSERT_TRUE(writeIniValue("Ports", "COM3", "/dev/ttyUSB0", settingsFilePath()));
+    ASSERT_TRUE(
+        writeCommSettings(settings.file(), "COM4", "9600", "1", "n", "8", "0", "2048", "2048"));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", settingsFilePath()), QStringLiteral("COM4"));
+    EXPECT_EQ(readIniValue("Ports", "COM3", settingsFilePath()), QStringLiteral("/dev/ttyUSB0"));
 }
 
 TEST(SettingsFilePath, LivesInTheUsersConfigurationFolder)

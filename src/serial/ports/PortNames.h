@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComName.h"
 #include "PortFault.h"
 #include "SerialDevices.h"
 
@@ -10,15 +11,6 @@
 // Ports keep their COMn names; the [Ports] section of the settings file maps each
 // name to a device ("COM3=/dev/ttyUSB0"). A name with no entry names no port.
 namespace rq817 {
-
-inline constexpr int FirstPortNumber = 1;
-inline constexpr int LastPortNumber = 16;
-
-QString portName(int number); // 3 -> "COM3"
-
-// The whole number in a port name from its 4th character on: "COM12" -> 12;
-// nullopt for "COM" alone or "COMx". Blanks around the number are allowed.
-std::optional<int> portNumberFromName(const QString &name);
 
 // The device entered for COMn, or empty text.
 QString devicePathForPort(int number, const QString &settingsFile);
@@ -48,8 +40,8 @@ std::optional<int> portNumberForDevice(const QString &devicePath, const QString 
 
 // The port a task uses for the port box's text. A device path ("/dev/ttyUSB0") is
 // that device under its COMn name, given one as portNumberForDevice() does; a text
-// that begins with "COM" (case-sensitive) is used as it stands; anything else is
-// COM1. For a device path that cannot be used, `port` is empty and `problem` says why;
+// isStoredComName() accepts is used as it stands; anything else is COM1. For a device path that
+// cannot be used, `port` is empty and `problem` says why;
 // `cause` is Absent when the path reaches no serial line.
 struct PortChoice
 {

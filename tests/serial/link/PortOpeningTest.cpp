@@ -1,4 +1,4 @@
-#include "Start.h"
+#include "PortOpening.h"
 #include "FakeTracker.h"
 #include "FastClock.h"
 #include "IniFile.h"
@@ -56,12 +56,13 @@ private:
 
 void storePortSettings(const QString &port)
 {
-    ASSERT_TRUE(WriteCommSet(settingsFilePath(), port, "9600", "1", "n", "8", "0", "2048", "2048"));
+    ASSERT_TRUE(
+        writeCommSettings(settingsFilePath(), port, "9600", "1", "n", "8", "0", "2048", "2048"));
 }
 
 struct Outcome
 {
-    StartResult result;
+    PortOpening result;
     QStringList opened; // the ports the hook was told were open
     int receiveModeResets = 0;
 };
@@ -70,16 +71,16 @@ struct Outcome
 Outcome runStart(SerialComm &comm, Clock &&clock = test::FastClock())
 {
     Outcome out;
-    out.result = START(comm, settingsFilePath(),
-                       {[&] { ++out.receiveModeResets; },
-                        [&](const QString &port) {
-                            out.opened << port;
-                        }},
-                       clock);
+    out.result = openTrackerPort(comm, settingsFilePath(),
+                                 {[&] { ++out.receiveModeResets; },
+                                  [&](const QString &port) {
+                                      out.opened << port;
+                                  }},
+                                 clock);
     return out;
 }
 
-TEST(Start, ConfiguresThePortFromTheSettingsFileInOrderThenOpens)
+TEST(PortOpening, ConfiguresThePortFromTheSettingsFileInOrderThenOpens)
 {
     test::TempSettings settings;
     storePortSettings("COM12");
@@ -93,7 +94,7 @@ TEST(Start, ConfiguresThePortFromTheSettingsFileInOrderThenOpens)
     EXPECT_EQ(out.opened, QStringList({"COM12"}));
 }
 
-TEST(Start, StopsAtTheFirstStepThatFailsAndSaysWhy)
+TEST(PortOpening, StopsAtTheFirstStepThatFailsAndSaysWhy)
 {
     const struct
     {
@@ -122,7 +123,7 @@ TEST(Start, StopsAtTheFirstStepThatFailsAndSaysWhy)
     }
 }
 
-TEST(Start, RefusesANewPortNumberWhileThePortIsOpen)
+TEST(PortOpening, RefusesANewPortNumberWhileThePortIsOpen)
 {
     test::TempSettings settings;
     storePortSettings("COM2");
@@ -133,7 +134,7 @@ TEST(Start, RefusesANewPortNumberWhileThePortIsOpen)
     EXPECT_TRUE(out.result.message.contains(QLatin1String("still open")));
 }
 
-class StartOnATracker : public ::testing::Test
+class PortOpeningOnATracker : public ::testing::Test
 {
 protected:
     test::TempSettings settings;
@@ -149,7 +150,7 @@ protected:
     }
 };
 
-TEST_F(StartOnATracker, OpensTheDeviceAndHandsOnBytesThatArriveDuringTheSettlingWait)
+TEST_F(PortOpeningOnATracker, OpensTheDeviceAndHandsOnBytesThatArriveDuringTheSettlingWait)
 {
     QByteArray handled;
     QObject::connect(&comm, &SerialComm::commEvent, [&](int code) {
@@ -166,7 +167,7 @@ TEST_F(StartOnATracker, OpensTheDeviceAndHandsOnBytesThatArriveDuringTheSettling
     EXPECT_EQ(out.opened, QStringList({"COM3"}));
 }
 
-TEST_F(StartOnATracker, APortHeldByAnotherProgramFailsAtOpeningAndSaysSo)
+TEST_F(PortOpeningOnATracker, APortHeldByAnotherProgramFailsAtOpeningAndSaysSo)
 {
     QSerialPort other(tracker.devicePath());
     ASSERT_TRUE(other.open(QIODevice::ReadWrite));
@@ -182,7 +183,7 @@ TEST_F(StartOnATracker, APortHeldByAnotherProgramFailsAtOpeningAndSaysSo)
     EXPECT_FALSE(comm.isOpen());
 }
 
-TEST_F(StartOnATracker, AnUnmappedPortFailsAtOpening)
+TEST_F(PortOpeningOnATracker, AnUnmappedPortFailsAtOpening)
 {
     storePortSettings("COM5");
     const Outcome out = runStart(comm);

@@ -7,24 +7,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
 namespace rq817 {
 namespace {
-
-// The number a [Ports] key gives a port: only a key that the lookup of COMn finds
-// ("COM3", "com3", "COM17"). "COM03", "COM 3" or "COM+3" name nothing.
-std::optional<int> numberOfKey(const QString &key)
-{
-    static const QRegularExpression form(QStringLiteral("^COM([1-9][0-9]{0,8})$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = form.match(key);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return match.captured(1).toInt();
-}
 
 // The device each COMn key gives, as a lookup of COMn finds it: the first entry of
 // each key that one finds, COM17 and beyond included; empty where it is empty.
@@ -32,7 +19,8 @@ QMap<int, QString> entriesByNumber(const QList<IniEntry> &section)
 {
     QMap<int, QString> entries;
     for (const IniEntry &entry : section) {
-        const auto n = numberOfKey(entry.key);
+        // Only a key that the lookup of COMn finds: "COM03" or "COM 3" name nothing.
+        const auto n = comNumber(entry.key);
         if (n && !entries.contains(*n))
             entries.insert(*n, entry.value);
     }
@@ -105,23 +93,9 @@ private:
 
 } // namespace
 
-QString portName(int number)
-{
-    return QStringLiteral("COM%1").arg(number);
-}
-
-std::optional<int> portNumberFromName(const QString &name)
-{
-    bool ok = false;
-    const int number = name.mid(3).trimmed().toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return number;
-}
-
 QString devicePathForPort(int number, const QString &settingsFile)
 {
-    return ReadINI(PortsSection, portName(number), settingsFile);
+    return readIniValue(PortsSection, portName(number), settingsFile);
 }
 
 std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile)
@@ -237,7 +211,7 @@ PortChoice choosePort(const QString &portBoxText, const QString &settingsFile)
         const bool absent = obstacle && portFaultOf(*obstacle).cause == PortFault::Cause::Absent;
         return {{}, whyNot, absent ? PortFault::Cause::Absent : PortFault::Cause::Other};
     }
-    if (portBoxText.startsWith(QLatin1String("COM")))
+    if (isStoredComName(portBoxText))
         return {portBoxText, {}};
     return {QStringLiteral("COM1"), {}};
 }

@@ -87,7 +87,7 @@ protected:
 
     void enter(int number, const QString &device)
     {
-        ASSERT_TRUE(WriteINI(PortsSection, portName(number), device, settings.file()));
+        ASSERT_TRUE(writeIniValue(PortsSection, portName(number), device, settings.file()));
     }
 
     test::TempSettings settings;

@@ -11,7 +11,9 @@ namespace rq817 {
 class Clock;
 class SerialComm;
 
-struct StartResult
+// How opening the tracker's port went. The steps keep the numbers they had as the
+// window's START procedure, which the status texts and tests go by.
+struct PortOpening
 {
     bool ok = false;
     int failedStep = 0; // the step that failed, 3 to 9; 0 on success
@@ -19,7 +21,7 @@ struct StartResult
     PortFault fault;    // the reason as a cause: Other for a step before the open
 };
 
-struct StartHooks
+struct PortOpeningHooks
 {
     std::function<void()> resetReceiveMode;              // back to text lines
     std::function<void(const QString &port)> portOpened; // the port (COMn) is open
@@ -30,18 +32,19 @@ struct StartHooks
 // binary input, buffer sizes (InBuff, OutBuff), open, the portOpened hook, 200 ms
 // during which received bytes are handled (on `clock`), then whatever still waits is
 // dropped. Stops at the first step that fails; what was done before it stays done.
-StartResult START(SerialComm &comm, const QString &settingsFile, const StartHooks &hooks,
-                  Clock &clock);
+PortOpening openTrackerPort(SerialComm &comm, const QString &settingsFile,
+                            const PortOpeningHooks &hooks, Clock &clock);
 
 // The same from values at hand, for a run whose choice could not be stored.
-StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks,
-                  Clock &clock);
+PortOpening openTrackerPort(SerialComm &comm, const CommSettings &stored,
+                            const PortOpeningHooks &hooks, Clock &clock);
 
-// START's steps up to the open: the port is configured and left closed, for the
+// openTrackerPort()'s steps up to the open: the port is configured and left closed, for the
 // write, which opens it itself and sends no handshake.
-StartResult configurePort(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks);
+PortOpening configurePort(SerialComm &comm, const CommSettings &stored,
+                          const PortOpeningHooks &hooks);
 
-// START's open alone, on a port configurePort() has set up: the write's.
-StartResult openConfiguredPort(SerialComm &comm);
+// openTrackerPort()'s open alone, on a port configurePort() has set up: the write's.
+PortOpening openConfiguredPort(SerialComm &comm);
 
 } // namespace rq817

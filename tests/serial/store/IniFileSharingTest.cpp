@@ -91,7 +91,7 @@ TEST_F(IniFileSharing, ALockHeldTooLongFailsTheWriteAndOneLeftByAProgramThatEnde
 
     QString why;
     const auto started = steady_clock::now();
-    EXPECT_FALSE(WriteINI("RUDEdar", "par5", "COM2", file, &why));
+    EXPECT_FALSE(writeIniValue("RUDEdar", "par5", "COM2", file, &why));
     EXPECT_GE(steady_clock::now() - started, IniFileLock::Wait);
     EXPECT_TRUE(why.contains("locked by another program")) << why.toStdString();
     EXPECT_TRUE(why.contains(QString::number(holder.processId()))) << why.toStdString();
@@ -100,8 +100,8 @@ TEST_F(IniFileSharing, ALockHeldTooLongFailsTheWriteAndOneLeftByAProgramThatEnde
     holder.kill();
     ASSERT_TRUE(holder.waitForFinished(10000));
     ASSERT_TRUE(QFile::exists(file + ".lock")) << "left behind by the program killed";
-    EXPECT_TRUE(WriteINI("RUDEdar", "par5", "COM2", file, &why)) << why.toStdString();
-    EXPECT_EQ(ReadINI("RUDEdar", "par5", file), QStringLiteral("COM2"));
+    EXPECT_TRUE(writeIniValue("RUDEdar", "par5", "COM2", file, &why)) << why.toStdString();
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", file), QStringLiteral("COM2"));
     EXPECT_FALSE(QFile::exists(file + ".lock"));
 }
 

@@ -1,7 +1,7 @@
-#include "Start.h"
+#include "PortOpening.h"
 
 #include "Clock.h"
-#include "PortNames.h"
+#include "ComName.h"
 #include "SerialComm.h"
 #include "SettingsFile.h"
 
@@ -22,15 +22,15 @@ std::optional<int> integer(const QString &text)
 
 } // namespace
 
-StartResult START(SerialComm &comm, const QString &settingsFile, const StartHooks &hooks,
-                  Clock &clock)
+PortOpening openTrackerPort(SerialComm &comm, const QString &settingsFile,
+                            const PortOpeningHooks &hooks, Clock &clock)
 {
-    return START(comm, readCommSettings(settingsFile), hooks, clock);
+    return openTrackerPort(comm, readCommSettings(settingsFile), hooks, clock);
 }
 
 namespace {
 
-StartResult failure(const QString &port, int step, const QString &reason,
+PortOpening failure(const QString &port, int step, const QString &reason,
                     const PortFault &fault = {})
 {
     const QString portLabel = port.isEmpty() ? QStringLiteral("The port") : port;
@@ -39,7 +39,8 @@ StartResult failure(const QString &port, int step, const QString &reason,
 
 } // namespace
 
-StartResult configurePort(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks)
+PortOpening configurePort(SerialComm &comm, const CommSettings &stored,
+                          const PortOpeningHooks &hooks)
 {
     const QString &port = stored.port;
     auto fail = [&](int step, const QString &reason) {
@@ -61,7 +62,7 @@ StartResult configurePort(SerialComm &comm, const CommSettings &stored, const St
         return fail(3,
                     QStringLiteral("flow control %1 is not one the port knows.").arg(*handshaking));
 
-    const auto number = portNumberFromName(port);
+    const auto number = storedComNumber(port);
     if (!number)
         return fail(4, port.isEmpty()
                            ? noSettings + QLatin1Char('.')
@@ -88,17 +89,17 @@ StartResult configurePort(SerialComm &comm, const CommSettings &stored, const St
     return {true, 0, {}, {}};
 }
 
-StartResult openConfiguredPort(SerialComm &comm)
+PortOpening openConfiguredPort(SerialComm &comm)
 {
     if (!comm.open())
         return failure(portName(comm.portNumber()), 9, comm.errorString(), comm.fault());
     return {true, 0, {}, {}};
 }
 
-StartResult START(SerialComm &comm, const CommSettings &stored, const StartHooks &hooks,
-                  Clock &clock)
+PortOpening openTrackerPort(SerialComm &comm, const CommSettings &stored,
+                            const PortOpeningHooks &hooks, Clock &clock)
 {
-    const StartResult configured = configurePort(comm, stored, hooks);
+    const PortOpening configured = configurePort(comm, stored, hooks);
     if (!configured.ok)
         return configured;
     const QString &port = stored.port;
