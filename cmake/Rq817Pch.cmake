@@ -4,7 +4,9 @@
 # time a source takes to compile. Each target has its own, made with its own flags.
 # Worth it for a target of several sources only. RQ817_PCH=OFF leaves them out.
 function(rq817_precompile target)
-    if(NOT RQ817_PCH)
+    # A unity build parses the shared headers once a unit already: a precompiled
+    # header a target would then cost more to make than it saves.
+    if(NOT RQ817_PCH OR CMAKE_UNITY_BUILD)
         return()
     endif()
     cmake_parse_arguments(P "WIDGETS;GTEST" "" "" ${ARGN})

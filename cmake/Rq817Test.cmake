@@ -53,14 +53,19 @@ function(rq817_add_test)
             DISCOVERY_TIMEOUT 30
             TEST_FILTER "-${T_SLOW_TESTS}${left_out}"
             PROPERTIES ${properties})
+        # A high cost starts them first, so that a run on a fresh clone, without the
+        # times of an earlier run, does not end waiting on one slow test started last.
         gtest_discover_tests(${T_NAME}
             DISCOVERY_TIMEOUT 30
             TEST_FILTER "${slow_filter}"
-            PROPERTIES ${properties} LABELS slow)
+            PROPERTIES ${properties} LABELS slow COST 1000)
         return()
     endif()
     if(T_LABELS)
         list(APPEND properties LABELS "${T_LABELS}")
+        if("slow" IN_LIST T_LABELS)
+            list(APPEND properties COST 1000)
+        endif()
     endif()
     set(filter "")
     if(left_out)

@@ -8,11 +8,13 @@
 # CI runs the quick tests only (RQ817_SANITIZE_LABELS="-LE slow"): the slow ones
 # spend their time waiting on real pauses, through code the quick ones run too, and
 # under the sanitizers they would add minutes. Run without it to include them.
+#
+# Usage: scripts/test-sanitized.sh [build|test]: only build, or only test what is
+# built; both when not given.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ASAN_BUILD_DIR:-$root/build-asan}
-"$root/scripts/install-deps.sh"
-"$root/scripts/install-clang.sh"
+step=${1:-all}
 
 # Exported before building as well: test discovery runs each test program at build
 # time, and a leak there must fail just as in the tests.
@@ -24,11 +26,16 @@ export QT_QPA_PLATFORM=offscreen
 # Debug keeps Q_ASSERT and the bounds checks in Qt's containers; -O1 -g1 (line tables
 # only) compiles in about half the time of -O2 -g and still names file and line in a
 # report. bench/ and tools/ hold no tests and are left out.
-read -r -a extra <<<"${RQ817_CMAKE_ARGS:-}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-    -DCMAKE_CXX_COMPILER=clang++ -DRQ817_SANITIZE=ON -DRQ817_FUZZ=ON \
-    -DRQ817_BUILD_BENCH=OFF -DRQ817_BUILD_TOOLS=OFF "${extra[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+if [ "$step" != test ]; then
+    "$root/scripts/install-deps.sh"
+    "$root/scripts/install-clang.sh"
+    read -r -a extra <<<"${RQ817_CMAKE_ARGS:-}"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+        -DCMAKE_CXX_COMPILER=clang++ -DRQ817_SANITIZE=ON -DRQ817_FUZZ=ON \
+        -DRQ817_BUILD_BENCH=OFF -DRQ817_BUILD_TOOLS=OFF "${extra[@]}" >/dev/null
+    cmake --build "$build" -j "$(nproc)"
+fi
+[ "$step" != build ] || exit 0
 cd "$build"
 read -r -a labels <<<"${RQ817_SANITIZE_LABELS:-}"
 ctest --output-on-failure -j 2 "${labels[@]}"
