@@ -7,7 +7,9 @@
 #include "WindowFixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -77,11 +79,18 @@ TEST_F(HotPlug, AnAdapterPluggedInIsNamedOfferedAndChosenWithoutBeingOpened)
 
 TEST_F(HotPlug, AnAdapterPulledOutLeavesTheList)
 {
+    // The adapter's node is a link of the test's own, as udev makes under
+    // /dev/serial/by-id: a pseudo-terminal's number is free to be taken at once by
+    // another test's terminal, where a pulled adapter's node stays gone.
     auto adapter = std::make_unique<FakeTracker>();
-    plugIn(*adapter, "CP2102");
+    QTemporaryDir folder;
+    const QString node = folder.filePath(QStringLiteral("usb-Silicon_Labs_CP2102-if00"));
+    ASSERT_TRUE(QFile::link(adapter->devicePath(), node));
+    devices.list << SerialDeviceInfo{node, {}, QStringLiteral("CP2102")};
+    Q_EMIT deviceWatch.changed();
     ASSERT_EQ(offered(), QStringList({"COM1"}));
 
-    const QString path = adapter->devicePath();
+    ASSERT_TRUE(QFile::remove(node));
     adapter.reset(); // the terminal goes away with it
     devices.list.clear();
     Q_EMIT deviceWatch.changed();
