@@ -179,8 +179,16 @@ TEST_F(PortOpeningOnATracker, APortHeldByAnotherProgramFailsAtOpeningAndSaysSo)
     // another program; either way it names the device.
     EXPECT_TRUE(out.result.message.contains(tracker.devicePath()))
         << out.result.message.toStdString();
-    EXPECT_EQ(out.result.fault.cause, PortFault::Cause::Held);
     EXPECT_FALSE(comm.isOpen());
+}
+
+// Only the Linux layer finds out who holds a port: Qt alone reports a lock as it
+// reports a refused permission.
+TEST_F(PortOpeningOnATracker, APortHeldByAnotherProgramFailsAsHeld)
+{
+    QSerialPort other(tracker.devicePath());
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    EXPECT_EQ(runStart(comm).result.fault.cause, PortFault::Cause::Held);
 }
 
 TEST_F(PortOpeningOnATracker, AnUnmappedPortFailsAtOpening)
