@@ -1,29 +1,13 @@
 #pragma once
 
+#include "FileError.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
 #include <variant>
 
 namespace rq817 {
-
-// Why a file could not be read or written. `reason` ends a sentence that names the
-// file: "<file> cannot be written: the disk is full."
-struct FileError
-{
-    enum class Kind {
-        Missing,      // nothing is there (when reading), or its folder is missing
-        Folder,       // a folder is there
-        NotRegular,   // a device, a FIFO or a socket is there
-        TooLarge,     // more than the reader takes
-        NoPermission, // the system refused access
-        DiskFull,     // no space or quota left
-        ReadOnly,     // the file system is mounted read-only
-        Other,        // anything else, with the system's own words
-    };
-    Kind kind = Kind::Other;
-    QString reason;
-};
 
 // A settings file is a few KiB; anything much larger is not one, and reading it
 // whole would only cost memory.
