@@ -23,11 +23,11 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
 // crash leaves the old file as it was. A file that is there must be a regular file;
 // a symbolic link to one is written through. The new file keeps the old one's
 // permissions (and, where allowed, its owner).
-std::optional<FileError> saveRegularFile(const QString &path, const QByteArray &bytes);
+FileOutcome saveRegularFile(const QString &path, const QByteArray &bytes);
 
 // Whether saveRegularFile could replace or make the file, found out without
 // touching it: before work whose result would be lost if it could not.
-std::optional<FileError> checkSaveTarget(const QString &path);
+FileOutcome checkSaveTarget(const QString &path);
 
 // One sentence about the file: "<path> cannot be <done>: <reason>.", where `done`
 // is "read" or "written".

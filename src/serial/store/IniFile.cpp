@@ -300,9 +300,9 @@ FileOutcome updateIniSection(const QString &section, const QString &fileName,
     if (bytes == file.bytes)
         return {}; // nothing to change
 
-    if (const auto error = saveRegularFile(fileName, bytes))
-        return FileError{error->kind,
-                         QStringLiteral("it cannot be written (%1)").arg(error->reason)};
+    if (const FileOutcome saved = saveRegularFile(fileName, bytes); !saved)
+        return FileError{saved.kind(),
+                         QStringLiteral("it cannot be written (%1)").arg(saved.reason())};
     return {};
 }
 
