@@ -10,12 +10,6 @@
 
 namespace rq817 {
 
-IniFileLock::IniFileLock(const QString &fileName)
-    : m_lock(fileName + QStringLiteral(".lock"))
-{
-    m_lock.setStaleLockTime(StaleAfter);
-}
-
 namespace {
 
 // What keeps anything from being made in `folder`, as far as its disk tells.
@@ -32,6 +26,12 @@ FileError cannotMakeIn(const QString &folder, bool permissionDenied)
 }
 
 } // namespace
+
+IniFileLock::IniFileLock(const QString &fileName)
+    : m_lock(fileName + QStringLiteral(".lock"))
+{
+    m_lock.setStaleLockTime(StaleAfter);
+}
 
 FileOutcome IniFileLock::acquire(std::chrono::milliseconds wait)
 {
