@@ -127,10 +127,13 @@ bool refusedEntry(const QString &section, const QString &key, const QString &val
 
 // A write is taken exactly when none of its entries is refused, and a refused one
 // leaves the file as it was, there or not. Returns whether it was taken.
-bool takenUnlessRefused(bool written, bool refused, const QByteArray &what, const QString &fileName,
-                        const QByteArray &before, bool existed)
+bool takenUnlessRefused(const FileOutcome &outcome, bool refused, const QByteArray &what,
+                        const QString &fileName, const QByteArray &before, bool existed)
 {
+    const bool written = static_cast<bool>(outcome);
     FUZZ_CHECK(written == !refused, what + (written ? " was taken" : " was refused"));
+    FUZZ_CHECK(written || outcome.kind() == FileError::Kind::BadEntry,
+               what + " failed: " + outcome.reason().toUtf8());
     if (!written) {
         const QByteArray after = fuzz::readBytes(fileName);
         FUZZ_CHECK(after == before && QFileInfo::exists(fileName) == existed,
@@ -148,7 +151,7 @@ void checkWrite(const QString &section, const QString &key, const QString &value
     const QByteArray what = "write [" + printable(section) + "] \"" + printable(key) + "\" = \"" +
                             printable(value) + "\" into \"" + printable(before) + "\"";
 
-    const bool written = writeIniValue(section, key, value, fileName);
+    const FileOutcome written = writeIniValue(section, key, value, fileName);
     if (!takenUnlessRefused(written, refusedEntry(section, key, value), what, fileName, before,
                             existed))
         return;
@@ -235,7 +238,7 @@ void checkSeveral(const QString &section, const QList<IniEntry> &entries, const 
     }
     what += " into \"" + printable(before) + "\"";
 
-    const bool written = writeIniEntries(section, entries, fileName);
+    const FileOutcome written = writeIniEntries(section, entries, fileName);
     if (!takenUnlessRefused(written, refused, what, fileName, before, existed))
         return;
     const QByteArray after = fuzz::readBytes(fileName);

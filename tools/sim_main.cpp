@@ -226,9 +226,12 @@ int main(int argc, char **argv)
     }
     tracker.setObserver({});
     keepState();
-    if (portNumber && !leavePort(*portNumber, tracker.devicePath(), settingsFile, &error)) {
-        std::fprintf(stderr, "%s was left in %s: %s\n", qPrintable(portName(*portNumber)),
-                     qPrintable(settingsFile), qPrintable(error));
+    if (portNumber) {
+        if (const FileOutcome left = leavePort(*portNumber, tracker.devicePath(), settingsFile);
+            !left) {
+            std::fprintf(stderr, "%s was left in %s: %s\n", qPrintable(portName(*portNumber)),
+                         qPrintable(settingsFile), qPrintable(left.reason()));
+        }
     }
     std::printf("\n%d commands received\n", static_cast<int>(tracker.commands().size()));
     return 0;

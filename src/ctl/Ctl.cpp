@@ -168,8 +168,8 @@ std::optional<ConfigFile> openSettingsFile(const QString &path, const CtlContext
 // be lost with the file, and the tracker restarted for nothing.
 std::optional<QString> unwritable(const QString &path)
 {
-    if (const auto error = checkSaveTarget(path))
-        return fileErrorSentence(path, "written", *error);
+    if (const FileOutcome target = checkSaveTarget(path); !target)
+        return fileErrorSentence(path, "written", target.error());
     return std::nullopt;
 }
 

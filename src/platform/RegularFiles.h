@@ -1,29 +1,13 @@
 #pragma once
 
+#include "FileError.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
 #include <variant>
 
 namespace rq817 {
-
-// Why a file could not be read or written. `reason` ends a sentence that names the
-// file: "<file> cannot be written: the disk is full."
-struct FileError
-{
-    enum class Kind {
-        Missing,      // nothing is there (when reading), or its folder is missing
-        Folder,       // a folder is there
-        NotRegular,   // a device, a FIFO or a socket is there
-        TooLarge,     // more than the reader takes
-        NoPermission, // the system refused access
-        DiskFull,     // no space or quota left
-        ReadOnly,     // the file system is mounted read-only
-        Other,        // anything else, with the system's own words
-    };
-    Kind kind = Kind::Other;
-    QString reason;
-};
 
 // A settings file is a few KiB; anything much larger is not one, and reading it
 // whole would only cost memory.
@@ -39,11 +23,11 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
 // crash leaves the old file as it was. A file that is there must be a regular file;
 // a symbolic link to one is written through. The new file keeps the old one's
 // permissions (and, where allowed, its owner).
-std::optional<FileError> saveRegularFile(const QString &path, const QByteArray &bytes);
+FileOutcome saveRegularFile(const QString &path, const QByteArray &bytes);
 
 // Whether saveRegularFile could replace or make the file, found out without
 // touching it: before work whose result would be lost if it could not.
-std::optional<FileError> checkSaveTarget(const QString &path);
+FileOutcome checkSaveTarget(const QString &path);
 
 // One sentence about the file: "<path> cannot be <done>: <reason>.", where `done`
 // is "read" or "written".

@@ -102,9 +102,8 @@ std::optional<CommSettings> TrackerSession::takePortChoice(SequenceResult *refus
     // Opening the port reads the choice back from the settings file. A file that cannot be
     // written would give it an older choice, or none: this run then uses the choice
     // as it stands.
-    QString whyNot;
-    if (!storePortChoice(m_settingsFile, choice.port, &whyNot))
-        m_unstored = UnstoredChoice{choice.port, m_settingsFile, whyNot};
+    if (const FileOutcome stored = storePortChoice(m_settingsFile, choice.port); !stored)
+        m_unstored = UnstoredChoice{choice.port, m_settingsFile, stored.reason()};
     m_portUsed = m_unstored ? commSettingsFor(choice.port) : readCommSettings(m_settingsFile);
     return m_portUsed;
 }

@@ -355,8 +355,8 @@ std::optional<QString> writeConfigFile(const QString &path, const ConfigFile &fi
 {
     if (const auto problem = unsavableValue(file.settings))
         return QStringLiteral("%1 was not saved: %2.").arg(path, *problem);
-    if (const auto error = saveRegularFile(path, toConfigJson(file)))
-        return fileErrorSentence(path, "written", *error);
+    if (const FileOutcome saved = saveRegularFile(path, toConfigJson(file)); !saved)
+        return fileErrorSentence(path, "written", saved.error());
     return std::nullopt;
 }
 

@@ -41,10 +41,9 @@ const Writer Writers[] = {
      }},
     {"INI file",
      [](const QString &path) {
-         QString why;
-         writeIniValue(QStringLiteral("RUDEdar"), QStringLiteral("par6"),
-                       QString(200, QLatin1Char('9')), path, &why);
-         return why;
+         return writeIniValue(QStringLiteral("RUDEdar"), QStringLiteral("par6"),
+                              QString(200, QLatin1Char('9')), path)
+             .reason();
      }},
     {"traffic log",
      [](const QString &path) {

@@ -52,10 +52,10 @@ protected:
     QTemporaryDir dir;
 };
 
-std::optional<FileError> saveWithin(const QString &file, const QByteArray &bytes)
+FileOutcome saveWithin(const QString &file, const QByteArray &bytes)
 {
-    const auto result = test::finishedWithin<std::optional<FileError>>(
-        5s, [=] { return saveRegularFile(file, bytes); });
+    const auto result =
+        test::finishedWithin<FileOutcome>(5s, [=] { return saveRegularFile(file, bytes); });
     EXPECT_TRUE(result.has_value()) << "the save blocked";
     return result.value_or(FileError{});
 }
@@ -76,7 +76,7 @@ TEST_F(RegularFilesTest, ASaveReplacesTheFileWholeAndKeepsItsPermissions)
     put(file, "old");
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
 
-    EXPECT_EQ(saveRegularFile(file, "new contents"), std::nullopt);
+    EXPECT_TRUE(saveRegularFile(file, "new contents"));
     EXPECT_EQ(contents(file), "new contents");
     struct stat info = {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
@@ -85,7 +85,7 @@ TEST_F(RegularFilesTest, ASaveReplacesTheFileWholeAndKeepsItsPermissions)
 
     // A new file takes the usual permissions, the umask's.
     const mode_t previous = ::umask(022);
-    EXPECT_EQ(saveRegularFile(path("new.json"), "x"), std::nullopt);
+    EXPECT_TRUE(saveRegularFile(path("new.json"), "x"));
     ::umask(previous);
     ASSERT_EQ(::stat(QFile::encodeName(path("new.json")).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0644u);
@@ -96,7 +96,7 @@ TEST_F(RegularFilesTest, ASymbolicLinkToAFileIsWrittenThrough)
     put(path("target.json"), "old");
     ASSERT_TRUE(QFile::link(path("target.json"), path("link.json")));
 
-    EXPECT_EQ(saveRegularFile(path("link.json"), "new"), std::nullopt);
+    EXPECT_TRUE(saveRegularFile(path("link.json"), "new"));
     EXPECT_EQ(type(path("link.json")), mode_t(S_IFLNK));
     EXPECT_EQ(contents(path("target.json")), "new");
 }
@@ -132,11 +132,13 @@ TEST_F(RegularFilesTest, WhatIsNoRegularFileIsNeitherReplacedNorRead)
         const QString file = path(target.name);
         const mode_t before = type(file);
 
-        const auto saved = saveWithin(file, "settings");
-        ASSERT_TRUE(saved.has_value());
-        EXPECT_EQ(saved->kind, target.kind);
-        EXPECT_EQ(saved->reason, QLatin1String(target.reason));
-        EXPECT_EQ(checkSaveTarget(file).value_or(FileError{}).kind, target.kind);
+        const FileOutcome saved = saveWithin(file, "settings");
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.kind(), target.kind);
+        EXPECT_EQ(saved.reason(), QLatin1String(target.reason));
+        const FileOutcome checked = checkSaveTarget(file);
+        EXPECT_FALSE(checked);
+        EXPECT_EQ(checked.kind(), target.kind);
         EXPECT_EQ(type(file), before);
 
         const auto read = readWithin(file, MaxSettingsFileBytes);
@@ -194,10 +196,10 @@ TEST_F(RegularFilesTest, AFailureAtAnyStepKeepsTheOldFileWhole)
             SCOPED_TRACE(::testing::PrintToString(static_cast<int>(step)) + " " + e.reason);
             put(file, old);
             faults::failNextSave(step, e.error);
-            const auto error = saveRegularFile(file, "the new file, which is longer\n");
-            ASSERT_TRUE(error.has_value());
-            EXPECT_EQ(error->kind, e.kind);
-            EXPECT_EQ(error->reason, QLatin1String(e.reason));
+            const FileOutcome saved = saveRegularFile(file, "the new file, which is longer\n");
+            ASSERT_FALSE(saved);
+            EXPECT_EQ(saved.kind(), e.kind);
+            EXPECT_EQ(saved.reason(), QLatin1String(e.reason));
             EXPECT_EQ(contents(file), old);
             EXPECT_EQ(entries(), QStringList{"settings.json"});
         }
@@ -218,9 +220,9 @@ TEST_F(RegularFilesTest, AFullDiskKeepsTheOldFileWhole)
     put(file, old);
     disk.fill();
 
-    const auto error = saveRegularFile(file, QByteArray(8192, 'n'));
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->kind, FileError::Kind::DiskFull);
+    const FileOutcome saved = saveRegularFile(file, QByteArray(8192, 'n'));
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.kind(), FileError::Kind::DiskFull);
     EXPECT_EQ(contents(file), old);
     EXPECT_EQ(QDir(QFileInfo(file).absolutePath())
                   .entryList(QDir::Files | QDir::Hidden)
@@ -230,8 +232,9 @@ TEST_F(RegularFilesTest, AFullDiskKeepsTheOldFileWhole)
 
 TEST_F(RegularFilesTest, ACheckedTargetIsLeftUntouched)
 {
-    EXPECT_EQ(checkSaveTarget(path("new.json")), std::nullopt);
-    EXPECT_EQ(checkSaveTarget(path("no/such/folder/new.json")).value_or(FileError{}).kind,
-              FileError::Kind::Missing);
+    EXPECT_TRUE(checkSaveTarget(path("new.json")));
+    const FileOutcome noFolder = checkSaveTarget(path("no/such/folder/new.json"));
+    EXPECT_FALSE(noFolder);
+    EXPECT_EQ(noFolder.kind(), FileError::Kind::Missing);
     EXPECT_TRUE(entries().isEmpty());
 }

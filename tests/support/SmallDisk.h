@@ -31,6 +31,13 @@ public:
     bool mounted() const { return m_mounted; }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
 
+    // Mounts it again read-only, keeping what it holds.
+    bool makeReadOnly() const
+    {
+        return ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
+                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
+
     // Takes every block left: written until the disk refuses.
     void fill() const
     {

@@ -56,10 +56,11 @@ PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QStrin
             replaced = *entry;
         return {{name, devicePath}};
     };
-    QString whyNot;
-    if (!updateIniSection(PortsSection, settingsFile, choose, &whyNot)) {
+    if (const FileOutcome entered = updateIniSection(PortsSection, settingsFile, choose);
+        !entered) {
         return {PortEntryOutcome::Result::NotWritten,
-                QStringLiteral("%1 cannot be entered in %2: %3.").arg(name, settingsFile, whyNot)};
+                QStringLiteral("%1 cannot be entered in %2: %3.")
+                    .arg(name, settingsFile, entered.reason())};
     }
     if (owner) {
         const QString held =
@@ -84,7 +85,7 @@ PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QStrin
     return {PortEntryOutcome::Result::Entered, message};
 }
 
-bool leavePort(int number, const QString &devicePath, const QString &settingsFile, QString *whyNot)
+FileOutcome leavePort(int number, const QString &devicePath, const QString &settingsFile)
 {
     const auto choose = [&](const QList<IniEntry> &section) -> QList<IniEntry> {
         const std::optional<QString> entry = entryFor(section, number);
@@ -92,7 +93,7 @@ bool leavePort(int number, const QString &devicePath, const QString &settingsFil
             return {{portName(number), QString()}};
         return {};
     };
-    return updateIniSection(PortsSection, settingsFile, choose, whyNot);
+    return updateIniSection(PortsSection, settingsFile, choose);
 }
 
 } // namespace rq817::sim

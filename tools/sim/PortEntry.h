@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileError.h"
+
 #include <QString>
 
 namespace rq817::sim {
@@ -25,9 +27,8 @@ PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QStrin
 
 // When the simulator ends: empties the entry of COMn if it still names its terminal, so
 // that the name is free again and no entry is left naming a terminal number that the
-// system will give to something else (a terminal window, say). False, with the reason
-// in *whyNot, when the file could not be changed.
-bool leavePort(int number, const QString &devicePath, const QString &settingsFile,
-               QString *whyNot = nullptr);
+// system will give to something else (a terminal window, say). The outcome says why
+// when the file could not be changed.
+FileOutcome leavePort(int number, const QString &devicePath, const QString &settingsFile);
 
 } // namespace rq817::sim

@@ -85,8 +85,8 @@ bool StateFile::save(const TrackerModel &model, QString *error)
     const QByteArray text = stateText(model);
     if (text == m_saved)
         return true;
-    if (const auto problem = saveRegularFile(m_path, text)) {
-        *error = QStringLiteral("%1: cannot write it: %2").arg(m_path, problem->reason);
+    if (const FileOutcome saved = saveRegularFile(m_path, text); !saved) {
+        *error = QStringLiteral("%1: cannot write it: %2").arg(m_path, saved.reason());
         return false;
     }
     m_saved = text;

@@ -199,12 +199,12 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
     }
 }
 
-std::optional<FileError> saveRegularFile(const QString &path, const QByteArray &bytes)
+FileOutcome saveRegularFile(const QString &path, const QByteArray &bytes)
 {
     const QByteArray target = finalTarget(path);
     std::optional<struct stat> existing;
     if (auto problem = judgeTarget(target, &existing))
-        return problem;
+        return *problem;
 
     const mode_t mode = existing ? (existing->st_mode & 07777) : 0666;
     auto created = createBeside(target, mode);
@@ -247,15 +247,15 @@ std::optional<FileError> saveRegularFile(const QString &path, const QByteArray &
         ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
-    return std::nullopt;
+    return {};
 }
 
-std::optional<FileError> checkSaveTarget(const QString &path)
+FileOutcome checkSaveTarget(const QString &path)
 {
     const QByteArray target = finalTarget(path);
     std::optional<struct stat> existing;
     if (auto problem = judgeTarget(target, &existing))
-        return problem;
+        return *problem;
     // The folder must take a new file; one is made and removed again.
     auto created = createBeside(target, 0600);
     if (auto *error = std::get_if<FileError>(&created))
@@ -263,7 +263,7 @@ std::optional<FileError> checkSaveTarget(const QString &path)
     const NewFile &made = std::get<NewFile>(created);
     ::close(made.fd);
     ::unlink(made.name.constData());
-    return std::nullopt;
+    return {};
 }
 
 } // namespace rq817

@@ -85,15 +85,15 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
 // target in commit(), keeping the old file's permissions; it removes the new file
 // when it is not committed. A test's fault at Sync, Close or Rename stands for a
 // failing commit().
-std::optional<FileError> saveRegularFile(const QString &path, const QByteArray &bytes)
+FileOutcome saveRegularFile(const QString &path, const QByteArray &bytes)
 {
     const QString target = finalTarget(path);
     if (auto problem = judgeTarget(target))
-        return problem;
+        return *problem;
 
     QSaveFile file(target);
     if (auto problem = openBeside(file))
-        return problem;
+        return *problem;
     if (const auto fault = faults::takeInjected(faults::SaveStep::Write)) {
         file.cancelWriting();
         return systemError(*fault);
@@ -112,20 +112,20 @@ std::optional<FileError> saveRegularFile(const QString &path, const QByteArray &
     }
     if (!file.commit())
         return systemError(file.errorString());
-    return std::nullopt;
+    return {};
 }
 
-std::optional<FileError> checkSaveTarget(const QString &path)
+FileOutcome checkSaveTarget(const QString &path)
 {
     const QString target = finalTarget(path);
     if (auto problem = judgeTarget(target))
-        return problem;
+        return *problem;
     // The folder must take a new file: one is made, and removed when it is dropped.
     QSaveFile file(target);
     if (auto problem = openBeside(file))
-        return problem;
+        return *problem;
     file.cancelWriting();
-    return std::nullopt;
+    return {};
 }
 
 } // namespace rq817

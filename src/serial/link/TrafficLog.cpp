@@ -73,8 +73,8 @@ QString TrafficLog::save(const QString &path) const
     QByteArray text;
     for (const Piece &piece : m_pieces)
         text += format(piece).toUtf8() + '\n';
-    if (const auto error = saveRegularFile(path, text))
-        return fileErrorSentence(path, "written", *error);
+    if (const FileOutcome saved = saveRegularFile(path, text); !saved)
+        return fileErrorSentence(path, "written", saved.error());
     return {};
 }
 

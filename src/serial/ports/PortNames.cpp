@@ -107,8 +107,7 @@ std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &setti
     return paths;
 }
 
-bool assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile,
-                      QString *whyNot)
+FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile)
 {
     // The system lists devices in no fixed order; sorting gives the same numbers on
     // every machine that sees the same devices.
@@ -132,7 +131,7 @@ bool assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &set
         }
         return entries.added();
     };
-    return updateIniSection(PortsSection, settingsFile, choose, whyNot);
+    return updateIniSection(PortsSection, settingsFile, choose);
 }
 
 std::optional<int> portNumberForDevice(const QString &devicePath, const QString &settingsFile,
@@ -166,11 +165,10 @@ std::optional<int> portNumberForDevice(const QString &devicePath, const QString 
         }
         return entries.added();
     };
-    QString fileProblem;
-    if (!updateIniSection(PortsSection, settingsFile, choose, &fileProblem))
+    if (const FileOutcome stored = updateIniSection(PortsSection, settingsFile, choose); !stored)
         return refuse(QStringLiteral("%1 cannot be given a name: the settings file %2 cannot be "
                                      "written: %3.")
-                          .arg(devicePath, settingsFile, fileProblem));
+                          .arg(devicePath, settingsFile, stored.reason()));
     if (!number)
         return refuse(QStringLiteral("%1 cannot be given a name: %2 to %3 are all taken in the "
                                      "[Ports] section of %4. Remove a line no longer needed.")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComName.h"
+#include "FileError.h"
 #include "PortFault.h"
 #include "SerialDevices.h"
 
@@ -23,10 +24,9 @@ std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &setti
 // so that an adapter keeps its name from run to run. Devices beyond the sixteenth
 // get no name. Two names reaching the same device (a by-id link and its target)
 // count as one. The numbers are chosen and stored in one write under the file's lock,
-// so that programs starting at once never give one number to two devices. False, with
-// the reason in plain words in *whyNot, when the file could not be read or written.
-bool assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile,
-                      QString *whyNot = nullptr);
+// so that programs starting at once never give one number to two devices. The outcome
+// says why when the file could not be read or written.
+FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile);
 
 // The COMn number for a device path typed into the port box (/dev/ttyUSB0, a
 // /dev/serial/by-id name, a pseudo-terminal): the number of the entry that already

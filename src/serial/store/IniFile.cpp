@@ -3,8 +3,6 @@
 #include "IniFileLock.h"
 #include "RegularFiles.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <optional>
 
@@ -40,7 +38,7 @@ const QByteArray Utf8Bom("\xEF\xBB\xBF");
 struct FileBytes
 {
     QByteArray bytes;
-    QString unreadable; // the reason, when the file is there but cannot be read
+    std::optional<FileError> unreadable; // when the file is there but cannot be read
 };
 
 // The file may hold other programs' sections, each line of which is kept: it is
@@ -59,9 +57,10 @@ FileBytes readFile(const QString &fileName)
     case FileError::Kind::Folder:
     case FileError::Kind::NotRegular:
     case FileError::Kind::TooLarge:
-        return {{}, error.reason};
+        return {{}, error};
     default:
-        return {{}, QStringLiteral("it cannot be read (%1)").arg(error.reason)};
+        return {{},
+                FileError{error.kind, QStringLiteral("it cannot be read (%1)").arg(error.reason)}};
     }
 }
 
@@ -208,13 +207,17 @@ QList<IniEntry> sectionEntries(const IniLines &ini, const QString &section)
     return entries;
 }
 
-// Why an entry cannot be written, or empty text.
-QString refusal(const QString &section, const QString &keyName, const QString &value)
+// Why an entry cannot be written, or nothing.
+std::optional<FileError> refusal(const QString &section, const QString &keyName,
+                                 const QString &value)
 {
+    const auto bad = [](const QString &reason) {
+        return FileError{FileError::Kind::BadEntry, reason};
+    };
     // A line break in any part would smuggle extra lines into the file.
     for (const QString *part : {&section, &keyName, &value}) {
         if (part->contains(QLatin1Char('\n')) || part->contains(QLatin1Char('\r')))
-            return QStringLiteral("[%1] %2 would hold a line break").arg(section, keyName);
+            return bad(QStringLiteral("[%1] %2 would hold a line break").arg(section, keyName));
     }
     // Only names that reading finds again: no blank at an end, no key that reads as
     // a comment or a section header, nothing that ends the header or the key early.
@@ -222,8 +225,9 @@ QString refusal(const QString &section, const QString &keyName, const QString &v
     const QByteArray entryText = keyName.toUtf8() + '=' + value.toUtf8();
     if (section.contains(QLatin1Char(']')) || sectionName(header) != section ||
         keyName.contains(QLatin1Char('=')) || entryKey(entryText) != keyName || keyName.isEmpty())
-        return QStringLiteral("[%1] %2 would not be found again on reading").arg(section, keyName);
-    return {};
+        return bad(
+            QStringLiteral("[%1] %2 would not be found again on reading").arg(section, keyName));
+    return std::nullopt;
 }
 
 void setEntry(IniLines &ini, const QString &section, const QString &keyName, const QString &value)
@@ -252,13 +256,6 @@ void setEntry(IniLines &ini, const QString &section, const QString &keyName, con
     }
 }
 
-bool fail(QString *whyNot, const QString &reason)
-{
-    if (whyNot)
-        *whyNot = reason;
-    return false;
-}
-
 } // namespace
 
 QString readIniValue(const QString &section, const QString &keyName, const QString &fileName)
@@ -278,59 +275,53 @@ QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
     return sectionEntries(load(fileName), section);
 }
 
-bool updateIniSection(const QString &section, const QString &fileName,
-                      const IniEntriesChoice &choose, QString *whyNot)
+FileOutcome updateIniSection(const QString &section, const QString &fileName,
+                             const IniEntriesChoice &choose)
 {
-    // The lock file lies beside the file, so the folder comes first.
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-        return fail(
-            whyNot,
-            QStringLiteral("its folder %1 cannot be made").arg(QFileInfo(fileName).absolutePath()));
     IniFileLock lock(fileName);
-    if (!lock.acquire(IniFileLock::Wait, whyNot))
-        return false;
+    if (FileOutcome locked = lock.acquire(); !locked)
+        return locked;
 
     // A file that is there but cannot be read is kept: writing what could be read of
     // it, nothing, would lose every entry it holds.
     const FileBytes file = readFile(fileName);
-    if (!file.unreadable.isEmpty())
-        return fail(whyNot, file.unreadable);
+    if (file.unreadable)
+        return *file.unreadable;
     IniLines ini = parse(file.bytes);
     const QList<IniEntry> entries = choose(sectionEntries(ini, section));
     for (const IniEntry &entry : entries) {
-        const QString why = refusal(section, entry.key, entry.value);
-        if (!why.isEmpty())
-            return fail(whyNot, why);
+        if (auto why = refusal(section, entry.key, entry.value))
+            return *why;
     }
     for (const IniEntry &entry : entries)
         setEntry(ini, section, entry.key, entry.value);
 
     const QByteArray bytes = serialised(ini);
     if (bytes == file.bytes)
-        return true; // nothing to change
+        return {}; // nothing to change
 
-    if (const auto error = saveRegularFile(fileName, bytes))
-        return fail(whyNot, QStringLiteral("it cannot be written (%1)").arg(error->reason));
-    return true;
+    if (const FileOutcome saved = saveRegularFile(fileName, bytes); !saved)
+        return FileError{saved.kind(),
+                         QStringLiteral("it cannot be written (%1)").arg(saved.reason())};
+    return {};
 }
 
-bool writeIniEntries(const QString &section, const QList<IniEntry> &entries,
-                     const QString &fileName, QString *whyNot)
+FileOutcome writeIniEntries(const QString &section, const QList<IniEntry> &entries,
+                            const QString &fileName)
 {
     // Refused before anything is made, not even the folder.
     for (const IniEntry &entry : entries) {
-        const QString why = refusal(section, entry.key, entry.value);
-        if (!why.isEmpty())
-            return fail(whyNot, why);
+        if (auto why = refusal(section, entry.key, entry.value))
+            return *why;
     }
-    return updateIniSection(
-        section, fileName, [&entries](const QList<IniEntry> &) { return entries; }, whyNot);
+    return updateIniSection(section, fileName,
+                            [&entries](const QList<IniEntry> &) { return entries; });
 }
 
-bool writeIniValue(const QString &section, const QString &keyName, const QString &value,
-                   const QString &fileName, QString *whyNot)
+FileOutcome writeIniValue(const QString &section, const QString &keyName, const QString &value,
+                          const QString &fileName)
 {
-    return writeIniEntries(section, {{keyName, value}}, fileName, whyNot);
+    return writeIniEntries(section, {{keyName, value}}, fileName);
 }
 
 QStringList iniKeys(const QString &section, const QString &fileName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileError.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,23 +30,23 @@ QList<IniEntry> iniEntries(const QString &section, const QString &fileName);
 // Creates the file, section or key as needed and replaces an existing value,
 // keeping every other line as it was. The file is replaced atomically, so a
 // crash never leaves half of it, and under its lock (IniFileLock), so that programs
-// storing at once lose nothing. Returns false when it could not be written, with the
-// reason in plain words in *whyNot; then the file is as it was. A file that exists
-// but cannot be read (no permission, a folder, a FIFO) is never replaced.
-bool writeIniValue(const QString &section, const QString &keyName, const QString &value,
-                   const QString &fileName, QString *whyNot = nullptr);
+// storing at once lose nothing. When it could not be written, the outcome says why
+// and the file is as it was. A file that exists but cannot be read (no permission,
+// a folder, a FIFO) is never replaced. An entry the file cannot hold fails as BadEntry.
+FileOutcome writeIniValue(const QString &section, const QString &keyName, const QString &value,
+                          const QString &fileName);
 
 // Several entries of one section in one reading and one replacement of the file,
 // under one lock: the file ends as writeIniValue for each entry in turn would leave it. If
 // any entry would be refused, none is written.
-bool writeIniEntries(const QString &section, const QList<IniEntry> &entries,
-                     const QString &fileName, QString *whyNot = nullptr);
+FileOutcome writeIniEntries(const QString &section, const QList<IniEntry> &entries,
+                            const QString &fileName);
 
 // The same for entries that depend on what the section holds (the lowest free port
 // name): `choose` is handed the section's entries as iniEntries() reads them, under
 // the lock, and returns those to set. Nothing to set, nothing written.
 using IniEntriesChoice = std::function<QList<IniEntry>(const QList<IniEntry> &current)>;
-bool updateIniSection(const QString &section, const QString &fileName,
-                      const IniEntriesChoice &choose, QString *whyNot = nullptr);
+FileOutcome updateIniSection(const QString &section, const QString &fileName,
+                             const IniEntriesChoice &choose);
 
 } // namespace rq817

@@ -1,6 +1,7 @@
 #include "IniFileLock.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStorageInfo>
@@ -9,47 +10,61 @@
 
 namespace rq817 {
 
+namespace {
+
+// What keeps anything from being made in `folder`, as far as its disk tells.
+FileError cannotMakeIn(const QString &folder, bool permissionDenied)
+{
+    const QStorageInfo disk(folder);
+    if (disk.isValid() && disk.isReadOnly())
+        return {FileError::Kind::ReadOnly, QStringLiteral("the disk is read-only")};
+    if (permissionDenied)
+        return {FileError::Kind::NoPermission, QStringLiteral("permission denied")};
+    if (disk.isValid() && disk.bytesAvailable() == 0)
+        return {FileError::Kind::DiskFull, QStringLiteral("the disk is full")};
+    return {FileError::Kind::Other, QStringLiteral("the system refused it")};
+}
+
+} // namespace
+
 IniFileLock::IniFileLock(const QString &fileName)
     : m_lock(fileName + QStringLiteral(".lock"))
 {
     m_lock.setStaleLockTime(StaleAfter);
 }
 
-bool IniFileLock::acquire(std::chrono::milliseconds wait, QString *whyNot)
+FileOutcome IniFileLock::acquire(std::chrono::milliseconds wait)
 {
+    const QString folder = QFileInfo(m_lock.fileName()).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        // The nearest folder that is there is where making one failed.
+        QFileInfo there(folder);
+        while (!there.exists() && !there.isRoot())
+            there.setFile(there.absolutePath());
+        const bool denied = there.isDir() && !there.isWritable();
+        return FileError{cannotMakeIn(there.absoluteFilePath(), denied).kind,
+                         QStringLiteral("its folder %1 cannot be made").arg(folder)};
+    }
     // QLockFile's own waiting doubles its pause after every try, from 100 ms on: a
     // program storing again and again would keep the lock from one that waits so long.
     // Short pauses of varying length give every program its turn.
     const QDeadlineTimer deadline(wait);
     while (!m_lock.tryLock(0)) {
         if (m_lock.error() != QLockFile::LockFailedError) {
-            if (whyNot)
-                *whyNot = QStringLiteral("its lock file %1 cannot be made (%2)")
-                              .arg(m_lock.fileName(), whyNotMade());
-            return false;
+            // QLockFile tells permission from other failures only; the disk tells the rest.
+            const FileError why =
+                cannotMakeIn(folder, m_lock.error() == QLockFile::PermissionError);
+            return FileError{why.kind, QStringLiteral("its lock file %1 cannot be made (%2)")
+                                           .arg(m_lock.fileName(), why.reason)};
         }
         if (deadline.hasExpired()) {
-            if (whyNot)
-                *whyNot = QStringLiteral("it is locked by another program%1").arg(holder());
-            return false;
+            return FileError{FileError::Kind::Locked,
+                             QStringLiteral("it is locked by another program%1").arg(holder())};
         }
         const auto pause = std::chrono::milliseconds(QRandomGenerator::global()->bounded(2, 12));
         std::this_thread::sleep_for(pause);
     }
-    return true;
-}
-
-// QLockFile tells permission from other failures only; the disk tells the rest.
-QString IniFileLock::whyNotMade() const
-{
-    const QStorageInfo disk(QFileInfo(m_lock.fileName()).absolutePath());
-    if (disk.isValid() && disk.isReadOnly())
-        return QStringLiteral("the disk is read-only");
-    if (m_lock.error() == QLockFile::PermissionError)
-        return QStringLiteral("permission denied");
-    if (disk.isValid() && disk.bytesAvailable() == 0)
-        return QStringLiteral("the disk is full");
-    return QStringLiteral("the system refused it");
+    return {};
 }
 
 // " (rq817-sim, process 4242)", as far as the lock file tells.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileError.h"
+
 #include <QLockFile>
 #include <QString>
 #include <chrono>
@@ -24,14 +26,14 @@ public:
 
     explicit IniFileLock(const QString &fileName);
 
-    // Waits up to `wait` for the lock. False, with the reason in plain words in
-    // *whyNot ("it is locked by another program (rq817-sim, process 4242)"), when it
-    // could not be had. The lock is released when the object goes.
-    bool acquire(std::chrono::milliseconds wait = Wait, QString *whyNot = nullptr);
+    // Makes the folder the lock file lies in, as needed, and waits up to `wait` for the
+    // lock. Fails as Locked ("it is locked by another program (rq817-sim, process
+    // 4242)") when another program kept it, or with the disk's reason when the folder
+    // or the lock file cannot be made. The lock is released when the object goes.
+    FileOutcome acquire(std::chrono::milliseconds wait = Wait);
 
 private:
     QString holder() const;
-    QString whyNotMade() const;
 
     QLockFile m_lock;
 };

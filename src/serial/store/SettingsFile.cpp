@@ -10,10 +10,11 @@ QString settingsFilePath()
     return userConfigFolder() + QStringLiteral("/rq817-config/RUDEdar.ini");
 }
 
-bool writeCommSettings(const QString &settingsFile, const QString &portNo, const QString &baudRate,
-                       const QString &stopBits, const QString &parity, const QString &dataBits,
-                       const QString &flowControl, const QString &inBuff, const QString &outBuff,
-                       QString *whyNot)
+FileOutcome writeCommSettings(const QString &settingsFile, const QString &portNo,
+                              const QString &baudRate, const QString &stopBits,
+                              const QString &parity, const QString &dataBits,
+                              const QString &flowControl, const QString &inBuff,
+                              const QString &outBuff)
 {
     // One write of all eight: a program reading the file in between never sees a new
     // port with old line settings, and another program storing at the same time
@@ -27,7 +28,7 @@ bool writeCommSettings(const QString &settingsFile, const QString &portNo, const
                             {QStringLiteral("par0"), flowControl},
                             {QStringLiteral("InBuff"), inBuff},
                             {QStringLiteral("OutBuff"), outBuff}},
-                           settingsFile, whyNot);
+                           settingsFile);
 }
 
 CommSettings readCommSettings(const QString &settingsFile)
@@ -49,12 +50,12 @@ CommSettings commSettingsFor(const QString &port)
     return {port, QStringLiteral("0"), QStringLiteral("2048"), QStringLiteral("2048")};
 }
 
-bool storePortChoice(const QString &settingsFile, const QString &port, QString *whyNot)
+FileOutcome storePortChoice(const QString &settingsFile, const QString &port)
 {
     const CommSettings comm = commSettingsFor(port);
     return writeCommSettings(settingsFile, comm.port, QStringLiteral("9600"), QStringLiteral("1"),
                              QStringLiteral("n"), QStringLiteral("8"), comm.flowControl,
-                             comm.inBuff, comm.outBuff, whyNot);
+                             comm.inBuff, comm.outBuff);
 }
 
 } // namespace rq817

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileError.h"
+
 #include <QString>
 
 namespace rq817 {
@@ -14,11 +16,12 @@ QString settingsFilePath();
 
 // Stores the port choice and line settings in `settingsFile` under par5, par4, par1,
 // par3, par2, par0, InBuff, OutBuff, in that order, in one write: all of them or, when
-// it fails (the reason in *whyNot), none.
-bool writeCommSettings(const QString &settingsFile, const QString &portNo, const QString &baudRate,
-                       const QString &stopBits, const QString &parity, const QString &dataBits,
-                       const QString &flowControl, const QString &inBuff, const QString &outBuff,
-                       QString *whyNot = nullptr);
+// it fails (the outcome says why), none.
+FileOutcome writeCommSettings(const QString &settingsFile, const QString &portNo,
+                              const QString &baudRate, const QString &stopBits,
+                              const QString &parity, const QString &dataBits,
+                              const QString &flowControl, const QString &inBuff,
+                              const QString &outBuff);
 
 // What openTrackerPort() configures the port from: the keys par5, par0, InBuff and OutBuff.
 struct CommSettings
@@ -37,7 +40,6 @@ CommSettings commSettingsFor(const QString &port);
 
 // Stores `port` with the fixed line settings (9600 baud, 1 stop bit, no parity,
 // 8 data bits, no flow control, 2048-byte buffers), ready for openTrackerPort(), in one write.
-// False, with the reason in plain words in *whyNot, when it could not be stored.
-bool storePortChoice(const QString &settingsFile, const QString &port, QString *whyNot = nullptr);
+FileOutcome storePortChoice(const QString &settingsFile, const QString &port);
 
 } // namespace rq817

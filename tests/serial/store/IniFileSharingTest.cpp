@@ -89,10 +89,12 @@ TEST_F(IniFileSharing, ALockHeldTooLongFailsTheWriteAndOneLeftByAProgramThatEnde
     ASSERT_TRUE(holder.waitForReadyRead(10000));
     ASSERT_EQ(holder.readAllStandardOutput(), "held\n");
 
-    QString why;
     const auto started = steady_clock::now();
-    EXPECT_FALSE(writeIniValue("RUDEdar", "par5", "COM2", file, &why));
+    const FileOutcome locked = writeIniValue("RUDEdar", "par5", "COM2", file);
+    EXPECT_FALSE(locked);
     EXPECT_GE(steady_clock::now() - started, IniFileLock::Wait);
+    EXPECT_EQ(locked.kind(), FileError::Kind::Locked);
+    const QString why = locked.reason();
     EXPECT_TRUE(why.contains("locked by another program")) << why.toStdString();
     EXPECT_TRUE(why.contains(QString::number(holder.processId()))) << why.toStdString();
     EXPECT_EQ(readFile(), before);
@@ -100,7 +102,8 @@ TEST_F(IniFileSharing, ALockHeldTooLongFailsTheWriteAndOneLeftByAProgramThatEnde
     holder.kill();
     ASSERT_TRUE(holder.waitForFinished(10000));
     ASSERT_TRUE(QFile::exists(file + ".lock")) << "left behind by the program killed";
-    EXPECT_TRUE(writeIniValue("RUDEdar", "par5", "COM2", file, &why)) << why.toStdString();
+    const FileOutcome after = writeIniValue("RUDEdar", "par5", "COM2", file);
+    EXPECT_TRUE(after) << after.reason().toStdString();
     EXPECT_EQ(readIniValue("RUDEdar", "par5", file), QStringLiteral("COM2"));
     EXPECT_FALSE(QFile::exists(file + ".lock"));
 }

@@ -125,9 +125,11 @@ TEST_F(IniFileTest, CreatesFolderAndFile)
 TEST_F(IniFileTest, RefusesLineBreaksThatWouldAddEntries)
 {
     writeFile("[RUDEdar]\npar5=COM1\n");
-    QString why;
-    EXPECT_FALSE(writeIniValue("RUDEdar", "par5", "COM1\n[Ports]\nCOM1=/dev/sda", file, &why));
-    EXPECT_EQ(why, QStringLiteral("[RUDEdar] par5 would hold a line break"));
+    const FileOutcome refused =
+        writeIniValue("RUDEdar", "par5", "COM1\n[Ports]\nCOM1=/dev/sda", file);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.kind(), FileError::Kind::BadEntry);
+    EXPECT_EQ(refused.reason(), QStringLiteral("[RUDEdar] par5 would hold a line break"));
     EXPECT_FALSE(writeIniValue("RUDEdar", "par5\r", "COM1", file));
     EXPECT_EQ(readFile(), QByteArray("[RUDEdar]\npar5=COM1\n"));
     EXPECT_EQ(readIniValue("Ports", "COM1", file), QString());
@@ -184,23 +186,23 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced)
     const struct
     {
         const char *name;
-        std::function<bool(QString *)> store;
+        std::function<FileOutcome()> store;
     } writers[] = {
         {"writeIniValue",
-         [&](QString *why) {
-             return writeIniValue("RUDEdar", "par5", "COM4", file, why);
+         [&] {
+             return writeIniValue("RUDEdar", "par5", "COM4", file);
          }},
         {"writeIniEntries",
-         [&](QString *why) {
-             return writeIniEntries("Ports", {{"COM4", "/dev/ttyUSB1"}}, file, why);
+         [&] {
+             return writeIniEntries("Ports", {{"COM4", "/dev/ttyUSB1"}}, file);
          }},
         {"storePortChoice",
-         [&](QString *why) {
-             return storePortChoice(file, "COM4", why);
+         [&] {
+             return storePortChoice(file, "COM4");
          }},
         {"assignNewDevices",
-         [&](QString *why) {
-             return assignNewDevices({{"/dev/ttyUSB1", "", ""}}, file, why);
+         [&] {
+             return assignNewDevices({{"/dev/ttyUSB1", "", ""}}, file);
          }},
     };
     for (const auto &kind : kinds) {
@@ -210,8 +212,8 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced)
             QFile::remove(file);
             kind.make();
             EXPECT_TRUE(test::holdsForAnOrdinaryUser([&] {
-                QString why;
-                return !writer.store(&why) && why == QLatin1String(kind.reason) &&
+                const FileOutcome stored = writer.store();
+                return !stored && stored.reason() == QLatin1String(kind.reason) &&
                        readIniValue("RUDEdar", "par5", file).isEmpty();
             }));
             struct stat after = {};
@@ -252,8 +254,8 @@ TEST_F(IniFileTest, SeveralEntriesAtOnceEndAsStoringThemInTurn)
             writeFile(c.before);
             ASSERT_TRUE(QFile::copy(file, inTurn));
         }
-        QString why;
-        ASSERT_TRUE(writeIniEntries("RUDEdar", c.entries, file, &why)) << why.toStdString();
+        const FileOutcome stored = writeIniEntries("RUDEdar", c.entries, file);
+        ASSERT_TRUE(stored) << stored.reason().toStdString();
         for (const IniEntry &entry : c.entries)
             ASSERT_TRUE(writeIniValue("RUDEdar", entry.key, entry.value, inTurn));
         QFile expected(inTurn);
@@ -267,9 +269,10 @@ TEST_F(IniFileTest, SeveralEntriesWithOneRefusedStoreNothing)
     const QByteArray before("[RUDEdar]\npar5=COM1\n");
     writeFile(before);
     const QList<IniEntry> entries = {{"par5", "COM3"}, {"par4", "96\n00"}};
-    QString why;
-    EXPECT_FALSE(writeIniEntries("RUDEdar", entries, file, &why));
-    EXPECT_TRUE(why.contains("line break")) << why.toStdString();
+    const FileOutcome refused = writeIniEntries("RUDEdar", entries, file);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.kind(), FileError::Kind::BadEntry);
+    EXPECT_TRUE(refused.reason().contains("line break")) << refused.reason().toStdString();
     EXPECT_EQ(readFile(), before);
 
     const QString elsewhere = settings.folder() + QStringLiteral("/new/RUDEdar.ini");

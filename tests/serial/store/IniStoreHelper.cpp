@@ -24,14 +24,15 @@ int store(const QString &file, const QString &name, int count)
     int failed = 0;
     for (int i = 0; i < count; ++i) {
         const QString value = QString::number(i);
-        QString whyNot;
-        if (!writeIniEntries(QStringLiteral("Entries"),
-                             {{name + value + QLatin1Char('a'), value},
-                              {name + value + QLatin1Char('b'), value}},
-                             file, &whyNot) ||
-            !storePortChoice(file, QStringLiteral("COM%1").arg(i % 16 + 1), &whyNot)) {
+        FileOutcome stored = writeIniEntries(
+            QStringLiteral("Entries"),
+            {{name + value + QLatin1Char('a'), value}, {name + value + QLatin1Char('b'), value}},
+            file);
+        if (stored)
+            stored = storePortChoice(file, QStringLiteral("COM%1").arg(i % 16 + 1));
+        if (!stored) {
             std::fprintf(stderr, "%s: store %d failed: %s\n", qPrintable(name), i,
-                         qPrintable(whyNot));
+                         qPrintable(stored.reason()));
             ++failed;
         }
     }
@@ -41,9 +42,8 @@ int store(const QString &file, const QString &name, int count)
 int hold(const QString &file)
 {
     IniFileLock lock(file);
-    QString whyNot;
-    if (!lock.acquire(IniFileLock::Wait, &whyNot)) {
-        std::fprintf(stderr, "no lock: %s\n", qPrintable(whyNot));
+    if (const FileOutcome locked = lock.acquire(); !locked) {
+        std::fprintf(stderr, "no lock: %s\n", qPrintable(locked.reason()));
         return 1;
     }
     std::printf("held\n");
