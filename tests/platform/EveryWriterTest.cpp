@@ -1,6 +1,7 @@
 // Every file the programs write, on a disk that fails: the old file stays whole and
 // the user is told why, in the writer's own sentence.
 #include "ConfigFile.h"
+#include "FileBytes.h"
 #include "IniFile.h"
 #include "LoadDefault.h"
 #include "RegularFiles.h"
@@ -17,6 +18,7 @@
 #include <cerrno>
 
 using namespace rq817;
+using namespace rq817::test;
 
 namespace {
 
@@ -61,19 +63,6 @@ const Writer Writers[] = {
      }},
 };
 
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    ASSERT_EQ(out.write(bytes), bytes.size());
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile in(path);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
-}
-
 // Anything a save left behind beside the file.
 QStringList leftovers(const QString &path)
 {
@@ -94,11 +83,11 @@ TEST(EveryWriter, FailingAtAnyStepKeepsTheOldFileAndSaysWhy)
                          std::to_string(static_cast<int>(step)));
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("file"));
-            put(path, Old);
+            ASSERT_TRUE(putFileBytes(path, Old));
             faults::failNextSave(step, ENOSPC);
             const QString error = writer.write(path);
             EXPECT_TRUE(error.contains(QLatin1String("the disk is full"))) << error.toStdString();
-            EXPECT_EQ(contents(path), Old);
+            EXPECT_EQ(fileBytes(path), Old);
             EXPECT_EQ(leftovers(path), QStringList());
         }
     }
@@ -112,11 +101,11 @@ TEST(EveryWriter, AFullDiskKeepsTheOldFileAndSaysWhy)
         if (!disk.mounted())
             GTEST_SKIP() << "no tmpfs can be mounted here; the injected faults stand in";
         const QString path = disk.filePath(QStringLiteral("file"));
-        put(path, Old);
+        ASSERT_TRUE(putFileBytes(path, Old));
         disk.fill();
         const QString error = writer.write(path);
         EXPECT_TRUE(error.contains(QLatin1String("the disk is full"))) << error.toStdString();
-        EXPECT_EQ(contents(path), Old);
+        EXPECT_EQ(fileBytes(path), Old);
         EXPECT_EQ(leftovers(path), QStringList());
     }
 }

@@ -1,4 +1,5 @@
 #include "RegularFiles.h"
+#include "FileBytes.h"
 
 #include "Deadline.h"
 #include "SmallDisk.h"
@@ -13,6 +14,7 @@
 #include <sys/sysmacros.h>
 
 using namespace rq817;
+using namespace rq817::test;
 using namespace std::chrono_literals;
 
 namespace {
@@ -21,19 +23,6 @@ class RegularFilesTest : public ::testing::Test
 {
 protected:
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
-
-    static void put(const QString &file, const QByteArray &bytes)
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        ASSERT_EQ(out.write(bytes), bytes.size());
-    }
-
-    static QByteArray contents(const QString &file)
-    {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
-    }
 
     static mode_t type(const QString &file)
     {
@@ -73,11 +62,11 @@ std::variant<QByteArray, FileError> readWithin(const QString &file, qint64 limit
 TEST_F(RegularFilesTest, ASaveReplacesTheFileWholeAndKeepsItsPermissions)
 {
     const QString file = path("kept.json");
-    put(file, "old");
+    ASSERT_TRUE(putFileBytes(file, "old"));
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
 
     EXPECT_TRUE(saveRegularFile(file, "new contents"));
-    EXPECT_EQ(contents(file), "new contents");
+    EXPECT_EQ(fileBytes(file), "new contents");
     struct stat info = {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -93,12 +82,12 @@ TEST_F(RegularFilesTest, ASaveReplacesTheFileWholeAndKeepsItsPermissions)
 
 TEST_F(RegularFilesTest, ASymbolicLinkToAFileIsWrittenThrough)
 {
-    put(path("target.json"), "old");
+    ASSERT_TRUE(putFileBytes(path("target.json"), "old"));
     ASSERT_TRUE(QFile::link(path("target.json"), path("link.json")));
 
     EXPECT_TRUE(saveRegularFile(path("link.json"), "new"));
     EXPECT_EQ(type(path("link.json")), mode_t(S_IFLNK));
-    EXPECT_EQ(contents(path("target.json")), "new");
+    EXPECT_EQ(fileBytes(path("target.json")), "new");
 }
 
 // A save that replaced these would destroy them (a device node is how /dev/null is
@@ -154,8 +143,8 @@ TEST_F(RegularFilesTest, WhatIsNoRegularFileIsNeitherReplacedNorRead)
 
 TEST_F(RegularFilesTest, AFileOverTheLimitIsRefusedAndOneAtItIsRead)
 {
-    put(path("at"), QByteArray(MaxSettingsFileBytes, '{'));
-    put(path("over"), QByteArray(MaxSettingsFileBytes + 1, '{'));
+    ASSERT_TRUE(putFileBytes(path("at"), QByteArray(MaxSettingsFileBytes, '{')));
+    ASSERT_TRUE(putFileBytes(path("over"), QByteArray(MaxSettingsFileBytes + 1, '{')));
 
     const auto at = readRegularFile(path("at"), MaxSettingsFileBytes);
     ASSERT_TRUE(std::holds_alternative<QByteArray>(at));
@@ -194,13 +183,13 @@ TEST_F(RegularFilesTest, AFailureAtAnyStepKeepsTheOldFileWhole)
          {SaveStep::Create, SaveStep::Write, SaveStep::Sync, SaveStep::Close, SaveStep::Rename}) {
         for (const auto &e : errors) {
             SCOPED_TRACE(::testing::PrintToString(static_cast<int>(step)) + " " + e.reason);
-            put(file, old);
+            ASSERT_TRUE(putFileBytes(file, old));
             faults::failNextSave(step, e.error);
             const FileOutcome saved = saveRegularFile(file, "the new file, which is longer\n");
             ASSERT_FALSE(saved);
             EXPECT_EQ(saved.kind(), e.kind);
             EXPECT_EQ(saved.reason(), QLatin1String(e.reason));
-            EXPECT_EQ(contents(file), old);
+            EXPECT_EQ(fileBytes(file), old);
             EXPECT_EQ(entries(), QStringList{"settings.json"});
         }
     }
@@ -217,13 +206,13 @@ TEST_F(RegularFilesTest, AFullDiskKeepsTheOldFileWhole)
         GTEST_SKIP() << "no tmpfs can be mounted here; the injected faults stand in";
     const QString file = disk.filePath(QStringLiteral("settings.json"));
     const QByteArray old("the old file\n");
-    put(file, old);
+    ASSERT_TRUE(putFileBytes(file, old));
     disk.fill();
 
     const FileOutcome saved = saveRegularFile(file, QByteArray(8192, 'n'));
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.kind(), FileError::Kind::DiskFull);
-    EXPECT_EQ(contents(file), old);
+    EXPECT_EQ(fileBytes(file), old);
     EXPECT_EQ(QDir(QFileInfo(file).absolutePath())
                   .entryList(QDir::Files | QDir::Hidden)
                   .filter(QStringLiteral(".settings.json")),

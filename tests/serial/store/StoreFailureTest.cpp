@@ -1,6 +1,7 @@
 // Every way of storing in the settings file fails with the kind of what stopped it,
 // so that a caller can tell a full or read-only disk without reading the words, and
 // with the same words as before.
+#include "FileBytes.h"
 #include "IniFile.h"
 #include "PortNames.h"
 #include "SettingsFile.h"
@@ -12,23 +13,11 @@
 #include <gtest/gtest.h>
 
 using namespace rq817;
+using namespace rq817::test;
 
 namespace {
 
 const QByteArray Old("[RUDEdar]\npar5=COM3\n[Ports]\nCOM3=/dev/ttyUSB0\n");
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    ASSERT_EQ(out.write(bytes), bytes.size());
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile in(path);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -45,7 +34,7 @@ TEST(StoreFailure, CarriesItsKindForEveryWayOfStoring)
         {"a full disk",
          [](const test::SmallDisk &disk) {
              const QString file = disk.filePath(QStringLiteral("RUDEdar.ini"));
-             put(file, Old);
+             EXPECT_TRUE(putFileBytes(file, Old));
              disk.fill();
              return file;
          },
@@ -53,7 +42,7 @@ TEST(StoreFailure, CarriesItsKindForEveryWayOfStoring)
         {"a read-only disk",
          [](const test::SmallDisk &disk) {
              const QString file = disk.filePath(QStringLiteral("RUDEdar.ini"));
-             put(file, Old);
+             EXPECT_TRUE(putFileBytes(file, Old));
              EXPECT_TRUE(disk.makeReadOnly());
              return file;
          },
@@ -105,14 +94,14 @@ TEST(StoreFailure, CarriesItsKindForEveryWayOfStoring)
             if (!disk.mounted())
                 GTEST_SKIP() << "no tmpfs can be mounted here";
             const QString file = situation.make(disk);
-            const QByteArray before = contents(file);
+            const QByteArray before = fileBytes(file);
 
             const FileOutcome stored = writer.store(file);
             EXPECT_FALSE(stored);
             EXPECT_EQ(stored.kind(), situation.kind);
             EXPECT_TRUE(stored.reason().endsWith(QLatin1String(situation.reasonEnd)))
                 << stored.reason().toStdString();
-            EXPECT_EQ(contents(file), before);
+            EXPECT_EQ(fileBytes(file), before);
         }
     }
 }
