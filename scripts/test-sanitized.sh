@@ -38,4 +38,6 @@ fi
 [ "$step" != build ] || exit 0
 cd "$build"
 read -r -a labels <<<"${RQ817_SANITIZE_LABELS:-}"
-ctest --output-on-failure -j 2 "${labels[@]}"
+# One test more than there are processors: under the sanitizers the tests compute
+# more, though most still wait.
+ctest --output-on-failure -j "$(($(nproc) + 1))" "${labels[@]}"

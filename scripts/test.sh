@@ -6,6 +6,6 @@ build=${BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 cd "$build"
-# One test more than there are processors: most tests spend their time waiting on
-# the tracker's pauses and timeouts.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(($(nproc) + 1))"
+# Three tests a processor: most tests spend their time waiting on the tracker's
+# pauses and timeouts, not computing.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$((3 * $(nproc)))"
