@@ -28,16 +28,7 @@ apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Time
 # The build's needs (with rsvg-convert and CPack's dpkg-shlibdeps), then the validators
 # and an X server for the installed window.
 "$root/scripts/install-deps.sh"
-packages=(desktop-file-utils appstream man-db groff-base xvfb xauth)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    apt_get update -qq
-    apt_get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-packages.sh" desktop-file-utils appstream man-db groff-base xvfb xauth
 
 # Configuring again finds rsvg-convert when it was installed only now.
 "$root/scripts/build.sh"
