@@ -14,6 +14,7 @@
 #include "SettingsFile.h"
 #include "SettingsTable.h"
 #include "StandardStreams.h"
+#include "SymbolList.h"
 #include "TrackerCore.h"
 #include "WriteChecks.h"
 
@@ -41,13 +42,15 @@ const QString Description = QStringLiteral(
     "  defaults [-o FILE]  the factory settings as a settings file\n"
     "  show FILE           the settings of a file as a table\n"
     "  diff FILE1 FILE2    the settings that differ between two files\n"
+    "  symbols [WORDS...]  the APRS symbols (table and code, name, suggested SSID), or\n"
+    "                      those whose name or code matches every word\n"
     "\n"
     "read and write use the port given with --port, else the port used last.");
 
 const QString ExitStatuses =
     QStringLiteral("Exit status:\n"
                    "  0    success\n"
-                   "  1    diff: the files differ\n"
+                   "  1    diff: the files differ; symbols: no symbol matches the words\n"
                    "  2    the command line is wrong\n"
                    "  3    a settings file cannot be read (also: its name is not UTF-8), is\n"
                    "       malformed, or cannot be written; or standard output cannot be\n"
@@ -152,6 +155,7 @@ struct Invocation
     QString output;
     // Said after standard output failed: what the command did all the same.
     QString doneAnyway{};
+    QStringList words{}; // a command's words that are no files
 };
 
 std::optional<ConfigFile> openSettingsFile(const QString &path, const CtlContext &c)
@@ -293,11 +297,27 @@ ExitStatus diffCommand(Invocation &run)
     return lines.isEmpty() ? ExitStatus::Success : ExitStatus::Different;
 }
 
+ExitStatus symbolsCommand(Invocation &run)
+{
+    const QVector<AprsSymbol> found = findSymbols(run.words);
+    if (found.isEmpty()) {
+        run.context.err << QStringLiteral("No symbol matches \"%1\".").arg(run.words.join(' '))
+                        << '\n'
+                        << Qt::flush;
+        return ExitStatus::NoMatch;
+    }
+    run.context.out << symbolList(found) << Qt::flush;
+    return ExitStatus::Success;
+}
+
+// A command that takes any number of words, none of them a file.
+constexpr int AnyWords = -1;
+
 struct CommandForm
 {
     const char *name;
     const char *usage;
-    int files;   // how many file arguments it takes
+    int files;   // how many file arguments it takes, or AnyWords
     bool output; // takes -o
     bool port;   // takes --port
     ExitStatus (*run)(Invocation &);
@@ -310,6 +330,7 @@ constexpr CommandForm Commands[] = {
     {"defaults", "defaults [-o FILE]", 0, true, false, defaultsCommand},
     {"show", "show FILE", 1, false, false, showCommand},
     {"diff", "diff FILE1 FILE2", 2, false, false, diffCommand},
+    {"symbols", "symbols [WORDS...]", AnyWords, false, false, symbolsCommand},
 };
 
 ExitStatus usageError(const CtlContext &c, const QString &message)
@@ -416,14 +437,15 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
                                    [&](const CommandForm &f) { return words.first() == f.name; });
     if (form == std::end(Commands))
         return usageError(context, QStringLiteral("\"%1\" is no command.").arg(words.first()));
-    if (words.size() - 1 != form->files)
+    if (form->files != AnyWords && words.size() - 1 != form->files)
         return usageError(context, QStringLiteral("use: %1 %2").arg(ProgramName, form->usage));
     if (parser.isSet(portOption) && !form->port)
         return usageError(context, QStringLiteral("%1 uses no port.").arg(form->name));
     if (parser.isSet(outputOption) && !form->output)
         return usageError(context, QStringLiteral("%1 writes no file.").arg(form->name));
 
-    Invocation run{context, words.mid(1), {}, parser.value(outputOption)};
+    Invocation run{context, {}, {}, parser.value(outputOption)};
+    (form->files == AnyWords ? run.words : run.files) = words.mid(1);
     if (form->port) {
         QString problem;
         std::optional<QString> given;

@@ -9,6 +9,7 @@ namespace rq817 {
 enum class ExitStatus {
     Success = 0,
     Different = 1,       // diff: the files differ
+    NoMatch = 1,         // symbols: no symbol matches the words
     Usage = 2,           // the command line is wrong
     BadFile = 3,         // a settings file cannot be read, is malformed, or cannot be written;
                          // or standard output cannot be written

@@ -438,6 +438,30 @@ TEST_F(Ctl, HelpAllIsTheHelp)
     EXPECT_TRUE(all.err.isEmpty()) << all.err.toStdString();
 }
 
+// Every word must match; no match ends with 1, as grep does.
+TEST_F(Ctl, SymbolsListsThoseMatchingEveryWord)
+{
+    const Ended all = ctl({QStringLiteral("symbols")});
+    EXPECT_EQ(all.status, code(ExitStatus::Success));
+    EXPECT_EQ(all.out.count(QLatin1Char('\n')), 2 * 94);
+    EXPECT_TRUE(all.out.contains(QRegularExpression(QStringLiteral("\n/>  car +SSID -9\n"))))
+        << all.out.toStdString();
+
+    const Ended trucks =
+        ctl({QStringLiteral("symbols"), QStringLiteral("Truck"), QStringLiteral("wheeler")});
+    EXPECT_EQ(trucks.status, code(ExitStatus::Success));
+    EXPECT_EQ(trucks.out, QStringLiteral("/u  truck (18 wheeler)  SSID -14\n"));
+
+    const Ended byCode = ctl({QStringLiteral("symbols"), QStringLiteral("/[")});
+    EXPECT_EQ(byCode.out, QStringLiteral("/[  human/person (jogger)  SSID -7\n"));
+
+    const Ended none =
+        ctl({QStringLiteral("symbols"), QStringLiteral("car"), QStringLiteral("balloon")});
+    EXPECT_EQ(none.status, code(ExitStatus::NoMatch));
+    EXPECT_TRUE(none.out.isEmpty()) << none.out.toStdString();
+    EXPECT_EQ(none.err, QStringLiteral("No symbol matches \"car balloon\".\n"));
+}
+
 TEST_F(Ctl, TheFactoryValuesAsAFileAndAsATable)
 {
     const Ended defaults = ctl({QStringLiteral("defaults")});
