@@ -42,10 +42,14 @@ std::optional<FileError> judgeTarget(const QString &target)
     return std::nullopt;
 }
 
-// The new file beside the target, open for unbuffered writing, so that each write
-// says at once whether it reached the system.
-std::optional<FileError> openBeside(QSaveFile &file)
+// The target judged, then `file` set to it and its new file beside it opened for
+// unbuffered writing, so that each write says at once whether it reached the system.
+std::optional<FileError> openBeside(const QString &path, QSaveFile &file)
 {
+    const QString target = finalTarget(path);
+    if (auto problem = judgeTarget(target))
+        return problem;
+    file.setFileName(target);
     if (const auto fault = faults::takeInjected(faults::SaveStep::Create))
         return systemError(*fault);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -87,12 +91,8 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
 // failing commit().
 FileOutcome saveRegularFile(const QString &path, const QByteArray &bytes)
 {
-    const QString target = finalTarget(path);
-    if (auto problem = judgeTarget(target))
-        return *problem;
-
-    QSaveFile file(target);
-    if (auto problem = openBeside(file))
+    QSaveFile file;
+    if (auto problem = openBeside(path, file))
         return *problem;
     if (const auto fault = faults::takeInjected(faults::SaveStep::Write)) {
         file.cancelWriting();
@@ -117,12 +117,9 @@ FileOutcome saveRegularFile(const QString &path, const QByteArray &bytes)
 
 FileOutcome checkSaveTarget(const QString &path)
 {
-    const QString target = finalTarget(path);
-    if (auto problem = judgeTarget(target))
-        return *problem;
     // The folder must take a new file: one is made, and removed when it is dropped.
-    QSaveFile file(target);
-    if (auto problem = openBeside(file))
+    QSaveFile file;
+    if (auto problem = openBeside(path, file))
         return *problem;
     file.cancelWriting();
     return {};
