@@ -364,8 +364,9 @@ TEST_F(Startup, AnEmptyPortBoxIsExplainedInTheStatusLine)
 TEST_F(Startup, TheWindowHasItsDesignedSizeAndEveryControlSitsInside)
 {
     MainWindow &w = open();
-    // The designed client area, 496 by 545, and the file strip of 29 below it.
-    EXPECT_EQ(w.size(), QSize(496, 545 + 29));
+    // The designed client area, 496 by 545, the file strip of 29 below it, the APRS
+    // tools' strip of 29 and the notes' line of 32.
+    EXPECT_EQ(w.size(), QSize(496, 545 + 29 + 29 + 32));
     for (const FieldRow &field : fieldTable()) {
         const QString name = field.kind == FieldKind::Option ? QStringLiteral("Option2(0)")
                                                              : QLatin1String(field.control);

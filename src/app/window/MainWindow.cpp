@@ -181,7 +181,7 @@ void MainWindow::build()
                         QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
     narrow.setPixelSize(11);
     setFont(narrow);
-    setFixedSize(fromTwips({0, 0, ClientWidthTwips, ClientHeightTwips + FileStripTwips}).size());
+    setFixedSize(fromTwips({0, 0, ClientWidthTwips, WindowHeightTwips}).size());
 
     // The background button lies behind everything; only the gaps between the
     // frames reach it.

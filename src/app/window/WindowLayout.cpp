@@ -128,6 +128,12 @@ const QVector<ControlLayout> &controlLayouts()
         {"ShowTraffic", nullptr, {3000, 8235, 1335, 330}},
         // Where the values shown came from, beside the file buttons.
         {"ValuesOrigin", nullptr, {4440, 8235, 2895, 330}},
+        // The APRS tools, in the strip below the file buttons.
+        {"SymbolPicker", nullptr, {120, 8670, 2775, 330}},
+        {"PositionEditor", nullptr, {3000, 8670, 1335, 330}},
+        {"Verify", nullptr, {4440, 8670, 1335, 330}},
+        // Notes on the values shown, across the window's foot.
+        {"AprsNotes", nullptr, {120, 9075, 7215, 450}},
         // The raw receive log lies beyond the right edge, out of sight.
         {"TxtDisp", nullptr, {7680, 3720, 3135, 1575}},
     };

@@ -16,6 +16,13 @@ inline constexpr int ClientHeightTwips = 8175;
 // Below it, a strip of the program's own for settings files, so that nothing of the
 // layout above moves.
 inline constexpr int FileStripTwips = 435;
+// Below that, the APRS tools (symbol, position, verify) and a line of notes on the
+// values shown: advice, never a refusal.
+inline constexpr int AprsStripTwips = 435;
+inline constexpr int NoteStripTwips = 480;
+// The whole window.
+inline constexpr int WindowHeightTwips =
+    ClientHeightTwips + FileStripTwips + AprsStripTwips + NoteStripTwips;
 
 struct FrameLayout
 {
