@@ -20,12 +20,7 @@ namespace {
 QByteArray everydayFile()
 {
     ConfigFile file;
-    for (const FieldRow &row : fieldTable()) {
-        if (holdsState(row.kind))
-            file.settings.setState(row.field, row.factoryValue.toInt());
-        else
-            file.settings.setText(row.field, row.factoryValue);
-    }
+    putFactoryValues(file.settings);
     file.program = programNameAndVersion();
     file.saved = QDateTime::currentDateTimeUtc();
     return toConfigJson(file);

@@ -100,4 +100,14 @@ bool sameValues(const SettingsControls &a, const SettingsControls &b)
     return true;
 }
 
+void putFactoryValues(SettingsControls &settings)
+{
+    for (const FieldRow &row : fieldTable()) {
+        if (holdsState(row.kind))
+            settings.setState(row.field, row.factoryValue.toInt());
+        else
+            settings.setText(row.field, row.factoryValue);
+    }
+}
+
 } // namespace rq817

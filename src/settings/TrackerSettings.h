@@ -45,4 +45,9 @@ void copyValues(const SettingsControls &from, SettingsControls &to);
 bool sameValue(const SettingsControls &a, const SettingsControls &b, Field f);
 bool sameValues(const SettingsControls &a, const SettingsControls &b);
 
+// Every factory value of the table put in at once, as a file or a test starts from;
+// unlike Load Default, with none of its steps or enabled states. The fields Load
+// Default leaves alone are emptied.
+void putFactoryValues(SettingsControls &settings);
+
 } // namespace rq817

@@ -14,12 +14,7 @@ namespace {
 ConfigFile readOf(const QString &callsign, const QString &ssid)
 {
     ConfigFile file;
-    for (const FieldRow &row : fieldTable()) {
-        if (holdsState(row.kind))
-            file.settings.setState(row.field, row.factoryValue.toInt());
-        else
-            file.settings.setText(row.field, row.factoryValue);
-    }
+    putFactoryValues(file.settings);
     file.settings.setText(Field::Callsign, callsign);
     file.settings.setText(Field::Ssid, ssid);
     file.trackerVersion = QStringLiteral("RQ817 V2.1");

@@ -16,12 +16,7 @@ namespace {
 TrackerSettings sampleSettings()
 {
     TrackerSettings s;
-    for (const FieldRow &row : fieldTable()) {
-        if (row.kind == FieldKind::Check || row.kind == FieldKind::Option)
-            s.setState(row.field, row.factoryValue.toInt());
-        else
-            s.setText(row.field, row.factoryValue);
-    }
+    putFactoryValues(s);
     s.setState(Field::DigiEnable, 2);
     s.setState(Field::OutputMode, 2);
     s.setText(Field::DigiAlias, QStringLiteral("Non"));

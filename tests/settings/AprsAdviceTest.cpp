@@ -1,0 +1,176 @@
+#include "AprsAdvice.h"
+#include "AprsFrequencies.h"
+#include "QtPrinters.h"
+#include "TrackerSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace rq817;
+
+namespace {
+
+TrackerSettings factory()
+{
+    TrackerSettings s;
+    putFactoryValues(s);
+    return s;
+}
+
+QVector<Field> advisedFields(const SettingsControls &s)
+{
+    QVector<Field> fields;
+    for (const Advice &a : adviceFor(s))
+        fields.append(a.field);
+    return fields;
+}
+
+struct AdviceCase
+{
+    const char *what;
+    std::function<void(TrackerSettings &)> change;
+    QVector<Field> advised;
+    const char *words = ""; // a part of the first advice's text
+};
+
+} // namespace
+
+TEST(AprsAdvice, TheFactorySettingsNeedNone)
+{
+    EXPECT_TRUE(adviceFor(factory()).isEmpty());
+}
+
+TEST(AprsAdvice, EachRuleFiresAndKeepsQuiet)
+{
+    const auto text = [](Field f, const char *value) {
+        return [=](TrackerSettings &s) {
+            s.setText(f, QString::fromLatin1(value));
+        };
+    };
+    const auto balloon = [](TrackerSettings &s) {
+        s.setText(Field::SymbolCode, QStringLiteral("O"));
+        s.setText(Field::Ssid, QStringLiteral("11"));
+    };
+    const AdviceCase cases[] = {
+        {"a balloon with WIDE1-1 WIDE2-1", balloon, {Field::DigiPath}, "balloon symbol"},
+        {"a balloon with WIDE2-1",
+         [&](TrackerSettings &s) {
+             balloon(s);
+             s.setText(Field::DigiPath, QStringLiteral("WIDE2-1"));
+         },
+         {}},
+        {"a balloon with no path",
+         [&](TrackerSettings &s) {
+             balloon(s);
+             s.setText(Field::DigiPath, QStringLiteral("Non"));
+         },
+         {}},
+        {"high-altitude mode with WIDE1-1",
+         [](TrackerSettings &s) { s.setState(Field::HighAltitude, 1); },
+         {Field::DigiPath},
+         "high-altitude mode"},
+        {"high-altitude mode greyed is not on",
+         [](TrackerSettings &s) { s.setState(Field::HighAltitude, 2); },
+         {}},
+        {"three hops", text(Field::DigiPath, "WIDE1-1 WIDE2-2"), {Field::DigiPath}, "3 hops"},
+        {"a house with a fill-in hop",
+         [](TrackerSettings &s) {
+             s.setText(Field::SymbolCode, QStringLiteral("-"));
+             s.setText(Field::Ssid, QStringLiteral("0"));
+         },
+         {Field::DigiPath},
+         "fixed station"},
+        {"a car with SSID -7",
+         text(Field::Ssid, "7"),
+         {Field::Ssid},
+         "SSID -7 is unusual for a car"},
+        {"a symbol with no convention", text(Field::SymbolCode, "#"), {}},
+        {"an SSID that is no number", text(Field::Ssid, "x"), {}},
+        {"fast rate 10 with Smart", text(Field::TransMode, "Smart"), {Field::FastRate}, "under 60"},
+        {"fast rate 60 with Smart+Manual",
+         [](TrackerSettings &s) {
+             s.setText(Field::TransMode, QStringLiteral("Smart+Manual"));
+             s.setText(Field::FastRate, QStringLiteral("60"));
+         },
+         {}},
+        {"fast rate 10 without smart beaconing", text(Field::FastRate, "10"), {}},
+        {"a frequency off the band",
+         text(Field::Frequency, "433.7750"),
+         {Field::Frequency},
+         "outside the 2 m band"},
+        {"a frequency no region uses",
+         text(Field::Frequency, "145.5000"),
+         {Field::Frequency},
+         "no region's"},
+        {"Europe's frequency", text(Field::Frequency, "144.8000"), {}},
+        {"a frequency that is no number", text(Field::Frequency, "abc"), {}},
+        {"the virtual position's balloon while it is sent",
+         [](TrackerSettings &s) {
+             s.setState(Field::VirtualGps, 1);
+             s.setText(Field::VirtualGpsPosition, QStringLiteral("!3035.00N/11417.00EO"));
+         },
+         {Field::DigiPath},
+         "balloon"},
+        {"the virtual position's balloon while it is not sent",
+         text(Field::VirtualGpsPosition, "!3035.00N/11417.00EO"),
+         {}},
+    };
+    for (const AdviceCase &c : cases) {
+        TrackerSettings s = factory();
+        c.change(s);
+        EXPECT_EQ(advisedFields(s), c.advised) << c.what;
+        if (!c.advised.isEmpty()) {
+            EXPECT_TRUE(adviceFor(s).front().text.contains(QLatin1String(c.words)))
+                << c.what << ": " << qPrintable(adviceFor(s).front().text);
+        }
+    }
+}
+
+TEST(AprsAdvice, AdviceComesInTheOrderOfTheFields)
+{
+    TrackerSettings s = factory();
+    s.setText(Field::Frequency, QStringLiteral("150.0000"));
+    s.setText(Field::TransMode, QStringLiteral("Smart"));
+    s.setText(Field::DigiPath, QStringLiteral("WIDE1-1 WIDE2-2"));
+    s.setText(Field::Ssid, QStringLiteral("5"));
+    EXPECT_EQ(advisedFields(s),
+              (QVector<Field>{Field::Ssid, Field::DigiPath, Field::FastRate, Field::Frequency}));
+}
+
+TEST(AprsFrequencies, TheRegionsListEveryChannelOnceInTheBoxForm)
+{
+    QStringList seen;
+    for (const AprsFrequency &f : aprsFrequencies()) {
+        EXPECT_EQ(f.boxText.size(), 8) << qPrintable(f.boxText); // xxx.xxxx
+        EXPECT_FALSE(seen.contains(f.boxText)) << qPrintable(f.boxText);
+        EXPECT_FALSE(frequencyNote(f.boxText)) << qPrintable(f.boxText);
+        seen.append(f.boxText);
+    }
+    EXPECT_EQ(seen.size(), 10);
+    const auto regionsOf = [](const char *mhz) {
+        for (const AprsFrequency &f : aprsFrequencies()) {
+            if (f.boxText == QLatin1String(mhz))
+                return f.regions;
+        }
+        return QString();
+    };
+    EXPECT_TRUE(regionsOf("144.3900").contains(QLatin1String("North America")));
+    EXPECT_TRUE(regionsOf("144.8000").contains(QLatin1String("Europe")));
+    EXPECT_TRUE(regionsOf("145.5700").contains(QLatin1String("Brazil")));
+    EXPECT_TRUE(regionsOf("145.8250").contains(QLatin1String("ARISS")));
+}
+
+TEST(AprsFrequencies, NotesNameTheBandAndTheList)
+{
+    // A channel is one whatever the decimals; the band's ends are inside it.
+    for (const char *onList : {"144.39", "144.390", " 144.3900 "})
+        EXPECT_FALSE(frequencyNote(QLatin1String(onList))) << onList;
+    for (const char *offList : {"144.0000", "148.0000", "144.3950"})
+        EXPECT_TRUE(frequencyNote(QLatin1String(offList))->contains(QLatin1String("no region")))
+            << offList;
+    for (const char *offBand : {"143.9990", "148.0010", "0", "-144.8"})
+        EXPECT_TRUE(frequencyNote(QLatin1String(offBand))->contains(QLatin1String("2 m band")))
+            << offBand;
+    EXPECT_FALSE(frequencyNote(QString()));
+}
