@@ -15,6 +15,8 @@ packages=(
     # The icon's fixed sizes are rendered from its SVG; cpack -G DEB runs dpkg-shlibdeps
     # and file for the package's dependencies.
     librsvg2-bin dpkg-dev file
+    # decode_aprs, an APRS decoder of its own, checks the positions the program makes.
+    direwolf
 )
 
 "$(dirname "$0")/install-packages.sh" "${packages[@]}"
