@@ -28,7 +28,8 @@ apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Time
 # The build's needs (with rsvg-convert and CPack's dpkg-shlibdeps), then the validators
 # and an X server for the installed window.
 "$root/scripts/install-deps.sh"
-"$root/scripts/install-packages.sh" desktop-file-utils appstream man-db groff-base xvfb xauth lintian
+"$root/scripts/install-packages.sh" desktop-file-utils appstream man-db groff-base xvfb xauth lintian \
+    libxml2-utils shared-mime-info libglib2.0-bin
 
 # Configuring again finds rsvg-convert when it was installed only now.
 "$root/scripts/build.sh"
@@ -101,7 +102,27 @@ desktop=$prefix/share/applications/$app_id.desktop
 # Hints too: it prints nothing for an entry it has nothing to say about.
 out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
 grep -q -x "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
-grep -q -x "Exec=rq817-config" "$desktop" || fail "the desktop entry does not start rq817-config"
+grep -q -x "Exec=rq817-config %f" "$desktop" || fail "the desktop entry does not start rq817-config with a file"
+
+# The settings files' type: well-formed, taken by update-mime-database (which refuses
+# what the shared-mime-info format does not know), and then what the desktop's own
+# type detection (GLib, as file managers use it) makes of a settings file: by its
+# ending, and by its content when the name says nothing.
+mime_xml=$prefix/share/mime/packages/$app_id.xml
+mime_type=application/x-rq817-settings
+grep -q -x "MimeType=$mime_type;" "$desktop" || fail "the desktop entry does not open $mime_type"
+xmllint --noout "$mime_xml" || fail "xmllint $mime_xml"
+mime_db=$scratch/mime-db/share
+mkdir -p "$mime_db/mime/packages"
+cp "$mime_xml" "$mime_db/mime/packages/"
+quiet "update-mime-database" update-mime-database "$mime_db/mime"
+run "$prefix/bin/rq817ctl" defaults -o "$scratch/N0CALL-9.rq817.json"
+cp "$scratch/N0CALL-9.rq817.json" "$scratch/settings-without-ending"
+for f in "$scratch/N0CALL-9.rq817.json" "$scratch/settings-without-ending"; do
+    type=$(XDG_DATA_DIRS="$mime_db:/usr/share" gio info -a standard::content-type "$f" |
+        sed -n 's/^ *standard::content-type: //p')
+    [ "$type" = "$mime_type" ] || fail "$(basename "$f") is taken as '$type', not $mime_type"
+done
 
 # Every finding that is not pedantic fails: errors, warnings and infos. validate-tree
 # checks the metadata against the desktop entry installed beside it.

@@ -8,6 +8,7 @@
 #include "SettingsFile.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
     rq817::endPlainlyWithoutDisplay();
     QApplication app(argc, argv);
     rq817::displayReached();
+    const auto file = rq817::fileToOpen(QCoreApplication::arguments());
+    if (const int *status = std::get_if<int>(&file))
+        return *status;
     QApplication::setApplicationName(QStringLiteral("rq817-config"));
     // Lets a Wayland dock match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.rq817.Config"));
@@ -42,6 +46,9 @@ int main(int argc, char *argv[])
     questioner.setParent(&window);
     files.setParent(&window);
     window.show();
+    // Once shown, so that a file that cannot be used is said over the window.
+    if (const QString path = std::get<QString>(file); !path.isEmpty())
+        QTimer::singleShot(0, &window, [&window, path] { window.openSettingsFileAt(path); });
     const rq817::InterruptWatch endOnSignals([&window](int) { window.endOnSignal(); });
     const int status = app.exec();
     // As a shell reports a program the signal ended.

@@ -51,6 +51,9 @@ struct ConfigError
 
 inline constexpr int ConfigFormatVersion = 1;
 inline constexpr char ConfigFormatName[] = "rq817-config settings";
+// The ending Save proposes: the desktop knows the files by it (and by their "format"),
+// so that a double-click opens them in the window.
+inline const QString SettingsFileSuffix = QStringLiteral(".rq817.json");
 
 // The programs' version ("1.0.0"), and the window program's name and version as a
 // saved file records it.

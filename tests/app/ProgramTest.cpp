@@ -63,4 +63,16 @@ TEST(Program, AnUnknownOptionIsAUsageError)
     EXPECT_TRUE(run.err.contains(QLatin1String("--frobnicate"))) << qPrintable(run.err);
 }
 
+// Qt takes its own options (and their values) first: only what is left counts as files.
+TEST(Program, MoreThanOneFileIsAUsageError)
+{
+    const Finished run =
+        runWithoutDisplay({QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("a.rq817.json"), QStringLiteral("b.rq817.json")},
+                          QStringLiteral("offscreen"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QLatin1String("rq817-config: give one settings file")))
+        << qPrintable(run.err);
+}
+
 } // namespace

@@ -118,7 +118,7 @@ TEST_F(WindowFiles, SavedAndOpenedAgainGivesTheSameWindow)
     files.nextFile = path("mine.json");
     click("SaveFile");
     EXPECT_EQ(w->status(), QStringLiteral("Saved to %1").arg(path("mine.json")));
-    EXPECT_TRUE(files.suggested.value(0).endsWith(QStringLiteral("/DL1ABC-15.json")))
+    EXPECT_TRUE(files.suggested.value(0).endsWith(QStringLiteral("/DL1ABC-15.rq817.json")))
         << qPrintable(files.suggested.value(0));
     ASSERT_TRUE(files.errors.isEmpty()) << qPrintable(files.errors.join('\n'));
     const QByteArray saved = contents(path("mine.json"));
@@ -130,6 +130,29 @@ TEST_F(WindowFiles, SavedAndOpenedAgainGivesTheSameWindow)
     EXPECT_EQ(w->status(), QStringLiteral("Opened %1").arg(path("mine.json")));
     expectSameWindow(shown(*w), before);
     EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled()) << "ready to be written";
+}
+
+// What a double-click in the file manager, or rq817-config FILE, does: the same as
+// Open File with that file chosen, and no dialog.
+TEST_F(WindowFiles, AFileGivenAtStartIsShownAsOpenFileShowsIt)
+{
+    showSomethingOfEachKind();
+    const QVector<Shown> before = shown(*w);
+    files.nextFile = path("club.rq817.json");
+    click("SaveFile");
+    click("Command0");
+    files.nextFile.clear();
+
+    w->openSettingsFileAt(path("club.rq817.json"));
+    EXPECT_EQ(w->status(), QStringLiteral("Opened %1").arg(path("club.rq817.json")));
+    expectSameWindow(shown(*w), before);
+    EXPECT_TRUE(files.errors.isEmpty());
+
+    w->openSettingsFileAt(path("gone.rq817.json"));
+    ASSERT_EQ(files.errors.size(), 1);
+    EXPECT_TRUE(files.errors.first().contains(path("gone.rq817.json")))
+        << qPrintable(files.errors.first());
+    expectSameWindow(shown(*w), before);
 }
 
 TEST_F(WindowFiles, CtrlSAndCtrlOReachTheSameActions)

@@ -122,6 +122,10 @@ public:
     // saved or written.
     bool hasHandEdits() const;
 
+    // Shows the settings of a file, as Open File does once a file is chosen; a file
+    // that cannot be used is said and changes nothing.
+    void openSettingsFileAt(const QString &path);
+
     // SIGTERM, SIGHUP or Ctrl+C in the terminal: the program ends now, asking nothing
     // and sending nothing. A running read or write is stopped with its port closed.
     void endOnSignal();

@@ -23,7 +23,7 @@ QString MainWindow::fileFolder() const
 void MainWindow::saveSettingsFile(const QString &suggestedName)
 {
     const QString path = m_services.files.saveFileName(
-        QDir(fileFolder()).filePath(suggestedName + QStringLiteral(".json")));
+        QDir(fileFolder()).filePath(suggestedName + SettingsFileSuffix));
     if (path.isEmpty())
         return;
     m_fileFolder = QFileInfo(path).absolutePath();
@@ -37,13 +37,17 @@ void MainWindow::saveSettingsFile(const QString &suggestedName)
     showValuesOrigin();
 }
 
-// A file that cannot be used changes nothing; one that can is shown whole, ready to
-// be written.
 void MainWindow::openSettingsFile()
 {
     const QString path = m_services.files.openFileName(fileFolder());
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openSettingsFileAt(path);
+}
+
+// A file that cannot be used changes nothing; one that can is shown whole, ready to
+// be written.
+void MainWindow::openSettingsFileAt(const QString &path)
+{
     m_fileFolder = QFileInfo(path).absolutePath();
     const auto opened = readConfigFile(path);
     if (const auto *error = std::get_if<ConfigError>(&opened)) {

@@ -14,11 +14,12 @@ namespace rq817 {
 namespace {
 
 const char Usage[] =
-    "Usage: rq817-config [--help] [--version]\n"
+    "Usage: rq817-config [--help] [--version] [FILE]\n"
     "\n"
     "Configures the RQ817 APRS tracker over its serial cable: pick the port, click\n"
     "Read Config and restart the tracker, change what you need, click Write Config.\n"
     "\n"
+    "  FILE       a settings file to show at start, ready for Write Config\n"
     "  --help     show this text and exit\n"
     "  --version  show the program's version and exit\n"
     "\n"
@@ -66,6 +67,21 @@ std::optional<int> answerCommandLine(const QStringList &arguments)
         }
     }
     return std::nullopt;
+}
+
+std::variant<QString, int> fileToOpen(const QStringList &arguments)
+{
+    QStringList files;
+    for (const QString &argument : arguments.mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-')))
+            files << argument;
+    }
+    if (files.size() > 1) {
+        std::fprintf(stderr, "rq817-config: give one settings file at most; see rq817-config "
+                             "--help\n");
+        return 2;
+    }
+    return files.value(0);
 }
 
 void endPlainlyWithoutDisplay()

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <future>
 #include <optional>
+#include <variant>
 
 namespace rq817 {
 
@@ -12,6 +13,11 @@ namespace rq817 {
 // --help and --version print to standard output; an unknown option is a usage error.
 // Returns the exit status when the command line was answered, nullopt to go on.
 std::optional<int> answerCommandLine(const QStringList &arguments);
+
+// The settings file named on the command line, once the application object has
+// taken its own options (-platform xcb ...) out: empty when none is named, the exit
+// status of a usage error when more than one is.
+std::variant<QString, int> fileToOpen(const QStringList &arguments);
 
 // While the application object is made: when no display can be reached, one line on
 // standard error and exit status 1 instead of Qt's abort. Call `displayReached()`
