@@ -146,9 +146,7 @@ std::optional<Refusal> assignPosition(TrackerSettings &s, const QString &name, c
                                       const std::variant<Coordinates, QString> &point)
 {
     if (const QString *error = std::get_if<QString>(&point))
-        return refused(name, value,
-                       QStringLiteral("is no position: ") + error->left(1).toLower() +
-                           error->mid(1));
+        return refused(name, value, QStringLiteral("is no position. ") + *error);
     AprsPosition position = currentPosition(s);
     position.latitude = std::get<Coordinates>(point).latitude;
     position.longitude = std::get<Coordinates>(point).longitude;
@@ -178,7 +176,7 @@ std::variant<AprsSymbol, QString> symbolNamed(const QString &value)
     if (exact.size() == 1)
         return exact.front();
     if (found.isEmpty())
-        return QStringLiteral("matches no symbol's name (rq817ctl symbols lists them)");
+        return QStringLiteral("matches no symbol's name or code");
     QStringList candidates;
     for (const AprsSymbol &symbol : found)
         candidates << symbol.text() + QLatin1Char(' ') + symbol.name;
@@ -344,6 +342,8 @@ std::variant<AssignmentNotes, AssignmentRefusal> applyAssignments(TrackerSetting
                 << QStringLiteral("VirtualGpsPosition is no APRS position: %1").arg(*error);
     }
     copyValues(changed, settings);
+    for (const FieldRow &row : fieldTable())
+        settings.setEnabled(row.field, changed.isEnabled(row.field));
     return result;
 }
 

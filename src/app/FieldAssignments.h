@@ -38,7 +38,7 @@ struct AssignmentNotes
 //                      position's symbol
 // Check boxes take on or off (also true, false, yes, no, 1, 0, checked, unchecked);
 // lists and the output group an item, in any case; text boxes their text as typing
-// leaves it. The control rules run on every change, so enabled states follow. Each
+// leaves it. The control rules run on every change, so the enabled states follow. Each
 // value is checked as the window checks it, against the field's domain, the box's
 // length and key filter and, for a field changed here, the write's checks. The first
 // refusal leaves the settings untouched.
