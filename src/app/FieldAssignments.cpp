@@ -143,14 +143,22 @@ AprsPosition currentPosition(const SettingsControls &s)
 }
 
 std::optional<Refusal> assignPosition(TrackerSettings &s, const QString &name, const QString &value,
-                                      const std::variant<Coordinates, QString> &point)
+                                      const std::variant<Coordinates, QString> &point,
+                                      QStringList &notes)
 {
     if (const QString *error = std::get_if<QString>(&point))
         return refused(name, value, QStringLiteral("is no position. ") + *error);
     AprsPosition position = currentPosition(s);
     position.latitude = std::get<Coordinates>(point).latitude;
     position.longitude = std::get<Coordinates>(point).longitude;
-    return assignField(s, Field::VirtualGpsPosition, positionText(position));
+    if (const auto refusal = assignField(s, Field::VirtualGpsPosition, positionText(position)))
+        return refusal;
+    // Ambiguity is a choice of privacy: kept, and said, for it blurs the point given.
+    if (position.ambiguity > 0)
+        notes << QStringLiteral("The fixed position keeps its ambiguity: its last %1 digits are "
+                                "blank, so others see the point only to within them.")
+                     .arg(position.ambiguity);
+    return std::nullopt;
 }
 
 // A symbol by its table and code ("/>") or by the words of its name ("car").
@@ -315,7 +323,7 @@ std::variant<AssignmentNotes, AssignmentRefusal> applyAssignments(TrackerSetting
             const auto point = *shortcut == QLatin1String("Locator")
                                    ? positionOfLocator(value.trimmed())
                                    : parseCoordinates(value);
-            refusal = assignPosition(changed, *shortcut, value, point);
+            refusal = assignPosition(changed, *shortcut, value, point, result.notes);
             named << Field::VirtualGpsPosition;
             touched << Field::VirtualGpsPosition;
         }

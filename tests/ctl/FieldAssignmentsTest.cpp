@@ -107,6 +107,12 @@ TEST(FieldAssignments, notesWhatTheWindowShowsGreyedOrCannotRead)
                                               "is unchecked")));
     EXPECT_EQ(s.text(Field::DigiAlias), QStringLiteral("WIDE2"));
 
+    const auto blurred = apply(s, "VirtualGpsPosition=!3035.  N/11417.  Er|Position=52.5,13.4");
+    ASSERT_TRUE(std::holds_alternative<AssignmentNotes>(blurred));
+    EXPECT_TRUE(std::get<AssignmentNotes>(blurred).notes.join('\n').contains(
+        QStringLiteral("keeps its ambiguity: its last 2 digits are blank")));
+    EXPECT_EQ(s.text(Field::VirtualGpsPosition), QStringLiteral("!5230.  N/01324.  Er"));
+
     const auto odd = apply(s, "VirtualGps=on|VirtualGpsPosition=home");
     ASSERT_TRUE(std::holds_alternative<AssignmentNotes>(odd));
     EXPECT_EQ(std::get<AssignmentNotes>(odd).notes,
