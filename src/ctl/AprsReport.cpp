@@ -28,7 +28,9 @@ QString positionLines(const SettingsControls &s)
     QString lines =
         QStringLiteral("Fixed position (Virtual GPS %1): %2\n")
             .arg(s.state(Field::VirtualGps) == 1 ? QStringLiteral("on") : QStringLiteral("off"),
-                 text);
+                 text.isEmpty() ? QStringLiteral("none") : text);
+    if (text.isEmpty())
+        return lines;
     const auto parsed = parsePosition(text);
     if (const QString *error = std::get_if<QString>(&parsed))
         return lines + QStringLiteral("  No APRS position: %1\n").arg(*error);

@@ -239,6 +239,13 @@ TEST_F(CtlSet, ShowSpeaksAprs)
     EXPECT_TRUE(ctl({"show", notAPosition})
                     .out.contains(QStringLiteral("\n  No APRS position: Latitude minutes over 59: "
                                                  "60.00.\n")));
+
+    const QString none = settingsFile(QStringLiteral("e.json"), [](TrackerSettings &s) {
+        s.setText(Field::VirtualGpsPosition, QString());
+    });
+    EXPECT_TRUE(
+        ctl({"show", none})
+            .out.contains(QStringLiteral("\nFixed position (Virtual GPS off): none\nAdvice: ")));
 }
 
 // The position show decodes is the one direwolf's decode_aprs finds in the same text.
