@@ -243,9 +243,8 @@ TEST_F(CtlSet, ShowSpeaksAprs)
     const QString none = settingsFile(QStringLiteral("e.json"), [](TrackerSettings &s) {
         s.setText(Field::VirtualGpsPosition, QString());
     });
-    EXPECT_TRUE(
-        ctl({"show", none})
-            .out.contains(QStringLiteral("\nFixed position (Virtual GPS off): none\nAdvice: ")));
+    EXPECT_TRUE(ctl({"show", none})
+                    .out.endsWith(QStringLiteral("\nFixed position (Virtual GPS off): none\n")));
 }
 
 // The position show decodes is the one direwolf's decode_aprs finds in the same text.
