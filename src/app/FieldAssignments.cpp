@@ -170,6 +170,12 @@ std::variant<AprsSymbol, QString> symbolNamed(const QString &value)
             return *symbol;
         return QStringLiteral("is no APRS symbol: its code must be a printable character");
     }
+    const bool overlay =
+        text.size() == 2 &&
+        (text[0].isDigit() || (text[0] >= QLatin1Char('A') && text[0] <= QLatin1Char('Z')));
+    if (overlay && symbolFor(text[0], text[1]))
+        return QStringLiteral("is an overlay: the Symbol box takes / or \\ only; type it into "
+                              "the fixed position (VirtualGpsPosition) instead");
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return QStringLiteral("names no symbol: give a name, as car, or a table and code, as />");

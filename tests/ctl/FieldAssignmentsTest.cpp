@@ -163,7 +163,8 @@ TEST(FieldAssignments, aRefusalNamesTheFieldAndChangesNothing)
         {"Symbol=boat", Kind::Refused, "Symbol",
          "matches 2 symbols: /s ship (power boat), \\s ship or other boat; give the table and "
          "code of one"},
-        {"Symbol=9#", Kind::Refused, "Symbol", "matches no symbol"},
+        {"Symbol=9#", Kind::Refused, "Symbol", "is an overlay: the Symbol box takes / or \\ only"},
+        {"Symbol=zz", Kind::Refused, "Symbol", "matches no symbol"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.changes);
