@@ -20,13 +20,6 @@ QString directionWords(int degrees)
         .arg(QLatin1String(CompassPoints[(d / 45) % 8]));
 }
 
-// Whole numbers, but a tenth where a whole one would say nothing.
-QString rounded(double value)
-{
-    return value > 0 && value < 1 ? QString::number(value, 'f', 1)
-                                  : QString::number(std::lround(value));
-}
-
 } // namespace
 
 QString phgWords(const Phg &phg)
@@ -38,8 +31,9 @@ QString phgWords(const Phg &phg)
         .arg(phg.heightFeet)
         .arg(std::lround(phg.heightFeet * MetresPerFoot))
         .arg(phg.gainDb)
-        .arg(directionWords(phg.directionDegrees), rounded(miles),
-             rounded(miles * KilometresPerMile));
+        .arg(directionWords(phg.directionDegrees))
+        .arg(std::lround(miles))
+        .arg(std::lround(miles * KilometresPerMile));
 }
 
 } // namespace rq817
