@@ -1,5 +1,6 @@
 #include "Ctl.h"
 
+#include "AprsReport.h"
 #include "ConsoleView.h"
 #include "FieldTable.h"
 #include "Interrupt.h"
@@ -11,6 +12,7 @@
 #include "SerialComm.h"
 #include "SerialDevices.h"
 #include "SessionTexts.h"
+#include "SetCommand.h"
 #include "SettingsFile.h"
 #include "SettingsTable.h"
 #include "StandardStreams.h"
@@ -38,9 +40,18 @@ const QString Description = QStringLiteral(
     "  read [-o FILE]      reads the tracker's settings into a settings file (to standard\n"
     "                      output without -o); restart the tracker when asked; every\n"
     "                      read is kept in the backups folder too\n"
-    "  write FILE          writes the settings of a file to the tracker (about 5 seconds)\n"
+    "  write FILE [--set NAME=VALUE]...\n"
+    "                      writes the settings of a file to the tracker (about 5 seconds),\n"
+    "                      changed as set would change them; the file stays as it is\n"
     "  defaults [-o FILE]  the factory settings as a settings file\n"
-    "  show FILE           the settings of a file as a table\n"
+    "  show FILE           the settings of a file as a table, then the symbol by name, the\n"
+    "                      fixed position decoded and advice on the APRS conventions\n"
+    "  set FILE NAME=VALUE... [-o OUT]\n"
+    "                      changes settings of a file, checked as the window checks them,\n"
+    "                      and writes it whole over itself (or to OUT). NAME is a field as\n"
+    "                      the file names it, in any case, or Position=LAT,LON (as\n"
+    "                      30.5833,114.2833 or 30 35.00N 114 17.00E), Locator=JO62qm or\n"
+    "                      Symbol=/> (or a name, as car); check boxes take on or off\n"
     "  diff FILE1 FILE2    the settings that differ between two files\n"
     "  symbols [WORDS...]  the APRS symbols (table and code, name, suggested SSID), or\n"
     "                      those whose name or code matches every word\n"
@@ -51,11 +62,11 @@ const QString ExitStatuses =
     QStringLiteral("Exit status:\n"
                    "  0    success\n"
                    "  1    diff: the files differ; symbols: no symbol matches the words\n"
-                   "  2    the command line is wrong\n"
+                   "  2    the command line is wrong, or set names no field\n"
                    "  3    a settings file cannot be read (also: its name is not UTF-8), is\n"
                    "       malformed, or cannot be written; or standard output cannot be\n"
                    "       written\n"
-                   "  4    write: a value fails its check; nothing was sent\n"
+                   "  4    write, set: a value fails its check; nothing was sent or changed\n"
                    "  5    the port cannot be opened for a reason other than those of 8 to\n"
                    "       10, or was lost or stalled\n"
                    "  6    read: the tracker did not answer, or its reply was incomplete\n"
@@ -155,7 +166,8 @@ struct Invocation
     QString output;
     // Said after standard output failed: what the command did all the same.
     QString doneAnyway{};
-    QStringList words{}; // a command's words that are no files
+    QStringList words{};     // a command's words that are no files
+    QStringList overrides{}; // write's --set changes
 };
 
 std::optional<ConfigFile> openSettingsFile(const QString &path, const CtlContext &c)
@@ -246,9 +258,11 @@ ExitStatus writeCommand(Invocation &run)
 {
     const CtlContext &c = run.context;
     const QString &path = run.files.first();
-    const auto file = openSettingsFile(path, c);
+    auto file = openSettingsFile(path, c);
     if (!file)
         return ExitStatus::BadFile;
+    if (const auto refused = applyOverrides(*file, path, run.overrides, c))
+        return *refused;
     Tracker t(c, run.port);
     t.core.applyConfig(file->settings);
     // Every value is checked before the port is even chosen: a refused write neither
@@ -278,8 +292,13 @@ ExitStatus showCommand(Invocation &run)
     const auto file = openSettingsFile(run.files.first(), run.context);
     if (!file)
         return ExitStatus::BadFile;
-    run.context.out << settingsTable(*file) << Qt::flush;
+    run.context.out << settingsTable(*file) << '\n' << aprsReport(file->settings) << Qt::flush;
     return ExitStatus::Success;
+}
+
+ExitStatus setCommand(Invocation &run)
+{
+    return setCommand(run.context, run.files.first(), run.words, run.output);
 }
 
 ExitStatus diffCommand(Invocation &run)
@@ -312,6 +331,8 @@ ExitStatus symbolsCommand(Invocation &run)
 
 // A command that takes any number of words, none of them a file.
 constexpr int AnyWords = -1;
+// A command that takes a file and at least one word after it.
+constexpr int FileAndWords = -2;
 
 struct CommandForm
 {
@@ -326,9 +347,10 @@ struct CommandForm
 constexpr CommandForm Commands[] = {
     {"ports", "ports", 0, false, false, portsCommand},
     {"read", "read [-o FILE] [--port PORT]", 0, true, true, readCommand},
-    {"write", "write FILE [--port PORT]", 1, false, true, writeCommand},
+    {"write", "write FILE [--set NAME=VALUE]... [--port PORT]", 1, false, true, writeCommand},
     {"defaults", "defaults [-o FILE]", 0, true, false, defaultsCommand},
     {"show", "show FILE", 1, false, false, showCommand},
+    {"set", "set FILE NAME=VALUE... [-o OUT]", FileAndWords, true, false, setCommand},
     {"diff", "diff FILE1 FILE2", 2, false, false, diffCommand},
     {"symbols", "symbols [WORDS...]", AnyWords, false, false, symbolsCommand},
 };
@@ -411,10 +433,16 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
         QStringLiteral("port"));
     const QCommandLineOption outputOption(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("read, defaults: the settings file to write, instead of standard output."),
+        QStringLiteral("read, defaults: the settings file to write, instead of standard output; "
+                       "set: the file to write, instead of the file changed."),
         QStringLiteral("file"));
+    const QCommandLineOption setOption(
+        QStringLiteral("set"),
+        QStringLiteral("write: a change to the file's settings, as set takes it; repeatable."),
+        QStringLiteral("name=value"));
     parser.addOption(portOption);
     parser.addOption(outputOption);
+    parser.addOption(setOption);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -437,15 +465,27 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
                                    [&](const CommandForm &f) { return words.first() == f.name; });
     if (form == std::end(Commands))
         return usageError(context, QStringLiteral("\"%1\" is no command.").arg(words.first()));
-    if (form->files != AnyWords && words.size() - 1 != form->files)
+    const bool wordCountFits = form->files == AnyWords       ? true
+                               : form->files == FileAndWords ? words.size() >= 3
+                                                             : words.size() - 1 == form->files;
+    if (!wordCountFits)
         return usageError(context, QStringLiteral("use: %1 %2").arg(ProgramName, form->usage));
     if (parser.isSet(portOption) && !form->port)
         return usageError(context, QStringLiteral("%1 uses no port.").arg(form->name));
     if (parser.isSet(outputOption) && !form->output)
         return usageError(context, QStringLiteral("%1 writes no file.").arg(form->name));
+    if (parser.isSet(setOption) && form->run != writeCommand)
+        return usageError(context,
+                          QStringLiteral("%1 takes no --set; set changes a file.").arg(form->name));
 
     Invocation run{context, {}, {}, parser.value(outputOption)};
-    (form->files == AnyWords ? run.words : run.files) = words.mid(1);
+    if (form->files == FileAndWords) {
+        run.files = words.mid(1, 1);
+        run.words = words.mid(2);
+    } else {
+        (form->files == AnyWords ? run.words : run.files) = words.mid(1);
+    }
+    run.overrides = parser.values(setOption);
     if (form->port) {
         QString problem;
         std::optional<QString> given;

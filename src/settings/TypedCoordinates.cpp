@@ -1,5 +1,6 @@
 #include "TypedCoordinates.h"
 
+#include <QRegularExpression>
 #include <QVector>
 #include <cmath>
 
@@ -399,6 +400,12 @@ std::variant<Coordinates, QString> parseCoordinates(const QString &typed)
             return *error;
         groups = std::get<QVector<Group>>(split);
     }
+    // "30,5833 114,2833": the comma many countries write for the decimal point.
+    static const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
+    if (groups.size() > 2 && !text.contains(QLatin1Char('.')) &&
+        decimalComma.match(text).hasMatch())
+        return QStringLiteral("Write decimals with a point, as 30.5833, 114.2833: a comma "
+                              "separates the latitude from the longitude.");
     if (groups.size() > 2)
         return QStringLiteral("'%1' reads as %2 angles: a position is a latitude and a "
                               "longitude. Put a comma between the two.")

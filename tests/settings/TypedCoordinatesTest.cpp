@@ -107,6 +107,8 @@ TEST(TypedCoordinates, namesEachMistakeInPlainWords)
         {"30 35 114", "Put a comma between"},
         {"30 35 0 1N 114E", "has 4 numbers"},
         {"30.5, 114.2, 7", "reads as 3 angles"},
+        {"30,5833 114,2833", "Write decimals with a point"},
+        {"-33,86, 151,21", "Write decimals with a point"},
         {", 30, 114", "Nothing before the ','"},
         {"30N,, 114E", "Two separators in a row"},
         {"N S30 114", "Two hemisphere letters in a row: N and S."},

@@ -1,0 +1,39 @@
+#include "PhgWords.h"
+
+#include <cmath>
+
+namespace rq817 {
+namespace {
+
+constexpr double MetresPerFoot = 0.3048;
+constexpr double KilometresPerMile = 1.609344;
+
+const char *const CompassPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+
+QString directionWords(int degrees)
+{
+    if (degrees == 0)
+        return QStringLiteral("omni");
+    const int d = degrees % 360;
+    return QStringLiteral("directional, best towards %1° (%2)")
+        .arg(d == 0 ? 360 : d)
+        .arg(QLatin1String(CompassPoints[(d / 45) % 8]));
+}
+
+} // namespace
+
+QString phgWords(const Phg &phg)
+{
+    const double miles = phgRangeMiles(phg);
+    return QStringLiteral("%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi "
+                          "(%7 km)")
+        .arg(phg.powerWatts)
+        .arg(phg.heightFeet)
+        .arg(std::lround(phg.heightFeet * MetresPerFoot))
+        .arg(phg.gainDb)
+        .arg(directionWords(phg.directionDegrees))
+        .arg(std::lround(miles))
+        .arg(std::lround(miles * KilometresPerMile));
+}
+
+} // namespace rq817
