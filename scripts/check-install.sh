@@ -156,6 +156,8 @@ if udevadm verify --help >/dev/null 2>&1; then
     quiet "udevadm verify" udevadm verify "$rule"
 fi
 [ -f "$prefix/share/doc/rq817-config/copyright" ] || fail "no copyright file"
+[ -f "$prefix/share/bash-completion/completions/rq817ctl" ] || fail "no bash completion"
+[ -f "$prefix/share/zsh/vendor-completions/_rq817ctl" ] || fail "no zsh completion"
 changelog=$prefix/share/doc/rq817-config/changelog.gz
 zcat "$changelog" 2>/dev/null | head -1 | grep -q "^rq817-config ($version) " ||
     fail "the changelog's newest entry is not version $version"

@@ -2,6 +2,7 @@
 
 #include "AprsReport.h"
 #include "ConsoleView.h"
+#include "FieldList.h"
 #include "FieldTable.h"
 #include "Interrupt.h"
 #include "LoadDefault.h"
@@ -55,6 +56,7 @@ const QString Description = QStringLiteral(
     "  diff FILE1 FILE2    the settings that differ between two files\n"
     "  symbols [WORDS...]  the APRS symbols (table and code, name, suggested SSID), or\n"
     "                      those whose name or code matches every word\n"
+    "  fields              the names set and --set take, with the values each takes\n"
     "\n"
     "read and write use the port given with --port, else the port used last.");
 
@@ -329,6 +331,12 @@ ExitStatus symbolsCommand(Invocation &run)
     return ExitStatus::Success;
 }
 
+ExitStatus fieldsCommand(Invocation &run)
+{
+    run.context.out << fieldList() << Qt::flush;
+    return ExitStatus::Success;
+}
+
 // A command that takes any number of words, none of them a file.
 constexpr int AnyWords = -1;
 // A command that takes a file and at least one word after it.
@@ -353,6 +361,7 @@ constexpr CommandForm Commands[] = {
     {"set", "set FILE NAME=VALUE... [-o OUT]", FileAndWords, true, false, setCommand},
     {"diff", "diff FILE1 FILE2", 2, false, false, diffCommand},
     {"symbols", "symbols [WORDS...]", AnyWords, false, false, symbolsCommand},
+    {"fields", "fields", 0, false, false, fieldsCommand},
 };
 
 ExitStatus usageError(const CtlContext &c, const QString &message)
