@@ -20,6 +20,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTimer;
 class QProgressBar;
 class QPushButton;
@@ -159,6 +160,11 @@ private:
     void endNow();
     void updatePortDevice();
     void setTitleLook(const QColor &colour, bool underline);
+    // The APRS tools: the symbol picker, the frequencies by region, the notes line.
+    void buildAprsTools();
+    void pickSymbol();
+    QMenu *frequencyMenu(QWidget *parent);
+    void showAprsState();
 
     Services m_services;
     std::unique_ptr<class TrackerCore> m_core;
@@ -180,6 +186,8 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_version = nullptr;
     QLabel *m_origin = nullptr;
+    QPushButton *m_symbolPicker = nullptr;
+    QLabel *m_aprsNotes = nullptr;
     QLineEdit *m_rawLogBox = nullptr;
     QByteArray m_rawLog;
     QTimer *m_rawLogFlush = nullptr;
