@@ -29,6 +29,7 @@ namespace rq817 {
 
 class Clock;
 class SerialComm;
+struct AprsSymbol;
 
 // The one window: every setting in a control of its own, the port box and the
 // buttons. It owns widgets and wiring only; what happens on start-up, on a click
@@ -165,6 +166,7 @@ private:
     void pickSymbol();
     QMenu *frequencyMenu(QWidget *parent);
     void showAprsState();
+    void showSymbol(const std::optional<AprsSymbol> &symbol, const QString &description);
 
     Services m_services;
     std::unique_ptr<class TrackerCore> m_core;

@@ -150,8 +150,9 @@ void MainWindow::buildAprsTools()
     new EnabledFollower(symbolBox, m_symbolPicker);
 
     auto addPickerAction = [this](QMenu *menu) {
-        QAction *pick = menu->addAction(QStringLiteral("Choose Symbol by Name..."));
-        pick->setShortcut(symbolKey());
+        // The key is shown, not bound: the window's own shortcut serves it.
+        QAction *pick = menu->addAction(QStringLiteral("Choose Symbol by Name...\t%1")
+                                            .arg(symbolKey().toString(QKeySequence::NativeText)));
         // After the menu has closed.
         connect(pick, &QAction::triggered, this, &MainWindow::pickSymbol, Qt::QueuedConnection);
     };
@@ -254,14 +255,8 @@ void MainWindow::pickSymbol()
     noteHandChange(Field::SymbolTable, false);
 }
 
-void MainWindow::showAprsState()
+void MainWindow::showSymbol(const std::optional<AprsSymbol> &symbol, const QString &description)
 {
-    // Called for every value set while the window is still being made.
-    if (!m_symbolPicker || !m_aprsNotes)
-        return;
-
-    const std::optional<AprsSymbol> symbol = shownSymbol(*this);
-    const QString description = describeSymbol(symbol);
     QString caption = QStringLiteral("Choose Symbol...");
     if (symbol) {
         const QString tail = QStringLiteral(" (%1)...").arg(symbol->text());
@@ -279,7 +274,18 @@ void MainWindow::showAprsState()
         box->setToolTip(allowedValues(f) + QLatin1Char('\n') + description);
         box->setAccessibleDescription(description);
     }
+}
 
+void MainWindow::showAprsState()
+{
+    // Called for every value set while the window is still being made.
+    if (!m_symbolPicker || !m_aprsNotes)
+        return;
+
+    const std::optional<AprsSymbol> symbol = shownSymbol(*this);
+    const QString description = describeSymbol(symbol);
+    if (description != m_symbolPicker->accessibleDescription())
+        showSymbol(symbol, description);
     QStringList notes;
     for (const Advice &advice : adviceFor(*this))
         notes << advice.text;
