@@ -314,6 +314,16 @@ TEST_F(AprsTools, TheFrequencyBoxOffersTheAprsFrequenciesByRegion)
 
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w->text(Field::Frequency), QStringLiteral("145.5700"));
+
+    // From anywhere in the window, Ctrl+Shift+F; Esc changes nothing.
+    find<QLineEdit>("Text1")->setFocus();
+    QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    keyMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(keyMenu);
+    EXPECT_EQ(keyMenu->title(), QStringLiteral("APRS frequencies"));
+    QTest::keyClick(keyMenu, Qt::Key_Escape);
+    EXPECT_EQ(w->text(Field::Frequency), QStringLiteral("145.5700"));
+    EXPECT_TRUE(frequencyBox()->hasFocus());
 }
 
 TEST_F(AprsTools, TheNotesLineNamesWhatIsUnusualAndClearsWhenItIsMadeUsual)
