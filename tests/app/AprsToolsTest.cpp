@@ -333,13 +333,18 @@ TEST_F(AprsTools, TheNotesLineNamesWhatIsUnusualAndClearsWhenItIsMadeUsual)
     typeFrequency(QStringLiteral("146.0000"));
     EXPECT_TRUE(notes()->text().startsWith(QStringLiteral("Frequency 146.0000 MHz")))
         << notes()->text().toStdString();
-    EXPECT_EQ(notes()->accessibleDescription(), notes()->toolTip());
+    EXPECT_TRUE(notes()->toolTip().startsWith(notes()->accessibleDescription()));
+    // A click on the note takes the keyboard to the value it is about.
+    find<QLineEdit>("Text1")->setFocus();
+    QTest::mouseClick(notes(), Qt::LeftButton);
+    EXPECT_TRUE(frequencyBox()->hasFocus());
     typeFrequency(QStringLiteral("144.8000"));
     EXPECT_EQ(notes()->text(), QString());
 
-    // A balloon with a mobile's SSID and path: two notes, all of them in the tooltip.
+    // A balloon with a mobile's SSID and path: two notes, all of them in the tooltip
+    // and told to a screen reader.
     pickByKeys(QStringLiteral("/O"));
-    const QString all = notes()->toolTip();
+    const QString all = notes()->accessibleDescription();
     EXPECT_TRUE(all.contains(QStringLiteral("SSID -9"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Digi Path WIDE1-1 WIDE2-1"))) << all.toStdString();
     EXPECT_FALSE(notes()->text().isEmpty());
@@ -349,8 +354,8 @@ TEST_F(AprsTools, TheNotesLineNamesWhatIsUnusualAndClearsWhenItIsMadeUsual)
     ssid->setFocus();
     ssid->lineEdit()->selectAll();
     QTest::keyClicks(ssid, QStringLiteral("11"));
-    EXPECT_FALSE(notes()->toolTip().contains(QStringLiteral("SSID")));
-    EXPECT_TRUE(notes()->toolTip().contains(QStringLiteral("Digi Path")));
+    EXPECT_FALSE(notes()->accessibleDescription().contains(QStringLiteral("SSID")));
+    EXPECT_TRUE(notes()->accessibleDescription().contains(QStringLiteral("Digi Path")));
 }
 
 } // namespace

@@ -17,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <cmath>
+#include <functional>
 
 namespace rq817 {
 namespace {
@@ -71,6 +73,32 @@ public:
 private:
     QWidget *m_follower;
 };
+
+// Runs an action when a widget is clicked.
+class ClickWatch : public QObject
+{
+public:
+    ClickWatch(QWidget *widget, std::function<void()> action)
+        : QObject(widget)
+        , m_action(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            m_action();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+// The field the notes line's first note is about, kept on the label.
+const char *const FirstNoteField = "rq817FirstNoteField";
 
 // The symbol the two boxes name, if they name one.
 std::optional<AprsSymbol> shownSymbol(const SettingsControls &controls)
@@ -203,6 +231,15 @@ void MainWindow::buildAprsTools()
     m_aprsNotes->setWordWrap(true);
     m_aprsNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hideFromAssistiveTechnologyWhileEmpty(m_aprsNotes);
+    // A click on a note takes the keyboard to the value it is about.
+    new ClickWatch(m_aprsNotes, [this] {
+        const QVariant field = m_aprsNotes->property(FirstNoteField);
+        if (!field.isValid())
+            return;
+        QWidget *box = m_fields[field.toInt()];
+        if (box->isEnabled())
+            box->setFocus(Qt::MouseFocusReason);
+    });
 
     // Every value may change a note: the symbol, the path, the SSID, the modes, the
     // rates, the frequency, the fixed position.
@@ -286,15 +323,26 @@ void MainWindow::showAprsState()
     const QString description = describeSymbol(symbol);
     if (description != m_symbolPicker->accessibleDescription())
         showSymbol(symbol, description);
+    const QVector<Advice> advice = adviceFor(*this);
     QStringList notes;
-    for (const Advice &advice : adviceFor(*this))
-        notes << advice.text;
+    for (const Advice &a : advice)
+        notes << a.text;
     const QString all = notes.join(QLatin1Char('\n'));
-    if (all == m_aprsNotes->toolTip())
+    if (all == m_aprsNotes->accessibleDescription())
         return;
     m_aprsNotes->setText(notes.isEmpty() ? QString() : fittedNotes(notes, *m_aprsNotes));
-    m_aprsNotes->setToolTip(all);
     m_aprsNotes->setAccessibleDescription(all);
+    if (advice.isEmpty()) {
+        m_aprsNotes->setToolTip({});
+        m_aprsNotes->setProperty(FirstNoteField, QVariant());
+        m_aprsNotes->unsetCursor();
+        return;
+    }
+    const auto first = indexOf(advice.front().field);
+    m_aprsNotes->setToolTip(QStringLiteral("%1\n\nClick to go to the %2 box.")
+                                .arg(all, m_fields[first]->accessibleName()));
+    m_aprsNotes->setProperty(FirstNoteField, static_cast<int>(first));
+    m_aprsNotes->setCursor(Qt::PointingHandCursor);
 }
 
 } // namespace rq817
