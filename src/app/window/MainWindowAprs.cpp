@@ -1,5 +1,5 @@
-// The APRS tools of the window: the symbol picker beside Symbol and Overlay, the APRS
-// frequencies by region for the Frequency box, and the line of notes on the values
+// The APRS tools of the window: the symbol picker for the Symbol and Overlay boxes, the
+// APRS frequencies by region for the Frequency box, and the line of notes on the values
 // shown. Each sets the boxes as a user would, so undo, the hand-edit mark and the
 // rules see a hand change; none of them ever stops a write.
 #include "MainWindow.h"
