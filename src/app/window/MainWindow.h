@@ -20,6 +20,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTimer;
 class QProgressBar;
 class QPushButton;
@@ -28,6 +29,7 @@ namespace rq817 {
 
 class Clock;
 class SerialComm;
+struct AprsSymbol;
 
 // The one window: every setting in a control of its own, the port box and the
 // buttons. It owns widgets and wiring only; what happens on start-up, on a click
@@ -163,6 +165,12 @@ private:
     void endNow();
     void updatePortDevice();
     void setTitleLook(const QColor &colour, bool underline);
+    // The APRS tools: the symbol picker, the frequencies by region, the notes line.
+    void buildAprsTools();
+    void pickSymbol();
+    QMenu *frequencyMenu(QWidget *parent);
+    void showAprsState();
+    void showSymbol(const std::optional<AprsSymbol> &symbol, const QString &description);
 
     Services m_services;
     std::unique_ptr<class TrackerCore> m_core;
@@ -184,6 +192,8 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_version = nullptr;
     QLabel *m_origin = nullptr;
+    QPushButton *m_symbolPicker = nullptr;
+    QLabel *m_aprsNotes = nullptr;
     QLineEdit *m_rawLogBox = nullptr;
     QByteArray m_rawLog;
     QTimer *m_rawLogFlush = nullptr;
