@@ -19,7 +19,7 @@ _rq817ctl()
         cword=$COMP_CWORD
     fi
 
-    local commands="ports read write verify defaults show diff set symbols fields"
+    local commands="ports read write verify defaults show diff set symbols fields recent"
     local i command=""
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in

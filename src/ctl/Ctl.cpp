@@ -9,6 +9,7 @@
 #include "PortList.h"
 #include "PortNames.h"
 #include "ReceiveView.h"
+#include "RecentFiles.h"
 #include "RegularFiles.h"
 #include "SerialComm.h"
 #include "SerialDevices.h"
@@ -57,6 +58,8 @@ const QString Description = QStringLiteral(
     "  symbols [WORDS...]  the APRS symbols (table and code, name, suggested SSID), or\n"
     "                      those whose name or code matches every word\n"
     "  fields              the names set and --set take, with the values each takes\n"
+    "  recent              the settings files opened or saved last, newest first (the\n"
+    "                      window's Open menu lists the same)\n"
     "\n"
     "read and write use the port given with --port, else the port used last.");
 
@@ -191,6 +194,17 @@ std::optional<QString> unwritable(const QString &path)
     return std::nullopt;
 }
 
+// Among the files used last, as the window's Open menu lists them. The file is
+// written all the same when the list cannot be: that is said and changes no status.
+void noteUsed(const QString &path, const CtlContext &c)
+{
+    if (c.recentFilesList.isEmpty())
+        return;
+    if (const auto error = noteRecentFile(c.recentFilesList, path))
+        c.err << QStringLiteral("Not kept among the files used last: %1").arg(*error) << '\n'
+              << Qt::flush;
+}
+
 // To the file, whole or not at all, or to standard output without one.
 ExitStatus save(const ConfigFile &file, const QString &path, const CtlContext &c)
 {
@@ -199,6 +213,7 @@ ExitStatus save(const ConfigFile &file, const QString &path, const CtlContext &c
             c.err << *error << '\n' << Qt::flush;
             return ExitStatus::BadFile;
         }
+        noteUsed(path, c);
         return ExitStatus::Success;
     }
     // Checked as a file is: what is printed must open again.
@@ -331,6 +346,24 @@ ExitStatus symbolsCommand(Invocation &run)
     return ExitStatus::Success;
 }
 
+// The files a gone file leaves are said on standard error: the list on standard
+// output stays a list of paths.
+ExitStatus recentCommand(Invocation &run)
+{
+    const CtlContext &c = run.context;
+    const RecentFiles recent = recentFiles(c.recentFilesList);
+    for (const QString &gone : recent.gone)
+        c.err << QStringLiteral("%1 is no longer there; it is dropped from the list.").arg(gone)
+              << '\n';
+    if (!recent.error.isEmpty())
+        c.err << recent.error << '\n';
+    c.err << Qt::flush;
+    for (const QString &file : recent.files)
+        c.out << file << '\n';
+    c.out << Qt::flush;
+    return ExitStatus::Success;
+}
+
 ExitStatus fieldsCommand(Invocation &run)
 {
     run.context.out << fieldList() << Qt::flush;
@@ -362,6 +395,7 @@ constexpr CommandForm Commands[] = {
     {"diff", "diff FILE1 FILE2", 2, false, false, diffCommand},
     {"symbols", "symbols [WORDS...]", AnyWords, false, false, symbolsCommand},
     {"fields", "fields", 0, false, false, fieldsCommand},
+    {"recent", "recent", 0, false, false, recentCommand},
 };
 
 ExitStatus usageError(const CtlContext &c, const QString &message)

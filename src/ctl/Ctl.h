@@ -24,6 +24,8 @@ struct CtlContext
     // The arguments, as decoded, whose bytes are no UTF-8: a file of that name cannot
     // be found by the name decoded.
     QStringList notUtf8{};
+    // The list of settings files used last, shared with the window; empty keeps none.
+    QString recentFilesList{};
 };
 
 // Runs the command line (the program's name first) and tells how it ended.

@@ -3,6 +3,7 @@
 #include "ConfigFile.h"
 #include "ConsoleStreams.h"
 #include "Ctl.h"
+#include "RecentFiles.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
 #include "StandardStreams.h"
@@ -31,8 +32,14 @@ int main(int argc, char *argv[])
     rq817::SystemClock clock;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const rq817::CtlContext context{
-        rq817::settingsFilePath(), devices, out, err, rq817::standardErrorIsTerminal(), clock,
-        rq817::backupFolderPath(), notUtf8};
+    const rq817::CtlContext context{rq817::settingsFilePath(),
+                                    devices,
+                                    out,
+                                    err,
+                                    rq817::standardErrorIsTerminal(),
+                                    clock,
+                                    rq817::backupFolderPath(),
+                                    notUtf8,
+                                    rq817::recentFilesListPath()};
     return static_cast<int>(rq817::runCtl(arguments, context));
 }

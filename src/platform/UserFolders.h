@@ -9,4 +9,9 @@ namespace rq817 {
 // ignored); elsewhere the system's own (QStandardPaths::GenericConfigLocation).
 QString userConfigFolder();
 
+// The folder for what the programs remember between runs that is neither
+// configuration nor data, such as the files used last. On Linux $XDG_STATE_HOME, or
+// ~/.local/state; elsewhere the system's folder for application data.
+QString userStateFolder();
+
 } // namespace rq817

@@ -491,6 +491,29 @@ TEST_F(Ctl, TheFactoryValuesAsAFileAndAsATable)
                                        "OutputMode: \"UI Out\" -> \"KISS Out\"\n"));
 }
 
+// The files saved last, newest first, as the window's Open menu lists them; a file
+// that is gone is said on standard error and dropped.
+TEST_F(Ctl, RecentListsTheFilesSavedLastAndDropsThoseGone)
+{
+    const QString first = path(QStringLiteral("first.rq817.json"));
+    const QString second = path(QStringLiteral("second.rq817.json"));
+    for (const QString &file : {first, second})
+        ASSERT_EQ(ctl({QStringLiteral("defaults"), QStringLiteral("-o"), file}).status,
+                  code(ExitStatus::Success));
+    const Ended both = ctl({QStringLiteral("recent")});
+    EXPECT_EQ(both.status, code(ExitStatus::Success));
+    EXPECT_EQ(both.out, second + '\n' + first + '\n');
+    EXPECT_EQ(both.err, QString());
+
+    ASSERT_TRUE(QFile::remove(second));
+    const Ended one = ctl({QStringLiteral("recent")});
+    EXPECT_EQ(one.status, code(ExitStatus::Success));
+    EXPECT_EQ(one.out, first + '\n');
+    EXPECT_EQ(one.err,
+              second + QStringLiteral(" is no longer there; it is dropped from the list.\n"));
+    EXPECT_EQ(ctl({QStringLiteral("recent")}).err, QString()) << "said once";
+}
+
 // The table says when the file was saved as the file does, milliseconds and all.
 TEST(SettingsTableHeader, SaysWhenTheFileWasSavedAsTheFileDoes)
 {

@@ -33,7 +33,7 @@ expect() {
     fi
 }
 
-expect "commands" "defaults diff fields ports read set show symbols verify write " \
+expect "commands" "defaults diff fields ports read recent set show symbols verify write " \
     "$(offers rq817ctl '')"
 expect "commands by prefix" "set show symbols " "$(offers rq817ctl s)"
 expect "options" "--verify --version " "$(offers rq817ctl write f.json --ve)"

@@ -5,26 +5,30 @@
 namespace rq817::test {
 
 TempSettings::TempSettings()
-    : m_previous(qgetenv("XDG_CONFIG_HOME"))
-    , m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
-    , m_previousData(qgetenv("XDG_DATA_HOME"))
-    , m_hadPreviousData(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
 {
-    qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
-    // Backups and other data files land in the test's folder too.
-    qputenv("XDG_DATA_HOME", (m_dir.path() + QStringLiteral("/data")).toLocal8Bit());
+    // Backups, the list of files used last and other data land in the test's folder too.
+    const struct
+    {
+        const char *name;
+        QString folder;
+    } folders[] = {{"XDG_CONFIG_HOME", m_dir.path()},
+                   {"XDG_DATA_HOME", m_dir.path() + QStringLiteral("/data")},
+                   {"XDG_STATE_HOME", m_dir.path() + QStringLiteral("/state")}};
+    for (const auto &folder : folders) {
+        m_previous.push_back(
+            {folder.name, qgetenv(folder.name), qEnvironmentVariableIsSet(folder.name)});
+        qputenv(folder.name, folder.folder.toLocal8Bit());
+    }
 }
 
 TempSettings::~TempSettings()
 {
-    if (m_hadPrevious)
-        qputenv("XDG_CONFIG_HOME", m_previous);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
-    if (m_hadPreviousData)
-        qputenv("XDG_DATA_HOME", m_previousData);
-    else
-        qunsetenv("XDG_DATA_HOME");
+    for (const Previous &previous : m_previous) {
+        if (previous.wasSet)
+            qputenv(previous.name, previous.value);
+        else
+            qunsetenv(previous.name);
+    }
 }
 
 QString TempSettings::file() const

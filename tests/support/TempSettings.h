@@ -2,12 +2,14 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <vector>
 
 namespace rq817::test {
 
 // A configuration folder of the test's own: XDG_CONFIG_HOME points at a fresh
 // temporary folder for the fixture's lifetime, so settingsFilePath() lies inside it,
-// and XDG_DATA_HOME at a folder inside it, so backupFolderPath() does too.
+// and XDG_DATA_HOME and XDG_STATE_HOME at folders inside it, so backupFolderPath()
+// and recentFilesListPath() do too.
 class TempSettings
 {
 public:
@@ -18,11 +20,14 @@ public:
     QString file() const; // the settings file the program uses
 
 private:
+    struct Previous
+    {
+        const char *name;
+        QByteArray value;
+        bool wasSet;
+    };
     QTemporaryDir m_dir;
-    QByteArray m_previous;
-    bool m_hadPrevious;
-    QByteArray m_previousData;
-    bool m_hadPreviousData;
+    std::vector<Previous> m_previous;
 };
 
 } // namespace rq817::test

@@ -4,13 +4,27 @@
 
 namespace rq817 {
 
+namespace {
+
+// XDG base directories: a relative path in the variable is invalid and ignored.
+QString xdgFolder(const char *variable, const char *homeRelative)
+{
+    QString base = qEnvironmentVariable(variable);
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QLatin1Char('/') + QLatin1String(homeRelative);
+    return base;
+}
+
+} // namespace
+
 QString userConfigFolder()
 {
-    // XDG base directories: a relative XDG_CONFIG_HOME is invalid and ignored.
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base;
+    return xdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
+QString userStateFolder()
+{
+    return xdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
 } // namespace rq817
