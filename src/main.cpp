@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "MessageBoxQuestioner.h"
 #include "ProgramStart.h"
+#include "RecentFiles.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
 
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
                                   clock.endAllWaits();
                                   QApplication::quit();
                               },
-                              rq817::backupFolderPath(), clock});
+                              rq817::backupFolderPath(), clock, rq817::recentFilesListPath()});
     questioner.setParent(&window);
     files.setParent(&window);
     window.show();

@@ -1,6 +1,7 @@
 // Settings files through the window's own controls: saving, opening, the backup a
 // read offers, and what a file written back sends.
 #include "ConfigFile.h"
+#include "RecentFiles.h"
 #include "RegularFiles.h"
 #include "TrackerEmulator.h"
 #include "WindowFixture.h"
@@ -13,10 +14,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -153,6 +156,61 @@ TEST_F(WindowFiles, AFileGivenAtStartIsShownAsOpenFileShowsIt)
     EXPECT_TRUE(files.errors.first().contains(path("gone.rq817.json")))
         << qPrintable(files.errors.first());
     expectSameWindow(shown(*w), before);
+}
+
+// The menu at Open File's edge, as a user opens it from the keyboard: what it lists,
+// and a pick by its number. `pick` 0 closes it without a pick.
+QStringList pickRecentFile(MainWindow &w, int pick)
+{
+    QStringList entries;
+    QTimer::singleShot(0, &w, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions())
+            entries << action->text();
+        QTest::keyClick(menu, pick == 0 ? Qt::Key_Escape : Qt::Key(Qt::Key_0 + pick));
+    });
+    // A popup closed leaves no window active here, as no desktop would.
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    return entries;
+}
+
+TEST_F(WindowFiles, TheFilesUsedLastAreOfferedNewestFirstAndOpenByTheirNumber)
+{
+    EXPECT_EQ(pickRecentFile(*w, 0), QStringList{"No files opened or saved yet"});
+
+    showSomethingOfEachKind();
+    const QVector<Shown> before = shown(*w);
+    files.nextFile = path("first.rq817.json");
+    click("SaveFile");
+    click("Command0");
+    files.nextFile = path("second & last.rq817.json");
+    click("SaveFile");
+
+    const QString folder = QDir::toNativeSeparators(dir.path()).replace('&', "&&");
+    const QStringList entries = pickRecentFile(*w, 2);
+    EXPECT_EQ(entries,
+              (QStringList{QStringLiteral("&1  second && last.rq817.json  (%1)").arg(folder),
+                           QStringLiteral("&2  first.rq817.json  (%1)").arg(folder)}));
+    EXPECT_EQ(w->status(), QStringLiteral("Opened %1").arg(path("first.rq817.json")));
+    expectSameWindow(shown(*w), before);
+    EXPECT_EQ(recentFiles(recentFilesListPath()).files.first(), path("first.rq817.json"))
+        << "opened, it comes first";
+
+    // Kept across runs: a window started afresh lists the same.
+    window.reset();
+    w = &open();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(pickRecentFile(*w, 0).size(), 2);
+
+    ASSERT_TRUE(QFile::remove(path("second & last.rq817.json")));
+    EXPECT_EQ(pickRecentFile(*w, 0).size(), 1);
+    EXPECT_EQ(w->status(), QStringLiteral("%1 is no longer there; it is dropped from the list.")
+                               .arg(path("second & last.rq817.json")));
 }
 
 TEST_F(WindowFiles, CtrlSAndCtrlOReachTheSameActions)

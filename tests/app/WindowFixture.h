@@ -4,6 +4,7 @@
 #include "FastClock.h"
 #include "MainWindow.h"
 #include "PortNames.h"
+#include "RecentFiles.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
 #include "StampedComm.h"
@@ -117,7 +118,7 @@ public:
     {
         window = std::make_unique<MainWindow>(MainWindow::Services{
             &comm, devices, questioner, files, &deviceWatch, settingsFilePath(),
-            [this] { ++programEnded; }, backupFolderPath(), *clock});
+            [this] { ++programEnded; }, backupFolderPath(), *clock, recentFilesListPath()});
         window->show();
         return *window;
     }

@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 
 namespace rq817 {
@@ -253,6 +254,7 @@ void MainWindow::build()
     m_openFile->setShortcut(QKeySequence::Open);
     m_openFile->setToolTip(QStringLiteral("Show settings kept in a file (Ctrl+O)"));
     connect(m_openFile, &QPushButton::clicked, this, &MainWindow::openSettingsFile);
+    buildRecentFiles();
     m_saveFile = make<QPushButton>("SaveFile", QStringLiteral("Save File..."));
     m_saveFile->setShortcut(QKeySequence::Save);
     m_saveFile->setToolTip(QStringLiteral("Keep the settings shown in a file (Ctrl+S)"));
@@ -640,6 +642,7 @@ void MainWindow::setSettingsLocked(bool locked)
     // A file opened would change what a write sends; one saved would hold a read's
     // values half decoded.
     m_openFile->setEnabled(!locked);
+    m_recentFiles->setEnabled(!locked);
     m_saveFile->setEnabled(!locked);
 }
 

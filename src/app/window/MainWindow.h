@@ -64,6 +64,8 @@ public:
         QString backupFolder;
         // What the read's and the write's pauses run on.
         Clock &clock;
+        // The list of settings files used last; empty keeps none.
+        QString recentFilesList{};
     };
 
     explicit MainWindow(Services services, QWidget *parent = nullptr);
@@ -158,6 +160,9 @@ private:
     void showProgress(int done, int total);
     void saveSettingsFile(const QString &suggestedName);
     void openSettingsFile();
+    void buildRecentFiles();
+    void fillRecentFiles();
+    void noteUsedFile(const QString &path, const QString &done);
     QString fileFolder() const;
     bool confirmShutdown(const QString &question, const QString &resultShown = {});
     bool deferShutdown(const QString &question);
@@ -180,6 +185,7 @@ private:
     QPushButton *m_openFile = nullptr;
     class TrafficView *m_trafficView = nullptr;
     QPushButton *m_saveFile = nullptr;
+    class QToolButton *m_recentFiles = nullptr;
     QProgressBar *m_progress = nullptr;
     class FrameStyle *m_frameStyle;
     QHash<QString, QWidget *> m_frames;

@@ -1,11 +1,16 @@
 // Save File and Open File.
 #include "MainWindow.h"
 
+#include "RecentFiles.h"
 #include "TrackerCore.h"
+#include "WindowLayout.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QShortcut>
 #include <QStandardPaths>
+#include <QToolButton>
 
 namespace rq817 {
 
@@ -32,7 +37,7 @@ void MainWindow::saveSettingsFile(const QString &suggestedName)
         m_services.files.showError(*error);
         return;
     }
-    setStatus(QStringLiteral("Saved to %1").arg(path));
+    noteUsedFile(path, QStringLiteral("Saved to %1").arg(path));
     m_history->kept(*this, ValuesOrigin::file(ValuesOrigin::Source::Saved, path, trackerVersion));
     showValuesOrigin();
 }
@@ -59,9 +64,81 @@ void MainWindow::openSettingsFileAt(const QString &path)
     const ConfigFile &file = std::get<ConfigFile>(opened);
     fill([&] { m_core->applyConfig(file.settings); },
          ValuesOrigin::file(ValuesOrigin::Source::Opened, path, file.trackerVersion));
-    setStatus(QStringLiteral("Opened %1").arg(path));
+    noteUsedFile(path, QStringLiteral("Opened %1").arg(path));
     setReadEnabled(true);
     setWriteEnabled(true);
+}
+
+// Says what was done with the file and puts it first among the files used last. A
+// list that cannot be kept changes nothing else: it is said after what was done.
+void MainWindow::noteUsedFile(const QString &path, const QString &done)
+{
+    QString status = done;
+    if (!m_services.recentFilesList.isEmpty()) {
+        if (const auto error = noteRecentFile(m_services.recentFilesList, path))
+            status += QStringLiteral(". Not kept among the files used last: %1").arg(*error);
+    }
+    setStatus(status);
+}
+
+// A narrow button at Open File's right edge, as a split button has it: its menu
+// lists the files used last, and Ctrl+Shift+O opens it from the keyboard.
+void MainWindow::buildRecentFiles()
+{
+    m_recentFiles = new QToolButton(this);
+    m_recentFiles->setObjectName(QStringLiteral("RecentFiles"));
+    m_recentFiles->setGeometry(fromTwips(controlLayout("RecentFiles")->twips));
+    m_recentFiles->setArrowType(Qt::DownArrow);
+    m_recentFiles->setPopupMode(QToolButton::InstantPopup);
+    m_recentFiles->setFocusPolicy(Qt::StrongFocus);
+    m_recentFiles->setAccessibleName(QStringLiteral("Recent files"));
+    m_recentFiles->setToolTip(QStringLiteral("The settings files used last (Ctrl+Shift+O)"));
+    auto *menu = new QMenu(m_recentFiles);
+    menu->setObjectName(QStringLiteral("RecentFilesMenu"));
+    menu->setToolTipsVisible(true);
+    m_recentFiles->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFiles);
+    auto *key = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")), this);
+    connect(key, &QShortcut::activated, this, [this] {
+        if (m_recentFiles->isEnabled())
+            m_recentFiles->showMenu();
+    });
+}
+
+// Read afresh each time the menu opens: rq817ctl and other windows add to the list.
+void MainWindow::fillRecentFiles()
+{
+    QMenu *menu = m_recentFiles->menu();
+    menu->clear();
+    const RecentFiles recent = m_services.recentFilesList.isEmpty()
+                                   ? RecentFiles{}
+                                   : recentFiles(m_services.recentFilesList);
+    const QString home = QDir::homePath();
+    for (qsizetype i = 0; i < recent.files.size(); ++i) {
+        const QString &path = recent.files.at(i);
+        const QFileInfo info(path);
+        QString folder = QDir::toNativeSeparators(info.absolutePath());
+        if (folder == home || folder.startsWith(home + QLatin1Char('/')))
+            folder = QLatin1Char('~') + folder.mid(home.size());
+        // The first nine get their number as a mnemonic; a '&' in a name is no mnemonic.
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QString::number(i + 1);
+        QString name = info.fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        folder.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *open = menu->addAction(QStringLiteral("%1  %2  (%3)").arg(number, name, folder));
+        open->setToolTip(QDir::toNativeSeparators(path));
+        connect(open, &QAction::triggered, this, [this, path] { openSettingsFileAt(path); });
+    }
+    if (recent.files.isEmpty())
+        menu->addAction(QStringLiteral("No files opened or saved yet"))->setEnabled(false);
+    QStringList said;
+    for (const QString &gone : recent.gone)
+        said << QStringLiteral("%1 is no longer there; it is dropped from the list.")
+                    .arg(QDir::toNativeSeparators(gone));
+    if (!recent.error.isEmpty())
+        said << recent.error;
+    if (!said.isEmpty())
+        setStatus(said.join(QLatin1Char(' ')));
 }
 
 } // namespace rq817

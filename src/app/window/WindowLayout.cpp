@@ -123,7 +123,9 @@ const QVector<ControlLayout> &controlLayouts()
         {"Command3", nullptr, {6600, 7800, 735, 300}},
         {"Command9", nullptr, {0, 0, 7455, 8175}},
         // Settings files, in the strip below the client area.
-        {"OpenFile", nullptr, {120, 8235, 1335, 330}},
+        // Open File and, at its right edge, the menu of the files used last.
+        {"OpenFile", nullptr, {120, 8235, 1095, 330}},
+        {"RecentFiles", nullptr, {1215, 8235, 240, 330}},
         {"SaveFile", nullptr, {1560, 8235, 1335, 330}},
         {"ShowTraffic", nullptr, {3000, 8235, 1335, 330}},
         // Where the values shown came from, beside the file buttons.
