@@ -7,6 +7,7 @@
 #include "ReceiveView.h"
 #include "TrackerSession.h"
 #include "TrafficLog.h"
+#include "Verification.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -41,7 +42,13 @@ public:
     // whatever filled them before; a read that succeeded is kept in the backup folder,
     // when there is one.
     SequenceResult read();
-    SequenceResult write() { return m_session.writeClicked(); }
+    SequenceResult write();
+    // Reads the tracker as "Read Config" does, asking for the restart with the same
+    // texts, into a record of its own: the values shown stay as they are. What it
+    // holds is compared with the values the last write of this run sent, or with the
+    // values shown when nothing was written yet. A read that does not succeed ends
+    // as a read does, with no comparison; so does one refused while another runs.
+    VerifyResult verify();
 
     // The settings as a file keeps them, now; the tracker's version text when they
     // came from a read.
@@ -100,6 +107,8 @@ private:
     VersionNote m_versionNote;
     QString m_backupFolder;
     BackupResult m_lastBackup;
+    // What the last write that sent its commands sent.
+    std::unique_ptr<TrackerSettings> m_lastWritten;
     ReceiveHandler m_receiver;
     TrackerSession m_session;
     QMetaObject::Connection m_received;

@@ -272,6 +272,7 @@ void MainWindow::build()
 
     auto *exit = make<QPushButton>("Command3", QStringLiteral("Exit"));
     connect(exit, &QPushButton::clicked, this, &MainWindow::onExitClicked);
+    buildVerify();
 
     // Keys for the four buttons. Their captions stay as they are, so the keys are
     // window shortcuts, not mnemonics; each acts as a click would, and only while its
@@ -640,6 +641,7 @@ void MainWindow::setSettingsLocked(bool locked)
     // values half decoded.
     m_openFile->setEnabled(!locked);
     m_saveFile->setEnabled(!locked);
+    m_verify->setEnabled(!locked);
 }
 
 void MainWindow::onReadClicked()
