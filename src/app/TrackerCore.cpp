@@ -79,6 +79,8 @@ VerifyResult TrackerCore::verify()
     // sequence goes on, and this one does not begin.
     if (!m_session.idle())
         return {SequenceResult{Outcome::Busy}, std::nullopt};
+    m_versionNote.version.clear();
+    m_lastBackup = {};
     ReportedSettings tracker;
     const ControlRules rules(tracker); // a callsign's filling blanks go, as in a read
     m_receiver.decodeInto(&tracker);
@@ -86,13 +88,22 @@ VerifyResult TrackerCore::verify()
     m_receiver.decodeInto(nullptr);
     if (read.outcome != Outcome::Done)
         return {read, std::nullopt};
+    // What the tracker holds is kept as any read's is, though nothing shows it.
+    if (!m_backupFolder.isEmpty())
+        m_lastBackup = keepBackup(m_backupFolder, configOf(tracker, m_versionNote.version),
+                                  QDateTime::currentDateTime());
     return {read, compareWithTracker(m_lastWritten ? *m_lastWritten : m_settings, tracker)};
 }
 
 ConfigFile TrackerCore::config(const QString &trackerVersion) const
 {
+    return configOf(m_settings, trackerVersion);
+}
+
+ConfigFile TrackerCore::configOf(const SettingsControls &settings, const QString &trackerVersion)
+{
     ConfigFile file;
-    copyValues(m_settings, file.settings);
+    copyValues(settings, file.settings);
     file.program = programNameAndVersion();
     file.saved = QDateTime::currentDateTimeUtc();
     file.trackerVersion = trackerVersion;

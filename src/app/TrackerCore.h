@@ -59,7 +59,8 @@ public:
 
     // Where reads are kept; empty (the default) keeps none.
     void keepBackupsIn(const QString &folder) { m_backupFolder = folder; }
-    // The backup of the last read, if it succeeded: its path, or why none was written.
+    // The backup of the last read or verify, if it succeeded: its path, or why none was
+    // written.
     const BackupResult &lastBackup() const { return m_lastBackup; }
     // The version text the tracker gave in the last read; empty when it gave none.
     const QString &readVersion() const { return m_versionNote.version; }
@@ -72,6 +73,8 @@ public:
     TrackerSession &session() { return m_session; }
 
 private:
+    static ConfigFile configOf(const SettingsControls &settings, const QString &trackerVersion);
+
     // Either its own port or the caller's.
     TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm, SettingsControls &settings,
                 SequenceView &view, ReceiveView &receiveView, QString settingsFile, Clock &clock);

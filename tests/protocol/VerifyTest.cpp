@@ -1,6 +1,7 @@
 // Verify: the tracker read back into a record of its own and compared, value by value
 // as the tracker stores them, with what was written. Against the tracker emulator on a
 // pseudo-terminal, on the fast clock; the comparison itself also on plain records.
+#include "ConfigFile.h"
 #include "FastClock.h"
 #include "FieldTable.h"
 #include "LoadDefault.h"
@@ -190,8 +191,10 @@ TEST_F(Verify, ADroppedCommandMakesExactlyItsValuesDiffer)
     }
 }
 
+// The summary names them; what the tracker holds is kept as a read's backup is.
 TEST_F(Verify, TheSummaryNamesTheValuesThatDiffer)
 {
+    core->keepBackupsIn(own.filePath(QStringLiteral("backups")));
     tracker.edit([](TrackerModel &m) { m.setIgnoredCommand(1); });
     shown.setText(Field::Callsign, QStringLiteral("AB1CD"));
     shown.setText(Field::Ssid, QStringLiteral("3"));
@@ -203,6 +206,12 @@ TEST_F(Verify, TheSummaryNamesTheValuesThatDiffer)
     EXPECT_EQ(callsign.written, QStringLiteral("AB1CD"));
     EXPECT_EQ(callsign.read, QStringLiteral("NOCALL"));
     EXPECT_EQ(callsign.result, VerifiedValue::Result::Differs);
+
+    auto kept = readConfigFile(core->lastBackup().path);
+    ASSERT_TRUE(std::holds_alternative<ConfigFile>(kept)) << core->lastBackup().path.toStdString();
+    EXPECT_EQ(std::get<ConfigFile>(kept).settings.text(Field::Callsign), QStringLiteral("NOCALL"));
+    EXPECT_EQ(std::get<ConfigFile>(kept).trackerVersion,
+              QString::fromLatin1(TrackerModel::NeutralVersion));
 }
 
 // With no write in this run, the values shown are what the tracker should hold; they
