@@ -254,6 +254,7 @@ ExitStatus readCommand(Invocation &run)
 // the tracker's settings were given as), value by value.
 ExitStatus verifyTracker(Tracker &t, const CtlContext &c)
 {
+    t.core.keepBackupsIn(c.backupFolder); // a read the tracker was restarted for is kept
     std::optional<Verification> comparison;
     const SequenceResult read = t.run([&] {
         VerifyResult verified = t.core.verify();
@@ -265,6 +266,8 @@ ExitStatus verifyTracker(Tracker &t, const CtlContext &c)
     if (status != ExitStatus::Success || !comparison)
         return status;
     t.view.finish();
+    if (const QString &kept = t.core.lastBackup().path; !kept.isEmpty())
+        t.view.say(QStringLiteral("Kept as %1").arg(kept));
     c.out << verificationTable(*comparison) << Qt::flush;
     return verificationStatus(*comparison);
 }

@@ -615,8 +615,10 @@ TEST_F(CtlTracker, VerifyComparesTheTrackerWithAFile)
     EXPECT_EQ(same.status, code(ExitStatus::Success)) << same.err.toStdString();
     EXPECT_TRUE(same.out.endsWith(QStringLiteral("\nThe tracker holds every value written.\n")))
         << same.out.toStdString();
-    EXPECT_TRUE(same.err.contains(QStringLiteral("Connection is successful\nRead successfully\n")))
+    EXPECT_TRUE(same.err.contains(QStringLiteral("Connection is successful\nRead successfully\n"
+                                                 "Kept as ")))
         << same.err.toStdString();
+    EXPECT_EQ(QDir(backupFolderPath()).entryList(QDir::Files).size(), 1);
     for (const TrackerCommand &command : tracker.commands())
         EXPECT_NE(command.kind, TrackerCommand::Kind::Write) << command.printable().constData();
 
