@@ -4,6 +4,7 @@
 #include "TrackerEmulator.h"
 #include "WindowFixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -117,4 +118,8 @@ TEST_F(VerifyWindow, WithoutAWriteTheValuesShownAreComparedAndSilenceEndsAsARead
     EXPECT_TRUE(w->status().startsWith(QStringLiteral("Connection is successful\r\n")))
         << w->status().toStdString();
     EXPECT_EQ(w->text(Field::StatusText), QStringLiteral("Not written"));
+    // The table still open says it is not what the tracker holds now.
+    EXPECT_TRUE(w->findChild<QLabel *>(QStringLiteral("VerifySummary"))
+                    ->text()
+                    .startsWith(QStringLiteral("The last verify could not read the tracker")));
 }

@@ -34,10 +34,13 @@ void MainWindow::onVerifyClicked()
     finishStartup();
     const QPointer<QWidget> focused = focusWidget();
     const VerifyResult verified = m_core->verify();
-    if (verified.read.outcome == Outcome::Busy)
+    if (verified.read.outcome == Outcome::Busy) {
         setStatus(QStringLiteral("Verify waits until the read or write under way has ended."));
-    // A read that did not succeed has said so in the status line, as any read does.
-    if (verified.comparison) {
+    } else if (!verified.comparison) {
+        // The read has said in the status line why it did not succeed, as any read does.
+        if (m_verifyView)
+            m_verifyView->markOutdated();
+    } else {
         setStatus(verified.comparison->summary());
         // An open table is brought up to date even when all agree, so it never shows
         // an older verify's differences.

@@ -60,6 +60,12 @@ VerifyView::VerifyView(QWidget *parent)
     layout->addLayout(buttons);
 }
 
+void VerifyView::markOutdated()
+{
+    m_summary->setText(QStringLiteral("The last verify could not read the tracker; these are "
+                                      "the values of the verify before it."));
+}
+
 void VerifyView::present(const Verification &verification)
 {
     m_summary->setText(verification.summary());

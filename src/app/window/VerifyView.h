@@ -20,6 +20,9 @@ public:
 
     // Shows the window with this verify, brought to the front.
     void present(const Verification &verification);
+    // Says that a later verify could not read the tracker, so that the table shown is
+    // not taken for the tracker's present state.
+    void markOutdated();
 
 private:
     QLabel *m_summary;
