@@ -110,6 +110,12 @@ int main(int argc, char **argv)
         QStringLiteral("n"));
     const QCommandLineOption noAck(QStringLiteral("no-ack"),
                                    QStringLiteral("Never acknowledge a write command."));
+    const QCommandLineOption ignore(
+        QStringLiteral("ignore"),
+        QStringLiteral("Ignore every write command of this number (1 to 20): keep nothing of it "
+                       "and acknowledge it not, as if it got lost on the cable. The program's "
+                       "verify then finds the values it carries differ."),
+        QStringLiteral("NN"));
     const QCommandLineOption version(QStringLiteral("version"),
                                      QStringLiteral("The version text of reply line 00 (default "
                                                     "\"%1\"). \"A817T...\" greys Digi Enable, "
@@ -128,7 +134,8 @@ int main(int argc, char **argv)
                        "\\\\ \\0 \\r \\n \\xNN; lines left out keep factory values, "
                        "lines starting with # are ignored."),
         QStringLiteral("file"));
-    parser.addOptions({name, settings, noHandshake, handshakeFrom, noAck, version, delay, state});
+    parser.addOptions(
+        {name, settings, noHandshake, handshakeFrom, noAck, ignore, version, delay, state});
     parser.process(app);
 
     if (parser.isSet(settings) && !parser.isSet(name)) {
@@ -150,11 +157,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "--handshake-from takes a count from 1, --delay milliseconds\n");
         return 2;
     }
+    const int ignored = parser.isSet(ignore) ? parser.value(ignore).toInt(&ok) : 0;
+    if (!ok || ignored < 0 || ignored > 20 || ignored == 11) {
+        std::fprintf(stderr, "--ignore takes a write command's number, 1 to 20 but 11\n");
+        return 2;
+    }
 
     TrackerModel model = TrackerModel::factory();
     model.setAnswersHandshake(!parser.isSet(noHandshake));
     model.setHandshakeFrom(nth);
     model.setAcknowledges(!parser.isSet(noAck));
+    model.setIgnoredCommand(ignored);
     std::optional<StateFile> stateFile;
     QString error;
     if (parser.isSet(state)) {

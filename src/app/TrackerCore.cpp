@@ -60,10 +60,50 @@ SequenceResult TrackerCore::read()
     return result;
 }
 
+SequenceResult TrackerCore::write()
+{
+    // The settings are locked while the write runs: what it sends is what they hold now.
+    auto sending = std::make_unique<TrackerSettings>();
+    copyValues(m_settings, *sending);
+    const SequenceResult result = m_session.writeClicked();
+    const bool everySent = result.outcome == Outcome::Done ||
+                           result.outcome == Outcome::NotAcknowledged || result.partlyWritten;
+    if (everySent)
+        m_lastWritten = std::move(sending);
+    return result;
+}
+
+VerifyResult TrackerCore::verify()
+{
+    // A click that would be Stop, or would start a read inside the write: the other
+    // sequence goes on, and this one does not begin.
+    if (!m_session.idle())
+        return {SequenceResult{Outcome::Busy}, std::nullopt};
+    m_versionNote.version.clear();
+    m_lastBackup = {};
+    ReportedSettings tracker;
+    const ControlRules rules(tracker); // a callsign's filling blanks go, as in a read
+    m_receiver.decodeInto(&tracker);
+    const SequenceResult read = m_session.readClicked();
+    m_receiver.decodeInto(nullptr);
+    if (read.outcome != Outcome::Done)
+        return {read, std::nullopt};
+    // What the tracker holds is kept as any read's is, though nothing shows it.
+    if (!m_backupFolder.isEmpty())
+        m_lastBackup = keepBackup(m_backupFolder, configOf(tracker, m_versionNote.version),
+                                  QDateTime::currentDateTime());
+    return {read, compareWithTracker(m_lastWritten ? *m_lastWritten : m_settings, tracker)};
+}
+
 ConfigFile TrackerCore::config(const QString &trackerVersion) const
 {
+    return configOf(m_settings, trackerVersion);
+}
+
+ConfigFile TrackerCore::configOf(const SettingsControls &settings, const QString &trackerVersion)
+{
     ConfigFile file;
-    copyValues(m_settings, file.settings);
+    copyValues(settings, file.settings);
     file.program = programNameAndVersion();
     file.saved = QDateTime::currentDateTimeUtc();
     file.trackerVersion = trackerVersion;

@@ -7,6 +7,7 @@
 #include "ReceiveView.h"
 #include "TrackerSession.h"
 #include "TrafficLog.h"
+#include "Verification.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -41,7 +42,13 @@ public:
     // whatever filled them before; a read that succeeded is kept in the backup folder,
     // when there is one.
     SequenceResult read();
-    SequenceResult write() { return m_session.writeClicked(); }
+    SequenceResult write();
+    // Reads the tracker as "Read Config" does, asking for the restart with the same
+    // texts, into a record of its own: the values shown stay as they are. What it
+    // holds is compared with the values the last write of this run sent, or with the
+    // values shown when nothing was written yet. A read that does not succeed ends
+    // as a read does, with no comparison; so does one refused while another runs.
+    VerifyResult verify();
 
     // The settings as a file keeps them, now; the tracker's version text when they
     // came from a read.
@@ -52,7 +59,8 @@ public:
 
     // Where reads are kept; empty (the default) keeps none.
     void keepBackupsIn(const QString &folder) { m_backupFolder = folder; }
-    // The backup of the last read, if it succeeded: its path, or why none was written.
+    // The backup of the last read or verify, if it succeeded: its path, or why none was
+    // written.
     const BackupResult &lastBackup() const { return m_lastBackup; }
     // The version text the tracker gave in the last read; empty when it gave none.
     const QString &readVersion() const { return m_versionNote.version; }
@@ -65,6 +73,8 @@ public:
     TrackerSession &session() { return m_session; }
 
 private:
+    static ConfigFile configOf(const SettingsControls &settings, const QString &trackerVersion);
+
     // Either its own port or the caller's.
     TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm, SettingsControls &settings,
                 SequenceView &view, ReceiveView &receiveView, QString settingsFile, Clock &clock);
@@ -100,6 +110,8 @@ private:
     VersionNote m_versionNote;
     QString m_backupFolder;
     BackupResult m_lastBackup;
+    // What the last write that sent its commands sent.
+    std::unique_ptr<TrackerSettings> m_lastWritten;
     ReceiveHandler m_receiver;
     TrackerSession m_session;
     QMetaObject::Connection m_received;

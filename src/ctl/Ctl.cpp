@@ -20,6 +20,7 @@
 #include "StandardStreams.h"
 #include "SymbolList.h"
 #include "TrackerCore.h"
+#include "VerifyReport.h"
 #include "WriteChecks.h"
 
 #include <QCommandLineParser>
@@ -42,9 +43,12 @@ const QString Description = QStringLiteral(
     "  read [-o FILE]      reads the tracker's settings into a settings file (to standard\n"
     "                      output without -o); restart the tracker when asked; every\n"
     "                      read is kept in the backups folder too\n"
-    "  write FILE [--set NAME=VALUE]...\n"
+    "  write FILE [--set NAME=VALUE]... [--verify]\n"
     "                      writes the settings of a file to the tracker (about 5 seconds),\n"
-    "                      changed as set would change them; the file stays as it is\n"
+    "                      changed as set would change them; the file stays as it is; with\n"
+    "                      --verify, reads the tracker back and compares afterwards\n"
+    "  verify FILE         reads the tracker and compares what it holds with a file, value\n"
+    "                      by value; writes nothing\n"
     "  defaults [-o FILE]  the factory settings as a settings file\n"
     "  show FILE           the settings of a file as a table, then the symbol by name, the\n"
     "                      fixed position decoded and advice on the APRS conventions\n"
@@ -61,7 +65,7 @@ const QString Description = QStringLiteral(
     "  recent              the settings files opened or saved last, newest first (the\n"
     "                      window's Open menu lists the same)\n"
     "\n"
-    "read and write use the port given with --port, else the port used last.");
+    "read, write and verify use the port given with --port, else the port used last.");
 
 const QString ExitStatuses =
     QStringLiteral("Exit status:\n"
@@ -74,12 +78,15 @@ const QString ExitStatuses =
                    "  4    write, set: a value fails its check; nothing was sent or changed\n"
                    "  5    the port cannot be opened for a reason other than those of 8 to\n"
                    "       10, or was lost or stalled\n"
-                   "  6    read: the tracker did not answer, or its reply was incomplete\n"
+                   "  6    read, verify: the tracker did not answer, or its reply was\n"
+                   "       incomplete\n"
                    "  7    write: the tracker did not acknowledge\n"
                    "  8    the port's device may not be used by this user (permission denied)\n"
                    "  9    the port is in use by another program\n"
                    "  10   no such port: no device is entered for it, or its path reaches\n"
                    "       no serial device\n"
+                   "  11   verify, write --verify: the tracker holds a value other than the\n"
+                   "       one written\n"
                    "  129  SIGHUP (its terminal closed) stopped a read or a write; the port\n"
                    "       is closed\n"
                    "  130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed\n"
@@ -173,6 +180,7 @@ struct Invocation
     QString doneAnyway{};
     QStringList words{};     // a command's words that are no files
     QStringList overrides{}; // write's --set changes
+    bool verify = false;     // write: read the tracker back afterwards
 };
 
 std::optional<ConfigFile> openSettingsFile(const QString &path, const CtlContext &c)
@@ -271,6 +279,28 @@ ExitStatus readCommand(Invocation &run)
     return save(t.core.config(t.core.readVersion()), run.output, c);
 }
 
+// Reads the tracker back and prints what it holds beside what was written (or what
+// the tracker's settings were given as), value by value.
+ExitStatus verifyTracker(Tracker &t, const CtlContext &c)
+{
+    t.core.keepBackupsIn(c.backupFolder); // a read the tracker was restarted for is kept
+    std::optional<Verification> comparison;
+    const SequenceResult read = t.run([&] {
+        VerifyResult verified = t.core.verify();
+        comparison = std::move(verified.comparison);
+        return verified.read;
+    });
+    const ExitStatus status = t.exitStatus(
+        read, QStringLiteral("Interrupted: the verify was stopped and the port closed."));
+    if (status != ExitStatus::Success || !comparison)
+        return status;
+    t.view.finish();
+    if (const QString &kept = t.core.lastBackup().path; !kept.isEmpty())
+        t.view.say(QStringLiteral("Kept as %1").arg(kept));
+    c.out << verificationTable(*comparison) << Qt::flush;
+    return verificationStatus(*comparison);
+}
+
 ExitStatus writeCommand(Invocation &run)
 {
     const CtlContext &c = run.context;
@@ -294,7 +324,22 @@ ExitStatus writeCommand(Invocation &run)
     QString interrupted = QStringLiteral("Interrupted: the write was stopped and the port closed.");
     if (result.partlyWritten)
         interrupted += QLatin1Char(' ') + sessionTexts::PartlyWrittenText;
-    return t.exitStatus(result, interrupted);
+    const ExitStatus status = t.exitStatus(result, interrupted);
+    if (status != ExitStatus::Success || !run.verify)
+        return status;
+    return verifyTracker(t, c);
+}
+
+ExitStatus verifyCommand(Invocation &run)
+{
+    const CtlContext &c = run.context;
+    const auto file = openSettingsFile(run.files.first(), c);
+    if (!file)
+        return ExitStatus::BadFile;
+    nameNewDevices(c);
+    Tracker t(c, run.port);
+    t.core.applyConfig(file->settings);
+    return verifyTracker(t, c);
 }
 
 ExitStatus defaultsCommand(Invocation &run)
@@ -388,7 +433,9 @@ struct CommandForm
 constexpr CommandForm Commands[] = {
     {"ports", "ports", 0, false, false, portsCommand},
     {"read", "read [-o FILE] [--port PORT]", 0, true, true, readCommand},
-    {"write", "write FILE [--set NAME=VALUE]... [--port PORT]", 1, false, true, writeCommand},
+    {"write", "write FILE [--set NAME=VALUE]... [--port PORT] [--verify]", 1, false, true,
+     writeCommand},
+    {"verify", "verify FILE [--port PORT]", 1, false, true, verifyCommand},
     {"defaults", "defaults [-o FILE]", 0, true, false, defaultsCommand},
     {"show", "show FILE", 1, false, false, showCommand},
     {"set", "set FILE NAME=VALUE... [-o OUT]", FileAndWords, true, false, setCommand},
@@ -471,7 +518,7 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
                                  QStringLiteral("command [FILE...]"));
     const QCommandLineOption portOption(
         {QStringLiteral("p"), QStringLiteral("port")},
-        QStringLiteral("read, write: the port, COM1 to COM16 or a device path such as "
+        QStringLiteral("read, write, verify: the port, COM1 to COM16 or a device path such as "
                        "/dev/ttyUSB0. Without it, the port used last."),
         QStringLiteral("port"));
     const QCommandLineOption outputOption(
@@ -486,6 +533,11 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
     parser.addOption(portOption);
     parser.addOption(outputOption);
     parser.addOption(setOption);
+    const QCommandLineOption verifyOption(
+        QStringLiteral("verify"),
+        QStringLiteral("write: once the tracker has acknowledged, read it back (restart it when "
+                       "asked) and compare what it holds with what was written."));
+    parser.addOption(verifyOption);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -520,6 +572,8 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
     if (parser.isSet(setOption) && form->run != writeCommand)
         return usageError(context,
                           QStringLiteral("%1 takes no --set; set changes a file.").arg(form->name));
+    if (parser.isSet(verifyOption) && form->run != writeCommand)
+        return usageError(context, QStringLiteral("only write takes --verify."));
 
     Invocation run{context, {}, {}, parser.value(outputOption)};
     if (form->files == FileAndWords) {
@@ -529,6 +583,7 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
         (form->files == AnyWords ? run.words : run.files) = words.mid(1);
     }
     run.overrides = parser.values(setOption);
+    run.verify = parser.isSet(verifyOption);
     if (form->port) {
         QString problem;
         std::optional<QString> given;

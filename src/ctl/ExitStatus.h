@@ -20,6 +20,8 @@ enum class ExitStatus {
     PortDenied = 8,      // the user may not use the port's device
     PortHeld = 9,        // another program has the port
     NoSuchPort = 10,     // no device is entered for the port, or its path reaches none
+    ValuesDiffer = 11,   // verify, write --verify: the tracker holds a value other than the
+                         // one written
     // A signal stopped a read or a write, and the port is closed: 128 and the signal's
     // number, as a shell reports a program the signal ended.
     HungUp = 129,      // SIGHUP: the terminal was closed

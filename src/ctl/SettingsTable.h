@@ -1,15 +1,12 @@
 #pragma once
 
 #include "ConfigFile.h"
+#include "ValueText.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace rq817 {
-
-// A field's value in words: text as it stands, the option group's chosen button, a
-// check box checked, unchecked or greyed.
-QString valueText(const SettingsControls &settings, Field f);
 
 // A settings file for people: what it says of itself, then every field with its
 // frame and the caption the window shows beside it, in aligned columns.

@@ -115,7 +115,7 @@ void ReceiveHandler::receiveByte(char byte)
     if (beginsWith(RxBuffer, '1', '8'))
         RxBinary = RxCount < BinaryLineLength;
 
-    decodeReplyLine(RxBuffer, m_settings, m_view);
+    decodeReplyLine(RxBuffer, *m_target, m_view);
 
     if (beginsWith(RxBuffer, 'S', 'E'))
         SetupAck = true;

@@ -32,6 +32,11 @@ public:
     // The bytes of one receive event, in order.
     void receive(QByteArrayView bytes);
 
+    // Where the reply's values go: another record instead of the settings the handler
+    // was made with, so that the tracker can be read without changing what is shown;
+    // nullptr goes back to those settings.
+    void decodeInto(SettingsControls *settings) { m_target = settings ? settings : &m_settings; }
+
     // Forgets the line under way: its bytes, their count and the binary-line mode.
     void discardLine();
 
@@ -58,6 +63,7 @@ private:
     void endLine();
 
     SettingsControls &m_settings;
+    SettingsControls *m_target = &m_settings;
     ReceiveView &m_view;
     quint32 m_repliesEnded = 0; // bit n: line n
     quint64 m_bytesReceived = 0;

@@ -23,8 +23,9 @@ QByteArray bytes(const SettingsControls &s, Field f)
     return wire::toBytes(s.text(f)).value_or(QByteArray());
 }
 
-// A value's bytes in its command, or nullopt when it has no wire form.
-std::optional<QByteArray> valueBytes(const FieldRow &row, const SettingsControls &s)
+} // namespace
+
+std::optional<QByteArray> valueOnWire(const FieldRow &row, const SettingsControls &s)
 {
     const Field f = row.field;
     switch (row.wire.kind) {
@@ -63,8 +64,6 @@ std::optional<QByteArray> valueBytes(const FieldRow &row, const SettingsControls
     return std::nullopt;
 }
 
-} // namespace
-
 // A value with no wire form keeps its whole command back, so that the tracker takes
 // no later byte for it; only an alias code, which goes out on its own, is just left
 // out. A greyed Digi Enable thus sends nothing at all, not even a lone alias code
@@ -74,7 +73,7 @@ QByteArrayList WriteCommand::build(const SettingsControls &settings) const
     QByteArray command = '@' + QByteArray::number(number).rightJustified(2, '0');
     QByteArrayList after;
     for (const FieldRow *row : rowsOnWire(number)) {
-        const std::optional<QByteArray> value = valueBytes(*row, settings);
+        const std::optional<QByteArray> value = valueOnWire(*row, settings);
         if (row->wire.kind == WireKind::AliasCode) {
             if (value)
                 after << *value;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "FieldTable.h"
 #include "SettingsControls.h"
 
 #include <QByteArrayList>
 #include <QVector>
+#include <optional>
 
 namespace rq817 {
 
@@ -19,6 +21,11 @@ struct WriteCommand
 
     QByteArrayList build(const SettingsControls &settings) const;
 };
+
+// A value's bytes as its command carries them (a text with its NUL CR LF, the
+// position only while Virtual GPS is checked, else none), or nullopt when the value
+// has no wire form.
+std::optional<QByteArray> valueOnWire(const FieldRow &row, const SettingsControls &settings);
 
 // The nineteen commands in the order they are sent (not the order of their numbers).
 const QVector<WriteCommand> &writeCommands();

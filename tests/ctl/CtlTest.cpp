@@ -627,6 +627,72 @@ TEST_F(CtlTracker, AReadThatCannotBePrintedSaysWhereItIsKept)
     }
 }
 
+// verify reads the tracker as read does and compares it with a file, writing nothing:
+// 0 when it holds every value, 11 when one differs, a read's status when the read fails.
+TEST_F(CtlTracker, VerifyComparesTheTrackerWithAFile)
+{
+    tracker.port().nameAs(1, environment.file());
+    const QString factory = settingsFile(QStringLiteral("factory.json"));
+    const Ended same =
+        ctl({QStringLiteral("verify"), factory, QStringLiteral("--port"), QStringLiteral("COM1")});
+    EXPECT_EQ(same.status, code(ExitStatus::Success)) << same.err.toStdString();
+    EXPECT_TRUE(same.out.endsWith(QStringLiteral("\nThe tracker holds every value written.\n")))
+        << same.out.toStdString();
+    EXPECT_TRUE(same.err.contains(QStringLiteral("Connection is successful\nRead successfully\n"
+                                                 "Kept as ")))
+        << same.err.toStdString();
+    EXPECT_EQ(QDir(backupFolderPath()).entryList(QDir::Files).size(), 1);
+    for (const TrackerCommand &command : tracker.commands())
+        EXPECT_NE(command.kind, TrackerCommand::Kind::Write) << command.printable().constData();
+
+    const QString other = settingsFile(QStringLiteral("other.json"), [](TrackerSettings &s) {
+        s.setText(Field::Callsign, QStringLiteral("AB1CD"));
+    });
+    const Ended differs = ctl({QStringLiteral("verify"), other});
+    EXPECT_EQ(differs.status, code(ExitStatus::ValuesDiffer)) << differs.err.toStdString();
+    const QStringList lines = differs.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.last(), QStringLiteral("1 of 30 values differs: Callsign"));
+    const QRegularExpression callsignRow(
+        QStringLiteral("^Callsign +\"AB1CD\" +\"NOCALL\" +DIFFERS$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(callsignRow.match(differs.out).hasMatch()) << differs.out.toStdString();
+    EXPECT_EQ(differs.out.count(QStringLiteral("DIFFERS")), 1);
+
+    tracker.edit([](TrackerModel &m) { m.setRepliesToDisp(false); });
+    const Ended unread = ctl({QStringLiteral("verify"), factory});
+    EXPECT_EQ(unread.status, code(ExitStatus::NoAnswer)) << unread.err.toStdString();
+    EXPECT_TRUE(unread.out.isEmpty()) << unread.out.toStdString();
+}
+
+// write --verify reads the tracker back once it has acknowledged: a command the
+// tracker dropped shows as the values it carries.
+TEST_F(CtlTracker, WriteVerifyFindsACommandTheTrackerDropped)
+{
+    tracker.port().nameAs(1, environment.file());
+    const QString file = settingsFile(QStringLiteral("mine.json"), [](TrackerSettings &s) {
+        s.setText(Field::Callsign, QStringLiteral("AB1CD"));
+        s.setText(Field::StatusText, QStringLiteral("Club tracker"));
+    });
+    tracker.edit([](TrackerModel &m) { m.setIgnoredCommand(9); });
+    const Ended dropped = ctl({QStringLiteral("write"), file, QStringLiteral("--verify"),
+                               QStringLiteral("--port"), QStringLiteral("COM1")});
+    EXPECT_EQ(dropped.status, code(ExitStatus::ValuesDiffer)) << dropped.err.toStdString();
+    EXPECT_TRUE(dropped.err.startsWith(QStringLiteral("Writing ......\nWrite successful !\n")))
+        << dropped.err.toStdString();
+    EXPECT_TRUE(dropped.out.endsWith(QStringLiteral("\n1 of 30 values differs: StatusText\n")))
+        << dropped.out.toStdString();
+
+    tracker.edit([](TrackerModel &m) { m.setIgnoredCommand(0); });
+    const Ended held = ctl({QStringLiteral("write"), file, QStringLiteral("--verify")});
+    EXPECT_EQ(held.status, code(ExitStatus::Success)) << held.err.toStdString();
+    EXPECT_TRUE(held.out.endsWith(QStringLiteral("\nThe tracker holds every value written.\n")))
+        << held.out.toStdString();
+
+    const Ended misplaced = ctl({QStringLiteral("read"), QStringLiteral("--verify")});
+    EXPECT_EQ(misplaced.status, code(ExitStatus::Usage));
+}
+
 TEST_F(CtlTracker, AWriteWithoutAcknowledgementSaysSo)
 {
     tracker.port().nameAs(1, environment.file());

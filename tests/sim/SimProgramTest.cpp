@@ -91,6 +91,30 @@ TEST(SimProgram, keepsTheSettingsAWriteChangedForTheNextRun)
     EXPECT_EQ(program.receive(expected.reply().size(), seconds(5)), expected.reply());
 }
 
+// --ignore drops one command number: it is neither kept nor acknowledged, the next
+// command is; a number that is no command is refused.
+TEST(SimProgram, ignoresTheCommandItIsToldTo)
+{
+    {
+        Simulator sim({"--ignore", "1"});
+        ProgramSide program(sim.devicePath());
+        ASSERT_TRUE(program.isOpen());
+        program.send("@01MYCALL7");
+        program.send("@040");
+        ASSERT_EQ(program.receive(4, seconds(5)), "OK\r\n");
+        program.send("@DISP");
+        TrackerModel expected;
+        expected.setValue(4, "0");
+        EXPECT_EQ(program.receive(expected.reply().size(), seconds(5)), expected.reply());
+    }
+    for (const char *number : {"11", "21", "x"}) {
+        QProcess sim;
+        sim.start(QStringLiteral(RQ817_SIM_PROGRAM), {QStringLiteral("--ignore"), number});
+        ASSERT_TRUE(sim.waitForFinished(10000));
+        EXPECT_EQ(sim.exitCode(), 2) << number;
+    }
+}
+
 TEST(SimProgram, refusesAMalformedStateFileAndStartsNothing)
 {
     QTemporaryDir dir;

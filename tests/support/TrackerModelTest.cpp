@@ -309,6 +309,21 @@ TEST(TrackerModel, unacknowledgedWritesStillChangeTheSettings)
     EXPECT_TRUE(model.faults().isEmpty());
 }
 
+// An ignored command is lost as far as the tracker knows: neither kept nor acknowledged,
+// a text one included, while the commands around it still are.
+TEST(TrackerModel, anIgnoredCommandIsNeitherKeptNorAcknowledged)
+{
+    TrackerModel model;
+    model.setIgnoredCommand(9);
+    EXPECT_EQ(model.feed(ended("@09Lost")), "");
+    EXPECT_EQ(model.feed("@040"), OK);
+    EXPECT_EQ(model.value(9), "RQ817");
+    EXPECT_EQ(model.value(4), "0");
+    model.setIgnoredCommand(0);
+    EXPECT_EQ(model.feed(ended("@09Kept")), OK);
+    EXPECT_EQ(model.value(9), "Kept");
+}
+
 // ---- Bytes that are no command --------------------------------------------------------------
 
 namespace {

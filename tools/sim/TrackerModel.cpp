@@ -340,6 +340,9 @@ QByteArray TrackerModel::finish(bool complete)
     case TrackerCommand::Kind::Stray:
         break;
     case TrackerCommand::Kind::Write:
+        // Lost on the way, as far as the tracker knows: neither kept nor acknowledged.
+        if (command.number == m_ignoredCommand)
+            break;
         // Fixed-width bytes are taken as they come, even short of the full width; a
         // text counts only with its NUL CR LF, and a virtual-GPS flag only as "0" or
         // "1". Only a whole command is acknowledged.

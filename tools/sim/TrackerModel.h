@@ -70,6 +70,11 @@ public:
     void setRepliesToDisp(bool replies) { m_repliesToDisp = replies; }
     void setAcknowledges(bool acknowledges) { m_acknowledges = acknowledges; }
     int setupsSeen() const { return m_setups; }
+    // Ignores every write command of this number (1 to 20; 0, the default, none): its
+    // value is not kept and it is not acknowledged, as if it never arrived. The other
+    // commands' acknowledgements still make the write a success.
+    void setIgnoredCommand(int number) { m_ignoredCommand = number; }
+    int ignoredCommand() const { return m_ignoredCommand; }
 
     // Takes bytes as the program sent them, in any pieces, and returns the tracker's
     // answers to every command that they completed.
@@ -102,6 +107,7 @@ private:
     bool m_repliesToDisp = true;
     bool m_acknowledges = true;
     int m_setups = 0;
+    int m_ignoredCommand = 0;
 
     State m_state = State::Idle;
     TrackerCommand m_current;

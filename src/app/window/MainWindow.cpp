@@ -274,6 +274,7 @@ void MainWindow::build()
 
     auto *exit = make<QPushButton>("Command3", QStringLiteral("Exit"));
     connect(exit, &QPushButton::clicked, this, &MainWindow::onExitClicked);
+    buildVerify();
 
     // Keys for the four buttons. Their captions stay as they are, so the keys are
     // window shortcuts, not mnemonics; each acts as a click would, and only while its
@@ -644,6 +645,7 @@ void MainWindow::setSettingsLocked(bool locked)
     m_openFile->setEnabled(!locked);
     m_recentFiles->setEnabled(!locked);
     m_saveFile->setEnabled(!locked);
+    m_verify->setEnabled(!locked);
 }
 
 void MainWindow::onReadClicked()

@@ -149,6 +149,8 @@ private:
     void onExitClicked();
     void onReadClicked();
     void onWriteClicked();
+    void buildVerify();
+    void onVerifyClicked();
     void afterSequence(QWidget *focused);
     void noteHandChange(Field f, bool typing);
     void fill(const std::function<void()> &apply, const ValuesOrigin &origin);
@@ -184,6 +186,8 @@ private:
     QPushButton *m_loadDefault = nullptr;
     QPushButton *m_openFile = nullptr;
     class TrafficView *m_trafficView = nullptr;
+    QPushButton *m_verify = nullptr;
+    class VerifyView *m_verifyView = nullptr; // made at the first verify that finds a difference
     QPushButton *m_saveFile = nullptr;
     class QToolButton *m_recentFiles = nullptr;
     QProgressBar *m_progress = nullptr;

@@ -1,0 +1,58 @@
+// Verify: the tracker read back and compared with what was written, the values shown
+// left as they are.
+#include "MainWindow.h"
+
+#include "TrackerCore.h"
+#include "VerifyView.h"
+#include "WindowLayout.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace rq817 {
+
+void MainWindow::buildVerify()
+{
+    m_verify = new QPushButton(QStringLiteral("Verify"), this);
+    m_verify->setObjectName(QStringLiteral("Verify"));
+    m_verify->setGeometry(fromTwips(controlLayout("Verify")->twips));
+    connect(m_verify, &QPushButton::clicked, this, &MainWindow::onVerifyClicked);
+    const QKeySequence key(QStringLiteral("Ctrl+Shift+R"));
+    m_verify->setToolTip(QStringLiteral("Read the tracker back and compare it with the values "
+                                        "written (%1)")
+                             .arg(key.toString(QKeySequence::NativeText)));
+    auto *shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, m_verify, [this] {
+        if (m_verify->isEnabled())
+            m_verify->click();
+    });
+}
+
+void MainWindow::onVerifyClicked()
+{
+    finishStartup();
+    const QPointer<QWidget> focused = focusWidget();
+    const VerifyResult verified = m_core->verify();
+    if (verified.read.outcome == Outcome::Busy) {
+        setStatus(QStringLiteral("Verify waits until the read or write under way has ended."));
+    } else if (!verified.comparison) {
+        // The read has said in the status line why it did not succeed, as any read does.
+        if (m_verifyView)
+            m_verifyView->markOutdated();
+    } else {
+        setStatus(verified.comparison->summary());
+        // An open table is brought up to date even when all agree, so it never shows
+        // an older verify's differences.
+        const bool tableOpen = m_verifyView && m_verifyView->isVisible();
+        if (!verified.comparison->allSame() || tableOpen) {
+            if (!m_verifyView)
+                m_verifyView = new VerifyView(this);
+            m_verifyView->present(*verified.comparison);
+        }
+    }
+    afterSequence(focused);
+    runPendingShutdown();
+}
+
+} // namespace rq817

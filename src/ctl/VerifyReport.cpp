@@ -1,0 +1,33 @@
+#include "VerifyReport.h"
+
+#include "Columns.h"
+#include "FieldTable.h"
+
+namespace rq817 {
+namespace {
+
+// Quoted, so that an empty text or blanks at the ends show; checks are words.
+QString quoted(Field f, const QString &value)
+{
+    return fieldRow(f).kind == FieldKind::Check ? value
+                                                : QLatin1Char('"') + value + QLatin1Char('"');
+}
+
+} // namespace
+
+QString verificationTable(const Verification &verification)
+{
+    QVector<QStringList> rows{{QStringLiteral("Field"), QStringLiteral("Written"),
+                               QStringLiteral("Tracker"), QStringLiteral("Result")}};
+    for (const VerifiedValue &v : verification.values)
+        rows << QStringList{QString::fromLatin1(fieldRow(v.field).name), quoted(v.field, v.written),
+                            quoted(v.field, v.read), resultWord(v.result)};
+    return alignedColumns(rows) + verification.summary() + QLatin1Char('\n');
+}
+
+ExitStatus verificationStatus(const Verification &verification)
+{
+    return verification.allSame() ? ExitStatus::Success : ExitStatus::ValuesDiffer;
+}
+
+} // namespace rq817
