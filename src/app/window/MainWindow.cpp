@@ -312,6 +312,7 @@ void MainWindow::build()
     m_rawLogFlush->setSingleShot(true);
     connect(m_rawLogFlush, &QTimer::timeout, this,
             [this] { m_rawLogBox->setText(QString::fromLatin1(m_rawLog)); });
+    buildPositionTools();
     setFocusOrder();
 }
 
