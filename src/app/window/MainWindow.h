@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AprsSymbols.h"
 #include "EditHistory.h"
 #include "FieldTable.h"
 #include "FileDialogs.h"
@@ -159,6 +160,7 @@ private:
     void endNow();
     void updatePortDevice();
     void setTitleLook(const QColor &colour, bool underline);
+    void buildPositionTools();
 
     Services m_services;
     std::unique_ptr<class TrackerCore> m_core;
@@ -167,6 +169,9 @@ private:
     QPushButton *m_loadDefault = nullptr;
     QPushButton *m_openFile = nullptr;
     class TrafficView *m_trafficView = nullptr;
+    class SmartBeaconingPlot *m_smartBeaconingPlot = nullptr;
+    // Asks for a symbol for the position editor; empty: the symbol is typed there.
+    std::function<std::optional<AprsSymbol>(QWidget *, const AprsSymbol &)> m_chooseSymbol;
     QPushButton *m_saveFile = nullptr;
     QProgressBar *m_progress = nullptr;
     class FrameStyle *m_frameStyle;
