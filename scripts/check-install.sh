@@ -28,7 +28,7 @@ apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Time
 # The build's needs (with rsvg-convert and CPack's dpkg-shlibdeps), then the validators
 # and an X server for the installed window.
 "$root/scripts/install-deps.sh"
-"$root/scripts/install-packages.sh" desktop-file-utils appstream man-db groff-base xvfb xauth
+"$root/scripts/install-packages.sh" desktop-file-utils appstream man-db groff-base xvfb xauth lintian
 
 # Configuring again finds rsvg-convert when it was installed only now.
 "$root/scripts/build.sh"
@@ -135,6 +135,9 @@ if udevadm verify --help >/dev/null 2>&1; then
     quiet "udevadm verify" udevadm verify "$rule"
 fi
 [ -f "$prefix/share/doc/rq817-config/copyright" ] || fail "no copyright file"
+changelog=$prefix/share/doc/rq817-config/changelog.gz
+zcat "$changelog" 2>/dev/null | head -1 | grep -q "^rq817-config ($version) " ||
+    fail "the changelog's newest entry is not version $version"
 
 echo "== cpack -G DEB"
 debs=$scratch/deb
@@ -160,6 +163,11 @@ package_contents=$(cd "$scratch/unpacked" && find . -type f | sort)
     fail "the package holds other files than cmake --install puts in place:"
     diff <(echo "$contents") <(echo "$package_contents") || true
 }
+
+# Errors and warnings fail; the hardening tags among them tell of flags the build
+# did not take from dpkg-buildflags.
+echo "== lintian"
+lintian --fail-on error,warning "$deb" || fail "lintian"
 
 if [ "${RQ817_DEB_INSTALL:-1}" = 0 ]; then
     echo "== the package is not installed (RQ817_DEB_INSTALL=0)"

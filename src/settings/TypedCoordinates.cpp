@@ -1,0 +1,447 @@
+#include "TypedCoordinates.h"
+
+#include <QVector>
+#include <cmath>
+
+namespace rq817 {
+
+namespace {
+
+// Which angle a text is read as, with its letters and limit.
+struct AngleKind
+{
+    const char *name; // "latitude"
+    int maxDegrees;
+    QChar positive;
+    QChar negative;
+    const char *negativeName; // "the south"
+    int aprsDegreeDigits;     // "3035.00N" has 2 degree digits, "11417.00E" 3
+};
+
+const AngleKind Latitude{"latitude", 90, QLatin1Char('N'), QLatin1Char('S'), "the south", 2};
+const AngleKind Longitude{"longitude", 180, QLatin1Char('E'), QLatin1Char('W'), "the west", 3};
+
+enum class Mark { None, Degrees, Minutes, Seconds };
+
+struct Number
+{
+    QString digits; // as typed, without its sign
+    double value = 0;
+    bool minus = false;
+    bool signed_ = false; // a + or - before it
+    bool fraction = false;
+    Mark mark = Mark::None;
+    int begin = 0; // where it stands in the text, sign and mark included
+    int end = 0;
+};
+
+// The numbers and the hemisphere letter of one angle, and where it stands in the text.
+struct Group
+{
+    QVector<Number> numbers;
+    QChar leading; // a hemisphere letter before the numbers
+    QChar trailing;
+    int begin = -1;
+    int end = -1;
+
+    QChar letter() const { return leading.isNull() ? trailing : leading; }
+    bool isEmpty() const { return numbers.isEmpty() && leading.isNull(); }
+};
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isMinus(QChar c)
+{
+    return c == QLatin1Char('-') || c == QChar(0x2212);
+}
+
+Mark markOf(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x00B0: // °
+    case 0x00BA: // º, the ordinal sign many keyboards give for it
+        return Mark::Degrees;
+    case '\'':
+    case 0x2032: // ′
+    case 0x2019: // ’
+    case 0x00B4: // ´
+        return Mark::Minutes;
+    case '"':
+    case 0x2033: // ″
+    case 0x201D: // ”
+        return Mark::Seconds;
+    default:
+        return Mark::None;
+    }
+}
+
+bool isHemisphere(QChar c)
+{
+    const QChar u = c.toUpper();
+    return u == QLatin1Char('N') || u == QLatin1Char('S') || u == QLatin1Char('E') ||
+           u == QLatin1Char('W');
+}
+
+QString unknownCharacter(QChar c)
+{
+    return QStringLiteral("'%1' has no place in a coordinate: type digits, a decimal point, a "
+                          "minus sign, N, S, E or W.")
+        .arg(c);
+}
+
+// The text split into angles: a comma ends one, as does a hemisphere letter after
+// numbers; a letter before numbers, a degree mark or a number after one with a
+// fraction (only an angle's last number has one) begins the next.
+std::variant<QVector<Group>, QString> groupsOf(const QString &text)
+{
+    QVector<Group> groups(1);
+    bool commaAllowed = false; // a comma right after a closing letter ends nothing more
+    const auto startNew = [&groups] {
+        if (!groups.back().isEmpty())
+            groups.append(Group{});
+    };
+    const auto extend = [&groups](int from, int to) {
+        Group &g = groups.back();
+        if (g.begin < 0)
+            g.begin = from;
+        g.end = to;
+    };
+
+    int i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == QLatin1Char(',') || c == QLatin1Char(';')) {
+            if (!groups.back().isEmpty()) {
+                groups.append(Group{});
+            } else if (!commaAllowed) {
+                return groups.size() == 1
+                           ? QStringLiteral("Nothing before the '%1': the latitude comes first.")
+                                 .arg(c)
+                           : QStringLiteral("Two separators in a row: one '%1' between the "
+                                            "latitude and the longitude is enough.")
+                                 .arg(c);
+            }
+            commaAllowed = false;
+            ++i;
+        } else if (isHemisphere(c)) {
+            const QChar letter = c.toUpper();
+            Group &g = groups.back();
+            if (g.numbers.isEmpty()) {
+                if (!g.leading.isNull())
+                    return QStringLiteral("Two hemisphere letters in a row: %1 and %2.")
+                        .arg(g.leading, letter);
+                g.leading = letter;
+                extend(i, i + 1);
+            } else if (!g.leading.isNull()) {
+                groups.append(Group{});
+                groups.back().leading = letter;
+                extend(i, i + 1);
+            } else {
+                g.trailing = letter;
+                extend(i, i + 1);
+                groups.append(Group{});
+                commaAllowed = true;
+                ++i;
+                continue;
+            }
+            commaAllowed = false;
+            ++i;
+        } else if (isAsciiDigit(c) || c == QLatin1Char('.') ||
+                   ((isMinus(c) || c == QLatin1Char('+')) && i + 1 < text.size() &&
+                    (isAsciiDigit(text[i + 1]) || text[i + 1] == QLatin1Char('.')))) {
+            const int from = i;
+            Number n;
+            if (!isAsciiDigit(c) && c != QLatin1Char('.')) {
+                n.signed_ = true;
+                n.minus = isMinus(c);
+                ++i;
+            }
+            while (i < text.size() && (isAsciiDigit(text[i]) || text[i] == QLatin1Char('.')))
+                n.digits += text[i++];
+            bool ok = false;
+            n.value = n.digits.toDouble(&ok);
+            if (!ok || n.digits.count(QLatin1Char('.')) > 1)
+                return QStringLiteral("'%1' is no number.").arg(n.digits);
+            n.fraction = n.digits.contains(QLatin1Char('.'));
+            int j = i;
+            while (j < text.size() && text[j].isSpace())
+                ++j;
+            if (j < text.size() && markOf(text[j]) != Mark::None) {
+                n.mark = markOf(text[j]);
+                i = j + 1;
+                // Two minute marks are a seconds mark.
+                if (n.mark == Mark::Minutes && i < text.size() &&
+                    markOf(text[i]) == Mark::Minutes) {
+                    n.mark = Mark::Seconds;
+                    ++i;
+                }
+            }
+            const Group &g = groups.back();
+            if (!g.numbers.isEmpty() && (n.mark == Mark::Degrees || g.numbers.back().fraction))
+                startNew();
+            n.begin = from;
+            n.end = i;
+            groups.back().numbers.append(n);
+            extend(from, i);
+            commaAllowed = false;
+        } else if (markOf(c) != Mark::None) {
+            return QStringLiteral("'%1' follows no number.").arg(c);
+        } else if (c.isLetter()) {
+            return QStringLiteral("'%1' is no hemisphere letter: they are N, S, E and W.").arg(c);
+        } else {
+            return unknownCharacter(c);
+        }
+    }
+    if (groups.back().isEmpty())
+        groups.removeLast();
+    return groups;
+}
+
+QString capitalised(const char *word)
+{
+    QString s = QString::fromLatin1(word);
+    s[0] = s[0].toUpper();
+    return s;
+}
+
+// One angle from its group.
+std::variant<double, QString> angleOf(const Group &g, const QString &text, const AngleKind &kind)
+{
+    const QString typed = text.mid(g.begin, g.end - g.begin);
+    const QString name = QString::fromLatin1(kind.name);
+    const QChar letter = g.letter();
+    if (g.numbers.isEmpty())
+        return QStringLiteral("%1 stands alone: a hemisphere letter goes with a number.")
+            .arg(letter);
+    if (!letter.isNull() && letter != kind.positive && letter != kind.negative)
+        return QStringLiteral("%1 is no hemisphere for a %2: it takes %3 or %4.")
+            .arg(letter)
+            .arg(name)
+            .arg(kind.positive)
+            .arg(kind.negative);
+    if (g.numbers.size() > 3)
+        return QStringLiteral("'%1' has %2 numbers: an angle has degrees, minutes and seconds at "
+                              "most. Put a comma between the latitude and the longitude.")
+            .arg(typed)
+            .arg(g.numbers.size());
+    for (int i = 1; i < g.numbers.size(); ++i)
+        if (g.numbers[i].signed_)
+            return QStringLiteral("Only the degrees take a sign: '%1'.").arg(typed);
+    const Number &first = g.numbers.first();
+    if (first.minus && !letter.isNull())
+        return QStringLiteral("'%1' has both a minus sign and a hemisphere letter: give one of "
+                              "them.")
+            .arg(typed);
+    const bool negative = first.minus || letter == kind.negative;
+
+    // The APRS form, degrees and minutes run together, pasted from a position text.
+    const int wholeDigits =
+        int(first.digits.indexOf(QLatin1Char('.')) < 0 ? first.digits.size()
+                                                       : first.digits.indexOf(QLatin1Char('.')));
+    if (g.numbers.size() == 1 && !letter.isNull() && first.mark == Mark::None &&
+        wholeDigits == kind.aprsDegreeDigits + 2) {
+        const double degrees = std::floor(first.value / 100);
+        const double minutes = first.value - degrees * 100;
+        if (minutes >= 60)
+            return QStringLiteral("%1 minutes: minutes go up to 59.")
+                .arg(first.digits.mid(kind.aprsDegreeDigits));
+        const double value = degrees + minutes / 60;
+        if (value > kind.maxDegrees)
+            return QStringLiteral("%1 %2 is over %3 degrees.")
+                .arg(capitalised(kind.name), typed)
+                .arg(kind.maxDegrees);
+        return negative ? -value : value;
+    }
+
+    if (g.numbers.size() > 1 && letter.isNull() && !first.signed_)
+        return QStringLiteral("The %1 '%2' gives minutes but no hemisphere: add %3 or %4, or a "
+                              "minus sign for %5.")
+            .arg(name, typed)
+            .arg(kind.positive)
+            .arg(kind.negative)
+            .arg(QLatin1String(kind.negativeName));
+    const Mark order[] = {Mark::Degrees, Mark::Minutes, Mark::Seconds};
+    for (int i = 0; i < g.numbers.size(); ++i)
+        if (g.numbers[i].mark != Mark::None && g.numbers[i].mark != order[i])
+            return QStringLiteral("In '%1' the marks are out of place: degrees °, minutes ', "
+                                  "seconds \".")
+                .arg(typed);
+    const char *parts[] = {"degrees", "minutes", "seconds"};
+    double value = 0;
+    double unit = 1;
+    for (int i = 0; i < g.numbers.size(); ++i) {
+        if (i > 0 && g.numbers[i].value >= 60)
+            return QStringLiteral("%1 %2: %2 go up to 59.")
+                .arg(g.numbers[i].digits, QLatin1String(parts[i]));
+        value += g.numbers[i].value / unit;
+        unit *= 60;
+    }
+    if (value > kind.maxDegrees)
+        return QStringLiteral("%1 %2 is over %3 degrees.")
+            .arg(capitalised(kind.name), typed)
+            .arg(kind.maxDegrees);
+    return negative ? -value : value;
+}
+
+std::variant<double, QString> parseAngle(const QString &typed, const AngleKind &kind)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return QStringLiteral("Type a %1, as %2.")
+            .arg(QLatin1String(kind.name), kind.maxDegrees == 90
+                                               ? QLatin1String("30.5833 or 30 35.00N")
+                                               : QLatin1String("114.2833 or 114 17.00E"));
+    const auto grouped = groupsOf(text);
+    if (const QString *error = std::get_if<QString>(&grouped))
+        return *error;
+    const QVector<Group> &groups = std::get<QVector<Group>>(grouped);
+    if (groups.size() != 1)
+        return QStringLiteral("'%1' is more than one %2: type one, as %3.")
+            .arg(text, QLatin1String(kind.name),
+                 kind.maxDegrees == 90 ? QLatin1String("30.5833 or 30 35.00N")
+                                       : QLatin1String("114.2833 or 114 17.00E"));
+    return angleOf(groups.first(), text, kind);
+}
+
+// Two ASCII letters first and no blank: a locator, however it goes on.
+bool looksLikeLocator(const QString &text)
+{
+    const auto asciiLetter = [](QChar c) {
+        const QChar u = c.toUpper();
+        return u >= QLatin1Char('A') && u <= QLatin1Char('Z');
+    };
+    if (text.size() < 2 || !asciiLetter(text[0]) || !asciiLetter(text[1]))
+        return false;
+    for (QChar c : text)
+        if (c.isSpace() || c == QLatin1Char(','))
+            return false;
+    return true;
+}
+
+// Half of a run of unmarked numbers without letters, as "30 35 114 17".
+std::variant<QVector<Group>, QString> splitEvenly(const Group &g, const QString &text)
+{
+    const int n = int(g.numbers.size());
+    if (n == 1)
+        return QStringLiteral("Only one angle: a position is a latitude and a longitude, as "
+                              "30.5833, 114.2833.");
+    if (n % 2 != 0 || n > 6)
+        return QStringLiteral("Which numbers are the latitude in '%1'? Put a comma between the "
+                              "latitude and the longitude.")
+            .arg(text);
+    Group first;
+    Group second;
+    first.numbers = g.numbers.mid(0, n / 2);
+    second.numbers = g.numbers.mid(n / 2);
+    for (Group *half : {&first, &second}) {
+        half->begin = half->numbers.front().begin;
+        half->end = half->numbers.back().end;
+    }
+    return QVector<Group>{first, second};
+}
+
+QString hemisphereText(double degrees, const AngleKind &kind)
+{
+    return degrees < 0 ? QString(kind.negative) : QString(kind.positive);
+}
+
+QString angleDegreesText(double degrees, const AngleKind &kind)
+{
+    return QStringLiteral("%1° %2")
+        .arg(std::abs(degrees), 0, 'f', 5)
+        .arg(hemisphereText(degrees, kind));
+}
+
+QString angleMinutesText(double degrees, const AngleKind &kind)
+{
+    // Whole hundredths of a minute first, so 59.999' becomes the next degree.
+    const long long hundredths = std::llround(std::abs(degrees) * 6000);
+    return QStringLiteral("%1° %2' %3")
+        .arg(hundredths / 6000)
+        .arg(double(hundredths % 6000) / 100, 5, 'f', 2, QLatin1Char('0'))
+        .arg(hemisphereText(degrees, kind));
+}
+
+} // namespace
+
+std::variant<Coordinates, QString> parseCoordinates(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return QStringLiteral("Type a position: a latitude and a longitude, as 30.5833, "
+                              "114.2833, or a locator, as OL72.");
+    if (looksLikeLocator(text))
+        return positionOfLocator(text);
+    // A whole APRS position text pasted in.
+    if (text.startsWith(QLatin1Char('!')) || text.startsWith(QLatin1Char('='))) {
+        const auto position = parsePosition(text);
+        if (const QString *error = std::get_if<QString>(&position))
+            return *error;
+        const AprsPosition &p = std::get<AprsPosition>(position);
+        return Coordinates{p.latitude, p.longitude};
+    }
+
+    const auto grouped = groupsOf(text);
+    if (const QString *error = std::get_if<QString>(&grouped))
+        return *error;
+    QVector<Group> groups = std::get<QVector<Group>>(grouped);
+    if (groups.size() == 1) {
+        if (!groups.first().letter().isNull())
+            return QStringLiteral("Only one angle: a position is a latitude and a longitude, "
+                                  "as 30.5833, 114.2833.");
+        const auto split = splitEvenly(groups.first(), text);
+        if (const QString *error = std::get_if<QString>(&split))
+            return *error;
+        groups = std::get<QVector<Group>>(split);
+    }
+    if (groups.size() > 2)
+        return QStringLiteral("'%1' reads as %2 angles: a position is a latitude and a "
+                              "longitude. Put a comma between the two.")
+            .arg(text)
+            .arg(groups.size());
+
+    // Letters that name the longitude first put it first.
+    const auto isLongitudeLetter = [](QChar c) {
+        return c == QLatin1Char('E') || c == QLatin1Char('W');
+    };
+    if (isLongitudeLetter(groups[0].letter()) && !groups[1].letter().isNull() &&
+        !isLongitudeLetter(groups[1].letter()))
+        std::swap(groups[0], groups[1]);
+
+    const auto latitude = angleOf(groups[0], text, Latitude);
+    if (const QString *error = std::get_if<QString>(&latitude))
+        return *error;
+    const auto longitude = angleOf(groups[1], text, Longitude);
+    if (const QString *error = std::get_if<QString>(&longitude))
+        return *error;
+    return Coordinates{std::get<double>(latitude), std::get<double>(longitude)};
+}
+
+std::variant<double, QString> parseLatitude(const QString &text)
+{
+    return parseAngle(text, Latitude);
+}
+
+std::variant<double, QString> parseLongitude(const QString &text)
+{
+    return parseAngle(text, Longitude);
+}
+
+QString degreesText(const Coordinates &point)
+{
+    return angleDegreesText(point.latitude, Latitude) + QStringLiteral(", ") +
+           angleDegreesText(point.longitude, Longitude);
+}
+
+QString degreesMinutesText(const Coordinates &point)
+{
+    return angleMinutesText(point.latitude, Latitude) + QStringLiteral(", ") +
+           angleMinutesText(point.longitude, Longitude);
+}
+
+} // namespace rq817
