@@ -116,7 +116,7 @@ TEST(WorldMap, AClickMovesThePointAndSaysWhere)
     EXPECT_NEAR(map->point()->latitude, 31, 1e-9);
     EXPECT_NEAR(map->point()->longitude, 114, 1e-9);
     EXPECT_EQ(map->accessibleDescription(),
-              QStringLiteral("Marked: 31.0000° N, 114.0000° E, locator OM71aa"));
+              QStringLiteral("Marked: 31.00000° N, 114.00000° E, locator OM71aa"));
 
     QTest::keyClick(map.get(), Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_NEAR(map->point()->longitude, 112, 1e-9);

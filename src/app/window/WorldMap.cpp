@@ -1,5 +1,7 @@
 #include "WorldMap.h"
 
+#include "TypedCoordinates.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QKeyEvent>
@@ -65,13 +67,6 @@ QSizeF squareSize(int chars)
     }
 }
 
-QString degreesInWords(double value, QChar positive, QChar negative)
-{
-    return QStringLiteral("%1° %2")
-        .arg(std::abs(value), 0, 'f', 4)
-        .arg(value < 0 ? negative : positive);
-}
-
 } // namespace
 
 QRectF locatorSquare(const Coordinates &point, int chars)
@@ -87,9 +82,7 @@ QRectF locatorSquare(const Coordinates &point, int chars)
 
 QString positionInWords(const Coordinates &point)
 {
-    QString words = degreesInWords(point.latitude, QLatin1Char('N'), QLatin1Char('S')) +
-                    QStringLiteral(", ") +
-                    degreesInWords(point.longitude, QLatin1Char('E'), QLatin1Char('W'));
+    QString words = degreesText(point);
     const QString locator = locatorFor(point.latitude, point.longitude, 6);
     if (!locator.isEmpty())
         words += QStringLiteral(", locator ") + locator;

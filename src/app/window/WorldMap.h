@@ -55,7 +55,7 @@ private:
 // null rectangle for a point off the globe.
 QRectF locatorSquare(const Coordinates &point, int chars);
 
-// "30.5833° N, 114.2833° E, locator OM70do".
+// "30.58333° N, 114.28333° E, locator OM70do".
 QString positionInWords(const Coordinates &point);
 
 } // namespace rq817
