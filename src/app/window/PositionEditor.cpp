@@ -94,7 +94,7 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     }
     fields->addRow(QStringLiteral("L&atitude:"), m_latitude);
     fields->addRow(QStringLiteral("L&ongitude:"), m_longitude);
-    fields->addRow(QStringLiteral("Loc&ator:"), m_locator);
+    fields->addRow(QStringLiteral("Lo&cator:"), m_locator);
     whereLayout->addLayout(fields);
     whereLayout->addWidget(
         hint(QStringLiteral("Decimal degrees (30.5833, -70.25) or degrees and minutes "
@@ -135,14 +135,16 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     m_symbolName = new QLabel(station);
     m_symbolName->setObjectName(QStringLiteral("SymbolName"));
     m_symbolName->setTextFormat(Qt::PlainText);
-    m_chooseSymbol = new QPushButton(QStringLiteral("&Choose..."), station);
+    m_chooseSymbol = new QPushButton(QStringLiteral("Pic&k..."), station);
     m_chooseSymbol->setObjectName(QStringLiteral("ChooseSymbol"));
     m_chooseSymbol->setVisible(bool(m_chooser));
     symbolRow->addWidget(m_table);
     symbolRow->addWidget(m_code);
     symbolRow->addWidget(m_symbolName, 1);
     symbolRow->addWidget(m_chooseSymbol);
-    stationLayout->addRow(QStringLiteral("&Symbol:"), symbolRow);
+    auto *symbolCaption = new QLabel(QStringLiteral("&Symbol:"), station);
+    symbolCaption->setBuddy(m_table);
+    stationLayout->addRow(symbolCaption, symbolRow);
     m_messaging =
         new QCheckBox(QStringLiteral("Takes &messages (the text begins with =)"), station);
     m_messaging->setObjectName(QStringLiteral("Messaging"));
@@ -175,7 +177,9 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     m_heightUnit->setAccessibleName(QStringLiteral("Height unit"));
     heightRow->addWidget(m_height, 1);
     heightRow->addWidget(m_heightUnit);
-    phgLayout->addRow(QStringLiteral("&Height above average terrain:"), heightRow);
+    auto *heightCaption = new QLabel(QStringLiteral("&Height above average terrain:"), phgBox);
+    heightCaption->setBuddy(m_height);
+    phgLayout->addRow(heightCaption, heightRow);
     m_gain = new QSpinBox(phgBox);
     m_gain->setObjectName(QStringLiteral("PhgGain"));
     m_gain->setRange(0, 9);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -33,6 +34,7 @@ public:
         double lowSpeed = 0;
         double highSpeed = 0;
         std::optional<double> ceiling; // a level drawn across, as 180° of heading
+        QVector<double> yMarks;        // values figured on the left, as the two rates
     };
 
     void setCurve(std::optional<Curve> curve)
@@ -70,8 +72,16 @@ protected:
             p.drawText(QRectF(q.x() - 30, area.bottom() + 2, 60, fm.height()), Qt::AlignHCenter,
                        QString::number(x, 'g', 4));
         }
-        for (double y : {0.0, c.yMax}) {
+        // The ends first; a mark too close to a figure already drawn is left out.
+        QVector<double> figured{0.0, c.yMax};
+        figured += c.yMarks;
+        QVector<double> drawnAt;
+        for (double y : figured) {
             const QPointF q = at(0, y);
+            if (std::any_of(drawnAt.begin(), drawnAt.end(),
+                            [&](double taken) { return std::abs(taken - q.y()) < fm.height(); }))
+                continue;
+            drawnAt << q.y();
             p.drawText(QRectF(0, q.y() - fm.height() / 2.0, area.left() - 4, fm.height()),
                        Qt::AlignRight | Qt::AlignVCenter, QString::number(y, 'g', 4));
         }
@@ -171,12 +181,20 @@ void SmartBeaconingPlot::refresh()
         const double justAbove = std::max<double>(v.lowSpeed, xMax / 50) + 1e-9;
         const double intervalMax = roundUp(
             std::max({double(v.slowRate), double(v.fastRate), beaconInterval(v, justAbove)}));
-        m_interval->setCurve(CurvePlot::Curve{[v](double s) { return beaconInterval(v, s); }, xMax,
-                                              intervalMax, double(v.lowSpeed), double(v.highSpeed),
-                                              std::nullopt});
-        m_turn->setCurve(CurvePlot::Curve{[v](double s) { return turnThreshold(v, s); }, xMax,
+        m_interval->setCurve(CurvePlot::Curve{[v](double s) { return beaconInterval(v, s); },
+                                              xMax,
+                                              intervalMax,
+                                              double(v.lowSpeed),
+                                              double(v.highSpeed),
+                                              std::nullopt,
+                                              {double(v.slowRate), double(v.fastRate)}});
+        m_turn->setCurve(CurvePlot::Curve{[v](double s) { return turnThreshold(v, s); },
+                                          xMax,
                                           std::max(180.0, roundUp(v.turnAngle * 1.2)),
-                                          double(v.lowSpeed), double(v.highSpeed), 180.0});
+                                          double(v.lowSpeed),
+                                          double(v.highSpeed),
+                                          180.0,
+                                          {double(v.turnAngle)}});
         m_summary->setText(
             QStringLiteral("A beacon every %1 at or below speed %2, every %3 at or above "
                            "speed %4, and every %3 × %4 / speed between (as the tracker "
