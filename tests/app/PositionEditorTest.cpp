@@ -491,3 +491,33 @@ TEST(PositionEditor, RandomLocatorsLandInTheirSquares)
                   locators[i]);
     }
 }
+
+// The symbol picker the window hands in is asked from the current symbol; its
+// choice goes into the text, and a cancelled pick changes nothing.
+TEST(PositionEditor, TheSymbolChooserSetsTheSymbolInTheText)
+{
+    QStringList asked;
+    std::optional<AprsSymbol> answer = symbolFor(QLatin1Char('/'), QLatin1Char('O'));
+    PositionEditor e(FactoryText, 27, [&](QWidget *parent, const AprsSymbol &current) {
+        EXPECT_NE(parent, nullptr);
+        asked << current.text();
+        return answer;
+    });
+    e.show();
+    auto *choose = part<QPushButton>(&e, "ChooseSymbol");
+    ASSERT_TRUE(choose->isVisible());
+    QTest::mouseClick(choose, Qt::LeftButton);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("/r")});
+    EXPECT_EQ(e.text(), QStringLiteral("!3035.00N/11417.00EOPHG1010"));
+    EXPECT_EQ(part<QLabel>(&e, "SymbolName")->text(), answer->name);
+
+    answer.reset();
+    QTest::mouseClick(choose, Qt::LeftButton);
+    EXPECT_EQ(asked.last(), QStringLiteral("/O"));
+    EXPECT_EQ(e.text(), QStringLiteral("!3035.00N/11417.00EOPHG1010"));
+
+    // Without a picker the symbol is typed into its boxes only.
+    PositionEditor typed(FactoryText, 27, {});
+    typed.show();
+    EXPECT_FALSE(part<QPushButton>(&typed, "ChooseSymbol")->isVisible());
+}
