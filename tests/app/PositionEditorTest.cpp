@@ -119,6 +119,12 @@ TEST_F(PositionEditorInWindow, TheButtonAndKeyWorkWhileThePositionBoxIs)
     editor()->reject();
     QApplication::processEvents();
 
+    // Locked while a read or write runs, as the box is.
+    w->setSettingsLocked(true);
+    EXPECT_FALSE(button()->isEnabled());
+    w->setSettingsLocked(false);
+    EXPECT_TRUE(button()->isEnabled());
+
     useVirtualGps(); // off again
     EXPECT_FALSE(button()->isEnabled());
 }
@@ -282,7 +288,11 @@ TEST(PositionEditor, ABoxTextThatIsNoPositionIsNamed)
 
 TEST_F(PositionEditorInWindow, OkPutsTheTextInTheBoxAsAHandEdit)
 {
-    PositionEditor *e = openEditor();
+    w->setState(Field::VirtualGps, 1); // as a file or a read would, no hand edit
+    ASSERT_TRUE(button()->isEnabled());
+    EXPECT_FALSE(w->isWindowModified());
+    QTest::mouseClick(button(), Qt::LeftButton);
+    PositionEditor *e = editor();
     ASSERT_NE(e, nullptr);
     typeIn("Locator", QStringLiteral("JO62qm"));
     clickCheck(part<QCheckBox>(e, "Messaging"));
@@ -298,6 +308,7 @@ TEST_F(PositionEditorInWindow, OkPutsTheTextInTheBoxAsAHandEdit)
     // Undone as one step; Cancel changes nothing.
     w->undo();
     EXPECT_EQ(w->text(Field::VirtualGpsPosition), FactoryText);
+    w->setState(Field::VirtualGps, 1); // the values undo went back to had it off
     QTest::mouseClick(button(), Qt::LeftButton);
     ASSERT_NE(editor(), nullptr);
     typeIn("Locator", QStringLiteral("OL72"));

@@ -35,6 +35,11 @@ TEST_F(SmartBeaconingPlotWindow, TheKeyOpensItAndItFollowsTheValues)
         QStringLiteral("A beacon every 300 at or below speed 10, every 10 at or above speed 60")))
         << qPrintable(plot()->summary());
 
+    EXPECT_TRUE(plot()->summary().endsWith(
+        QStringLiteral("The trans mode shown, Manual+Auto, does not beacon by them.")));
+    w->setText(Field::TransMode, QStringLiteral("Smart"));
+    EXPECT_FALSE(plot()->summary().contains(QStringLiteral("trans mode")));
+
     find<QLineEdit>("Text11")->setText(QStringLiteral("90")); // high speed
     EXPECT_TRUE(plot()->summary().contains(QStringLiteral("at or above speed 90")));
     find<QLineEdit>("Text11")->clear();

@@ -7,6 +7,7 @@
 #include "SmartBeaconingPlot.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -90,6 +91,9 @@ void MainWindow::buildPositionTools()
             for (Field f : SmartBeaconingFields)
                 connect(qobject_cast<QLineEdit *>(m_fields[indexOf(f)]), &QLineEdit::textChanged,
                         m_smartBeaconingPlot, &SmartBeaconingPlot::refresh);
+            connect(qobject_cast<QComboBox *>(m_fields[indexOf(Field::TransMode)]),
+                    &QComboBox::currentTextChanged, m_smartBeaconingPlot,
+                    &SmartBeaconingPlot::refresh);
         }
         m_smartBeaconingPlot->refresh();
         m_smartBeaconingPlot->show();

@@ -1,5 +1,6 @@
 #include "SmartBeaconingPlot.h"
 
+#include "FieldTable.h"
 #include "SmartBeaconing.h"
 
 #include <QLabel>
@@ -208,6 +209,12 @@ void SmartBeaconingPlot::refresh()
                 .arg(v.turnAngle)
                 .arg(v.turnSlope)
                 .arg(v.turnTime));
+        // The values are shown whatever the mode; say when the tracker would not use them.
+        if (!isSmartTransMode(m_textOf(Field::TransMode)))
+            m_summary->setText(m_summary->text() +
+                               QStringLiteral(" The trans mode shown, %1, does not beacon by "
+                                              "them.")
+                                   .arg(m_textOf(Field::TransMode)));
     }
     m_interval->setAccessibleDescription(m_summary->text());
     m_turn->setAccessibleDescription(m_summary->text());
