@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace rq817 {
@@ -60,8 +61,12 @@ QLabel *hint(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    // The window's font is sized in pixels, a dialog's own in points.
     QFont small = label->font();
-    small.setPointSizeF(small.pointSizeF() * 0.9);
+    if (small.pixelSize() > 0)
+        small.setPixelSize(std::max(8, small.pixelSize() * 9 / 10));
+    else
+        small.setPointSizeF(small.pointSizeF() * 0.9);
     label->setFont(small);
     return label;
 }
@@ -166,6 +171,8 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     m_power->setObjectName(QStringLiteral("PhgPower"));
     m_power->setRange(0, 81);
     m_power->setSuffix(QStringLiteral(" W"));
+    m_power->setValue(1); // decoders pass over a PHG of no power
+
     phgLayout->addRow(QStringLiteral("&Power:"), m_power);
     auto *heightRow = new QHBoxLayout;
     m_height = new QSpinBox(phgBox);
