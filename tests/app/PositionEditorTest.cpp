@@ -209,6 +209,31 @@ TEST_F(PositionEditorInWindow, ALocatorPlacesThePositionAtItsCentre)
     }
 }
 
+// A whole position typed into one box fills both once typing is done; Enter then
+// puts the text in the window's box.
+TEST_F(PositionEditorInWindow, AWholePositionInOneBoxFillsBoth)
+{
+    struct Case
+    {
+        const char *box, *typed, *text;
+    };
+    const Case cases[] = {
+        {"Latitude", "52.52, 13.405", "!5231.20N/01324.30ErPHG1010"},
+        {"Longitude", "-33 51.6, 151 12.6E", "!3351.60S/15112.60ErPHG1010"},
+        {"Latitude", "JO62qm", "!5231.25N/01322.50ErPHG1010"},
+    };
+    useVirtualGps();
+    for (const Case &c : cases) {
+        QTest::mouseClick(button(), Qt::LeftButton);
+        ASSERT_NE(editor(), nullptr);
+        typeIn(c.box, QLatin1String(c.typed));
+        QTest::keyClick(part<QLineEdit>(editor(), c.box), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w->text(Field::VirtualGpsPosition), QLatin1String(c.text)) << c.typed;
+        EXPECT_EQ(editor(), nullptr) << c.typed;
+    }
+}
+
 TEST_F(PositionEditorInWindow, EachMistakeIsNamedUnderTheFieldsAndHoldsOk)
 {
     struct Case

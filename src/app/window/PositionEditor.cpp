@@ -246,6 +246,11 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
 
     connect(m_latitude, &QLineEdit::textEdited, this, &PositionEditor::latitudeOrLongitudeTyped);
     connect(m_longitude, &QLineEdit::textEdited, this, &PositionEditor::latitudeOrLongitudeTyped);
+    // Only once typing is done: "52.5, 1" on the way to "52.5, 13.4" is a position too.
+    connect(m_latitude, &QLineEdit::editingFinished, this,
+            [this] { spreadWholePosition(m_latitude, &parseLatitude); });
+    connect(m_longitude, &QLineEdit::editingFinished, this,
+            [this] { spreadWholePosition(m_longitude, &parseLongitude); });
     connect(m_locator, &QLineEdit::textEdited, this, &PositionEditor::locatorTyped);
     connect(m_world, &WorldMap::pointPicked, this, &PositionEditor::pointPicked);
     connect(m_closeUp, &WorldMap::pointPicked, this, &PositionEditor::pointPicked);
@@ -293,6 +298,19 @@ void PositionEditor::showCoordinates(const Coordinates &point)
     const auto [latitude, longitude] = degreesMinutes(point.latitude, point.longitude);
     m_latitude->setText(latitude);
     m_longitude->setText(longitude);
+}
+
+// A whole position pasted or typed into either box, as a map's "52.52, 13.40" or a
+// locator, is spread over both.
+void PositionEditor::spreadWholePosition(QLineEdit *box, AngleReader read)
+{
+    if (std::holds_alternative<double>(read(box->text())))
+        return;
+    const auto whole = parseCoordinates(box->text());
+    if (const Coordinates *c = std::get_if<Coordinates>(&whole)) {
+        showCoordinates(*c);
+        latitudeOrLongitudeTyped();
+    }
 }
 
 void PositionEditor::latitudeOrLongitudeTyped()

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 #include <optional>
+#include <variant>
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +48,8 @@ private:
     void fillFrom(const AprsPosition &position);
     void showCoordinates(const Coordinates &point);
     void latitudeOrLongitudeTyped();
+    using AngleReader = std::variant<double, QString> (*)(const QString &);
+    void spreadWholePosition(QLineEdit *box, AngleReader read);
     void locatorTyped();
     void pointPicked(const Coordinates &point);
     void chooseSymbol();
