@@ -316,6 +316,7 @@ void MainWindow::build()
     connect(m_rawLogFlush, &QTimer::timeout, this,
             [this] { m_rawLogBox->setText(QString::fromLatin1(m_rawLog)); });
     buildAprsTools();
+    buildPositionTools();
     setFocusOrder();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AprsSymbols.h"
 #include "EditHistory.h"
 #include "FieldTable.h"
 #include "FileDialogs.h"
@@ -29,7 +30,6 @@ namespace rq817 {
 
 class Clock;
 class SerialComm;
-struct AprsSymbol;
 
 // The one window: every setting in a control of its own, the port box and the
 // buttons. It owns widgets and wiring only; what happens on start-up, on a click
@@ -178,6 +178,7 @@ private:
     QMenu *frequencyMenu(QWidget *parent);
     void showAprsState();
     void showSymbol(const std::optional<AprsSymbol> &symbol, const QString &description);
+    void buildPositionTools();
 
     Services m_services;
     std::unique_ptr<class TrackerCore> m_core;
@@ -188,6 +189,7 @@ private:
     class TrafficView *m_trafficView = nullptr;
     QPushButton *m_verify = nullptr;
     class VerifyView *m_verifyView = nullptr; // made at the first verify that finds a difference
+    class SmartBeaconingPlot *m_smartBeaconingPlot = nullptr;
     QPushButton *m_saveFile = nullptr;
     class QToolButton *m_recentFiles = nullptr;
     QProgressBar *m_progress = nullptr;

@@ -1,0 +1,111 @@
+// The position editor behind the "Position..." button and the smart-beaconing plot
+// the smart-beaconing frame offers.
+#include "MainWindow.h"
+
+#include "FieldTable.h"
+#include "PositionEditor.h"
+#include "SmartBeaconingPlot.h"
+#include "SymbolPicker.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace rq817 {
+
+namespace {
+
+// Keeps a widget enabled exactly while another one is, whoever changes that: the
+// rules, a locked frame during a read or write.
+class EnabledFollower : public QObject
+{
+public:
+    EnabledFollower(QWidget *leader, QWidget *follower)
+        : QObject(follower)
+        , m_leader(leader)
+        , m_follower(follower)
+    {
+        leader->installEventFilter(this);
+        follower->setEnabled(leader->isEnabled());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_leader && event->type() == QEvent::EnabledChange)
+            m_follower->setEnabled(m_leader->isEnabled());
+        return false;
+    }
+
+private:
+    QWidget *m_leader;
+    QWidget *m_follower;
+};
+
+} // namespace
+
+void MainWindow::buildPositionTools()
+{
+    auto *position = make<QPushButton>("PositionEditor", QStringLiteral("Position..."));
+    const QKeySequence positionKey(QStringLiteral("Ctrl+Shift+P"));
+    position->setToolTip(
+        QStringLiteral("Make the virtual GPS position from coordinates or a locator (%1)")
+            .arg(positionKey.toString(QKeySequence::NativeText)));
+    new EnabledFollower(m_fields[indexOf(Field::VirtualGpsPosition)], position);
+    auto *positionShortcut = new QShortcut(positionKey, this);
+    connect(positionShortcut, &QShortcut::activated, position, [position] {
+        if (position->isEnabled())
+            position->click();
+    });
+    // OK puts the text into the box as typing would: the rules, undo and the mark of
+    // hand edits see it as the user's change.
+    connect(position, &QPushButton::clicked, this, [this] {
+        const Field f = Field::VirtualGpsPosition;
+        // Inside the position text a symbol may carry an overlay, which the Symbol box
+        // cannot: the picker offers overlays here.
+        const auto choose = [](QWidget *parent, const AprsSymbol &current) {
+            return chooseSymbol(parent, current);
+        };
+        auto *editor = new PositionEditor(text(f), fieldRow(f).maxLength, choose, this);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        connect(editor, &QDialog::accepted, this, [this, editor, f] {
+            if (!m_fields[indexOf(f)]->isEnabled() || editor->text() == text(f))
+                return;
+            setText(f, editor->text());
+            noteHandChange(f, false);
+        });
+        editor->open();
+    });
+
+    // No room for a button in the frame: its context menu and a key offer the plot.
+    QWidget *frame = m_frames.value(QStringLiteral("Smart beaconing"));
+    auto *plot = new QAction(QStringLiteral("Plot smart beaconing..."), frame);
+    plot->setObjectName(QStringLiteral("PlotSmartBeaconing"));
+    plot->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
+    frame->setContextMenuPolicy(Qt::ActionsContextMenu);
+    frame->addAction(plot);
+    // The key works wherever the focus is in the window, a locked frame included.
+    addAction(plot);
+    connect(plot, &QAction::triggered, this, [this] {
+        if (!m_smartBeaconingPlot) {
+            m_smartBeaconingPlot =
+                new SmartBeaconingPlot([this](Field f) { return text(f); }, this);
+            for (Field f : SmartBeaconingFields)
+                connect(qobject_cast<QLineEdit *>(m_fields[indexOf(f)]), &QLineEdit::textChanged,
+                        m_smartBeaconingPlot, &SmartBeaconingPlot::refresh);
+            connect(qobject_cast<QComboBox *>(m_fields[indexOf(Field::TransMode)]),
+                    &QComboBox::currentTextChanged, m_smartBeaconingPlot,
+                    &SmartBeaconingPlot::refresh);
+        }
+        m_smartBeaconingPlot->refresh();
+        m_smartBeaconingPlot->show();
+        m_smartBeaconingPlot->raise();
+        m_smartBeaconingPlot->activateWindow();
+    });
+}
+
+} // namespace rq817
