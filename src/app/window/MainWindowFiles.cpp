@@ -90,6 +90,8 @@ void MainWindow::buildRecentFiles()
     m_recentFiles->setGeometry(fromTwips(controlLayout("RecentFiles")->twips));
     m_recentFiles->setArrowType(Qt::DownArrow);
     m_recentFiles->setPopupMode(QToolButton::InstantPopup);
+    // The arrow says it all; the style's small menu mark beside it would say it twice.
+    m_recentFiles->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     m_recentFiles->setFocusPolicy(Qt::StrongFocus);
     m_recentFiles->setAccessibleName(QStringLiteral("Recent files"));
     m_recentFiles->setToolTip(QStringLiteral("The settings files used last (Ctrl+Shift+O)"));
