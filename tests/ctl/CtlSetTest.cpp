@@ -2,6 +2,7 @@
 // file on disk before and after, the bytes the tracker emulator received, and show's
 // decoded position beside direwolf's decode_aprs.
 #include "ConfigFile.h"
+#include "CtlFixture.h"
 #include "ExitStatus.h"
 #include "LoadDefault.h"
 #include "QtPrinters.h"
@@ -24,69 +25,16 @@ using namespace rq817::sim;
 
 namespace {
 
-int code(ExitStatus status)
-{
-    return static_cast<int>(status);
-}
-
-struct Ended
-{
-    int status = -1; // -1: it did not end by itself, or it crashed
-    QString out;
-    QString err;
-};
-
-Ended ctl(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(RQ817CTL), arguments);
-    Ended run;
-    if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
-        run.status = process.exitCode();
-    else
-        process.kill();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class CtlSet : public ::testing::Test
+class CtlSet : public CtlFixture
 {
 protected:
-    TempSettings environment;
-    QTemporaryDir folder;
-    TrackerEmulator tracker;
-
-    QString path(const QString &name) const { return folder.filePath(name); }
-
-    // A settings file of the factory values, changed as given.
-    QString settingsFile(const QString &name,
-                         const std::function<void(TrackerSettings &)> &change = {}) const
-    {
-        ConfigFile file;
-        loadDefaults(file.settings);
-        if (change)
-            change(file.settings);
-        const auto error = writeConfigFile(path(name), file);
-        EXPECT_FALSE(error) << error->toStdString();
-        return path(name);
-    }
-
-    static TrackerSettings opened(const QString &file)
-    {
-        auto parsed = readConfigFile(file);
-        if (const auto *error = std::get_if<ConfigError>(&parsed)) {
-            ADD_FAILURE() << error->message.toStdString();
-            return {};
-        }
-        return std::get<ConfigFile>(parsed).settings;
-    }
+    static TrackerSettings openedSettings(const QString &file) { return opened(file).settings; }
 };
 
 using CtlSetTracker = CtlSet;
@@ -118,7 +66,7 @@ TEST_F(CtlSet, ChangesTheFileInPlaceWithEachShortcut)
         const Ended run = ctl(QStringList{"set", file} + c.changes);
         ASSERT_EQ(run.status, code(ExitStatus::Success)) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(opened(file).text(c.field), QString::fromUtf8(c.value));
+        EXPECT_EQ(openedSettings(file).text(c.field), QString::fromUtf8(c.value));
     }
 }
 
@@ -130,7 +78,7 @@ TEST_F(CtlSet, WithOutputLeavesTheFileAndWritesAnother)
     const Ended run = ctl({"set", file, "Callsign=AB1CD", "Ssid=7", "-o", out});
     ASSERT_EQ(run.status, code(ExitStatus::Success)) << run.err.toStdString();
     EXPECT_EQ(bytesOf(file), before);
-    const TrackerSettings mine = opened(out);
+    const TrackerSettings mine = openedSettings(out);
     EXPECT_EQ(mine.text(Field::Callsign), QStringLiteral("AB1CD"));
     EXPECT_EQ(mine.text(Field::Ssid), QStringLiteral("7"));
 }

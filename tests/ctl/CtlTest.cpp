@@ -4,6 +4,7 @@
 #include "Backups.h"
 #include "ConfigFile.h"
 #include "ConsoleView.h"
+#include "CtlFixture.h"
 #include "DeviceNodes.h"
 #include "ExitStatus.h"
 #include "IniFile.h"
@@ -44,18 +45,6 @@ using namespace std::chrono;
 
 namespace {
 
-int code(ExitStatus status)
-{
-    return static_cast<int>(status);
-}
-
-struct Ended
-{
-    int status = -1; // -1: it did not end by itself, or it crashed
-    QString out;
-    QString err;
-};
-
 // Standard output that takes nothing, and what the program is to say of it.
 struct LostOutput
 {
@@ -74,63 +63,8 @@ const LostOutput LostOutputs[] = {
 
 const QString LostOutputText = QStringLiteral("rq817ctl: standard output could not be written: ");
 
-class Ctl : public ::testing::Test
+class Ctl : public CtlFixture
 {
-protected:
-    TempSettings environment; // the settings file of every process started here
-    QTemporaryDir folder;
-    TrackerEmulator tracker;
-
-    QString path(const QString &name) const { return folder.filePath(name); }
-
-    static void start(QProcess &process, const QStringList &arguments)
-    {
-        process.start(QStringLiteral(RQ817CTL), arguments);
-        ASSERT_TRUE(process.waitForStarted(5000));
-    }
-
-    static Ended finish(QProcess &process, milliseconds timeout = seconds(30))
-    {
-        Ended run;
-        if (process.waitForFinished(static_cast<int>(timeout.count())) &&
-            process.exitStatus() == QProcess::NormalExit)
-            run.status = process.exitCode();
-        else
-            process.kill();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
-    }
-
-    static Ended ctl(const QStringList &arguments)
-    {
-        QProcess process;
-        start(process, arguments);
-        return finish(process);
-    }
-
-    // A settings file of the factory values, changed as given.
-    QString settingsFile(const QString &name,
-                         const std::function<void(TrackerSettings &)> &change = {}) const
-    {
-        ConfigFile file;
-        loadDefaults(file.settings);
-        if (change)
-            change(file.settings);
-        const auto error = writeConfigFile(path(name), file);
-        EXPECT_FALSE(error) << error->toStdString();
-        return path(name);
-    }
-
-    static ConfigFile opened(const QString &file)
-    {
-        auto parsed = readConfigFile(file);
-        if (const auto *error = std::get_if<ConfigError>(&parsed)) {
-            ADD_FAILURE() << error->message.toStdString();
-            return {};
-        }
-        return std::get<ConfigFile>(parsed);
-    }
 };
 
 // Whatever cannot be used is found out before a port is opened: each has its status
