@@ -1,5 +1,7 @@
 #include "AprsPosition.h"
 
+#include "Angles.h"
+
 #include <QStringView>
 #include <algorithm>
 #include <cmath>
@@ -15,38 +17,13 @@ constexpr int ExtensionLength = 7;
 // Hundredths of a minute in a degree: both angles are whole counts of them.
 constexpr int HundredthsPerDegree = 6000;
 
-// One of the two angles: "ddmm.hhN" has 2 degree digits, "dddmm.hhE" 3.
-struct AngleForm
-{
-    const char *name; // "latitude"
-    int degreeDigits;
-    int maxDegrees;
-    QChar positive;
-    QChar negative;
-};
-
-const AngleForm Latitude{"latitude", 2, 90, QLatin1Char('N'), QLatin1Char('S')};
-const AngleForm Longitude{"longitude", 3, 180, QLatin1Char('E'), QLatin1Char('W')};
-
 struct Angle
 {
     double degrees;
     int blanks;
 };
 
-QString capitalised(const char *word)
-{
-    QString s = QString::fromLatin1(word);
-    s[0] = s[0].toUpper();
-    return s;
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-std::variant<Angle, QString> parseAngle(QStringView text, const AngleForm &form)
+std::variant<Angle, QString> parseAprsAngle(QStringView text, const AngleKind &form)
 {
     const QString name = QString::fromLatin1(form.name);
     const QChar hemisphere = text.back();
@@ -54,7 +31,7 @@ std::variant<Angle, QString> parseAngle(QStringView text, const AngleForm &form)
         return QStringLiteral(
                    "In the %1 the hemisphere letter is missing: it ends in %2 or %3, not '%4'.")
             .arg(name, form.positive, form.negative, hemisphere);
-    const int point = form.degreeDigits + 2;
+    const int point = form.aprsDegreeDigits + 2;
     if (text[point] != QLatin1Char('.'))
         return QStringLiteral("The %1 has '%2' where its decimal point belongs.")
             .arg(name, text[point]);
@@ -68,7 +45,7 @@ std::variant<Angle, QString> parseAngle(QStringView text, const AngleForm &form)
             continue;
         const QChar c = text[i];
         int digit = 0;
-        if (c == QLatin1Char(' ') && i >= form.degreeDigits) {
+        if (c == QLatin1Char(' ') && i >= form.aprsDegreeDigits) {
             ++blanks;
         } else if (!isAsciiDigit(c)) {
             return QStringLiteral("The %1 has '%2' where a digit belongs.").arg(name, c);
@@ -79,14 +56,14 @@ std::variant<Angle, QString> parseAngle(QStringView text, const AngleForm &form)
         } else {
             digit = c.unicode() - '0';
         }
-        if (i < form.degreeDigits)
+        if (i < form.aprsDegreeDigits)
             degrees = degrees * 10 + digit;
         else
             hundredths = hundredths * 10 + digit;
     }
     if (hundredths >= 60 * 100)
         return QStringLiteral("%1 minutes over 59: %2.")
-            .arg(capitalised(form.name), text.mid(form.degreeDigits, 5));
+            .arg(capitalised(form.name), text.mid(form.aprsDegreeDigits, 5));
     const int total = degrees * HundredthsPerDegree + hundredths;
     if (total > form.maxDegrees * HundredthsPerDegree)
         return QStringLiteral("%1 over %2 degrees: %3.")
@@ -97,15 +74,15 @@ std::variant<Angle, QString> parseAngle(QStringView text, const AngleForm &form)
     return Angle{hemisphere == form.negative ? -value : value, blanks};
 }
 
-QString angleText(double degrees, const AngleForm &form, int ambiguity)
+QString angleText(double degrees, const AngleKind &form, int ambiguity)
 {
     const long long total = std::llround(std::abs(degrees) * HundredthsPerDegree);
     const QChar zero = QLatin1Char('0');
     QString text = QStringLiteral("%1%2.%3")
-                       .arg(total / HundredthsPerDegree, form.degreeDigits, 10, zero)
+                       .arg(total / HundredthsPerDegree, form.aprsDegreeDigits, 10, zero)
                        .arg(total % HundredthsPerDegree / 100, 2, 10, zero)
                        .arg(total % 100, 2, 10, zero);
-    const int point = form.degreeDigits + 2;
+    const int point = form.aprsDegreeDigits + 2;
     const int blankable[] = {point + 2, point + 1, point - 1, point - 2};
     for (int i = 0; i < std::clamp(ambiguity, 0, 4); ++i)
         text[blankable[i]] = QLatin1Char(' ');
@@ -175,10 +152,10 @@ std::variant<AprsPosition, QString> parsePosition(const QString &text)
         return QStringLiteral("A position begins with ! or =, not '%1'.").arg(text[0]);
     p.messaging = text[0] == QLatin1Char('=');
 
-    const auto latitude = parseAngle(QStringView(text).mid(1, 8), Latitude);
+    const auto latitude = parseAprsAngle(QStringView(text).mid(1, 8), Latitude);
     if (const QString *error = std::get_if<QString>(&latitude))
         return *error;
-    const auto longitude = parseAngle(QStringView(text).mid(10, 9), Longitude);
+    const auto longitude = parseAprsAngle(QStringView(text).mid(10, 9), Longitude);
     if (const QString *error = std::get_if<QString>(&longitude))
         return *error;
     const Angle lat = std::get<Angle>(latitude);

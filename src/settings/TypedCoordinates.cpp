@@ -1,5 +1,7 @@
 #include "TypedCoordinates.h"
 
+#include "Angles.h"
+
 #include <QRegularExpression>
 #include <QVector>
 #include <cmath>
@@ -7,20 +9,6 @@
 namespace rq817 {
 
 namespace {
-
-// Which angle a text is read as, with its letters and limit.
-struct AngleKind
-{
-    const char *name; // "latitude"
-    int maxDegrees;
-    QChar positive;
-    QChar negative;
-    const char *negativeName; // "the south"
-    int aprsDegreeDigits;     // "3035.00N" has 2 degree digits, "11417.00E" 3
-};
-
-const AngleKind Latitude{"latitude", 90, QLatin1Char('N'), QLatin1Char('S'), "the south", 2};
-const AngleKind Longitude{"longitude", 180, QLatin1Char('E'), QLatin1Char('W'), "the west", 3};
 
 enum class Mark { None, Degrees, Minutes, Seconds };
 
@@ -48,11 +36,6 @@ struct Group
     QChar letter() const { return leading.isNull() ? trailing : leading; }
     bool isEmpty() const { return numbers.isEmpty() && leading.isNull(); }
 };
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 
 bool isMinus(QChar c)
 {
@@ -201,13 +184,6 @@ std::variant<QVector<Group>, QString> groupsOf(const QString &text)
     if (groups.back().isEmpty())
         groups.removeLast();
     return groups;
-}
-
-QString capitalised(const char *word)
-{
-    QString s = QString::fromLatin1(word);
-    s[0] = s[0].toUpper();
-    return s;
 }
 
 // One angle from its group.

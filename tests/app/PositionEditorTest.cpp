@@ -4,6 +4,7 @@
 #include "PositionEditor.h"
 #include "AprsPosition.h"
 #include "AprsSymbols.h"
+#include "PhgWords.h"
 #include "TypedCoordinates.h"
 #include "WindowFixture.h"
 #include "WorldMap.h"
@@ -355,12 +356,9 @@ TEST_F(PositionEditorInWindow, PhgFromWattsMetresAndADirection)
     part<QComboBox>(e, "PhgDirection")->setCurrentText(QStringLiteral("NE"));
     EXPECT_EQ(resultOf(e), QStringLiteral("!3035.00N/11417.00ErPHG5231"));
     const QString sent = part<QLabel>(e, "PhgSent")->text();
-    EXPECT_TRUE(sent.startsWith(QStringLiteral("Sent as PHG5231: 25 W, 40 ft (12 m), 3 dB, NE.")))
-        << sent.toStdString();
-    const double miles = phgRangeMiles({25, 40, 3, 45});
-    EXPECT_TRUE(sent.contains(
-        QStringLiteral("%1 km (%2 mi)").arg(miles * 1.609344, 0, 'f', 1).arg(miles, 0, 'f', 1)))
-        << sent.toStdString();
+    // The figures the codes stand for, as rq817ctl show words them: 39 ft goes as 40.
+    EXPECT_EQ(sent, QStringLiteral("Sent as PHG5231: %1.").arg(phgWords({25, 40, 3, 45})));
+    EXPECT_TRUE(sent.contains(QStringLiteral("25 W, 40 ft (12 m)"))) << sent.toStdString();
 
     clickCheck(part<QCheckBox>(e, "WithPhg"));
     EXPECT_EQ(resultOf(e), QStringLiteral("!3035.00N/11417.00Er"));

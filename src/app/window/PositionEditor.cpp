@@ -1,5 +1,6 @@
 #include "PositionEditor.h"
 
+#include "PhgWords.h"
 #include "TypedCoordinates.h"
 #include "WorldMap.h"
 
@@ -21,7 +22,6 @@ namespace rq817 {
 namespace {
 
 constexpr double FeetPerMetre = 1 / 0.3048;
-constexpr double KilometresPerMile = 1.609344;
 
 // The directions of the PHG extension, as the list offers them.
 struct Direction
@@ -45,15 +45,6 @@ std::pair<QString, QString> degreesMinutes(double latitude, double longitude)
 {
     const QStringList both = degreesMinutesText({latitude, longitude}).split(QStringLiteral(", "));
     return {both.value(0), both.value(1)};
-}
-
-QString directionName(int degrees)
-{
-    for (const Direction &d : Directions) {
-        if (d.degrees == degrees)
-            return degrees == 0 ? QStringLiteral("omni") : QString::fromLatin1(d.name);
-    }
-    return QString::number(degrees) + QStringLiteral("°");
 }
 
 QLabel *hint(const QString &text, QWidget *parent)
@@ -416,19 +407,9 @@ void PositionEditor::update()
     QString extension;
     if (const auto p = phg()) {
         extension = phgText(*p);
+        // Said as the codes sent stand for it, not as typed: 39 ft goes as 40.
         const Phg sent = std::get<Phg>(parsePhg(extension));
-        const double miles = phgRangeMiles(sent);
-        m_phgSent->setText(
-            QStringLiteral("Sent as %1: %2 W, %3 ft (%4 m), %5 dB, %6. Heard to about %7 km "
-                           "(%8 mi), as the APRS protocol reference estimates it.")
-                .arg(extension)
-                .arg(sent.powerWatts)
-                .arg(sent.heightFeet)
-                .arg(std::lround(sent.heightFeet / FeetPerMetre))
-                .arg(sent.gainDb)
-                .arg(directionName(sent.directionDegrees))
-                .arg(miles * KilometresPerMile, 0, 'f', 1)
-                .arg(miles, 0, 'f', 1));
+        m_phgSent->setText(QStringLiteral("Sent as %1: %2.").arg(extension, phgWords(sent)));
     } else {
         m_phgSent->setText(QStringLiteral("No PHG extension: the text ends with the symbol."));
     }
