@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTimer;
+class QToolButton;
 class QProgressBar;
 class QPushButton;
 
@@ -191,7 +192,7 @@ private:
     class VerifyView *m_verifyView = nullptr; // made at the first verify that finds a difference
     class SmartBeaconingPlot *m_smartBeaconingPlot = nullptr;
     QPushButton *m_saveFile = nullptr;
-    class QToolButton *m_recentFiles = nullptr;
+    QToolButton *m_recentFiles = nullptr;
     QProgressBar *m_progress = nullptr;
     class FrameStyle *m_frameStyle;
     QHash<QString, QWidget *> m_frames;

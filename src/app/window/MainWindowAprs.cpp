@@ -8,6 +8,7 @@
 #include "AprsAdvice.h"
 #include "AprsFrequencies.h"
 #include "AprsSymbols.h"
+#include "EnabledFollower.h"
 #include "FieldDomain.h"
 #include "SymbolPicker.h"
 
@@ -49,30 +50,6 @@ const QString FrequencyMenuTitle = QStringLiteral("APRS frequencies");
 const QString NoOverlayInSymbolBox =
     QStringLiteral("The Symbol box holds / or \\ only, so no overlay can be set there; a fixed "
                    "position text can carry one.");
-
-// Keeps a widget enabled exactly while another is, frames locked during a read or a
-// write included.
-class EnabledFollower : public QObject
-{
-public:
-    EnabledFollower(QWidget *leader, QWidget *follower)
-        : QObject(follower)
-        , m_follower(follower)
-    {
-        leader->installEventFilter(this);
-        follower->setEnabled(leader->isEnabled());
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            m_follower->setEnabled(static_cast<QWidget *>(watched)->isEnabled());
-        return false;
-    }
-
-private:
-    QWidget *m_follower;
-};
 
 // Runs an action when a widget is clicked.
 class ClickWatch : public QObject

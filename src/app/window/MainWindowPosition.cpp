@@ -2,6 +2,7 @@
 // the smart-beaconing frame offers.
 #include "MainWindow.h"
 
+#include "EnabledFollower.h"
 #include "FieldTable.h"
 #include "PositionEditor.h"
 #include "SmartBeaconingPlot.h"
@@ -18,33 +19,6 @@
 namespace rq817 {
 
 namespace {
-
-// Keeps a widget enabled exactly while another one is, whoever changes that: the
-// rules, a locked frame during a read or write.
-class EnabledFollower : public QObject
-{
-public:
-    EnabledFollower(QWidget *leader, QWidget *follower)
-        : QObject(follower)
-        , m_leader(leader)
-        , m_follower(follower)
-    {
-        leader->installEventFilter(this);
-        follower->setEnabled(leader->isEnabled());
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_leader && event->type() == QEvent::EnabledChange)
-            m_follower->setEnabled(m_leader->isEnabled());
-        return false;
-    }
-
-private:
-    QWidget *m_leader;
-    QWidget *m_follower;
-};
 
 } // namespace
 

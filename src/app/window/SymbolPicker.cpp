@@ -1,5 +1,6 @@
 #include "SymbolPicker.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
