@@ -5,86 +5,98 @@
     <name>AprsReport</name>
     <message>
         <source>&quot;%1&quot;, no APRS symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1», ningún símbolo APRS</translation>
     </message>
     <message>
         <source>Fixed position (Virtual GPS %1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Posición fija (Virtual GPS %1): %2
+</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activado</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>  No APRS position: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  No es una posición APRS: %1
+</translation>
     </message>
     <message>
         <source>  Degrees: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Grados: %1
+</translation>
     </message>
     <message>
         <source>  Degrees and minutes: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Grados y minutos: %1
+</translation>
     </message>
     <message>
         <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Ambigüedad: los últimos %1 dígitos están en blanco; la posición es la esquina suroeste del área que dejan abierta
+</translation>
     </message>
     <message>
         <source>  Locator: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Localizador: %1
+</translation>
     </message>
     <message>
         <source>  Symbol: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Símbolo: %1
+</translation>
     </message>
     <message>
         <source>  PHG: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  PHG: %1
+</translation>
     </message>
     <message>
         <source>  Takes messages (=)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Acepta mensajes (=)
+</translation>
     </message>
     <message>
         <source>  Takes no messages (!)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  No acepta mensajes (!)
+</translation>
     </message>
     <message>
         <source>Symbol: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo: %1
+</translation>
     </message>
     <message>
         <source>Advice: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: %1
+</translation>
     </message>
 </context>
 <context>
     <name>ConsoleView</name>
     <message>
         <source>Please restart RQ817 within 15 seconds......</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie el RQ817 en menos de 15 segundos......</translation>
     </message>
 </context>
 <context>
@@ -121,7 +133,40 @@ Commands:
                       window&apos;s Open menu lists the same)
 
 read, write and verify use the port given with --port, else the port used last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura el rastreador APRS RQ817 por su cable serie, como hace rq817-config.
+
+Órdenes:
+  ports               los puertos COM1 a COM16, sus dispositivos y si se pueden usar
+                      ahora
+  read [-o FILE]      lee los ajustes del rastreador a un archivo de ajustes (a la
+                      salida estándar sin -o); reinicie el rastreador cuando se le
+                      pida; cada lectura se guarda también en la carpeta de copias
+  write FILE [--set NAME=VALUE]... [--verify]
+                      escribe los ajustes de un archivo en el rastreador (unos 5
+                      segundos), cambiados como los cambiaría set; el archivo queda
+                      como está; con --verify, después vuelve a leer el rastreador y
+                      compara
+  verify FILE         lee el rastreador y compara lo que contiene con un archivo,
+                      valor por valor; no escribe nada
+  defaults [-o FILE]  los ajustes de fábrica como archivo de ajustes
+  show FILE           los ajustes de un archivo como tabla, luego el símbolo por su
+                      nombre, la posición fija descifrada y consejos sobre las
+                      convenciones de APRS
+  set FILE NAME=VALUE... [-o OUT]
+                      cambia ajustes de un archivo, comprobados como en la ventana,
+                      y lo escribe entero sobre sí mismo (o en OUT). NAME es un campo
+                      tal como lo nombra el archivo, en mayúsculas o minúsculas, o
+                      Position=LAT,LON (como 30.5833,114.2833 o 30 35.00N
+                      114 17.00E), Locator=JO62qm o Symbol=/&gt; (o un nombre, como
+                      car); las casillas toman on u off
+  diff FILE1 FILE2    los ajustes que difieren entre dos archivos
+  symbols [WORDS...]  los símbolos APRS (tabla y código, nombre, SSID sugerido), o
+                      aquellos cuyo nombre o código coincide con cada palabra
+  fields              los nombres que aceptan set y --set, con los valores de cada uno
+  recent              los archivos de ajustes abiertos o guardados últimamente, el más
+                      reciente primero (el menú Abrir de la ventana muestra los mismos)
+
+read, write y verify usan el puerto indicado con --port; si no, el último usado.</translation>
     </message>
     <message>
         <source>Exit status:
@@ -148,180 +193,208 @@ read, write and verify use the port given with --port, else the port used last.<
   130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed
   143  SIGTERM stopped a read or a write; the port is closed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida:
+  0    éxito
+  1    diff: los archivos difieren; symbols: ningún símbolo coincide con las
+       palabras
+  2    la línea de órdenes es incorrecta, o set nombra un campo que no existe
+  3    un archivo de ajustes no se puede leer (también: su nombre no es
+       UTF-8), está mal formado o no se puede escribir; o no se puede
+       escribir en la salida estándar
+  4    write, set: un valor no pasa su comprobación; no se envió ni cambió
+       nada
+  5    el puerto no se puede abrir por una razón distinta de las de 8 a 10,
+       o se perdió o se bloqueó
+  6    read, verify: el rastreador no respondió, o su respuesta estaba
+       incompleta
+  7    write: el rastreador no confirmó
+  8    este usuario no puede usar el dispositivo del puerto (permiso
+       denegado)
+  9    el puerto lo usa otro programa
+  10   no existe ese puerto: no tiene dispositivo asignado, o su ruta no
+       lleva a ningún dispositivo serie
+  11   verify, write --verify: el rastreador tiene un valor distinto del
+       escrito
+  129  SIGHUP (se cerró su terminal) detuvo una lectura o escritura; el
+       puerto está cerrado
+  130  Ctrl+C (SIGINT) detuvo una lectura o escritura; el puerto está
+       cerrado
+  143  SIGTERM detuvo una lectura o escritura; el puerto está cerrado
+</translation>
     </message>
     <message>
         <source>Not kept among the files used last: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se anotó entre los últimos archivos usados: %1</translation>
     </message>
     <message>
         <source>The settings were not printed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes no se imprimieron: %1.</translation>
     </message>
     <message>
         <source>Interrupted: the read was stopped and the port closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido: la lectura se detuvo y el puerto se cerró.</translation>
     </message>
     <message>
         <source>Kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado como %1</translation>
     </message>
     <message>
         <source>No backup kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó copia de seguridad: %1</translation>
     </message>
     <message>
         <source>The read itself succeeded, but no copy of it was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura en sí tuvo éxito, pero no se guardó ninguna copia.</translation>
     </message>
     <message>
         <source>The read itself succeeded and is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura en sí tuvo éxito y está guardada como %1.</translation>
     </message>
     <message>
         <source>Interrupted: the verify was stopped and the port closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido: la verificación se detuvo y el puerto se cerró.</translation>
     </message>
     <message>
         <source>Interrupted: the write was stopped and the port closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido: la escritura se detuvo y el puerto se cerró.</translation>
     </message>
     <message>
         <source>No symbol matches &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún símbolo coincide con «%1».</translation>
     </message>
     <message>
         <source>%1 is no longer there; it is dropped from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no existe; se quita de la lista.</translation>
     </message>
     <message>
         <source>See %1 --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte %1 --help.</translation>
     </message>
     <message>
         <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó puerto y no se usó ninguno antes: indique --port COMn o una ruta de dispositivo (%1 ports lista los puertos).</translation>
     </message>
     <message>
         <source>%1 is &quot;%2&quot;; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es «%2»; un puerto es de %3 a %4 o una ruta de dispositivo como /dev/ttyUSB0.</translation>
     </message>
     <message>
         <source>the port used last</source>
-        <translation type="unfinished"></translation>
+        <translation>el último puerto usado</translation>
     </message>
     <message>
         <source>standard output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir en la salida estándar: %1.</translation>
     </message>
     <message>
         <source>the file name %1 is not valid UTF-8; rename the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de archivo %1 no es UTF-8 válido; cambie el nombre del archivo.</translation>
     </message>
     <message>
         <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>la ruta de dispositivo %1 no es UTF-8 válido; use su nombre COMn (%2 ports los lista).</translation>
     </message>
     <message>
         <source>One of the commands above, with its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una de las órdenes de arriba, con sus archivos.</translation>
     </message>
     <message>
         <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
-        <translation type="unfinished"></translation>
+        <translation>read, write, verify: el puerto, COM1 a COM16 o una ruta de dispositivo como /dev/ttyUSB0. Sin ella, el último puerto usado.</translation>
     </message>
     <message>
         <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>read, defaults: el archivo de ajustes a escribir, en lugar de la salida estándar; set: el archivo a escribir, en lugar del archivo cambiado.</translation>
     </message>
     <message>
         <source>write: a change to the file&apos;s settings, as set takes it; repeatable.</source>
-        <translation type="unfinished"></translation>
+        <translation>write: un cambio en los ajustes del archivo, tal como lo acepta set; se puede repetir.</translation>
     </message>
     <message>
         <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>write: cuando el rastreador haya confirmado, volver a leerlo (reinícielo cuando se le pida) y comparar lo que contiene con lo escrito.</translation>
     </message>
     <message>
         <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma de los mensajes y de la ayuda: %1. Sin ella, el elegido en rq817-config; si no, el del sistema.</translation>
     </message>
     <message>
         <source>give a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>indique una orden.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no command.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una orden.</translation>
     </message>
     <message>
         <source>use: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>uso: %1 %2</translation>
     </message>
     <message>
         <source>%1 uses no port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no usa ningún puerto.</translation>
     </message>
     <message>
         <source>%1 writes no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no escribe ningún archivo.</translation>
     </message>
     <message>
         <source>%1 takes no --set; set changes a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no acepta --set; set cambia un archivo.</translation>
     </message>
     <message>
         <source>only write takes --verify.</source>
-        <translation type="unfinished"></translation>
+        <translation>solo write acepta --verify.</translation>
     </message>
 </context>
 <context>
     <name>FieldList</name>
     <message>
         <source>The fixed position&apos;s latitude and longitude, as 30.5833,114.2833 or &quot;30 35.00N 114 17.00E&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La latitud y longitud de la posición fija, como 30.5833,114.2833 o &quot;30 35.00N 114 17.00E&quot;</translation>
     </message>
     <message>
         <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición fija en el centro de un localizador Maidenhead, como JO62qm</translation>
     </message>
     <message>
         <source>The symbol, by table and code (/&gt;) or by name (car)</source>
-        <translation type="unfinished"></translation>
+        <translation>El símbolo, por tabla y código (/&gt;) o por nombre (car)</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>there is no language &quot;%1&quot;; the languages are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe el idioma «%1»; los idiomas son %2.</translation>
     </message>
 </context>
 <context>
     <name>PortList</name>
     <message>
         <source>usable</source>
-        <translation type="unfinished"></translation>
+        <translation>utilizable</translation>
     </message>
     <message>
         <source>No serial port was found. Plug in the tracker&apos;s cable, or enter its device in the [Ports] section of %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún puerto serie. Conecte el cable del rastreador, o anote su dispositivo en la sección [Ports] de %1.
+</translation>
     </message>
 </context>
 <context>
     <name>SetCommand</name>
     <message>
         <source>Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: </translation>
     </message>
     <message>
         <source>%1 was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se cambió.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se envió nada.</translation>
     </message>
 </context>
 <context>
@@ -329,43 +402,46 @@ read, write and verify use the port given with --port, else the port used last.<
     <message>
         <source>Tracker version: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del rastreador: %1
+</translation>
     </message>
     <message>
         <source>Saved by: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado por: %1
+</translation>
     </message>
     <message>
         <source>Saved: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado: %1
+</translation>
     </message>
 </context>
 <context>
     <name>StandardStreams</name>
     <message>
         <source>the write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>la escritura falló</translation>
     </message>
 </context>
 <context>
     <name>VerifyReport</name>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
 </context>
 </TS>
