@@ -5,86 +5,98 @@
     <name>AprsReport</name>
     <message>
         <source>&quot;%1&quot;, no APRS symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, nenhum símbolo APRS</translation>
     </message>
     <message>
         <source>Fixed position (Virtual GPS %1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Posição fixa (Virtual GPS %1): %2
+</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ligado</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desligado</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>  No APRS position: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Não é uma posição APRS: %1
+</translation>
     </message>
     <message>
         <source>  Degrees: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Graus: %1
+</translation>
     </message>
     <message>
         <source>  Degrees and minutes: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Graus e minutos: %1
+</translation>
     </message>
     <message>
         <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Ambiguidade: os últimos %1 dígitos estão em branco; a posição é o canto sudoeste da área que eles deixam em aberto
+</translation>
     </message>
     <message>
         <source>  Locator: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Localizador: %1
+</translation>
     </message>
     <message>
         <source>  Symbol: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Símbolo: %1
+</translation>
     </message>
     <message>
         <source>  PHG: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  PHG: %1
+</translation>
     </message>
     <message>
         <source>  Takes messages (=)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Aceita mensagens (=)
+</translation>
     </message>
     <message>
         <source>  Takes no messages (!)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Não aceita mensagens (!)
+</translation>
     </message>
     <message>
         <source>Symbol: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo: %1
+</translation>
     </message>
     <message>
         <source>Advice: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Conselho: %1
+</translation>
     </message>
 </context>
 <context>
     <name>ConsoleView</name>
     <message>
         <source>Please restart RQ817 within 15 seconds......</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o RQ817 em até 15 segundos......</translation>
     </message>
 </context>
 <context>
@@ -121,7 +133,41 @@ Commands:
                       window&apos;s Open menu lists the same)
 
 read, write and verify use the port given with --port, else the port used last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura o rastreador APRS RQ817 pelo seu cabo serial, como o rq817-config.
+
+Comandos:
+  ports               as portas COM1 a COM16, seus dispositivos e se podem ser usadas
+                      agora
+  read [-o FILE]      lê as configurações do rastreador para um arquivo de
+                      configurações (para a saída padrão sem -o); reinicie o
+                      rastreador quando pedido; toda leitura também é guardada na
+                      pasta de backups
+  write FILE [--set NAME=VALUE]... [--verify]
+                      grava as configurações de um arquivo no rastreador (cerca de 5
+                      segundos), alteradas como set as alteraria; o arquivo fica
+                      como está; com --verify, depois lê o rastreador de volta e
+                      compara
+  verify FILE         lê o rastreador e compara o que ele contém com um arquivo,
+                      valor por valor; não grava nada
+  defaults [-o FILE]  as configurações de fábrica como arquivo de configurações
+  show FILE           as configurações de um arquivo como tabela, depois o símbolo
+                      pelo nome, a posição fixa decodificada e conselhos sobre as
+                      convenções do APRS
+  set FILE NAME=VALUE... [-o OUT]
+                      altera configurações de um arquivo, verificadas como a janela
+                      as verifica, e o grava inteiro sobre ele mesmo (ou em OUT).
+                      NAME é um campo como o arquivo o nomeia, em maiúsculas ou
+                      minúsculas, ou Position=LAT,LON (como 30.5833,114.2833 ou
+                      30 35.00N 114 17.00E), Locator=JO62qm ou Symbol=/&gt; (ou um
+                      nome, como car); caixas de seleção aceitam on ou off
+  diff FILE1 FILE2    as configurações que diferem entre dois arquivos
+  symbols [WORDS...]  os símbolos APRS (tabela e código, nome, SSID sugerido), ou
+                      aqueles cujo nome ou código corresponde a todas as palavras
+  fields              os nomes que set e --set aceitam, com os valores de cada um
+  recent              os arquivos de configurações abertos ou salvos por último, o
+                      mais novo primeiro (o menu Abrir da janela lista os mesmos)
+
+read, write e verify usam a porta dada com --port; senão, a última usada.</translation>
     </message>
     <message>
         <source>Exit status:
@@ -148,180 +194,207 @@ read, write and verify use the port given with --port, else the port used last.<
   130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed
   143  SIGTERM stopped a read or a write; the port is closed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Status de saída:
+  0    sucesso
+  1    diff: os arquivos diferem; symbols: nenhum símbolo corresponde às
+       palavras
+  2    a linha de comando está errada, ou set nomeia um campo inexistente
+  3    um arquivo de configurações não pode ser lido (também: seu nome não é
+       UTF-8), está malformado ou não pode ser gravado; ou a saída padrão
+       não pode ser gravada
+  4    write, set: um valor falha na verificação; nada foi enviado nem
+       alterado
+  5    a porta não pode ser aberta por um motivo diferente dos de 8 a 10,
+       ou foi perdida ou travou
+  6    read, verify: o rastreador não respondeu, ou sua resposta veio
+       incompleta
+  7    write: o rastreador não confirmou
+  8    este usuário não pode usar o dispositivo da porta (permissão negada)
+  9    a porta está em uso por outro programa
+  10   porta inexistente: nenhum dispositivo foi informado para ela, ou seu
+       caminho não leva a nenhum dispositivo serial
+  11   verify, write --verify: o rastreador contém um valor diferente do
+       gravado
+  129  SIGHUP (seu terminal foi fechado) interrompeu uma leitura ou
+       gravação; a porta está fechada
+  130  Ctrl+C (SIGINT) interrompeu uma leitura ou gravação; a porta está
+       fechada
+  143  SIGTERM interrompeu uma leitura ou gravação; a porta está fechada
+</translation>
     </message>
     <message>
         <source>Not kept among the files used last: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não anotado entre os arquivos usados por último: %1</translation>
     </message>
     <message>
         <source>The settings were not printed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações não foram impressas: %1.</translation>
     </message>
     <message>
         <source>Interrupted: the read was stopped and the port closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido: a leitura foi parada e a porta fechada.</translation>
     </message>
     <message>
         <source>Kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado como %1</translation>
     </message>
     <message>
         <source>No backup kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum backup guardado: %1</translation>
     </message>
     <message>
         <source>The read itself succeeded, but no copy of it was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura em si deu certo, mas nenhuma cópia dela foi guardada.</translation>
     </message>
     <message>
         <source>The read itself succeeded and is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura em si deu certo e está guardada como %1.</translation>
     </message>
     <message>
         <source>Interrupted: the verify was stopped and the port closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido: a verificação foi parada e a porta fechada.</translation>
     </message>
     <message>
         <source>Interrupted: the write was stopped and the port closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido: a gravação foi parada e a porta fechada.</translation>
     </message>
     <message>
         <source>No symbol matches &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum símbolo corresponde a &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1 is no longer there; it is dropped from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não existe mais; foi retirado da lista.</translation>
     </message>
     <message>
         <source>See %1 --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja %1 --help.</translation>
     </message>
     <message>
         <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma porta indicada, e nenhuma foi usada antes: indique --port COMn ou um caminho de dispositivo (%1 ports lista as portas).</translation>
     </message>
     <message>
         <source>%1 is &quot;%2&quot;; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é &quot;%2&quot;; uma porta é de %3 a %4 ou um caminho de dispositivo como /dev/ttyUSB0.</translation>
     </message>
     <message>
         <source>the port used last</source>
-        <translation type="unfinished"></translation>
+        <translation>a última porta usada</translation>
     </message>
     <message>
         <source>standard output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar na saída padrão: %1.</translation>
     </message>
     <message>
         <source>the file name %1 is not valid UTF-8; rename the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome de arquivo %1 não é UTF-8 válido; renomeie o arquivo.</translation>
     </message>
     <message>
         <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>o caminho de dispositivo %1 não é UTF-8 válido; use seu nome COMn (%2 ports os lista).</translation>
     </message>
     <message>
         <source>One of the commands above, with its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um dos comandos acima, com seus arquivos.</translation>
     </message>
     <message>
         <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
-        <translation type="unfinished"></translation>
+        <translation>read, write, verify: a porta, COM1 a COM16 ou um caminho de dispositivo como /dev/ttyUSB0. Sem ela, a última porta usada.</translation>
     </message>
     <message>
         <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>read, defaults: o arquivo de configurações a gravar, em vez da saída padrão; set: o arquivo a gravar, em vez do arquivo alterado.</translation>
     </message>
     <message>
         <source>write: a change to the file&apos;s settings, as set takes it; repeatable.</source>
-        <translation type="unfinished"></translation>
+        <translation>write: uma alteração nas configurações do arquivo, como set a aceita; pode ser repetida.</translation>
     </message>
     <message>
         <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>write: depois que o rastreador confirmar, lê-lo de volta (reinicie-o quando pedido) e comparar o que ele contém com o que foi gravado.</translation>
     </message>
     <message>
         <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma das mensagens e da ajuda: %1. Sem ela, o escolhido no rq817-config; senão, o do sistema.</translation>
     </message>
     <message>
         <source>give a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>indique um comando.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no command.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um comando.</translation>
     </message>
     <message>
         <source>use: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>uso: %1 %2</translation>
     </message>
     <message>
         <source>%1 uses no port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não usa porta.</translation>
     </message>
     <message>
         <source>%1 writes no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não grava arquivo.</translation>
     </message>
     <message>
         <source>%1 takes no --set; set changes a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceita --set; set altera um arquivo.</translation>
     </message>
     <message>
         <source>only write takes --verify.</source>
-        <translation type="unfinished"></translation>
+        <translation>só write aceita --verify.</translation>
     </message>
 </context>
 <context>
     <name>FieldList</name>
     <message>
         <source>The fixed position&apos;s latitude and longitude, as 30.5833,114.2833 or &quot;30 35.00N 114 17.00E&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A latitude e a longitude da posição fixa, como 30.5833,114.2833 ou &quot;30 35.00N 114 17.00E&quot;</translation>
     </message>
     <message>
         <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
-        <translation type="unfinished"></translation>
+        <translation>A posição fixa no centro de um localizador Maidenhead, como JO62qm</translation>
     </message>
     <message>
         <source>The symbol, by table and code (/&gt;) or by name (car)</source>
-        <translation type="unfinished"></translation>
+        <translation>O símbolo, por tabela e código (/&gt;) ou por nome (car)</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>there is no language &quot;%1&quot;; the languages are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe o idioma &quot;%1&quot;; os idiomas são %2.</translation>
     </message>
 </context>
 <context>
     <name>PortList</name>
     <message>
         <source>usable</source>
-        <translation type="unfinished"></translation>
+        <translation>utilizável</translation>
     </message>
     <message>
         <source>No serial port was found. Plug in the tracker&apos;s cable, or enter its device in the [Ports] section of %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma porta serial foi encontrada. Conecte o cabo do rastreador, ou informe seu dispositivo na seção [Ports] de %1.
+</translation>
     </message>
 </context>
 <context>
     <name>SetCommand</name>
     <message>
         <source>Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: </translation>
     </message>
     <message>
         <source>%1 was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi alterado.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi enviado.</translation>
     </message>
 </context>
 <context>
@@ -329,43 +402,46 @@ read, write and verify use the port given with --port, else the port used last.<
     <message>
         <source>Tracker version: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do rastreador: %1
+</translation>
     </message>
     <message>
         <source>Saved by: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo por: %1
+</translation>
     </message>
     <message>
         <source>Saved: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em: %1
+</translation>
     </message>
 </context>
 <context>
     <name>StandardStreams</name>
     <message>
         <source>the write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>a gravação falhou</translation>
     </message>
 </context>
 <context>
     <name>VerifyReport</name>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravado</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
 </context>
 </TS>
