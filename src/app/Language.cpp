@@ -190,6 +190,36 @@ bool installLanguage(const QString &code)
     return true;
 }
 
+std::optional<QString> languageArgument(const QStringList &arguments)
+{
+    const QString option = QStringLiteral("--lang");
+    std::optional<QString> value;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == option && i + 1 < arguments.size())
+            value = arguments.at(++i);
+        else if (argument.startsWith(option + QLatin1Char('=')))
+            value = argument.mid(option.size() + 1);
+    }
+    return value;
+}
+
+std::optional<QString> installStartLanguage(const QStringList &arguments,
+                                            const QString &preferencesFile,
+                                            const QStringList &uiLanguages)
+{
+    const std::optional<QString> given = languageArgument(arguments);
+    std::optional<QString> language;
+    if (given)
+        language = languageNamed(*given);
+    installLanguage(chosenLanguage(language, preferencesFile, uiLanguages));
+    if (given && !language)
+        return given;
+    return std::nullopt;
+}
+
 QString installedLanguage()
 {
     return installed().code;

@@ -46,6 +46,18 @@ FileOutcome rememberLanguage(const QString &preferencesFile, const QString &code
 QString chosenLanguage(const std::optional<QString> &given, const QString &preferencesFile,
                        const QStringList &uiLanguages);
 
+// The value of the last --lang among a program's arguments (its name first), as
+// "--lang xx" or "--lang=xx", found before the program parses them: texts made while
+// parsing, such as the help, are made in that language. Nothing after "--" counts.
+std::optional<QString> languageArgument(const QStringList &arguments);
+
+// At a program's start: installs the language of --lang, else the one remembered, else
+// the system's. A --lang that names no language is returned for the program to refuse,
+// in the language it would otherwise have spoken, which is installed.
+std::optional<QString> installStartLanguage(const QStringList &arguments,
+                                            const QString &preferencesFile,
+                                            const QStringList &uiLanguages);
+
 // Makes the application speak the language: our translation and Qt's own (its
 // buttons, dialogs and command-line help) are installed, any installed before removed.
 // English installs none, so that every text stays as written. Needs a

@@ -535,35 +535,14 @@ std::optional<QString> undecodableName(const Invocation &run)
     return std::nullopt;
 }
 
-// The value of the last --lang, found before the parser is made: the help it holds is
-// made in that language.
-std::optional<QString> languageArgument(const QStringList &arguments)
-{
-    const QString option = QStringLiteral("--lang");
-    std::optional<QString> value;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--"))
-            break;
-        if (argument == option && i + 1 < arguments.size())
-            value = arguments.at(++i);
-        else if (argument.startsWith(option + QLatin1Char('=')))
-            value = argument.mid(option.size() + 1);
-    }
-    return value;
-}
-
 } // namespace
 
 ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
 {
-    const std::optional<QString> languageGiven = languageArgument(arguments);
-    std::optional<QString> language;
-    if (languageGiven)
-        language = languageNamed(*languageGiven);
-    installLanguage(chosenLanguage(language, context.preferencesFile, context.systemLanguages));
-    if (languageGiven && !language)
-        return usageError(context, unknownLanguageText(*languageGiven));
+    // Before the parser: the help it makes is made in the language.
+    if (const auto unknown =
+            installStartLanguage(arguments, context.preferencesFile, context.systemLanguages))
+        return usageError(context, unknownLanguageText(*unknown));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description());

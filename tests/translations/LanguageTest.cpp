@@ -77,6 +77,27 @@ TEST(Language, EveryLanguageHasANameOfItsOwnAndATranslationInThePrograms)
     }
 }
 
+TEST(Language, TheLastLangOptionBeforeTheEndOfOptionsCounts)
+{
+    const struct
+    {
+        QStringList arguments;
+        std::optional<QString> value;
+    } cases[] = {
+        {{"rq817ctl", "--lang", "de", "fields"}, QStringLiteral("de")},
+        {{"rq817ctl", "fields", "--lang=ja"}, QStringLiteral("ja")},
+        {{"rq817ctl", "--lang=", "fields"}, QString()},
+        {{"rq817ctl", "--lang", "de", "--lang=ru"}, QStringLiteral("ru")},
+        {{"rq817ctl", "--lang"}, std::nullopt}, // no value: the parser says so
+        {{"rq817ctl", "show", "--", "--lang", "de"}, std::nullopt},
+        {{"rq817ctl", "--language", "de"}, std::nullopt},
+        // The first is the program's name, whatever it is.
+        {{"--lang=de", "fields"}, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(languageArgument(c.arguments), c.value) << c.arguments.join(' ').toStdString();
+}
+
 // The remembered choice lives in the programs' own preferences file in the user's
 // configuration folder, and the command line's comes before it, the system's after.
 TEST(Language, TheChoiceIsRememberedAndComesBetweenTheCommandLineAndTheSystem)
