@@ -97,6 +97,13 @@ TEST_F(CtlLanguage, TheHelpAndTheMessagesAreInTheLanguageChosen)
         byOption.out.contains(QStringLiteral("  write FILE [--set NAME=VALUE]... [--verify]\n")));
     EXPECT_TRUE(byOption.out.contains(QStringLiteral("--lang <language>")));
 
+    // Qt's own texts, the frame of the help and the parser's errors, are German too.
+    EXPECT_TRUE(byOption.out.contains(QStringLiteral("\nOptionen:\n")))
+        << byOption.out.toStdString();
+    const Ran missingValue = ctl(QStringLiteral("C"), {"--lang", "de", "read", "--port"});
+    EXPECT_EQ(missingValue.err, QStringLiteral("rq817ctl: Nach '--port' fehlt der Wert.\n"
+                                               "Siehe rq817ctl --help.\n"));
+
     const Ran bySystem = ctl(QStringLiteral("de_DE.UTF-8"), {"--help"});
     EXPECT_EQ(bySystem.out, byOption.out);
 
