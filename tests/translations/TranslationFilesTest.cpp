@@ -75,6 +75,14 @@ std::multiset<QString> placeholders(const QString &text)
     return found;
 }
 
+qsizetype indentation(const QString &text)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
+        ++blanks;
+    return blanks;
+}
+
 std::string where(const std::pair<QString, QString> &key)
 {
     return (key.first + QStringLiteral(": \"") + key.second.left(60) + QLatin1Char('"'))
@@ -99,6 +107,8 @@ TEST_P(TranslationFile, HasEveryTextFinishedWithItsPlaceholders)
         EXPECT_EQ(message.translation.endsWith(QLatin1Char('\n')),
                   key.second.endsWith(QLatin1Char('\n')))
             << where(key);
+        // Leading blanks indent a line under the one before it.
+        EXPECT_EQ(indentation(message.translation), indentation(key.second)) << where(key);
     }
 }
 
