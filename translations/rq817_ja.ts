@@ -144,7 +144,8 @@ read, write and verify use the port given with --port, else the port used last.<
   write FILE [--set NAME=VALUE]... [--verify]
                       ファイルの設定をトラッカーに書き込みます（約 5 秒）。set と
                       同じように変更を加えます。ファイル自体は変わりません。
-                      --verify を付けると、書き込み後にトラッカーを読み戻して比較します
+                      --verify を付けると、書き込み後にトラッカーを読み戻して
+                      比較します
   verify FILE         トラッカーを読み込み、その内容をファイルと値ごとに比較します。
                       何も書き込みません
   defaults [-o FILE]  工場出荷時の設定を設定ファイルとして出力します
@@ -294,19 +295,26 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
-        <translation>read、defaults：標準出力の代わりに書き込む設定ファイル。set：変更するファイルの代わりに書き込むファイル。</translation>
+        <translation>read、defaults：標準出力の代わりに書き込む
+設定ファイル。set：変更するファイルの代わりに
+書き込むファイル。</translation>
     </message>
     <message>
         <source>write: a change to the file&apos;s settings, as set takes it; repeatable.</source>
-        <translation>write：ファイルの設定への変更（set と同じ形式）。繰り返し指定できます。</translation>
+        <translation>write：ファイルの設定への変更（set と同じ形式）。
+繰り返し指定できます。</translation>
     </message>
     <message>
         <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
-        <translation>write：トラッカーが確認応答したら読み戻し（求められたら再起動してください）、その内容を書き込んだ内容と比較します。</translation>
+        <translation>write：トラッカーが確認応答したら読み戻し
+（求められたら再起動してください）、
+その内容を書き込んだ内容と比較します。</translation>
     </message>
     <message>
         <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
-        <translation>メッセージとヘルプの言語：%1。省略時は rq817-config で選んだ言語、なければシステムの言語。</translation>
+        <translation>メッセージとヘルプの言語：%1。
+省略時は rq817-config で選んだ言語、
+なければシステムの言語。</translation>
     </message>
     <message>
         <source>give a command.</source>

@@ -289,7 +289,8 @@ read、write 和 verify 使用 --port 指定的端口，否则使用上次使用
     </message>
     <message>
         <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
-        <translation>read、defaults：要写入的设置文件，代替标准输出；set：要写入的文件，代替被修改的文件。</translation>
+        <translation>read、defaults：要写入的设置文件，代替标准输出；
+set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>write: a change to the file&apos;s settings, as set takes it; repeatable.</source>
@@ -297,11 +298,14 @@ read、write 和 verify 使用 --port 指定的端口，否则使用上次使用
     </message>
     <message>
         <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
-        <translation>write：追踪器确认后将其读回（按提示重启追踪器），并将其中的设置与写入的设置比较。</translation>
+        <translation>write：追踪器确认后将其读回（按提示重启追踪器），
+并将其中的设置与写入的设置比较。</translation>
     </message>
     <message>
         <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
-        <translation>消息和帮助的语言：%1。不指定时使用在 rq817-config 中选择的语言，否则使用系统语言。</translation>
+        <translation>消息和帮助的语言：%1。
+不指定时使用在 rq817-config 中选择的语言，
+否则使用系统语言。</translation>
     </message>
     <message>
         <source>give a command.</source>
