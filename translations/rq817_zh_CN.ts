@@ -135,6 +135,7 @@ Commands:
                       window&apos;s Open menu lists the same)
 
 read, write and verify use the port given with --port, else the port used last.</source>
+        <translatorcomment>tracker: 追踪器 throughout (as for APRS 追踪器); sellers also say 定位器 or 信标机: unsure which Chinese hams prefer.</translatorcomment>
         <translation>通过串口线配置 RQ817 APRS 追踪器，功能与 rq817-config 相同。
 
 命令：
