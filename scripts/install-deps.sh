@@ -17,6 +17,9 @@ packages=(
     librsvg2-bin dpkg-dev file
     # decode_aprs, an APRS decoder of its own, checks the positions the program makes.
     direwolf
+    # Translations: lupdate and lrelease, Qt6LinguistTools for qt_add_translations, and
+    # Qt's own translations (qtbase_*.qm) of its dialogs, buttons and command-line help.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -23,7 +23,7 @@ _rq817ctl()
     local i command=""
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-        -p | --port | -o | --output | --set) ((i++)) ;;
+        -p | --port | -o | --output | --set | --lang) ((i++)) ;;
         -*) ;;
         *)
             command=${words[i]}
@@ -43,6 +43,10 @@ _rq817ctl()
         COMPREPLY=($(compgen -f -- "$cur"))
         return
         ;;
+    --lang)
+        COMPREPLY=($(compgen -W "en zh_CN ru de es pt_BR ja" -- "$cur"))
+        return
+        ;;
     --set)
         COMPREPLY=($(compgen -S = -W "$(_rq817ctl_fields)" -- "$cur"))
         compopt -o nospace 2>/dev/null
@@ -51,7 +55,7 @@ _rq817ctl()
     esac
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "--port --output --set --verify --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "--port --output --set --verify --lang --help --version" -- "$cur"))
         return
     fi
     if [ -z "$command" ]; then
@@ -62,7 +66,7 @@ _rq817ctl()
     local given=0
     for ((i = i + 1; i < cword; i++)); do
         case ${words[i]} in
-        -p | --port | -o | --output | --set) ((i++)) ;;
+        -p | --port | -o | --output | --set | --lang) ((i++)) ;;
         -*) ;;
         *) ((given++)) ;;
         esac

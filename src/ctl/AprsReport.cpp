@@ -6,6 +6,8 @@
 #include "PhgWords.h"
 #include "TypedCoordinates.h"
 
+#include <QCoreApplication>
+
 namespace rq817 {
 namespace {
 
@@ -19,39 +21,45 @@ QString symbolWords(const QString &table, const QString &code)
         if (const auto symbol = symbolFor(table.front(), code.front()))
             return QStringLiteral("%1 %2").arg(text, symbol->name);
     }
-    return QStringLiteral("\"%1\", no APRS symbol").arg(text);
+    return QCoreApplication::translate("AprsReport", "\"%1\", no APRS symbol").arg(text);
 }
 
 QString positionLines(const SettingsControls &s)
 {
     const QString text = s.text(Field::VirtualGpsPosition);
     QString lines =
-        QStringLiteral("Fixed position (Virtual GPS %1): %2\n")
-            .arg(s.state(Field::VirtualGps) == 1 ? QStringLiteral("on") : QStringLiteral("off"),
-                 text.isEmpty() ? QStringLiteral("none") : text);
+        QCoreApplication::translate("AprsReport", "Fixed position (Virtual GPS %1): %2\n")
+            .arg(s.state(Field::VirtualGps) == 1 ? QCoreApplication::translate("AprsReport", "on")
+                                                 : QCoreApplication::translate("AprsReport", "off"),
+                 text.isEmpty() ? QCoreApplication::translate("AprsReport", "none") : text);
     if (text.isEmpty())
         return lines;
     const auto parsed = parsePosition(text);
     if (const QString *error = std::get_if<QString>(&parsed))
-        return lines + QStringLiteral("  No APRS position: %1\n").arg(*error);
+        return lines +
+               QCoreApplication::translate("AprsReport", "  No APRS position: %1\n").arg(*error);
     const AprsPosition &p = std::get<AprsPosition>(parsed);
     const Coordinates point{p.latitude, p.longitude};
-    lines += QStringLiteral("  Degrees: %1\n").arg(degreesText(point));
-    lines += QStringLiteral("  Degrees and minutes: %1\n").arg(degreesMinutesText(point));
+    lines += QCoreApplication::translate("AprsReport", "  Degrees: %1\n").arg(degreesText(point));
+    lines += QCoreApplication::translate("AprsReport", "  Degrees and minutes: %1\n")
+                 .arg(degreesMinutesText(point));
     if (p.ambiguity > 0)
-        lines += QStringLiteral("  Ambiguity: the last %1 digits are blank; the position is the "
-                                "south-west corner of the area they leave open\n")
+        lines += QCoreApplication::translate(
+                     "AprsReport", "  Ambiguity: the last %1 digits are blank; the position is the "
+                                   "south-west corner of the area they leave open\n")
                      .arg(p.ambiguity);
-    lines += QStringLiteral("  Locator: %1\n")
+    lines += QCoreApplication::translate("AprsReport", "  Locator: %1\n")
                  .arg(locatorFor(p.latitude, p.longitude, LocatorCharacters));
-    lines += QStringLiteral("  Symbol: %1\n").arg(symbolWords(p.table, p.code));
+    lines += QCoreApplication::translate("AprsReport", "  Symbol: %1\n")
+                 .arg(symbolWords(p.table, p.code));
     if (!p.extension.isEmpty()) {
         const auto phg = parsePhg(p.extension);
         if (const auto *figures = std::get_if<Phg>(&phg))
-            lines += QStringLiteral("  PHG: %1\n").arg(phgWords(*figures));
+            lines +=
+                QCoreApplication::translate("AprsReport", "  PHG: %1\n").arg(phgWords(*figures));
     }
-    lines += p.messaging ? QStringLiteral("  Takes messages (=)\n")
-                         : QStringLiteral("  Takes no messages (!)\n");
+    lines += p.messaging ? QCoreApplication::translate("AprsReport", "  Takes messages (=)\n")
+                         : QCoreApplication::translate("AprsReport", "  Takes no messages (!)\n");
     return lines;
 }
 
@@ -60,11 +68,11 @@ QString positionLines(const SettingsControls &s)
 QString aprsReport(const SettingsControls &settings)
 {
     QString text =
-        QStringLiteral("Symbol: %1\n")
+        QCoreApplication::translate("AprsReport", "Symbol: %1\n")
             .arg(symbolWords(settings.text(Field::SymbolTable), settings.text(Field::SymbolCode)));
     text += positionLines(settings);
     for (const Advice &advice : adviceFor(settings))
-        text += QStringLiteral("Advice: %1\n").arg(advice.text);
+        text += QCoreApplication::translate("AprsReport", "Advice: %1\n").arg(advice.text);
     return text;
 }
 

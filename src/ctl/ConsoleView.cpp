@@ -2,6 +2,7 @@
 
 #include "SessionTexts.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace rq817 {
@@ -13,8 +14,11 @@ const char ClearToEnd[] = "\x1b[K";
 
 } // namespace
 
-const QString ConsoleView::RestartPrompt =
-    QStringLiteral("Please restart RQ817 within 15 seconds......");
+QString ConsoleView::restartPrompt()
+{
+    return QCoreApplication::translate("ConsoleView",
+                                       "Please restart RQ817 within 15 seconds......");
+}
 
 ConsoleView::ConsoleView(QTextStream &err, bool terminal)
     : m_err(err)
@@ -62,7 +66,7 @@ void ConsoleView::showAttempt(int attempt)
     if (m_terminal)
         show(sessionTexts::attemptText(attempt), true);
     else if (!std::exchange(m_prompted, true))
-        show(RestartPrompt, false);
+        show(restartPrompt(), false);
 }
 
 void ConsoleView::say(const QString &line)

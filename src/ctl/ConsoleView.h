@@ -28,7 +28,8 @@ public:
     // Ends the line that progress is drawn on, before anything else is printed.
     void finish();
 
-    static const QString RestartPrompt;
+    // What a read asks of the user, where its attempts are not drawn.
+    static QString restartPrompt();
 
 private:
     void show(const QString &line, bool attempt);

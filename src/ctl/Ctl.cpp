@@ -5,6 +5,7 @@
 #include "FieldList.h"
 #include "FieldTable.h"
 #include "Interrupt.h"
+#include "Language.h"
 #include "LoadDefault.h"
 #include "PortList.h"
 #include "PortNames.h"
@@ -34,63 +35,71 @@ namespace {
 
 const QString ProgramName = QStringLiteral("rq817ctl");
 
-const QString Description = QStringLiteral(
-    "Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.\n"
-    "\n"
-    "Commands:\n"
-    "  ports               the ports COM1 to COM16, their devices, and whether they can be\n"
-    "                      used now\n"
-    "  read [-o FILE]      reads the tracker's settings into a settings file (to standard\n"
-    "                      output without -o); restart the tracker when asked; every\n"
-    "                      read is kept in the backups folder too\n"
-    "  write FILE [--set NAME=VALUE]... [--verify]\n"
-    "                      writes the settings of a file to the tracker (about 5 seconds),\n"
-    "                      changed as set would change them; the file stays as it is; with\n"
-    "                      --verify, reads the tracker back and compares afterwards\n"
-    "  verify FILE         reads the tracker and compares what it holds with a file, value\n"
-    "                      by value; writes nothing\n"
-    "  defaults [-o FILE]  the factory settings as a settings file\n"
-    "  show FILE           the settings of a file as a table, then the symbol by name, the\n"
-    "                      fixed position decoded and advice on the APRS conventions\n"
-    "  set FILE NAME=VALUE... [-o OUT]\n"
-    "                      changes settings of a file, checked as the window checks them,\n"
-    "                      and writes it whole over itself (or to OUT). NAME is a field as\n"
-    "                      the file names it, in any case, or Position=LAT,LON (as\n"
-    "                      30.5833,114.2833 or 30 35.00N 114 17.00E), Locator=JO62qm or\n"
-    "                      Symbol=/> (or a name, as car); check boxes take on or off\n"
-    "  diff FILE1 FILE2    the settings that differ between two files\n"
-    "  symbols [WORDS...]  the APRS symbols (table and code, name, suggested SSID), or\n"
-    "                      those whose name or code matches every word\n"
-    "  fields              the names set and --set take, with the values each takes\n"
-    "  recent              the settings files opened or saved last, newest first (the\n"
-    "                      window's Open menu lists the same)\n"
-    "\n"
-    "read, write and verify use the port given with --port, else the port used last.");
+// Looked up when used, after main() has installed the translation.
+QString description()
+{
+    return QCoreApplication::translate(
+        "Ctl",
+        "Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.\n"
+        "\n"
+        "Commands:\n"
+        "  ports               the ports COM1 to COM16, their devices, and whether they can be\n"
+        "                      used now\n"
+        "  read [-o FILE]      reads the tracker's settings into a settings file (to standard\n"
+        "                      output without -o); restart the tracker when asked; every\n"
+        "                      read is kept in the backups folder too\n"
+        "  write FILE [--set NAME=VALUE]... [--verify]\n"
+        "                      writes the settings of a file to the tracker (about 5 seconds),\n"
+        "                      changed as set would change them; the file stays as it is; with\n"
+        "                      --verify, reads the tracker back and compares afterwards\n"
+        "  verify FILE         reads the tracker and compares what it holds with a file, value\n"
+        "                      by value; writes nothing\n"
+        "  defaults [-o FILE]  the factory settings as a settings file\n"
+        "  show FILE           the settings of a file as a table, then the symbol by name, the\n"
+        "                      fixed position decoded and advice on the APRS conventions\n"
+        "  set FILE NAME=VALUE... [-o OUT]\n"
+        "                      changes settings of a file, checked as the window checks them,\n"
+        "                      and writes it whole over itself (or to OUT). NAME is a field as\n"
+        "                      the file names it, in any case, or Position=LAT,LON (as\n"
+        "                      30.5833,114.2833 or 30 35.00N 114 17.00E), Locator=JO62qm or\n"
+        "                      Symbol=/> (or a name, as car); check boxes take on or off\n"
+        "  diff FILE1 FILE2    the settings that differ between two files\n"
+        "  symbols [WORDS...]  the APRS symbols (table and code, name, suggested SSID), or\n"
+        "                      those whose name or code matches every word\n"
+        "  fields              the names set and --set take, with the values each takes\n"
+        "  recent              the settings files opened or saved last, newest first (the\n"
+        "                      window's Open menu lists the same)\n"
+        "\n"
+        "read, write and verify use the port given with --port, else the port used last.");
+}
 
-const QString ExitStatuses =
-    QStringLiteral("Exit status:\n"
-                   "  0    success\n"
-                   "  1    diff: the files differ; symbols: no symbol matches the words\n"
-                   "  2    the command line is wrong, or set names no field\n"
-                   "  3    a settings file cannot be read (also: its name is not UTF-8), is\n"
-                   "       malformed, or cannot be written; or standard output cannot be\n"
-                   "       written\n"
-                   "  4    write, set: a value fails its check; nothing was sent or changed\n"
-                   "  5    the port cannot be opened for a reason other than those of 8 to\n"
-                   "       10, or was lost or stalled\n"
-                   "  6    read, verify: the tracker did not answer, or its reply was\n"
-                   "       incomplete\n"
-                   "  7    write: the tracker did not acknowledge\n"
-                   "  8    the port's device may not be used by this user (permission denied)\n"
-                   "  9    the port is in use by another program\n"
-                   "  10   no such port: no device is entered for it, or its path reaches\n"
-                   "       no serial device\n"
-                   "  11   verify, write --verify: the tracker holds a value other than the\n"
-                   "       one written\n"
-                   "  129  SIGHUP (its terminal closed) stopped a read or a write; the port\n"
-                   "       is closed\n"
-                   "  130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed\n"
-                   "  143  SIGTERM stopped a read or a write; the port is closed\n");
+QString exitStatuses()
+{
+    return QCoreApplication::translate(
+        "Ctl", "Exit status:\n"
+               "  0    success\n"
+               "  1    diff: the files differ; symbols: no symbol matches the words\n"
+               "  2    the command line is wrong, or set names no field\n"
+               "  3    a settings file cannot be read (also: its name is not UTF-8), is\n"
+               "       malformed, or cannot be written; or standard output cannot be\n"
+               "       written\n"
+               "  4    write, set: a value fails its check; nothing was sent or changed\n"
+               "  5    the port cannot be opened for a reason other than those of 8 to\n"
+               "       10, or was lost or stalled\n"
+               "  6    read, verify: the tracker did not answer, or its reply was\n"
+               "       incomplete\n"
+               "  7    write: the tracker did not acknowledge\n"
+               "  8    the port's device may not be used by this user (permission denied)\n"
+               "  9    the port is in use by another program\n"
+               "  10   no such port: no device is entered for it, or its path reaches\n"
+               "       no serial device\n"
+               "  11   verify, write --verify: the tracker holds a value other than the\n"
+               "       one written\n"
+               "  129  SIGHUP (its terminal closed) stopped a read or a write; the port\n"
+               "       is closed\n"
+               "  130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed\n"
+               "  143  SIGTERM stopped a read or a write; the port is closed\n");
+}
 
 // After a signal the port is closed again this soon whenever a sequence opens it.
 constexpr int KeepClosedMs = 20;
@@ -209,7 +218,9 @@ void noteUsed(const QString &path, const CtlContext &c)
     if (c.recentFilesList.isEmpty())
         return;
     if (const auto error = noteRecentFile(c.recentFilesList, path))
-        c.err << QStringLiteral("Not kept among the files used last: %1").arg(*error) << '\n'
+        c.err << QCoreApplication::translate("Ctl", "Not kept among the files used last: %1")
+                     .arg(*error)
+              << '\n'
               << Qt::flush;
 }
 
@@ -226,7 +237,9 @@ ExitStatus save(const ConfigFile &file, const QString &path, const CtlContext &c
     }
     // Checked as a file is: what is printed must open again.
     if (const auto problem = unsavableValue(file.settings)) {
-        c.err << QStringLiteral("The settings were not printed: %1.").arg(*problem) << '\n'
+        c.err << QCoreApplication::translate("Ctl", "The settings were not printed: %1.")
+                     .arg(*problem)
+              << '\n'
               << Qt::flush;
         return ExitStatus::BadFile;
     }
@@ -260,8 +273,9 @@ ExitStatus readCommand(Invocation &run)
     Tracker t(c, run.port);
     t.core.keepBackupsIn(c.backupFolder);
     const SequenceResult result = t.run([&t] { return t.core.read(); });
-    const ExitStatus status = t.exitStatus(
-        result, QStringLiteral("Interrupted: the read was stopped and the port closed."));
+    const ExitStatus status =
+        t.exitStatus(result, QCoreApplication::translate(
+                                 "Ctl", "Interrupted: the read was stopped and the port closed."));
     if (status != ExitStatus::Success)
         return status;
     t.view.finish();
@@ -269,13 +283,15 @@ ExitStatus readCommand(Invocation &run)
     // tracker for is never lost. A backup that fails is said; the read still counts.
     const BackupResult &backup = t.core.lastBackup();
     if (!backup.path.isEmpty())
-        t.view.say(QStringLiteral("Kept as %1").arg(backup.path));
+        t.view.say(QCoreApplication::translate("Ctl", "Kept as %1").arg(backup.path));
     else if (!backup.error.isEmpty())
-        t.view.say(QStringLiteral("No backup kept: %1").arg(backup.error));
+        t.view.say(QCoreApplication::translate("Ctl", "No backup kept: %1").arg(backup.error));
     run.doneAnyway =
         backup.path.isEmpty()
-            ? QStringLiteral("The read itself succeeded, but no copy of it was kept.")
-            : QStringLiteral("The read itself succeeded and is kept as %1.").arg(backup.path);
+            ? QCoreApplication::translate("Ctl",
+                                          "The read itself succeeded, but no copy of it was kept.")
+            : QCoreApplication::translate("Ctl", "The read itself succeeded and is kept as %1.")
+                  .arg(backup.path);
     return save(t.core.config(t.core.readVersion()), run.output, c);
 }
 
@@ -290,13 +306,14 @@ ExitStatus verifyTracker(Tracker &t, const CtlContext &c)
         comparison = std::move(verified.comparison);
         return verified.read;
     });
-    const ExitStatus status = t.exitStatus(
-        read, QStringLiteral("Interrupted: the verify was stopped and the port closed."));
+    const ExitStatus status =
+        t.exitStatus(read, QCoreApplication::translate(
+                               "Ctl", "Interrupted: the verify was stopped and the port closed."));
     if (status != ExitStatus::Success || !comparison)
         return status;
     t.view.finish();
     if (const QString &kept = t.core.lastBackup().path; !kept.isEmpty())
-        t.view.say(QStringLiteral("Kept as %1").arg(kept));
+        t.view.say(QCoreApplication::translate("Ctl", "Kept as %1").arg(kept));
     c.out << verificationTable(*comparison) << Qt::flush;
     return verificationStatus(*comparison);
 }
@@ -321,7 +338,8 @@ ExitStatus writeCommand(Invocation &run)
     }
     nameNewDevices(c);
     const SequenceResult result = t.run([&t] { return t.core.write(); });
-    QString interrupted = QStringLiteral("Interrupted: the write was stopped and the port closed.");
+    QString interrupted = QCoreApplication::translate(
+        "Ctl", "Interrupted: the write was stopped and the port closed.");
     if (result.partlyWritten)
         interrupted += QLatin1Char(' ') + sessionTexts::PartlyWrittenText;
     const ExitStatus status = t.exitStatus(result, interrupted);
@@ -382,7 +400,8 @@ ExitStatus symbolsCommand(Invocation &run)
 {
     const QVector<AprsSymbol> found = findSymbols(run.words);
     if (found.isEmpty()) {
-        run.context.err << QStringLiteral("No symbol matches \"%1\".").arg(run.words.join(' '))
+        run.context.err << QCoreApplication::translate("Ctl", "No symbol matches \"%1\".")
+                               .arg(run.words.join(' '))
                         << '\n'
                         << Qt::flush;
         return ExitStatus::NoMatch;
@@ -398,7 +417,9 @@ ExitStatus recentCommand(Invocation &run)
     const CtlContext &c = run.context;
     const RecentFiles recent = recentFiles(c.recentFilesList);
     for (const QString &gone : recent.gone)
-        c.err << QStringLiteral("%1 is no longer there; it is dropped from the list.").arg(gone)
+        c.err << QCoreApplication::translate("Ctl",
+                                             "%1 is no longer there; it is dropped from the list.")
+                     .arg(gone)
               << '\n';
     if (!recent.error.isEmpty())
         c.err << recent.error << '\n';
@@ -448,7 +469,7 @@ constexpr CommandForm Commands[] = {
 ExitStatus usageError(const CtlContext &c, const QString &message)
 {
     c.err << ProgramName << ": " << message << '\n'
-          << "See " << ProgramName << " --help.\n"
+          << QCoreApplication::translate("Ctl", "See %1 --help.").arg(ProgramName) << '\n'
           << Qt::flush;
     return ExitStatus::Usage;
 }
@@ -460,8 +481,9 @@ std::optional<QString> chosenPort(const std::optional<QString> &given, const QSt
 {
     const QString text = given ? given->trimmed() : readCommSettings(settingsFile).port;
     if (text.isEmpty()) {
-        *problem = QStringLiteral("no port given, and none was used before: give --port COMn or "
-                                  "a device path (%1 ports lists the ports).")
+        *problem = QCoreApplication::translate(
+                       "Ctl", "no port given, and none was used before: give --port COMn or "
+                              "a device path (%1 ports lists the ports).")
                        .arg(ProgramName);
         return std::nullopt;
     }
@@ -469,9 +491,11 @@ std::optional<QString> chosenPort(const std::optional<QString> &given, const QSt
         return text;
     if (const auto number = usableComNumber(text))
         return portName(*number);
-    *problem = QStringLiteral("%1 is \"%2\"; a port is %3 to %4 or a device path such as "
-                              "/dev/ttyUSB0.")
-                   .arg(given ? QStringLiteral("--port") : QStringLiteral("the port used last"),
+    *problem = QCoreApplication::translate(
+                   "Ctl", "%1 is \"%2\"; a port is %3 to %4 or a device path such as "
+                          "/dev/ttyUSB0.")
+                   .arg(given ? QStringLiteral("--port")
+                              : QCoreApplication::translate("Ctl", "the port used last"),
                         text, portName(FirstPortNumber), portName(LastPortNumber));
     return std::nullopt;
 }
@@ -483,7 +507,9 @@ ExitStatus outputChecked(ExitStatus status, const CtlContext &c, const QString &
     const auto problem = unwrittenOutput(c.out);
     if (!problem)
         return status;
-    c.err << ProgramName << ": standard output could not be written: " << *problem << '.';
+    c.err << ProgramName << ": "
+          << QCoreApplication::translate("Ctl", "standard output could not be written: %1.")
+                 .arg(*problem);
     if (!doneAnyway.isEmpty())
         c.err << ' ' << doneAnyway;
     c.err << '\n' << Qt::flush;
@@ -497,12 +523,14 @@ std::optional<QString> undecodableName(const Invocation &run)
     const QStringList &notUtf8 = run.context.notUtf8;
     for (const QString &file : run.files + QStringList{run.output}) {
         if (!file.isEmpty() && notUtf8.contains(file))
-            return QStringLiteral("the file name %1 is not valid UTF-8; rename the file.")
+            return QCoreApplication::translate(
+                       "Ctl", "the file name %1 is not valid UTF-8; rename the file.")
                 .arg(file);
     }
     if (!run.port.isEmpty() && notUtf8.contains(run.port))
-        return QStringLiteral("the device path %1 is not valid UTF-8; use its COMn name (%2 ports "
-                              "lists them).")
+        return QCoreApplication::translate(
+                   "Ctl", "the device path %1 is not valid UTF-8; use its COMn name (%2 ports "
+                          "lists them).")
             .arg(run.port, ProgramName);
     return std::nullopt;
 }
@@ -511,33 +539,51 @@ std::optional<QString> undecodableName(const Invocation &run)
 
 ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
 {
+    // Before the parser: the help it makes is made in the language.
+    if (const auto unknown =
+            installStartLanguage(arguments, context.preferencesFile, context.systemLanguages))
+        return usageError(context, unknownLanguageText(*unknown));
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(Description);
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("One of the commands above, with its files."),
-                                 QStringLiteral("command [FILE...]"));
+    parser.setApplicationDescription(description());
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QCoreApplication::translate("Ctl", "One of the commands above, with its files."),
+        QStringLiteral("command [FILE...]"));
     const QCommandLineOption portOption(
         {QStringLiteral("p"), QStringLiteral("port")},
-        QStringLiteral("read, write, verify: the port, COM1 to COM16 or a device path such as "
-                       "/dev/ttyUSB0. Without it, the port used last."),
+        QCoreApplication::translate(
+            "Ctl", "read, write, verify: the port, COM1 to COM16 or a device path such as "
+                   "/dev/ttyUSB0. Without it, the port used last."),
         QStringLiteral("port"));
     const QCommandLineOption outputOption(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("read, defaults: the settings file to write, instead of standard output; "
-                       "set: the file to write, instead of the file changed."),
+        QCoreApplication::translate(
+            "Ctl", "read, defaults: the settings file to write, instead of standard output; "
+                   "set: the file to write, instead of the file changed."),
         QStringLiteral("file"));
     const QCommandLineOption setOption(
         QStringLiteral("set"),
-        QStringLiteral("write: a change to the file's settings, as set takes it; repeatable."),
+        QCoreApplication::translate(
+            "Ctl", "write: a change to the file's settings, as set takes it; repeatable."),
         QStringLiteral("name=value"));
     parser.addOption(portOption);
     parser.addOption(outputOption);
     parser.addOption(setOption);
     const QCommandLineOption verifyOption(
         QStringLiteral("verify"),
-        QStringLiteral("write: once the tracker has acknowledged, read it back (restart it when "
-                       "asked) and compare what it holds with what was written."));
+        QCoreApplication::translate(
+            "Ctl", "write: once the tracker has acknowledged, read it back (restart it when "
+                   "asked) and compare what it holds with what was written."));
     parser.addOption(verifyOption);
+    const QCommandLineOption languageOption(
+        QStringLiteral("lang"),
+        QCoreApplication::translate("Ctl", "The language of the messages and the help: %1. "
+                                           "Without it, the one chosen in rq817-config, else "
+                                           "the system's.")
+            .arg(selectableLanguages().join(QStringLiteral(", "))),
+        QStringLiteral("language"));
+    parser.addOption(languageOption);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -545,7 +591,7 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
         return usageError(context, parser.errorText());
     // --help-all would add Qt's own options, which rq817ctl takes none of.
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        context.out << parser.helpText() << '\n' << ExitStatuses;
+        context.out << parser.helpText() << '\n' << exitStatuses();
         return outputChecked(ExitStatus::Success, context);
     }
     if (parser.isSet(version)) {
@@ -555,25 +601,33 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
 
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
-        return usageError(context, QStringLiteral("give a command."));
+        return usageError(context, QCoreApplication::translate("Ctl", "give a command."));
     const auto form = std::find_if(std::begin(Commands), std::end(Commands),
                                    [&](const CommandForm &f) { return words.first() == f.name; });
     if (form == std::end(Commands))
-        return usageError(context, QStringLiteral("\"%1\" is no command.").arg(words.first()));
+        return usageError(
+            context,
+            QCoreApplication::translate("Ctl", "\"%1\" is no command.").arg(words.first()));
     const bool wordCountFits = form->files == AnyWords       ? true
                                : form->files == FileAndWords ? words.size() >= 3
                                                              : words.size() - 1 == form->files;
     if (!wordCountFits)
-        return usageError(context, QStringLiteral("use: %1 %2").arg(ProgramName, form->usage));
+        return usageError(
+            context,
+            QCoreApplication::translate("Ctl", "use: %1 %2").arg(ProgramName, form->usage));
     if (parser.isSet(portOption) && !form->port)
-        return usageError(context, QStringLiteral("%1 uses no port.").arg(form->name));
-    if (parser.isSet(outputOption) && !form->output)
-        return usageError(context, QStringLiteral("%1 writes no file.").arg(form->name));
-    if (parser.isSet(setOption) && form->run != writeCommand)
         return usageError(context,
-                          QStringLiteral("%1 takes no --set; set changes a file.").arg(form->name));
+                          QCoreApplication::translate("Ctl", "%1 uses no port.").arg(form->name));
+    if (parser.isSet(outputOption) && !form->output)
+        return usageError(context,
+                          QCoreApplication::translate("Ctl", "%1 writes no file.").arg(form->name));
+    if (parser.isSet(setOption) && form->run != writeCommand)
+        return usageError(
+            context, QCoreApplication::translate("Ctl", "%1 takes no --set; set changes a file.")
+                         .arg(form->name));
     if (parser.isSet(verifyOption) && form->run != writeCommand)
-        return usageError(context, QStringLiteral("only write takes --verify."));
+        return usageError(context,
+                          QCoreApplication::translate("Ctl", "only write takes --verify."));
 
     Invocation run{context, {}, {}, parser.value(outputOption)};
     if (form->files == FileAndWords) {

@@ -5,16 +5,23 @@
 #include "FieldDomain.h"
 #include "FieldTable.h"
 
+#include <QCoreApplication>
+
 namespace rq817 {
 namespace {
 
 // What each shortcut of AssignmentShortcuts stands for, in its order.
-const QStringList ShortcutValues{
-    QStringLiteral("The fixed position's latitude and longitude, as 30.5833,114.2833 or "
-                   "\"30 35.00N 114 17.00E\""),
-    QStringLiteral("The fixed position at the centre of a Maidenhead locator, as JO62qm"),
-    QStringLiteral("The symbol, by table and code (/>) or by name (car)"),
-};
+QStringList shortcutValues()
+{
+    return {
+        QCoreApplication::translate("FieldList", "The fixed position's latitude and longitude, as "
+                                                 "30.5833,114.2833 or \"30 35.00N 114 17.00E\""),
+        QCoreApplication::translate(
+            "FieldList", "The fixed position at the centre of a Maidenhead locator, as JO62qm"),
+        QCoreApplication::translate("FieldList",
+                                    "The symbol, by table and code (/>) or by name (car)"),
+    };
+}
 
 } // namespace
 
@@ -28,8 +35,9 @@ QString fieldList()
             values += QStringLiteral(": %1").arg(row.items.join(QStringLiteral(", ")));
         rows << QStringList{QLatin1String(row.name), values};
     }
+    const QStringList shortcuts = shortcutValues();
     for (int i = 0; i < AssignmentShortcuts.size(); ++i)
-        rows << QStringList{AssignmentShortcuts.at(i), ShortcutValues.value(i)};
+        rows << QStringList{AssignmentShortcuts.at(i), shortcuts.value(i)};
     return alignedColumns(rows);
 }
 

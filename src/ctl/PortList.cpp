@@ -4,6 +4,7 @@
 #include "PortDiagnosis.h"
 #include "PortNames.h"
 
+#include <QCoreApplication>
 #include <QVector>
 
 namespace rq817 {
@@ -31,14 +32,15 @@ QString portList(const QList<SerialDeviceInfo> &devices, const QString &settings
     for (const NamedPortState &port : examineNamedPorts(settingsFile)) {
         rows << QStringList{portName(port.number),
                             port.obstacle ? briefOpenFailure(*port.obstacle)
-                                          : QStringLiteral("usable"),
+                                          : QCoreApplication::translate("PortList", "usable"),
                             port.devicePath, systemDescription(devices, port.devicePath)};
         if (const QString reason = obstacleReason(port); !reason.isEmpty())
             reasons << reason;
     }
     if (rows.isEmpty())
-        return QStringLiteral("No serial port was found. Plug in the tracker's cable, or enter "
-                              "its device in the [Ports] section of %1.\n")
+        return QCoreApplication::translate(
+                   "PortList", "No serial port was found. Plug in the tracker's cable, or enter "
+                               "its device in the [Ports] section of %1.\n")
             .arg(settingsFile);
     QString text = alignedColumns(rows);
     if (!reasons.isEmpty())

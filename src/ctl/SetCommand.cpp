@@ -2,6 +2,7 @@
 
 #include "FieldAssignments.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace rq817 {
@@ -22,7 +23,7 @@ std::optional<ExitStatus> assign(TrackerSettings &settings, const QString &path,
                                                                  : ExitStatus::Usage;
     }
     for (const QString &note : std::get<AssignmentNotes>(result).notes)
-        c.err << QStringLiteral("Note: ") << note << '\n';
+        c.err << QCoreApplication::translate("SetCommand", "Note: ") << note << '\n';
     c.err << Qt::flush;
     return std::nullopt;
 }
@@ -39,8 +40,9 @@ ExitStatus setCommand(const CtlContext &c, const QString &path, const QStringLis
     }
     ConfigFile file = std::get<ConfigFile>(std::move(parsed));
     const QString target = output.isEmpty() ? path : output;
-    if (const auto refused = assign(file.settings, path, assignments,
-                                    QStringLiteral("%1 was not changed.").arg(target), c))
+    if (const auto refused =
+            assign(file.settings, path, assignments,
+                   QCoreApplication::translate("SetCommand", "%1 was not changed.").arg(target), c))
         return *refused;
     // Saved as the window saves: by this program, now, the tracker's version kept.
     file.program = programNameAndVersion();
@@ -55,7 +57,8 @@ ExitStatus setCommand(const CtlContext &c, const QString &path, const QStringLis
 std::optional<ExitStatus> applyOverrides(ConfigFile &file, const QString &path,
                                          const QStringList &assignments, const CtlContext &c)
 {
-    return assign(file.settings, path, assignments, QStringLiteral("Nothing was sent."), c);
+    return assign(file.settings, path, assignments,
+                  QCoreApplication::translate("SetCommand", "Nothing was sent."), c);
 }
 
 } // namespace rq817

@@ -3,6 +3,8 @@
 #include "Columns.h"
 #include "FieldTable.h"
 
+#include <QCoreApplication>
+
 namespace rq817 {
 namespace {
 
@@ -27,11 +29,13 @@ QString settingsTable(const ConfigFile &file)
 {
     QString text;
     if (!file.trackerVersion.isEmpty())
-        text += QStringLiteral("Tracker version: %1\n").arg(file.trackerVersion);
+        text += QCoreApplication::translate("SettingsTable", "Tracker version: %1\n")
+                    .arg(file.trackerVersion);
     if (!file.program.isEmpty())
-        text += QStringLiteral("Saved by: %1\n").arg(file.program);
+        text += QCoreApplication::translate("SettingsTable", "Saved by: %1\n").arg(file.program);
     if (file.saved.isValid())
-        text += QStringLiteral("Saved: %1\n").arg(savedText(file.saved));
+        text +=
+            QCoreApplication::translate("SettingsTable", "Saved: %1\n").arg(savedText(file.saved));
     if (!text.isEmpty())
         text += QLatin1Char('\n');
 

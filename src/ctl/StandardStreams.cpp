@@ -1,5 +1,6 @@
 #include "StandardStreams.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 
 namespace rq817 {
@@ -14,7 +15,7 @@ std::optional<QString> unwrittenOutput(QTextStream &out)
     if (file && (!file->flush() || file->error() != QFileDevice::NoError))
         return file->errorString();
     if (out.status() != QTextStream::Ok)
-        return QStringLiteral("the write failed");
+        return QCoreApplication::translate("StandardStreams", "the write failed");
     return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 #include "Columns.h"
 #include "FieldTable.h"
 
+#include <QCoreApplication>
+
 namespace rq817 {
 namespace {
 
@@ -17,8 +19,10 @@ QString quoted(Field f, const QString &value)
 
 QString verificationTable(const Verification &verification)
 {
-    QVector<QStringList> rows{{QStringLiteral("Field"), QStringLiteral("Written"),
-                               QStringLiteral("Tracker"), QStringLiteral("Result")}};
+    QVector<QStringList> rows{{QCoreApplication::translate("VerifyReport", "Field"),
+                               QCoreApplication::translate("VerifyReport", "Written"),
+                               QCoreApplication::translate("VerifyReport", "Tracker"),
+                               QCoreApplication::translate("VerifyReport", "Result")}};
     for (const VerifiedValue &v : verification.values)
         rows << QStringList{QString::fromLatin1(fieldRow(v.field).name), quoted(v.field, v.written),
                             quoted(v.field, v.read), resultWord(v.result)};

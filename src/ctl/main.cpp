@@ -3,6 +3,7 @@
 #include "ConfigFile.h"
 #include "ConsoleStreams.h"
 #include "Ctl.h"
+#include "Language.h"
 #include "RecentFiles.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -40,6 +42,8 @@ int main(int argc, char *argv[])
                                     clock,
                                     rq817::backupFolderPath(),
                                     notUtf8,
-                                    rq817::recentFilesListPath()};
+                                    rq817::recentFilesListPath(),
+                                    rq817::preferencesFilePath(),
+                                    QLocale::system().uiLanguages()};
     return static_cast<int>(rq817::runCtl(arguments, context));
 }

@@ -494,11 +494,11 @@ TEST_F(CtlTracker, AReadFileWrittenBackAndReadAgainIsTheSame)
     ASSERT_EQ(read.status, code(ExitStatus::Success)) << read.err.toStdString();
     const QStringList backups = QDir(backupFolderPath()).entryList(QDir::Files);
     ASSERT_EQ(backups.size(), 1);
-    EXPECT_EQ(read.err,
-              QStringLiteral("ComPortCOM1 is Open , Connecting.....\n%1\n"
-                             "Connection is successful\nRead successfully\n"
-                             "Kept as %2\n")
-                  .arg(ConsoleView::RestartPrompt, QDir(backupFolderPath()).filePath(backups[0])));
+    EXPECT_EQ(read.err, QStringLiteral("ComPortCOM1 is Open , Connecting.....\n%1\n"
+                                       "Connection is successful\nRead successfully\n"
+                                       "Kept as %2\n")
+                            .arg(ConsoleView::restartPrompt(),
+                                 QDir(backupFolderPath()).filePath(backups[0])));
     EXPECT_EQ(opened(QDir(backupFolderPath()).filePath(backups[0])).settings.text(Field::Ssid),
               QStringLiteral("15"));
     EXPECT_TRUE(read.out.isEmpty());

@@ -42,6 +42,8 @@ expect "port names" "COM1 COM10 COM11 COM12 COM13 COM14 COM15 COM16 " \
 expect "field names after set's file" "Callsign= " "$(offers rq817ctl set f.json Call)"
 expect "field names and shortcuts of --set" "Symbol= SymbolCode= SymbolTable= " \
     "$(offers rq817ctl write f.json --set Sym)"
+expect "languages of --lang" "zh_CN " "$(offers rq817ctl --lang z)"
+expect "a command after --lang's language" "set show symbols " "$(offers rq817ctl --lang de s)"
 expect "a value is not completed" "" "$(offers rq817ctl set f.json Callsign=N)"
 
 [ "$failures" -eq 0 ] && echo "completion: all good"

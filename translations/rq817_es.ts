@@ -1,0 +1,447 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AprsReport</name>
+    <message>
+        <source>&quot;%1&quot;, no APRS symbol</source>
+        <translation>«%1», ningún símbolo APRS</translation>
+    </message>
+    <message>
+        <source>Fixed position (Virtual GPS %1): %2
+</source>
+        <translation>Posición fija (Virtual GPS %1): %2
+</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>  No APRS position: %1
+</source>
+        <translation>  No es una posición APRS: %1
+</translation>
+    </message>
+    <message>
+        <source>  Degrees: %1
+</source>
+        <translation>  Grados: %1
+</translation>
+    </message>
+    <message>
+        <source>  Degrees and minutes: %1
+</source>
+        <translation>  Grados y minutos: %1
+</translation>
+    </message>
+    <message>
+        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
+</source>
+        <translation>  Ambigüedad: los últimos %1 dígitos están en blanco; la posición es la esquina suroeste del área que dejan abierta
+</translation>
+    </message>
+    <message>
+        <source>  Locator: %1
+</source>
+        <translation>  Localizador: %1
+</translation>
+    </message>
+    <message>
+        <source>  Symbol: %1
+</source>
+        <translation>  Símbolo: %1
+</translation>
+    </message>
+    <message>
+        <source>  PHG: %1
+</source>
+        <translation>  PHG: %1
+</translation>
+    </message>
+    <message>
+        <source>  Takes messages (=)
+</source>
+        <translation>  Acepta mensajes (=)
+</translation>
+    </message>
+    <message>
+        <source>  Takes no messages (!)
+</source>
+        <translation>  No acepta mensajes (!)
+</translation>
+    </message>
+    <message>
+        <source>Symbol: %1
+</source>
+        <translation>Símbolo: %1
+</translation>
+    </message>
+    <message>
+        <source>Advice: %1
+</source>
+        <translation>Consejo: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleView</name>
+    <message>
+        <source>Please restart RQ817 within 15 seconds......</source>
+        <translation>Reinicie el RQ817 en menos de 15 segundos......</translation>
+    </message>
+</context>
+<context>
+    <name>Ctl</name>
+    <message>
+        <source>Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.
+
+Commands:
+  ports               the ports COM1 to COM16, their devices, and whether they can be
+                      used now
+  read [-o FILE]      reads the tracker&apos;s settings into a settings file (to standard
+                      output without -o); restart the tracker when asked; every
+                      read is kept in the backups folder too
+  write FILE [--set NAME=VALUE]... [--verify]
+                      writes the settings of a file to the tracker (about 5 seconds),
+                      changed as set would change them; the file stays as it is; with
+                      --verify, reads the tracker back and compares afterwards
+  verify FILE         reads the tracker and compares what it holds with a file, value
+                      by value; writes nothing
+  defaults [-o FILE]  the factory settings as a settings file
+  show FILE           the settings of a file as a table, then the symbol by name, the
+                      fixed position decoded and advice on the APRS conventions
+  set FILE NAME=VALUE... [-o OUT]
+                      changes settings of a file, checked as the window checks them,
+                      and writes it whole over itself (or to OUT). NAME is a field as
+                      the file names it, in any case, or Position=LAT,LON (as
+                      30.5833,114.2833 or 30 35.00N 114 17.00E), Locator=JO62qm or
+                      Symbol=/&gt; (or a name, as car); check boxes take on or off
+  diff FILE1 FILE2    the settings that differ between two files
+  symbols [WORDS...]  the APRS symbols (table and code, name, suggested SSID), or
+                      those whose name or code matches every word
+  fields              the names set and --set take, with the values each takes
+  recent              the settings files opened or saved last, newest first (the
+                      window&apos;s Open menu lists the same)
+
+read, write and verify use the port given with --port, else the port used last.</source>
+        <translation>Configura el rastreador APRS RQ817 por su cable serie, como hace rq817-config.
+
+Órdenes:
+  ports               los puertos COM1 a COM16, sus dispositivos y si se pueden usar
+                      ahora
+  read [-o FILE]      lee los ajustes del rastreador a un archivo de ajustes (a la
+                      salida estándar sin -o); reinicie el rastreador cuando se le
+                      pida; cada lectura se guarda también en la carpeta de copias
+  write FILE [--set NAME=VALUE]... [--verify]
+                      escribe los ajustes de un archivo en el rastreador (unos 5
+                      segundos), cambiados como los cambiaría set; el archivo queda
+                      como está; con --verify, después vuelve a leer el rastreador y
+                      compara
+  verify FILE         lee el rastreador y compara lo que contiene con un archivo,
+                      valor por valor; no escribe nada
+  defaults [-o FILE]  los ajustes de fábrica como archivo de ajustes
+  show FILE           los ajustes de un archivo como tabla, luego el símbolo por su
+                      nombre, la posición fija descifrada y consejos sobre las
+                      convenciones de APRS
+  set FILE NAME=VALUE... [-o OUT]
+                      cambia ajustes de un archivo, comprobados como en la ventana,
+                      y lo escribe entero sobre sí mismo (o en OUT). NAME es un campo
+                      tal como lo nombra el archivo, en mayúsculas o minúsculas, o
+                      Position=LAT,LON (como 30.5833,114.2833 o 30 35.00N
+                      114 17.00E), Locator=JO62qm o Symbol=/&gt; (o un nombre, como
+                      car); las casillas toman on u off
+  diff FILE1 FILE2    los ajustes que difieren entre dos archivos
+  symbols [WORDS...]  los símbolos APRS (tabla y código, nombre, SSID sugerido), o
+                      aquellos cuyo nombre o código coincide con cada palabra
+  fields              los nombres que aceptan set y --set, con los valores de cada uno
+  recent              los archivos de ajustes abiertos o guardados últimamente, el más
+                      reciente primero (el menú Abrir de la ventana muestra los mismos)
+
+read, write y verify usan el puerto indicado con --port; si no, el último usado.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0    success
+  1    diff: the files differ; symbols: no symbol matches the words
+  2    the command line is wrong, or set names no field
+  3    a settings file cannot be read (also: its name is not UTF-8), is
+       malformed, or cannot be written; or standard output cannot be
+       written
+  4    write, set: a value fails its check; nothing was sent or changed
+  5    the port cannot be opened for a reason other than those of 8 to
+       10, or was lost or stalled
+  6    read, verify: the tracker did not answer, or its reply was
+       incomplete
+  7    write: the tracker did not acknowledge
+  8    the port&apos;s device may not be used by this user (permission denied)
+  9    the port is in use by another program
+  10   no such port: no device is entered for it, or its path reaches
+       no serial device
+  11   verify, write --verify: the tracker holds a value other than the
+       one written
+  129  SIGHUP (its terminal closed) stopped a read or a write; the port
+       is closed
+  130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed
+  143  SIGTERM stopped a read or a write; the port is closed
+</source>
+        <translation>Estado de salida:
+  0    éxito
+  1    diff: los archivos difieren; symbols: ningún símbolo coincide con las
+       palabras
+  2    la línea de órdenes es incorrecta, o set nombra un campo que no existe
+  3    un archivo de ajustes no se puede leer (también: su nombre no es
+       UTF-8), está mal formado o no se puede escribir; o no se puede
+       escribir en la salida estándar
+  4    write, set: un valor no pasa su comprobación; no se envió ni cambió
+       nada
+  5    el puerto no se puede abrir por una razón distinta de las de 8 a 10,
+       o se perdió o se bloqueó
+  6    read, verify: el rastreador no respondió, o su respuesta estaba
+       incompleta
+  7    write: el rastreador no confirmó
+  8    este usuario no puede usar el dispositivo del puerto (permiso
+       denegado)
+  9    el puerto lo usa otro programa
+  10   no existe ese puerto: no tiene dispositivo asignado, o su ruta no
+       lleva a ningún dispositivo serie
+  11   verify, write --verify: el rastreador tiene un valor distinto del
+       escrito
+  129  SIGHUP (se cerró su terminal) detuvo una lectura o escritura; el
+       puerto está cerrado
+  130  Ctrl+C (SIGINT) detuvo una lectura o escritura; el puerto está
+       cerrado
+  143  SIGTERM detuvo una lectura o escritura; el puerto está cerrado
+</translation>
+    </message>
+    <message>
+        <source>Not kept among the files used last: %1</source>
+        <translation>No se anotó entre los últimos archivos usados: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not printed: %1.</source>
+        <translation>Los ajustes no se imprimieron: %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the read was stopped and the port closed.</source>
+        <translation>Interrumpido: la lectura se detuvo y el puerto se cerró.</translation>
+    </message>
+    <message>
+        <source>Kept as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>No backup kept: %1</source>
+        <translation>No se guardó copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded, but no copy of it was kept.</source>
+        <translation>La lectura en sí tuvo éxito, pero no se guardó ninguna copia.</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded and is kept as %1.</source>
+        <translation>La lectura en sí tuvo éxito y está guardada como %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the verify was stopped and the port closed.</source>
+        <translation>Interrumpido: la verificación se detuvo y el puerto se cerró.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the write was stopped and the port closed.</source>
+        <translation>Interrumpido: la escritura se detuvo y el puerto se cerró.</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>Ningún símbolo coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 ya no existe; se quita de la lista.</translation>
+    </message>
+    <message>
+        <source>See %1 --help.</source>
+        <translation>Consulte %1 --help.</translation>
+    </message>
+    <message>
+        <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
+        <translation>no se indicó puerto y no se usó ninguno antes: indique --port COMn o una ruta de dispositivo (%1 ports lista los puertos).</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
+        <translation>%1 es «%2»; un puerto es de %3 a %4 o una ruta de dispositivo como /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>the port used last</source>
+        <translation>el último puerto usado</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1.</source>
+        <translation>no se pudo escribir en la salida estándar: %1.</translation>
+    </message>
+    <message>
+        <source>the file name %1 is not valid UTF-8; rename the file.</source>
+        <translation>el nombre de archivo %1 no es UTF-8 válido; cambie el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
+        <translation>la ruta de dispositivo %1 no es UTF-8 válido; use su nombre COMn (%2 ports los lista).</translation>
+    </message>
+    <message>
+        <source>One of the commands above, with its files.</source>
+        <translation>Una de las órdenes de arriba, con sus archivos.</translation>
+    </message>
+    <message>
+        <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
+        <translation>read, write, verify: el puerto, COM1 a COM16 o una ruta de dispositivo como /dev/ttyUSB0. Sin ella, el último puerto usado.</translation>
+    </message>
+    <message>
+        <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
+        <translation>read, defaults: el archivo de ajustes a escribir, en lugar de la salida estándar; set: el archivo a escribir, en lugar del archivo cambiado.</translation>
+    </message>
+    <message>
+        <source>write: a change to the file&apos;s settings, as set takes it; repeatable.</source>
+        <translation>write: un cambio en los ajustes del archivo, tal como lo acepta set; se puede repetir.</translation>
+    </message>
+    <message>
+        <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
+        <translation>write: cuando el rastreador haya confirmado, volver a leerlo (reinícielo cuando se le pida) y comparar lo que contiene con lo escrito.</translation>
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
+        <translation>El idioma de los mensajes y de la ayuda: %1. Sin ella, el elegido en rq817-config; si no, el del sistema.</translation>
+    </message>
+    <message>
+        <source>give a command.</source>
+        <translation>indique una orden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command.</source>
+        <translation>«%1» no es una orden.</translation>
+    </message>
+    <message>
+        <source>use: %1 %2</source>
+        <translation>uso: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 uses no port.</source>
+        <translation>%1 no usa ningún puerto.</translation>
+    </message>
+    <message>
+        <source>%1 writes no file.</source>
+        <translation>%1 no escribe ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 takes no --set; set changes a file.</source>
+        <translation>%1 no acepta --set; set cambia un archivo.</translation>
+    </message>
+    <message>
+        <source>only write takes --verify.</source>
+        <translation>solo write acepta --verify.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldList</name>
+    <message>
+        <source>The fixed position&apos;s latitude and longitude, as 30.5833,114.2833 or &quot;30 35.00N 114 17.00E&quot;</source>
+        <translation>La latitud y longitud de la posición fija, como 30.5833,114.2833 o &quot;30 35.00N 114 17.00E&quot;</translation>
+    </message>
+    <message>
+        <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
+        <translation>La posición fija en el centro de un localizador Maidenhead, como JO62qm</translation>
+    </message>
+    <message>
+        <source>The symbol, by table and code (/&gt;) or by name (car)</source>
+        <translation>El símbolo, por tabla y código (/&gt;) o por nombre (car)</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>there is no language &quot;%1&quot;; the languages are %2.</source>
+        <translation>no existe el idioma «%1»; los idiomas son %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>usable</source>
+        <translation>utilizable</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable, or enter its device in the [Ports] section of %1.
+</source>
+        <translation>No se encontró ningún puerto serie. Conecte el cable del rastreador, o anote su dispositivo en la sección [Ports] de %1.
+</translation>
+    </message>
+</context>
+<context>
+    <name>SetCommand</name>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>%1 was not changed.</source>
+        <translation>%1 no se cambió.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>No se envió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTable</name>
+    <message>
+        <source>Tracker version: %1
+</source>
+        <translation>Versión del rastreador: %1
+</translation>
+    </message>
+    <message>
+        <source>Saved by: %1
+</source>
+        <translation>Guardado por: %1
+</translation>
+    </message>
+    <message>
+        <source>Saved: %1
+</source>
+        <translation>Guardado: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>the write failed</source>
+        <translation>la escritura falló</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyReport</name>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Escrito</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Rastreador</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+</context>
+</TS>
