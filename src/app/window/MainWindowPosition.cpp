@@ -38,7 +38,7 @@ void MainWindow::buildPositionTools()
     // OK puts the text into the box as typing would: the rules, undo and the mark of
     // hand edits see it as the user's change.
     connect(position, &QPushButton::clicked, this, [this] {
-        const Field f = Field::VirtualGpsPosition;
+        constexpr Field f = Field::VirtualGpsPosition;
         // Inside the position text a symbol may carry an overlay, which the Symbol box
         // cannot: the picker offers overlays here.
         const auto choose = [](QWidget *parent, const AprsSymbol &current) {
@@ -46,7 +46,7 @@ void MainWindow::buildPositionTools()
         };
         auto *editor = new PositionEditor(text(f), fieldRow(f).maxLength, choose, this);
         editor->setAttribute(Qt::WA_DeleteOnClose);
-        connect(editor, &QDialog::accepted, this, [this, editor, f] {
+        connect(editor, &QDialog::accepted, this, [this, editor] {
             if (!m_fields[indexOf(f)]->isEnabled() || editor->text() == text(f))
                 return;
             setText(f, editor->text());
