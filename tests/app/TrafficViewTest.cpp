@@ -51,9 +51,9 @@ TEST_F(Traffic, HiddenUntilAskedForThenShowsBothDirectionsOfARead)
     EXPECT_TRUE(shows(QStringLiteral(" TX @DISP\n")));
     EXPECT_TRUE(shows(QStringLiteral(" RX ")));
     EXPECT_TRUE(shows(QStringLiteral("40 53 45 54 55 50"))) << "and as hex";
-    // The whole reply, whatever pieces it came in.
-    const QString reply = view()->shownText();
-    EXPECT_TRUE(reply.contains(QLatin1String("NOCALL"))) << qPrintable(reply.right(2000));
+    // The whole reply, whatever pieces it came in, once the view has caught up with it:
+    // it brings itself up to date on a timer.
+    EXPECT_TRUE(shows(QStringLiteral("NOCALL"))) << qPrintable(view()->shownText().right(2000));
 }
 
 // Rounds of pieces, each caught up with before the next: the text stays within its
