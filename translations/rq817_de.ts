@@ -269,6 +269,645 @@
     </message>
 </context>
 <context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>Polizei, Sheriff</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>reserviert</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>Digipeater</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>DX-Cluster</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>KW-Gateway</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>Kleinflugzeug</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>mobile Satellitenstation</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>Rollstuhl (behindert)</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>Schneemobil</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Rotes Kreuz</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>Pfadfinder</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>Haus (QTH)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>roter Punkt</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>Kreis (veraltet)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>nicht vergeben (nummerierter Kreis 1)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>nicht vergeben (nummerierter Kreis 2)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>nicht vergeben (nummerierter Kreis 3)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>nicht vergeben (nummerierter Kreis 4)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>nicht vergeben (nummerierter Kreis 5)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>nicht vergeben (nummerierter Kreis 6)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>nicht vergeben (nummerierter Kreis 7)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>nicht vergeben (nummerierter Kreis 8)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>nicht vergeben (nummerierter Kreis 9)</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>Campingplatz (Portabelbetrieb)</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>Motorrad</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>Lokomotive</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>Dateiserver</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>Hurrikan-Vorhersage (Punkt)</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>Hilfsstation</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS oder PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>Kanu</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nicht vergeben</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>Auge (Veranstaltungen)</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>Landmaschine (Traktor)</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>Locator-Feld (6 Zeichen)</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>TCP/IP-Funknetzstation</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>Schule</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>PC-Benutzer</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>NTS-Station</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>Ballon</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>Polizei</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>Wohnmobil</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>Raumfähre</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV (Amateurfunkfernsehen)</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>Standort des Nationalen Wetterdienstes</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>Hubschrauber</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>Segeljacht</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>Mensch/Person (Jogger)</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>Dreieck (Peilstation)</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>Post, Postamt</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>Großflugzeug</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>Wetterstation</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>Parabolantenne</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>Krankenwagen</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>Fahrrad</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>Einsatzleitstelle</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>Feuerwehr</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>Pferd (Reiter)</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>Löschfahrzeug</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>Segelflugzeug</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>Krankenhaus</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA (Inseln in der Luft)</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>Jeep</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>Lastwagen</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>Laptop</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>Mic-E-Relais</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>Knoten (schwarze Zielscheibe)</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC (Katastrophenschutz-Leitstelle)</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translation>Rover (Hund)</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>Locator-Feld, ab 128 Meilen angezeigt</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>Relais</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>Schiff (Motorboot)</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>Autohof</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>Sattelzug</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>Lieferwagen</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>Wasserstelle</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS (Unix)</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>Yagi-Antenne am QTH</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translation>TNC-Kanalumschaltung</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1 mit Overlay %2</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>Notfall</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>Digipeater (grüner Stern)</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>Bank oder Geldautomat</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>Kraftwerk</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>Gateway (IGate)</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>Absturz- oder Unfallstelle</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>bewölkt</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO, MODIS-Erdbeobachtung</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>Kirche</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>Pfadfinderinnen</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>Haus (KW)</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>unklar (großes Fragezeichen)</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>Ziel-Wegpunkt</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>Kreis (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>802.11- oder anderer Netzknoten</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>Tankstelle</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>Park, Picknickplatz</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>Warnhinweis (Wetterflagge)</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>Auto oder anderes Fahrzeug</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>Informationsstand</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>Hurrikan, Tropensturm</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>Kasten (DTMF, RFID, XO)</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>Küstenwache</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>Depot</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>Dunst, Gefahr</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>Regenschauer</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>Kenwood-Handfunkgerät</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>Leuchtturm</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS (Military Auxiliary Radio System)</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>Navigationstonne</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>Ballon oder Rakete</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>Parkplatz</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>Erdbeben</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>Satellit, PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>Gewitter</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>sonnig</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>VORTAC-Funkfeuer</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>Standort des Nationalen Wetterdienstes (grün)</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>Apotheke</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>Funkgeräte und Geräte</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>Wallwolke, oder Personen per Overlay</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>GPS-Gerät</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>anderes Luftfahrzeug</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>Wetterstandort</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL, ARES, Winlink, D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>Zivilschutz-Dreieck (RACES, SATERN)</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>DX-Meldung nach Rufzeichen</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>Schneeregen</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>Trichterwolke</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>Sturmflaggen</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>Geschäft, Amateurfunk-Flohmarkt</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>Kasten oder Sehenswürdigkeit</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>Baustelle (Bagger)</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>Sonderfahrzeug (SUV, Quad, 4x4)</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>Gebiet (Kasten, Kreis, Linie)</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>Wertanzeige (3 Stellen)</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>Dreieck (für Overlays)</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>kleiner Kreis</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>Toiletten</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>Schiff oder anderes Boot</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>Tornado</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>Lastwagen (für Overlays)</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>Lieferwagen (für Overlays)</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>Überschwemmung, Lawine, Erdrutsch</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>Wrack oder Hindernis</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>Notunterkunft</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>%1 cannot be made</source>

@@ -269,6 +269,645 @@
     </message>
 </context>
 <context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>policía, sheriff</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>reservado</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>digipetidor</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>teléfono</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>clúster DX</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>pasarela de HF</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>avioneta</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>estación móvil de satélite</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>silla de ruedas (discapacidad)</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>moto de nieve</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Cruz Roja</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>Boy Scouts</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>casa (QTH)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>punto rojo</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>círculo (obsoleto)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>sin asignar (círculo numerado 1)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>sin asignar (círculo numerado 2)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>sin asignar (círculo numerado 3)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>sin asignar (círculo numerado 4)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>sin asignar (círculo numerado 5)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>sin asignar (círculo numerado 6)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>sin asignar (círculo numerado 7)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>sin asignar (círculo numerado 8)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>sin asignar (círculo numerado 9)</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>fuego</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>campamento (operación portátil)</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>motocicleta</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>locomotora</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>coche</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>servidor de archivos</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>predicción futura de huracán (punto)</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>puesto de socorro</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS o PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>canoa</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>sin asignar</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>ojo (eventos)</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>vehículo agrícola (tractor)</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>cuadrícula (6 caracteres)</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>hotel</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>estación de red TCP/IP por radio</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>escuela</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>usuario de PC</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>estación NTS</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>globo</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>policía</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>autocaravana</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>transbordador espacial</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>autobús</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV (televisión de aficionados)</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>sede del Servicio Meteorológico Nacional</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>helicóptero</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>velero</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>persona (corredor)</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>triángulo (estación de radiogoniometría)</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>correo, oficina de correos</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>avión grande</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>estación meteorológica</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>antena parabólica</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>ambulancia</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>bicicleta</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>puesto de mando de incidentes</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>bomberos</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>caballo (ecuestre)</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>camión de bomberos</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>planeador</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>hospital</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA (islas en el aire)</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>todoterreno</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>camión</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>portátil</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>repetidor Mic-E</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>nodo (diana negra)</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC (centro de operaciones de emergencia)</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translation>rover (perro)</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>cuadrícula mostrada por encima de 128 millas</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>repetidor</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>barco (lancha a motor)</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>área de servicio para camiones</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>camión (tráiler)</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>furgoneta</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>punto de agua</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS (Unix)</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>antena Yagi en el QTH</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translation>cambio de flujo del TNC</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1 con superposición %2</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>emergencia</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>digipetidor (estrella verde)</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>banco o cajero automático</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>central eléctrica</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>pasarela (IGate)</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>lugar de accidente o incidente</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>nublado</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO, observación terrestre MODIS</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>iglesia</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>Girl Scouts</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>casa (HF)</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>ambiguo (signo de interrogación grande)</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>punto de destino</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>círculo (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>nodo 802.11 u otro nodo de red</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>gasolinera</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>parque, zona de pícnic</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>aviso (bandera meteorológica)</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>coche u otro vehículo</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>punto de información</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>huracán, tormenta tropical</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>caja (DTMF, RFID, XO)</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>Guardia Costera</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>depósito</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>humo</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>calima, peligro</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>chubasco</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>portátil Kenwood</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>faro</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS (sistema de radio auxiliar militar)</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>boya de navegación</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>globo o cohete</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>aparcamiento</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>terremoto</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>restaurante</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>satélite, PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>tormenta eléctrica</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>soleado</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>radioayuda VORTAC</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>sede del Servicio Meteorológico Nacional (verde)</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>farmacia</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>radios y dispositivos</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>nube muro, o personas por superposición</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>dispositivo GPS</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>otra aeronave</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>punto meteorológico</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>lluvia</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL, ARES, Winlink, D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>triángulo de defensa civil (RACES, SATERN)</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>aviso DX por indicativo</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>aguanieve</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>nube embudo</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>banderas de temporal</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>tienda, feria de radioaficionados</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>caja o punto de interés</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>zona de obras (excavadora)</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>vehículo especial (SUV, quad, 4x4)</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>área (caja, círculo, línea)</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>señal de valor (3 dígitos)</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>triángulo (para superposiciones)</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>círculo pequeño</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>aseos</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>barco u otra embarcación</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>tornado</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>camión (para superposiciones)</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>furgoneta (para superposiciones)</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>inundación, avalancha, deslizamiento</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>restos o obstáculo</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>refugio</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>%1 cannot be made</source>

@@ -270,6 +270,645 @@
     </message>
 </context>
 <context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>警察、保安官</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>予約</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>デジピータ</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>DX クラスター</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>HF ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>小型機</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>移動衛星局</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>車椅子（障がい者）</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>スノーモービル</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>赤十字</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>ボーイスカウト</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>自宅（QTH）</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>赤い点</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>円（廃止）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>未割り当て（番号付き円 1）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>未割り当て（番号付き円 2）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>未割り当て（番号付き円 3）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>未割り当て（番号付き円 4）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>未割り当て（番号付き円 5）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>未割り当て（番号付き円 6）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>未割り当て（番号付き円 7）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>未割り当て（番号付き円 8）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>未割り当て（番号付き円 9）</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>火災</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>キャンプ場（移動運用）</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>オートバイ</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>機関車</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>乗用車</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>ファイルサーバー</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>ハリケーン予測（点）</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>救護所</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS または PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>カヌー</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>未割り当て</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>目玉（イベント）</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>農業車両（トラクター）</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>グリッドスクエア（6 文字）</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>ホテル</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>無線 TCP/IP ネットワーク局</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>学校</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>PC ユーザー</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>NTS 局</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>気球</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>警察</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>キャンピングカー</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>スペースシャトル</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>バス</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV（アマチュアテレビ）</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>国立気象局の施設</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>ヘリコプター</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>ヨット（帆船）</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>人（ジョギング）</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>三角（方探局）</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>郵便、郵便局</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>大型機</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>気象観測局</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>パラボラアンテナ</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>救急車</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>自転車</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>現場指揮所</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>消防署</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>馬（乗馬）</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>消防車</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>グライダー</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>病院</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA（アイランズ・オン・ジ・エア）</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>ジープ</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>トラック</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>ノートパソコン</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>Mic-E レピータ</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>ノード（黒い的）</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC（緊急対策本部）</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translation>ローバー（犬）</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>128 マイル以上で表示されるグリッドスクエア</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>レピータ</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>船（モーターボート）</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>トラックステーション</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>トラック（大型トレーラー）</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>バン</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>給水所</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS（Unix）</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>QTH の八木アンテナ</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translation>TNC ストリーム切替</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1（オーバーレイ %2）</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>緊急</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>デジピータ（緑の星）</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>銀行または ATM</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>発電所</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>ゲートウェイ（IGate）</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>墜落・事故現場</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>曇り</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO、MODIS 地球観測</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>教会</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>ガールスカウト</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>自宅（HF）</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>不明（大きな疑問符）</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>目的地ウェイポイント</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>円（IRLP、EchoLink、WIRES）</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>802.11 などのネットワークノード</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>ガソリンスタンド</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>公園、ピクニック場</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>注意報（気象旗）</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>乗用車などの車両</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>案内所</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>ハリケーン、熱帯低気圧</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>四角（DTMF、RFID、XO）</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>沿岸警備隊</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>車庫・倉庫</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>煙</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>もや、危険</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>にわか雨</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>ケンウッドのハンディ機</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>灯台</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS（軍事補助無線システム）</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>航路標識ブイ</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>気球またはロケット</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>駐車場</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>地震</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>レストラン</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>衛星、PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>雷雨</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>晴れ</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>VORTAC 航法援助施設</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>国立気象局の施設（緑）</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>薬局</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>無線機と機器</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>ウォールクラウド、またはオーバーレイで人</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>GPS 機器</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>その他の航空機</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>気象地点</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>雨</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL、ARES、Winlink、D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>民間防衛の三角（RACES、SATERN）</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>コールサイン別 DX スポット</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>みぞれ</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>ろうと雲</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>強風旗</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>店舗、ハムフェスト</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>四角または注目地点</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>工事区域（ショベルカー）</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>特殊車両（SUV、ATV、4WD）</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>領域（四角、円、線）</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>数値表示（3 桁）</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>三角（オーバーレイ用）</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>小さな円</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>トイレ</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>船などの船舶</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>竜巻</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>トラック（オーバーレイ用）</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>バン（オーバーレイ用）</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>洪水、雪崩、地滑り</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>残骸または障害物</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>避難所</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>%1 cannot be made</source>

@@ -269,6 +269,645 @@
     </message>
 </context>
 <context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>polícia, xerife</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>reservado</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>digipeater</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>telefone</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>cluster DX</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>gateway de HF</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>aeronave pequena</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>estação móvel de satélite</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>cadeira de rodas (deficiente)</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>moto de neve</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Cruz Vermelha</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>Escoteiros</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>casa (QTH)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>ponto vermelho</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>círculo (obsoleto)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>não atribuído (círculo numerado 1)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>não atribuído (círculo numerado 2)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>não atribuído (círculo numerado 3)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>não atribuído (círculo numerado 4)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>não atribuído (círculo numerado 5)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>não atribuído (círculo numerado 6)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>não atribuído (círculo numerado 7)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>não atribuído (círculo numerado 8)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>não atribuído (círculo numerado 9)</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>incêndio</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>acampamento (operação portátil)</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>motocicleta</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>locomotiva</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>carro</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>servidor de arquivos</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>previsão futura de furacão (ponto)</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>posto de socorro</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS ou PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>canoa</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>não atribuído</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>olho (eventos)</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>veículo agrícola (trator)</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>quadrícula (6 caracteres)</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>hotel</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>estação de rede TCP/IP pelo ar</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>escola</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>usuário de PC</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>estação NTS</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>balão</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>polícia</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>motor-home</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>ônibus espacial</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>ônibus</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV (televisão amadora)</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>posto do Serviço Meteorológico Nacional</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>helicóptero</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>veleiro</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>pessoa (corredor)</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>triângulo (estação de radiogoniometria)</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>correio, agência postal</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>aeronave grande</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>estação meteorológica</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>antena parabólica</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>ambulância</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>bicicleta</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>posto de comando de incidentes</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>corpo de bombeiros</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>cavalo (equestre)</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>caminhão de bombeiros</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>planador</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>hospital</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA (ilhas no ar)</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>jipe</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>caminhão</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>notebook</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>repetidora Mic-E</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>nó (alvo preto)</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC (centro de operações de emergência)</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translation>rover (cachorro)</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>quadrícula mostrada acima de 128 milhas</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>repetidora</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>navio (barco a motor)</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>parada de caminhões</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>caminhão (carreta)</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>van</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>ponto de água</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS (Unix)</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>antena Yagi no QTH</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translation>troca de fluxo do TNC</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1 com sobreposição %2</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>emergência</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>digipeater (estrela verde)</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>banco ou caixa eletrônico</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>usina elétrica</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>gateway (IGate)</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>local de acidente ou incidente</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>nublado</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO, observação da Terra MODIS</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>igreja</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>Escoteiras</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>casa (HF)</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>ambíguo (ponto de interrogação grande)</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>ponto de destino</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>círculo (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>nó 802.11 ou outro nó de rede</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>posto de gasolina</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>parque, área de piquenique</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>aviso (bandeira meteorológica)</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>carro ou outro veículo</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>quiosque de informações</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>furacão, tempestade tropical</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>caixa (DTMF, RFID, XO)</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>Guarda Costeira</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>depósito</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>fumaça</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>névoa seca, perigo</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>pancada de chuva</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>portátil Kenwood</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>farol</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS (sistema de rádio auxiliar militar)</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>boia de navegação</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>balão ou foguete</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>estacionamento</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>terremoto</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>restaurante</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>satélite, PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>tempestade com raios</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>ensolarado</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>auxílio à navegação VORTAC</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>posto do Serviço Meteorológico Nacional (verde)</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>farmácia</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>rádios e dispositivos</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>nuvem-parede, ou pessoas por sobreposição</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>dispositivo GPS</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>outra aeronave</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>posto meteorológico</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>chuva</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL, ARES, Winlink, D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>triângulo da defesa civil (RACES, SATERN)</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>spot DX por indicativo</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>granizo miúdo</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>nuvem funil</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>bandeiras de ventania</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>loja, feira de radioamadores</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>caixa ou ponto de interesse</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>zona de obras (escavadeira)</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>veículo especial (SUV, quadriciclo, 4x4)</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>área (caixa, círculo, linha)</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>sinal de valor (3 dígitos)</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>triângulo (para sobreposições)</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>círculo pequeno</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>banheiros</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>navio ou outro barco</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>tornado</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>caminhão (para sobreposições)</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>van (para sobreposições)</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>inundação, avalanche, deslizamento</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>destroços ou obstrução</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>abrigo</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>%1 cannot be made</source>

@@ -270,6 +270,645 @@
     </message>
 </context>
 <context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>полиция, шериф</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>зарезервировано</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>дигипитер</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>телефон</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>DX-кластер</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>КВ-шлюз</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>малый самолёт</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>мобильная спутниковая станция</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>инвалидная коляска</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>снегоход</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Красный Крест</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>скауты</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>дом (QTH)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>красная точка</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>круг (устарел)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>не назначено (круг с номером 1)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>не назначено (круг с номером 2)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>не назначено (круг с номером 3)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>не назначено (круг с номером 4)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>не назначено (круг с номером 5)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>не назначено (круг с номером 6)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>не назначено (круг с номером 7)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>не назначено (круг с номером 8)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>не назначено (круг с номером 9)</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>пожар</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>кемпинг (портативная работа)</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>мотоцикл</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>локомотив</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>автомобиль</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>файловый сервер</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>прогноз урагана (точка)</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>пункт помощи</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS или PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>каноэ</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>не назначено</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>глаз (мероприятия)</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>сельхозтехника (трактор)</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>квадрат локатора (6 символов)</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>гостиница</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>станция сети TCP/IP в эфире</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>школа</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>пользователь ПК</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>станция NTS</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>аэростат</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>полиция</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>автодом</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>космический челнок</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>автобус</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV (любительское телевидение)</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>пункт Национальной метеослужбы</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>вертолёт</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>парусная яхта</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>человек (бегун)</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>треугольник (пеленгатор)</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>почта, почтовое отделение</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>большой самолёт</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>метеостанция</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>параболическая антенна</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>скорая помощь</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>велосипед</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>штаб ликвидации происшествия</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>пожарная часть</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>лошадь (конный спорт)</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>пожарная машина</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>планер</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>больница</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA (острова в эфире)</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>джип</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>грузовик</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>ноутбук</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>ретранслятор Mic-E</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>узел (чёрная мишень)</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC (центр управления в ЧС)</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translation>бродяга (собака)</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>квадрат локатора, показывается выше 128 миль</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>ретранслятор</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>судно (моторная лодка)</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>стоянка грузовиков</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>грузовик (фура)</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>фургон</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>пункт водоснабжения</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS (Unix)</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>антенна Яги на QTH</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translation>переключение потока TNC</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1 с наложением %2</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>чрезвычайная ситуация</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>дигипитер (зелёная звезда)</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>банк или банкомат</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>электростанция</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>шлюз (IGate)</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>место крушения или происшествия</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>облачно</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO, наблюдение Земли MODIS</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>церковь</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>скауты (девочки)</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>дом (КВ)</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>неопределённо (большой вопросительный знак)</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>путевая точка назначения</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>круг (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>узел 802.11 или другой сети</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>заправка</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>парк, место для пикника</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>предупреждение (погодный флаг)</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>автомобиль или другое транспортное средство</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>информационный киоск</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>ураган, тропический шторм</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>квадрат (DTMF, RFID, XO)</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>береговая охрана</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>депо</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>дым</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>дымка, опасность</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>ливень</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>носимая радиостанция Kenwood</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>маяк (здание)</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS (военная вспомогательная радиосистема)</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>навигационный буй</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>аэростат или ракета</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>парковка</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>землетрясение</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>ресторан</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>спутник, PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>гроза</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>солнечно</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>навигационный маяк VORTAC</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>пункт Национальной метеослужбы (зелёный)</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>аптека</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>радиостанции и устройства</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>стена облаков или люди с наложением</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>GPS-устройство</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>другое воздушное судно</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>метеопункт</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>дождь</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL, ARES, Winlink, D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>треугольник гражданской обороны (RACES, SATERN)</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>DX-спот по позывному</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>мокрый снег</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>воронкообразное облако</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>штормовые флаги</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>магазин, радиоярмарка</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>квадрат или достопримечательность</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>зона работ (экскаватор)</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>спецтранспорт (внедорожник, квадроцикл, 4x4)</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>область (квадрат, круг, линия)</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>знак значения (3 цифры)</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>треугольник (для наложений)</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>маленький круг</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>туалеты</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>судно или другая лодка</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>торнадо</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>грузовик (для наложений)</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>фургон (для наложений)</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>наводнение, лавина, оползень</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>обломки или препятствие</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>убежище</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>%1 cannot be made</source>

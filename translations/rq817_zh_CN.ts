@@ -271,6 +271,645 @@
     </message>
 </context>
 <context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>警察、治安官</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>数字中继</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>DX 集群</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>短波网关</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>小型飞机</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>移动卫星站</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>轮椅（残障人士）</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>雪地摩托</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>红十字会</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>童子军</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>住宅（QTH）</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>红点</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>圆圈（已废弃）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>未分配（编号圆圈 1）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>未分配（编号圆圈 2）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>未分配（编号圆圈 3）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>未分配（编号圆圈 4）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>未分配（编号圆圈 5）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>未分配（编号圆圈 6）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>未分配（编号圆圈 7）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>未分配（编号圆圈 8）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>未分配（编号圆圈 9）</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>火灾</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>营地（便携操作）</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>摩托车</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>火车头</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>汽车</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>文件服务器</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>飓风未来预测（点）</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>救助站</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS 或 PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>独木舟</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>未分配</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>眼球（活动）</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>农用车（拖拉机）</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>网格方块（6 字符）</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>酒店</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>空中 TCP/IP 网络站</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>学校</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>电脑用户</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>NTS 电台</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>气球</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>警察</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>房车</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>航天飞机</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>公共汽车</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV（业余电视）</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>国家气象局站点</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>直升机</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>帆船</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>行人（慢跑者）</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>三角形（测向站）</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>邮件、邮局</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>大型飞机</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>气象站</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>碟形天线</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>救护车</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>自行车</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>事故指挥所</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>消防局</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>马（马术）</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>消防车</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>滑翔机</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>医院</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA（岛屿通联）</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>吉普车</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>卡车</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>笔记本电脑</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>Mic-E 中继台</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>节点（黑色靶心）</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC（应急指挥中心）</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translation>移动者（狗）</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>网格方块（128 英里以上显示）</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>中继台</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>船（动力艇）</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>卡车服务站</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>卡车（18 轮）</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>厢式车</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>供水站</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS（Unix）</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>QTH 的八木天线</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translation>TNC 流切换</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1（叠加字符 %2）</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>紧急情况</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>数字中继（绿星）</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>银行或 ATM</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>发电厂</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>网关（IGate）</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>坠机或事故现场</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>多云</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO、MODIS 地球观测</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>教堂</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>女童子军</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>住宅（短波）</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>不明确（大问号）</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>目的地航点</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>圆圈（IRLP、EchoLink、WIRES）</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>802.11 或其他网络节点</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>加油站</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>公园、野餐区</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>预警（气象旗）</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>汽车或其他车辆</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>信息亭</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>飓风、热带风暴</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>方框（DTMF、RFID、XO）</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>海岸警卫队</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>车站、仓库</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>烟雾</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>霾、危险</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>阵雨</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>建伍手持台</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>灯塔</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS（军事辅助无线电系统）</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>航标浮标</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>气球或火箭</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>停车场</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>地震</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>餐馆</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>卫星、PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>雷暴</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>晴</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>VORTAC 导航台</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>国家气象局站点（绿色）</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>药店</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>电台与设备</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>滚轴云，或叠加字符表示人员</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>GPS 设备</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>其他航空器</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>气象站点</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>雨</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL、ARES、Winlink、D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>民防三角（RACES、SATERN）</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>按呼号的 DX 报告</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>雨夹雪</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>漏斗云</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>大风旗</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>商店、业余无线电集市</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>方框或兴趣点</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>施工区（挖掘机）</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>特种车辆（SUV、全地形车、四驱）</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>区域（方框、圆圈、线）</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>数值标志（3 位显示）</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>三角形（用于叠加）</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>小圆圈</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>洗手间</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>船或其他船只</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>龙卷风</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>卡车（用于叠加）</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>厢式车（用于叠加）</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>洪水、雪崩、山体滑坡</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>残骸或障碍物</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>避难所</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>%1 cannot be made</source>

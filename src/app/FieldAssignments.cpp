@@ -198,7 +198,8 @@ std::variant<AprsSymbol, QString> symbolNamed(const QString &value)
         return found.front();
     QVector<AprsSymbol> exact;
     for (const AprsSymbol &symbol : found) {
-        if (symbol.name.compare(text, Qt::CaseInsensitive) == 0)
+        if (symbol.name.compare(text, Qt::CaseInsensitive) == 0 ||
+            symbol.displayName().compare(text, Qt::CaseInsensitive) == 0)
             exact.append(symbol);
     }
     if (exact.size() == 1)
@@ -207,7 +208,7 @@ std::variant<AprsSymbol, QString> symbolNamed(const QString &value)
         return QCoreApplication::translate("FieldAssignments", "matches no symbol's name or code");
     QStringList candidates;
     for (const AprsSymbol &symbol : found)
-        candidates << symbol.text() + QLatin1Char(' ') + symbol.name;
+        candidates << symbol.text() + QLatin1Char(' ') + symbol.displayName();
     return QCoreApplication::translate("FieldAssignments",
                                        "matches %1 symbols: %2; give the table and code of one")
         .arg(found.size())
@@ -239,7 +240,7 @@ std::optional<Refusal> assignSymbol(TrackerSettings &s, const QString &name, con
         return refusal;
     notes << QCoreApplication::translate(
                  "FieldAssignments", "The fixed position (Virtual GPS) has the symbol %1 %2 too.")
-                 .arg(symbol.text(), symbol.name);
+                 .arg(symbol.text(), symbol.displayName());
     return std::nullopt;
 }
 

@@ -88,10 +88,10 @@ void advisePath(const SettingsControls &s, const QVector<AprsSymbol> &symbols,
     const AprsSymbol *airborne = withSsid(symbols, AirborneSsid);
     const bool highAltitude = s.state(Field::HighAltitude) == 1;
     if ((airborne || highAltitude) && (path.fillIn || path.hops > 1)) {
-        const QString what =
-            airborne
-                ? QCoreApplication::translate("AprsAdvice", "the %1 symbol").arg(airborne->name)
-                : QCoreApplication::translate("AprsAdvice", "high-altitude mode");
+        const QString what = airborne
+                                 ? QCoreApplication::translate("AprsAdvice", "the %1 symbol")
+                                       .arg(airborne->displayName())
+                                 : QCoreApplication::translate("AprsAdvice", "high-altitude mode");
         advice.append({Field::DigiPath,
                        QCoreApplication::translate(
                            "AprsAdvice", "Digi Path %1 is discouraged with %2: from high up, every "
@@ -106,7 +106,7 @@ void advisePath(const SettingsControls &s, const QVector<AprsSymbol> &symbols,
                            "AprsAdvice", "Digi Path %1 asks fill-in digipeaters, which serve "
                                          "mobiles; a fixed station (%2) usually sends WIDE2-1, "
                                          "WIDE2-2 at most.")
-                           .arg(pathText, fixed->name)});
+                           .arg(pathText, fixed->displayName())});
     }
     if (path.hops >= 3) {
         advice.append({Field::DigiPath,
@@ -131,7 +131,7 @@ void adviseSsid(const SettingsControls &s, const QVector<AprsSymbol> &symbols,
     advice.append(
         {Field::Ssid, QCoreApplication::translate(
                           "AprsAdvice", "%1 is unusual for a %2, which usually goes with %3.")
-                          .arg(ssidText(ssid), symbol.name, ssidText(*symbol.ssid))});
+                          .arg(ssidText(ssid), symbol.displayName(), ssidText(*symbol.ssid))});
 }
 
 void adviseFastRate(const SettingsControls &s, QVector<Advice> &advice)

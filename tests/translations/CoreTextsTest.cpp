@@ -1,6 +1,7 @@
 // The core's texts speak the installed language, and English gives back the original
 // words byte for byte: each is looked up when it is made, not when the program starts.
 #include "AprsFrequencies.h"
+#include "AprsSymbols.h"
 #include "FieldTable.h"
 #include "Language.h"
 #include "SessionTexts.h"
@@ -47,6 +48,12 @@ QString regionsOf(const QString &box)
     return {};
 }
 
+QString symbolName(QChar table, QChar code)
+{
+    const auto symbol = symbolFor(table, code);
+    return symbol ? symbol->displayName() : QString();
+}
+
 struct Case
 {
     const char *what;
@@ -79,6 +86,12 @@ const Case cases[] = {
      QStringLiteral("Die Breite '30 35' nennt Minuten, aber keine Halbkugel: fügen Sie N oder S "
                     "an, oder ein Minuszeichen für den Süden."),
      QStringLiteral("纬度“30 35”给出了分，但没有半球：请加上 N 或 S，或用负号表示南半球。")},
+    {"a symbol's name", [] { return symbolName(QLatin1Char('/'), QLatin1Char('>')); },
+     QStringLiteral("car"), QStringLiteral("Auto"), QStringLiteral("汽车")},
+    {"an overlaid symbol's name", [] { return symbolName(QLatin1Char('3'), QLatin1Char('#')); },
+     QStringLiteral("digipeater (green star) with overlay 3"),
+     QStringLiteral("Digipeater (grüner Stern) mit Overlay 3"),
+     QStringLiteral("数字中继（绿星）（叠加字符 3）")},
 };
 
 class CoreTexts : public ::testing::Test
@@ -97,6 +110,20 @@ TEST_F(CoreTexts, SpeakTheInstalledLanguageAndEnglishAsWritten)
         EXPECT_EQ(c.text(), c.chinese) << c.what;
         ASSERT_TRUE(installLanguage(SourceLanguage));
         EXPECT_EQ(c.text(), c.english) << c.what;
+    }
+}
+
+// A name is found in the language a person reads it in, and in English, which the
+// settings files and scripts use whatever the language.
+TEST_F(CoreTexts, SymbolsAreFoundByTheirTranslatedAndTheirEnglishNames)
+{
+    ASSERT_TRUE(installLanguage(QStringLiteral("de")));
+    for (const char *word : {"Segelflugzeug", "glider"}) {
+        const QVector<AprsSymbol> found = findSymbols({QString::fromUtf8(word)});
+        ASSERT_EQ(found.size(), 1) << word;
+        EXPECT_EQ(found.front().text(), QStringLiteral("/g")) << word;
+        // The English name stays what files and commands take.
+        EXPECT_EQ(found.front().name, QStringLiteral("glider")) << word;
     }
 }
 
