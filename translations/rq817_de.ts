@@ -620,6 +620,7 @@
     </message>
     <message>
         <source>TNC stream switch</source>
+        <translatorcomment>Unsure: no settled German term known for the TNC stream switch symbol.</translatorcomment>
         <translation>TNC-Kanalumschaltung</translation>
     </message>
     <message>
@@ -987,6 +988,10 @@
     <message>
         <source>%1 was not saved: %2.</source>
         <translation>%1 wurde nicht gespeichert: %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
     </message>
 </context>
 <context>
@@ -2124,6 +2129,10 @@ benutzten.</translation>
     <message>
         <source>not sent</source>
         <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
     </message>
 </context>
 <context>

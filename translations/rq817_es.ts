@@ -620,6 +620,7 @@
     </message>
     <message>
         <source>TNC stream switch</source>
+        <translatorcomment>Unsure: no settled Spanish term known for the TNC stream switch symbol.</translatorcomment>
         <translation>cambio de flujo del TNC</translation>
     </message>
     <message>
@@ -987,6 +988,10 @@
     <message>
         <source>%1 was not saved: %2.</source>
         <translation>%1 no se guardó: %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2126,10 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     <message>
         <source>not sent</source>
         <translation>no enviado</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
     </message>
 </context>
 <context>

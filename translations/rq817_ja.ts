@@ -621,10 +621,12 @@
     </message>
     <message>
         <source>TNC stream switch</source>
+        <translatorcomment>Unsure: no settled Japanese term known for the TNC stream switch symbol.</translatorcomment>
         <translation>TNC ストリーム切替</translation>
     </message>
     <message>
         <source>%1 with overlay %2</source>
+        <translatorcomment>オーバーレイ for the overlay character of an APRS symbol: unsure of the usual term.</translatorcomment>
         <translation>%1（オーバーレイ %2）</translation>
     </message>
     <message>
@@ -988,6 +990,10 @@
     <message>
         <source>%1 was not saved: %2.</source>
         <translation>%1 は保存されませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（なし）</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2125,10 @@ read、write、verify は --port で指定したポートを、なければ前�
     <message>
         <source>not sent</source>
         <translation>未送信</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（なし）</translation>
     </message>
 </context>
 <context>

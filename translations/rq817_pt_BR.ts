@@ -620,6 +620,7 @@
     </message>
     <message>
         <source>TNC stream switch</source>
+        <translatorcomment>Unsure: no settled Portuguese term known for the TNC stream switch symbol.</translatorcomment>
         <translation>troca de fluxo do TNC</translation>
     </message>
     <message>
@@ -987,6 +988,10 @@
     <message>
         <source>%1 was not saved: %2.</source>
         <translation>%1 não foi salvo: %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2126,10 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     <message>
         <source>not sent</source>
         <translation>não enviado</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
     </message>
 </context>
 <context>

@@ -581,6 +581,7 @@
     </message>
     <message>
         <source>rover (dog)</source>
+        <translatorcomment>Unsure: &quot;rover&quot; is a roaming station; the symbol shows a dog.</translatorcomment>
         <translation>бродяга (собака)</translation>
     </message>
     <message>
@@ -621,6 +622,7 @@
     </message>
     <message>
         <source>TNC stream switch</source>
+        <translatorcomment>Unsure: no settled Russian term known for the TNC stream switch symbol.</translatorcomment>
         <translation>переключение потока TNC</translation>
     </message>
     <message>
@@ -988,6 +990,10 @@
     <message>
         <source>%1 was not saved: %2.</source>
         <translation>%1 не сохранён: %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2123,10 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source>not sent</source>
         <translation>не отправлено</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@
     </message>
     <message>
         <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <translatorcomment>补盲数字中继 for fill-in digipeater (WIDE1-1): unsure whether Chinese hams use a settled term.</translatorcomment>
         <translation>Digi Path %1 会请求补盲数字中继，它们为移动台服务；固定台（%2）通常用 WIDE2-1，最多 WIDE2-2。</translation>
     </message>
     <message>
@@ -582,6 +583,7 @@
     </message>
     <message>
         <source>rover (dog)</source>
+        <translatorcomment>rover (dog): APRS symbol whose picture is a dog; 移动者 is a guess.</translatorcomment>
         <translation>移动者（狗）</translation>
     </message>
     <message>
@@ -622,10 +624,12 @@
     </message>
     <message>
         <source>TNC stream switch</source>
+        <translatorcomment>TNC stream switch: no settled Chinese term known; 流切换 is a literal rendering.</translatorcomment>
         <translation>TNC 流切换</translation>
     </message>
     <message>
         <source>%1 with overlay %2</source>
+        <translatorcomment>叠加字符 for the overlay character of an APRS symbol: unsure of the usual term.</translatorcomment>
         <translation>%1（叠加字符 %2）</translation>
     </message>
     <message>
@@ -798,7 +802,7 @@
     </message>
     <message>
         <source>wall cloud, or people by overlay</source>
-        <translation>滚轴云，或叠加字符表示人员</translation>
+        <translation>墙云，或叠加字符表示人员</translation>
     </message>
     <message>
         <source>GPS device</source>
@@ -989,6 +993,10 @@
     <message>
         <source>%1 was not saved: %2.</source>
         <translation>%1 未保存：%2。</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2119,10 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source>not sent</source>
         <translation>未发送</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,9 @@ Verification compareWithTracker(const SettingsControls &written, const ReportedS
             continue;
         const Field f = row.field;
         VerifiedValue value{f, valueText(written, f),
-                            read.reported(f) ? valueText(read, f) : QStringLiteral("(none)"),
+                            read.reported(f)
+                                ? valueText(read, f)
+                                : QCoreApplication::translate("Verification", "(none)"),
                             VerifiedValue::Result::NotSent};
         if (sent(row, written)) {
             const bool same = read.reported(f) && stored(row, read) == stored(row, written);

@@ -217,13 +217,14 @@ std::optional<ConfigError> checkHeader(const QJsonObject &top, const KeyIndex &k
                            .arg(QLatin1String(ConfigFormatName)));
     const QJsonValue version = top.value(VersionKey);
     if (!version.isDouble() || version.toDouble() != ConfigFormatVersion)
-        return errorAt(keys, VersionKey, 1,
-                       QCoreApplication::translate(
-                           "ConfigFile", "the file has format version %1; this program reads "
-                                         "version %2.")
-                           .arg(version.isDouble() ? QString::number(version.toDouble())
-                                                   : QStringLiteral("(none)"))
-                           .arg(ConfigFormatVersion));
+        return errorAt(
+            keys, VersionKey, 1,
+            QCoreApplication::translate("ConfigFile",
+                                        "the file has format version %1; this program reads "
+                                        "version %2.")
+                .arg(version.isDouble() ? QString::number(version.toDouble())
+                                        : QCoreApplication::translate("ConfigFile", "(none)"))
+                .arg(ConfigFormatVersion));
     for (const QString &key : {ProgramKey, SavedKey, TrackerKey}) {
         if (top.contains(key) && !top.value(key).isString())
             return errorAt(
