@@ -2,6 +2,182 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Angles</name>
+    <message>
+        <source>latitude</source>
+        <translation>latitud</translation>
+    </message>
+    <message>
+        <source>the south</source>
+        <translation>el sur</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>longitud</translation>
+    </message>
+    <message>
+        <source>the west</source>
+        <translation>el oeste</translation>
+    </message>
+</context>
+<context>
+    <name>AprsAdvice</name>
+    <message>
+        <source>no SSID</source>
+        <translation>sin SSID</translation>
+    </message>
+    <message>
+        <source>the %1 symbol</source>
+        <translation>el símbolo «%1»</translation>
+    </message>
+    <message>
+        <source>high-altitude mode</source>
+        <translation>el modo de gran altitud</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <translation>No se recomienda Digi Path %1 con %2: desde lo alto, todos los digipetidores al alcance oyen la estación; no use ruta o, como mucho, WIDE2-1.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <translation>Digi Path %1 pide digipetidores de relleno, que sirven a las estaciones móviles; una estación fija (%2) suele enviar WIDE2-1, como mucho WIDE2-2.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <translation>Digi Path %1 ocupa %2 saltos: úselo solo donde la zona lo necesite; WIDE1-1 WIDE2-1 sirve para la mayoría de los móviles.</translation>
+    </message>
+    <message>
+        <source>%1 is unusual for a %2, which usually goes with %3.</source>
+        <translation>%1 es poco habitual para «%2», que suele ir con %3.</translation>
+    </message>
+    <message>
+        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <translation>Fast rate %1 es menor que 60: si el rastreador cuenta segundos, a velocidad emite la baliza más de una vez por minuto y satura el canal.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsFrequencies</name>
+    <message>
+        <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
+        <translation>América del Norte, Chile, Colombia, Indonesia, Malasia</translation>
+    </message>
+    <message>
+        <source>Europe, Russia, South Africa</source>
+        <translation>Europa, Rusia, Sudáfrica</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nueva Zelanda</translation>
+    </message>
+    <message>
+        <source>China, Hong Kong, Taiwan</source>
+        <translation>China, Hong Kong, Taiwán</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japón</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Corea del Sur</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Argentina, Uruguay</source>
+        <translation>Argentina, Uruguay</translation>
+    </message>
+    <message>
+        <source>the ISS (path ARISS)</source>
+        <translation>la ISS (ruta ARISS)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
+        <translation>La frecuencia %1 MHz está fuera de la banda de 2 m (144 a 148 MHz).</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
+        <translation>La frecuencia %1 MHz no es la frecuencia APRS de ninguna región.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsPosition</name>
+    <message>
+        <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not &apos;%4&apos;.</source>
+        <translation>En la %1 falta la letra del hemisferio: termina en %2 o %3, no en &apos;%4&apos;.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where its decimal point belongs.</source>
+        <translation>La %1 tiene &apos;%2&apos; donde va su punto decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where a digit belongs.</source>
+        <translation>La %1 tiene &apos;%2&apos; donde va un dígito.</translation>
+    </message>
+    <message>
+        <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
+        <translation>La %1 tiene un dígito después de un blanco: solo sus últimos dígitos pueden ser blancos.</translation>
+    </message>
+    <message>
+        <source>%1 minutes over 59: %2.</source>
+        <translation>%1 con minutos por encima de 59: %2.</translation>
+    </message>
+    <message>
+        <source>%1 over %2 degrees: %3.</source>
+        <translation>%1 por encima de %2 grados: %3.</translation>
+    </message>
+    <message>
+        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
+        <translation>Longitud incorrecta: una posición tiene %1 caracteres, o %2 con una extensión; esta tiene %3.</translation>
+    </message>
+    <message>
+        <source>A position begins with ! or =, not &apos;%1&apos;.</source>
+        <translation>Una posición empieza por ! o =, no por &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
+        <translation>La longitud tiene %1 blancos y la latitud %2: ambas dejan en blanco los mismos dígitos.</translation>
+    </message>
+    <message>
+        <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
+        <translation>La tabla de símbolos es &apos;%1&apos;: es / o \ o una superposición, 0 a 9 o A a Z.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is not a printable character.</source>
+        <translation>El código de símbolo &apos;%1&apos; no es un carácter imprimible.</translation>
+    </message>
+    <message>
+        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
+        <translation>Extensión desconocida &apos;%1&apos;: la única conocida es PHG y cuatro dígitos, el último de 0 a 8.</translation>
+    </message>
+    <message>
+        <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
+        <translation>Un localizador tiene 4, 6 u 8 caracteres, como JO62 o JO62qm; este tiene %1.</translation>
+    </message>
+    <message>
+        <source>a letter A to R</source>
+        <translation>una letra de A a R</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>un dígito</translation>
+    </message>
+    <message>
+        <source>a letter A to X</source>
+        <translation>una letra de A a X</translation>
+    </message>
+    <message>
+        <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
+        <translation>El carácter %1 del localizador, &apos;%2&apos;, no es %3.</translation>
+    </message>
+</context>
+<context>
     <name>AprsReport</name>
     <message>
         <source>&quot;%1&quot;, no APRS symbol</source>
@@ -90,6 +266,732 @@
 </source>
         <translation>Consejo: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>policía, sheriff</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>reservado</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>digipetidor</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>teléfono</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>clúster DX</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>pasarela de HF</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>avioneta</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>estación móvil de satélite</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>silla de ruedas (discapacidad)</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>moto de nieve</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Cruz Roja</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>Boy Scouts</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>casa (QTH)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>punto rojo</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>círculo (obsoleto)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>sin asignar (círculo numerado 1)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>sin asignar (círculo numerado 2)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>sin asignar (círculo numerado 3)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>sin asignar (círculo numerado 4)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>sin asignar (círculo numerado 5)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>sin asignar (círculo numerado 6)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>sin asignar (círculo numerado 7)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>sin asignar (círculo numerado 8)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>sin asignar (círculo numerado 9)</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>fuego</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>campamento (operación portátil)</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>motocicleta</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>locomotora</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>coche</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>servidor de archivos</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>predicción futura de huracán (punto)</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>puesto de socorro</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS o PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>canoa</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>sin asignar</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>ojo (eventos)</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>vehículo agrícola (tractor)</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>cuadrícula (6 caracteres)</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>hotel</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>estación de red TCP/IP por radio</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>escuela</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>usuario de PC</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>estación NTS</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>globo</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>policía</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>autocaravana</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>transbordador espacial</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>autobús</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV (televisión de aficionados)</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>sede del Servicio Meteorológico Nacional</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>helicóptero</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>velero</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>persona (corredor)</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>triángulo (estación de radiogoniometría)</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>correo, oficina de correos</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>avión grande</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>estación meteorológica</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>antena parabólica</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>ambulancia</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>bicicleta</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>puesto de mando de incidentes</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>bomberos</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>caballo (ecuestre)</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>camión de bomberos</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>planeador</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>hospital</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA (islas en el aire)</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>todoterreno</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>camión</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>portátil</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>repetidor Mic-E</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>nodo (diana negra)</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC (centro de operaciones de emergencia)</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translation>rover (perro)</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>cuadrícula mostrada por encima de 128 millas</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>repetidor</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>barco (lancha a motor)</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>área de servicio para camiones</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>camión (tráiler)</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>furgoneta</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>punto de agua</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS (Unix)</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>antena Yagi en el QTH</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translatorcomment>Unsure: no settled Spanish term known for the TNC stream switch symbol.</translatorcomment>
+        <translation>cambio de flujo del TNC</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1 con superposición %2</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>emergencia</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>digipetidor (estrella verde)</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>banco o cajero automático</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>central eléctrica</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>pasarela (IGate)</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>lugar de accidente o incidente</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>nublado</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO, observación terrestre MODIS</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>iglesia</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>Girl Scouts</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>casa (HF)</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>ambiguo (signo de interrogación grande)</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>punto de destino</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>círculo (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>nodo 802.11 u otro nodo de red</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>gasolinera</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>parque, zona de pícnic</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>aviso (bandera meteorológica)</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>coche u otro vehículo</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>punto de información</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>huracán, tormenta tropical</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>caja (DTMF, RFID, XO)</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>Guardia Costera</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>depósito</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>humo</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>calima, peligro</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>chubasco</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>portátil Kenwood</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>faro</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS (sistema de radio auxiliar militar)</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>boya de navegación</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>globo o cohete</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>aparcamiento</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>terremoto</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>restaurante</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>satélite, PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>tormenta eléctrica</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>soleado</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>radioayuda VORTAC</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>sede del Servicio Meteorológico Nacional (verde)</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>farmacia</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>radios y dispositivos</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>nube muro, o personas por superposición</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>dispositivo GPS</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>otra aeronave</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>punto meteorológico</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>lluvia</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL, ARES, Winlink, D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>triángulo de defensa civil (RACES, SATERN)</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>aviso DX por indicativo</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>aguanieve</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>nube embudo</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>banderas de temporal</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>tienda, feria de radioaficionados</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>caja o punto de interés</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>zona de obras (excavadora)</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>vehículo especial (SUV, quad, 4x4)</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>área (caja, círculo, línea)</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>señal de valor (3 dígitos)</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>triángulo (para superposiciones)</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>círculo pequeño</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>aseos</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>barco u otra embarcación</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>tornado</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>camión (para superposiciones)</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>furgoneta (para superposiciones)</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>inundación, avalancha, deslizamiento</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>restos o obstáculo</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>refugio</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>no se puede crear %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 appears twice.</source>
+        <translation>%1 aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>must be true, false or &quot;greyed&quot;</source>
+        <translation>debe ser true, false o &quot;greyed&quot;</translation>
+    </message>
+    <message>
+        <source>must be text in quotes</source>
+        <translation>debe ser texto entre comillas</translation>
+    </message>
+    <message>
+        <source>must be one of &quot;%1&quot; (it is %2)</source>
+        <translation>debe ser uno de &quot;%1&quot; (es %2)</translation>
+    </message>
+    <message>
+        <source>%1 (it is %2)</source>
+        <translation>%1 (es %2)</translation>
+    </message>
+    <message>
+        <source>%1 has no place in a settings file.</source>
+        <translation>%1 no tiene cabida en un archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>this is no RQ817 settings file (&quot;format&quot; must be &quot;%1&quot;).</source>
+        <translation>esto no es un archivo de ajustes del RQ817 (&quot;format&quot; debe ser &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>the file has format version %1; this program reads version %2.</source>
+        <translation>el archivo tiene la versión de formato %1; este programa lee la versión %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be text in quotes.</source>
+        <translation>&quot;%1&quot; debe ser texto entre comillas.</translation>
+    </message>
+    <message>
+        <source>&quot;saved&quot; must be a date and time such as &quot;2026-12-16T21:40:00Z&quot;.</source>
+        <translation>&quot;saved&quot; debe ser una fecha y hora como &quot;2026-12-16T21:40:00Z&quot;.</translation>
+    </message>
+    <message>
+        <source>the file must hold its values in &quot;settings&quot;: { ... }.</source>
+        <translation>el archivo debe contener sus valores en &quot;settings&quot;: { ... }.</translation>
+    </message>
+    <message>
+        <source>%1 is no setting of the tracker.</source>
+        <translation>%1 no es un ajuste del rastreador.</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is missing.</source>
+        <translation>falta el ajuste &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Line 1: the file is empty.</source>
+        <translation>Línea 1: el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is no settings file (%2).</source>
+        <translation>Línea %1: esto no es un archivo de ajustes (%2).</translation>
+    </message>
+    <message>
+        <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
+        <translation>Línea 1: esto no es un archivo de ajustes (debe ser un objeto, { ... }).</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 no se guardó: %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
     </message>
 </context>
 <context>
@@ -348,6 +1250,164 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
 </context>
 <context>
+    <name>FieldAssignments</name>
+    <message>
+        <source>is no state of a check box: give on or off</source>
+        <translation>no es un estado de casilla: indique on u off</translation>
+    </message>
+    <message>
+        <source>is no choice here: give one of %1</source>
+        <translation>no es una opción aquí: indique uno de %1</translation>
+    </message>
+    <message>
+        <source>is no item of the list: give one of %1</source>
+        <translation>no es un elemento de la lista: indique uno de %1</translation>
+    </message>
+    <message>
+        <source>takes digits only</source>
+        <translation>solo admite dígitos</translation>
+    </message>
+    <message>
+        <source>is longer than the box&apos;s %1 characters</source>
+        <translation>es más largo que los %1 caracteres de la casilla</translation>
+    </message>
+    <message>
+        <source>is no position. </source>
+        <translation>no es una posición. </translation>
+    </message>
+    <message>
+        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
+        <translation>La posición fija conserva su ambigüedad: sus últimos %1 dígitos están en blanco, así que los demás ven el punto solo con esa precisión.</translation>
+    </message>
+    <message>
+        <source>is no APRS symbol: its code must be a printable character</source>
+        <translation>no es un símbolo APRS: su código debe ser un carácter imprimible</translation>
+    </message>
+    <message>
+        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <translation>es una superposición: la casilla Symbol solo admite / o \; escríbala en la posición fija (VirtualGpsPosition)</translation>
+    </message>
+    <message>
+        <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
+        <translation>no nombra ningún símbolo: indique un nombre, como car, o una tabla y un código, como /&gt;</translation>
+    </message>
+    <message>
+        <source>matches no symbol&apos;s name or code</source>
+        <translation>no coincide con el nombre ni el código de ningún símbolo</translation>
+    </message>
+    <message>
+        <source>matches %1 symbols: %2; give the table and code of one</source>
+        <translation>coincide con %1 símbolos: %2; indique la tabla y el código de uno</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
+        <translation>La posición fija (Virtual GPS) también tiene el símbolo %1 %2.</translation>
+    </message>
+    <message>
+        <source>Digi Enable is unchecked</source>
+        <translation>Digi Enable no está marcado</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
+        <translation>Virtual GPS no está marcado, y el rastreador recibe la posición solo mientras lo está</translation>
+    </message>
+    <message>
+        <source>the trans mode is %1</source>
+        <translation>el modo de transmisión es %1</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is checked</source>
+        <translation>Virtual GPS está marcado</translation>
+    </message>
+    <message>
+        <source>the fields are %1; the shortcuts %2</source>
+        <translation>los campos son %1; los atajos, %2</translation>
+    </message>
+    <message>
+        <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
+        <translation>no es un cambio: indique NAME=VALUE, como Callsign=AB1CDE</translation>
+    </message>
+    <message>
+        <source>is no field of a settings file: %1</source>
+        <translation>no es un campo de un archivo de ajustes: %1</translation>
+    </message>
+    <message>
+        <source>fails the write&apos;s check: </source>
+        <translation>no supera la comprobación de la escritura: </translation>
+    </message>
+    <message>
+        <source>%1 is greyed out in the window: %2.</source>
+        <translation>%1 aparece atenuado en la ventana: %2.</translation>
+    </message>
+    <message>
+        <source>VirtualGpsPosition is no APRS position: %1</source>
+        <translation>VirtualGpsPosition no es una posición APRS: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDomain</name>
+    <message>
+        <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
+        <translation>debe ser un número entero de %1 a %2 (una lectura puede mostrar de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
+        <translation>debe ser un número entero de 0 a %1, en dígitos (una lectura puede mostrar hasta %2)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a character the tracker cannot take</source>
+        <translation>contiene &quot;%1&quot;, un carácter que el rastreador no admite</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>must be empty: the tracker has no such setting</source>
+        <translation>debe estar vacío: el rastreador no tiene ese ajuste</translation>
+    </message>
+    <message>
+        <source>must be at most %1 characters long</source>
+        <translation>debe tener como mucho %1 caracteres</translation>
+    </message>
+    <message>
+        <source>must be one of %1</source>
+        <translation>debe ser uno de %1</translation>
+    </message>
+    <message>
+        <source>must be checked, unchecked or greyed</source>
+        <translation>debe estar marcado, desmarcado o atenuado</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to %1</source>
+        <translation>Un número entero de 0 a %1</translation>
+    </message>
+    <message>
+        <source>One character</source>
+        <translation>Un carácter</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Hasta %1 caracteres</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2</source>
+        <translation>Un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>One of the list&apos;s items</source>
+        <translation>Uno de los elementos de la lista</translation>
+    </message>
+    <message>
+        <source>On or off</source>
+        <translation>on u off</translation>
+    </message>
+    <message>
+        <source>One of %1</source>
+        <translation>Uno de %1</translation>
+    </message>
+</context>
+<context>
     <name>FieldList</name>
     <message>
         <source>The fixed position&apos;s latitude and longitude, as 30.5833,114.2833 or &quot;30 35.00N 114 17.00E&quot;</source>
@@ -363,10 +1423,169 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would hold a line break</source>
+        <translation>[%1] %2 contendría un salto de línea</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would not be found again on reading</source>
+        <translation>[%1] %2 no se volvería a encontrar al leer</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>no se puede escribir (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileLock</name>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>el sistema lo rechazó</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>no se puede crear su carpeta %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>no se puede crear su archivo de bloqueo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is locked by another program%1</source>
+        <translation>está bloqueado por otro programa%1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proceso %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proceso %2</translation>
+    </message>
+    <message>
+        <source> on %1</source>
+        <translation> en %1</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>there is no language &quot;%1&quot;; the languages are %2.</source>
         <translation>no existe el idioma «%1»; los idiomas son %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadDefault</name>
+    <message>
+        <source>Default Load Successed</source>
+        <translation>Valores predeterminados cargados</translation>
+    </message>
+</context>
+<context>
+    <name>PhgWords</name>
+    <message>
+        <source>omni</source>
+        <translation>omnidireccional</translation>
+    </message>
+    <message>
+        <source>directional, best towards %1° (%2)</source>
+        <translation>direccional, mejor hacia %1° (%2)</translation>
+    </message>
+    <message>
+        <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
+        <translation>%1 W, %2 ft (%3 m) sobre el terreno medio, %4 dBi, %5, unas %6 mi (%7 km)</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnosis</name>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 no existe. Conecte el adaptador o corrija la línea %2= de la sección [Ports] del archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 no es un dispositivo serie. Corrija la línea %2= de la sección [Ports] del archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>este usuario no puede usar %1: pertenece al grupo %2. Añada el usuario a ese grupo (sudo usermod -aG %2 $USER) y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>otro programa</translation>
+    </message>
+    <message>
+        <source>, %1 (process %2)</source>
+        <translation>, %1 (proceso %2)</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <translation> (proceso %1)</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close it and try again.</source>
+        <translation>%1 está en uso por %2. Ciérrelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
+        <translation>%1 no se puede bloquear: no se puede escribir en ninguna de las carpetas de archivos de bloqueo (%2).</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (%2).</source>
+        <translation>no se pudo abrir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>no presente</translation>
+    </message>
+    <message>
+        <source>not a serial device</source>
+        <translation>no es un dispositivo serie</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>sin permiso</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>en uso por %1</translation>
+    </message>
+    <message>
+        <source>in use by process %1</source>
+        <translation>en uso por el proceso %1</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>en uso</translation>
+    </message>
+    <message>
+        <source>cannot be locked</source>
+        <translation>no se puede bloquear</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>no se puede abrir</translation>
     </message>
 </context>
 <context>
@@ -380,6 +1599,287 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
 </source>
         <translation>No se encontró ningún puerto serie. Conecte el cable del rastreador, o anote su dispositivo en la sección [Ports] de %1.
 </translation>
+    </message>
+</context>
+<context>
+    <name>PortNames</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.</source>
+        <translation>%1 no es un dispositivo serie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be looked at (%2).</source>
+        <translation>%1 no se puede examinar (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
+        <translation>no se puede dar nombre a %1: no se puede escribir el archivo de ajustes %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
+        <translation>no se puede dar nombre a %1: de %2 a %3 están todos ocupados en la sección [Ports] de %4. Quite una línea que ya no haga falta.</translation>
+    </message>
+    <message>
+        <source>%1 has no device</source>
+        <translation>%1 no tiene dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpening</name>
+    <message>
+        <source>The port</source>
+        <translation>El puerto</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 no se puede abrir: %2</translation>
+    </message>
+    <message>
+        <source>no port settings are stored yet (a read or a write stores them)</source>
+        <translation>aún no hay ajustes de puerto guardados (una lectura o escritura los guarda)</translation>
+    </message>
+    <message>
+        <source>the port refuses the line settings %1.</source>
+        <translation>el puerto rechaza los parámetros de línea %1.</translation>
+    </message>
+    <message>
+        <source>flow control %1 is not one the port knows.</source>
+        <translation>el puerto no conoce el control de flujo %1.</translation>
+    </message>
+    <message>
+        <source>a port name is COM followed by its number.</source>
+        <translation>un nombre de puerto es COM seguido de su número.</translation>
+    </message>
+    <message>
+        <source>a port is still open; wait for the running task to end.</source>
+        <translation>todavía hay un puerto abierto; espere a que termine la tarea en curso.</translation>
+    </message>
+    <message>
+        <source>only COM%1 to COM%2 can be used.</source>
+        <translation>solo se pueden usar COM%1 a COM%2.</translation>
+    </message>
+    <message>
+        <source>the port refuses a receive threshold of one byte.</source>
+        <translation>el puerto rechaza un umbral de recepción de un byte.</translation>
+    </message>
+    <message>
+        <source>the stored receive buffer size is not a usable number.</source>
+        <translation>el tamaño guardado del búfer de recepción no es un número válido.</translation>
+    </message>
+    <message>
+        <source>the stored transmit buffer size is not a usable number.</source>
+        <translation>el tamaño guardado del búfer de transmisión no es un número válido.</translation>
+    </message>
+</context>
+<context>
+    <name>QtSerialComm</name>
+    <message>
+        <source>%1 is open; the port cannot change until it is closed.</source>
+        <translation>%1 está abierto; no se puede cambiar de puerto hasta cerrarlo.</translation>
+    </message>
+    <message>
+        <source>there is no port %1; the ports are %2 to %3.</source>
+        <translation>no existe el puerto %1; los puertos son de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
+        <translation>&quot;%1&quot; no son parámetros de línea como 9600,n,8,1.</translation>
+    </message>
+    <message>
+        <source>%1 refuses the line settings %2 (%3).</source>
+        <translation>%1 rechaza los parámetros de línea %2 (%3).</translation>
+    </message>
+    <message>
+        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
+        <translation>el protocolo de enlace %1 no es 0 (ninguno), 1 (XON/XOFF), 2 (RTS/CTS) ni 3 (ambos).</translation>
+    </message>
+    <message>
+        <source>%1 refuses handshaking %2 (%3).</source>
+        <translation>%1 rechaza el protocolo de enlace %2 (%3).</translation>
+    </message>
+    <message>
+        <source>a receive threshold cannot be negative (%1).</source>
+        <translation>un umbral de recepción no puede ser negativo (%1).</translation>
+    </message>
+    <message>
+        <source>a receive buffer of %1 bytes is too small.</source>
+        <translation>un búfer de recepción de %1 bytes es demasiado pequeño.</translation>
+    </message>
+    <message>
+        <source>a transmit buffer of %1 bytes is too small.</source>
+        <translation>un búfer de transmisión de %1 bytes es demasiado pequeño.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 ya está abierto.</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>No hay ningún dispositivo indicado para %1 en la sección [Ports] del archivo de ajustes: añada una línea como %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 no está abierto.</translation>
+    </message>
+    <message>
+        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
+        <translation>%1 no envió lo que se le dio: el dispositivo no aceptó nada durante %2 segundos. ¿Está bloqueado el cable o el adaptador?</translation>
+    </message>
+    <message>
+        <source>%1 did not take the bytes to send (%2).</source>
+        <translation>%1 no aceptó los bytes que debía enviar (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was lost: the device went away.</source>
+        <translation>Se perdió %1 (%2): el dispositivo desapareció.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>%1 holds no list of files; it is started afresh.</source>
+        <translation>%1 no contiene una lista de archivos; se empieza de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFiles</name>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>no existe ese archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 no se puede escribir: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>es mayor de %1 KiB</translation>
+    </message>
+</context>
+<context>
+    <name>SerialDevices</name>
+    <message>
+        <source>serial number %1</source>
+        <translation>número de serie %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Read Config</source>
+        <translation>Leer config.</translation>
+    </message>
+    <message>
+        <source>Read successfully</source>
+        <translation>Lectura correcta</translation>
+    </message>
+    <message>
+        <source>No settings came from the tracker.</source>
+        <translation>El rastreador no envió ningún ajuste.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: line %1 did not come.</source>
+        <translation>Lectura incompleta: la línea %1 no llegó.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: lines %1 and %2 did not come.</source>
+        <translation>Lectura incompleta: las líneas %1 y %2 no llegaron.</translation>
+    </message>
+    <message>
+        <source>%1 was lost.</source>
+        <translation>Se perdió %1.</translation>
+    </message>
+    <message>
+        <source>Write Config is still running; wait for it to end.</source>
+        <translation>La escritura de la configuración sigue en curso; espere a que termine.</translation>
+    </message>
+    <message>
+        <source>Write successful !</source>
+        <translation>¡Escritura correcta!</translation>
+    </message>
+    <message>
+        <source>Write failure , Please try again !</source>
+        <translation>Fallo de escritura, ¡inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Read Config is still running; click Stop first.</source>
+        <translation>La lectura de la configuración sigue en curso; pulse primero «Detener».</translation>
+    </message>
+    <message>
+        <source>Write stopped: the port was closed.</source>
+        <translation>Escritura detenida: se cerró el puerto.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 was lost.</source>
+        <translation>Escritura interrumpida: se perdió %1.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 stopped taking bytes.</source>
+        <translation>Escritura interrumpida: %1 dejó de aceptar bytes.</translation>
+    </message>
+    <message>
+        <source>(%1 could not be stored in %2: %3.)</source>
+        <translation>(%1 no se pudo guardar en %2: %3.)</translation>
+    </message>
+    <message>
+        <source>Connection fails</source>
+        <translation>Fallo de conexión</translation>
+    </message>
+    <message>
+        <source>Connection is successful</source>
+        <translation>Conexión correcta</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Please restart RQ817......Connection %1/30Times......</source>
+        <translation>Reinicie el RQ817... Conexión %1/30 intentos...</translation>
+    </message>
+    <message>
+        <source>Writing ...... </source>
+        <translation>Escribiendo... </translation>
+    </message>
+    <message>
+        <source>ComPort%1 is Open , Connecting.....</source>
+        <translation>Puerto %1 abierto, conectando...</translation>
+    </message>
+    <message>
+        <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
+        <translation>El rastreador puede contener una mezcla de ajustes antiguos y nuevos; escribir de nuevo lo corrige.</translation>
     </message>
 </context>
 <context>
@@ -419,10 +1919,217 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
 </context>
 <context>
+    <name>SmartBeaconing</name>
+    <message>
+        <source>%1 is empty: give a whole number from 0 to 999.</source>
+        <translation>%1 está vacío: indique un número entero de 0 a 999.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from 0 to 999.</source>
+        <translation>%1 &quot;%2&quot; no es un número entero de 0 a 999.</translation>
+    </message>
+</context>
+<context>
     <name>StandardStreams</name>
     <message>
         <source>the write failed</source>
         <translation>la escritura falló</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No serial port can be used. </source>
+        <translation>No se puede usar ningún puerto serie. </translation>
+    </message>
+    <message>
+        <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
+        <translation>Se encontró un dispositivo serie (%1), pero no tiene nombre de %2 a %3: la sección [Ports] de %4 está llena o no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
+        <translation>No se encontró ningún puerto serie. Conecte el cable del rastreador y vuelva a iniciar el programa, o indique su dispositivo en la sección [Ports] de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedCoordinates</name>
+    <message>
+        <source>&apos;%1&apos; has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
+        <translation>&apos;%1&apos; no cabe en una coordenada: escriba dígitos, un punto decimal, un signo menos, N, S, E u W.</translation>
+    </message>
+    <message>
+        <source>Nothing before the &apos;%1&apos;: the latitude comes first.</source>
+        <translation>Nada antes de &apos;%1&apos;: la latitud va primero.</translation>
+    </message>
+    <message>
+        <source>Two separators in a row: one &apos;%1&apos; between the latitude and the longitude is enough.</source>
+        <translation>Dos separadores seguidos: basta un &apos;%1&apos; entre la latitud y la longitud.</translation>
+    </message>
+    <message>
+        <source>Two hemisphere letters in a row: %1 and %2.</source>
+        <translation>Dos letras de hemisferio seguidas: %1 y %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number.</source>
+        <translation>&apos;%1&apos; no es un número.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; follows no number.</source>
+        <translation>&apos;%1&apos; no sigue a ningún número.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no hemisphere letter: they are N, S, E and W.</source>
+        <translation>&apos;%1&apos; no es una letra de hemisferio: son N, S, E y W.</translation>
+    </message>
+    <message>
+        <source>%1 stands alone: a hemisphere letter goes with a number.</source>
+        <translation>%1 está sola: una letra de hemisferio va con un número.</translation>
+    </message>
+    <message>
+        <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
+        <translation>%1 no es un hemisferio para una %2: admite %3 o %4.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>&apos;%1&apos; tiene %2 números: un ángulo tiene como mucho grados, minutos y segundos. Ponga una coma entre la latitud y la longitud.</translation>
+    </message>
+    <message>
+        <source>Only the degrees take a sign: &apos;%1&apos;.</source>
+        <translation>Solo los grados llevan signo: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has both a minus sign and a hemisphere letter: give one of them.</source>
+        <translation>&apos;%1&apos; tiene a la vez un signo menos y una letra de hemisferio: indique solo uno.</translation>
+    </message>
+    <message>
+        <source>%1 minutes: minutes go up to 59.</source>
+        <translation>%1 minutos: los minutos llegan hasta 59.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is over %3 degrees.</source>
+        <translation>%1 %2 supera los %3 grados.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
+        <translation>La %1 &apos;%2&apos; da minutos pero no hemisferio: añada %3 o %4, o un signo menos para %5.</translation>
+    </message>
+    <message>
+        <source>In &apos;%1&apos; the marks are out of place: degrees °, minutes &apos;, seconds &quot;.</source>
+        <translation>En &apos;%1&apos; las marcas están fuera de lugar: grados °, minutos &apos;, segundos &quot;.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>%1 %2: %2 go up to 59.</source>
+        <translation>%1 %2: los %2 llegan hasta 59.</translation>
+    </message>
+    <message>
+        <source>Type a %1, as %2.</source>
+        <translation>Escriba una %1, como %2.</translation>
+    </message>
+    <message>
+        <source>30.5833 or 30 35.00N</source>
+        <translation>30.5833 o 30 35.00N</translation>
+    </message>
+    <message>
+        <source>114.2833 or 114 17.00E</source>
+        <translation>114.2833 o 114 17.00E</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is more than one %2: type one, as %3.</source>
+        <translation>&apos;%1&apos; es más de una %2: escriba una, como %3.</translation>
+    </message>
+    <message>
+        <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
+        <translation>Solo un ángulo: una posición es una latitud y una longitud, como 30.5833, 114.2833.</translation>
+    </message>
+    <message>
+        <source>Which numbers are the latitude in &apos;%1&apos;? Put a comma between the latitude and the longitude.</source>
+        <translation>¿Qué números son la latitud en &apos;%1&apos;? Ponga una coma entre la latitud y la longitud.</translation>
+    </message>
+    <message>
+        <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
+        <translation>Escriba una posición: una latitud y una longitud, como 30.5833, 114.2833, o un localizador, como OL72.</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
+        <translation>Escriba los decimales con punto, como 30.5833, 114.2833: una coma separa la latitud de la longitud.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
+        <translation>&apos;%1&apos; se lee como %2 ángulos: una posición es una latitud y una longitud. Ponga una coma entre las dos.</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesOrigin</name>
+    <message>
+        <source>Read from %1 at %2</source>
+        <translation>Leído de %1 a las %2</translation>
+    </message>
+    <message>
+        <source>Opened from %1</source>
+        <translation>Abierto desde %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>Factory values</source>
+        <translation>Valores de fábrica</translation>
+    </message>
+    <message>
+        <source>written to %1 at %2</source>
+        <translation>escrito en %1 a las %2</translation>
+    </message>
+    <message>
+        <source>Typed by hand</source>
+        <translation>Escrito a mano</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>editado</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>The tracker holds every value written.</source>
+        <translation>El rastreador contiene todos los valores escritos.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differs: %3</source>
+        <translation>%1 de %2 valores difiere: %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differ: %3</source>
+        <translation>%1 de %2 valores difieren: %3</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>DIFFERS</source>
+        <translation>DIFIERE</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>no enviado</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
     </message>
 </context>
 <context>
@@ -442,6 +2149,45 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     <message>
         <source>Result</source>
         <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>Write Error , </source>
+        <translation>Error de escritura, </translation>
+    </message>
+    <message>
+        <source>Callsigh must be more than three character</source>
+        <translation>El indicativo debe tener más de tres caracteres</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be 0000-9999 .</source>
+        <translation>El valor de Delay Time debe ser 0000-9999.</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
+        <translation>Los valores de longitud y latitud deben estar entre -45 y 45</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be xxx.xxxx .</source>
+        <translation>El valor de Tx/Rx debe tener la forma xxx.xxxx.</translation>
+    </message>
+    <message>
+        <source>SSID Value Must be a number .</source>
+        <translation>El valor de SSID debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be one character .</source>
+        <translation>El valor de %1 debe ser un carácter.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be 0-999 .</source>
+        <translation>El valor de %1 debe ser 0-999.</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the tracker cannot take .</source>
+        <translation>%1 contiene un carácter que el rastreador no admite.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,182 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>Angles</name>
+    <message>
+        <source>latitude</source>
+        <translation>latitude</translation>
+    </message>
+    <message>
+        <source>the south</source>
+        <translation>o sul</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>longitude</translation>
+    </message>
+    <message>
+        <source>the west</source>
+        <translation>o oeste</translation>
+    </message>
+</context>
+<context>
+    <name>AprsAdvice</name>
+    <message>
+        <source>no SSID</source>
+        <translation>sem SSID</translation>
+    </message>
+    <message>
+        <source>the %1 symbol</source>
+        <translation>o símbolo “%1”</translation>
+    </message>
+    <message>
+        <source>high-altitude mode</source>
+        <translation>o modo de grande altitude</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <translation>Digi Path %1 não é recomendado com %2: do alto, todo digipeater ao alcance ouve a estação; não use caminho ou use no máximo WIDE2-1.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <translation>Digi Path %1 aciona digipeaters de preenchimento, que atendem estações móveis; uma estação fixa (%2) costuma enviar WIDE2-1, no máximo WIDE2-2.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <translation>Digi Path %1 usa %2 saltos: use isso só onde a região precisar; WIDE1-1 WIDE2-1 serve para a maioria das estações móveis.</translation>
+    </message>
+    <message>
+        <source>%1 is unusual for a %2, which usually goes with %3.</source>
+        <translation>%1 é incomum para “%2”, que costuma usar %3.</translation>
+    </message>
+    <message>
+        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <translation>Fast rate %1 é menor que 60: se o rastreador conta segundos, em velocidade ele envia a baliza mais de uma vez por minuto, o que congestiona o canal.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsFrequencies</name>
+    <message>
+        <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
+        <translation>América do Norte, Chile, Colômbia, Indonésia, Malásia</translation>
+    </message>
+    <message>
+        <source>Europe, Russia, South Africa</source>
+        <translation>Europa, Rússia, África do Sul</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Austrália</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nova Zelândia</translation>
+    </message>
+    <message>
+        <source>China, Hong Kong, Taiwan</source>
+        <translation>China, Hong Kong, Taiwan</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japão</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Coreia do Sul</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Argentina, Uruguay</source>
+        <translation>Argentina, Uruguai</translation>
+    </message>
+    <message>
+        <source>the ISS (path ARISS)</source>
+        <translation>a ISS (caminho ARISS)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
+        <translation>A frequência %1 MHz está fora da faixa de 2 m (144 a 148 MHz).</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
+        <translation>A frequência %1 MHz não é a frequência APRS de nenhuma região.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsPosition</name>
+    <message>
+        <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not &apos;%4&apos;.</source>
+        <translation>Na %1 falta a letra do hemisfério: ela termina em %2 ou %3, não em &apos;%4&apos;.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where its decimal point belongs.</source>
+        <translation>A %1 tem &apos;%2&apos; onde deveria estar o ponto decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where a digit belongs.</source>
+        <translation>A %1 tem &apos;%2&apos; onde deveria haver um dígito.</translation>
+    </message>
+    <message>
+        <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
+        <translation>A %1 tem um dígito depois de um espaço: só os últimos dígitos podem ser espaços.</translation>
+    </message>
+    <message>
+        <source>%1 minutes over 59: %2.</source>
+        <translation>%1 com minutos acima de 59: %2.</translation>
+    </message>
+    <message>
+        <source>%1 over %2 degrees: %3.</source>
+        <translation>%1 acima de %2 graus: %3.</translation>
+    </message>
+    <message>
+        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
+        <translation>Comprimento errado: uma posição tem %1 caracteres, ou %2 com uma extensão; esta tem %3.</translation>
+    </message>
+    <message>
+        <source>A position begins with ! or =, not &apos;%1&apos;.</source>
+        <translation>Uma posição começa com ! ou =, não com &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
+        <translation>A longitude tem %1 espaços e a latitude %2: ambas deixam em branco os mesmos dígitos.</translation>
+    </message>
+    <message>
+        <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
+        <translation>A tabela de símbolos é &apos;%1&apos;: ela é / ou \ ou uma sobreposição, 0 a 9 ou A a Z.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is not a printable character.</source>
+        <translation>O código de símbolo &apos;%1&apos; não é um caractere imprimível.</translation>
+    </message>
+    <message>
+        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
+        <translation>Extensão desconhecida &apos;%1&apos;: a única conhecida é PHG e quatro dígitos, o último de 0 a 8.</translation>
+    </message>
+    <message>
+        <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
+        <translation>Um localizador tem 4, 6 ou 8 caracteres, como JO62 ou JO62qm; este tem %1.</translation>
+    </message>
+    <message>
+        <source>a letter A to R</source>
+        <translation>uma letra de A a R</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>um dígito</translation>
+    </message>
+    <message>
+        <source>a letter A to X</source>
+        <translation>uma letra de A a X</translation>
+    </message>
+    <message>
+        <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
+        <translation>O caractere %1 do localizador, &apos;%2&apos;, não é %3.</translation>
+    </message>
+</context>
+<context>
     <name>AprsReport</name>
     <message>
         <source>&quot;%1&quot;, no APRS symbol</source>
@@ -90,6 +266,732 @@
 </source>
         <translation>Conselho: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>polícia, xerife</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>reservado</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>digipeater</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>telefone</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>cluster DX</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>gateway de HF</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>aeronave pequena</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>estação móvel de satélite</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>cadeira de rodas (deficiente)</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>moto de neve</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Cruz Vermelha</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>Escoteiros</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>casa (QTH)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>ponto vermelho</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>círculo (obsoleto)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>não atribuído (círculo numerado 1)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>não atribuído (círculo numerado 2)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>não atribuído (círculo numerado 3)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>não atribuído (círculo numerado 4)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>não atribuído (círculo numerado 5)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>não atribuído (círculo numerado 6)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>não atribuído (círculo numerado 7)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>não atribuído (círculo numerado 8)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>não atribuído (círculo numerado 9)</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>incêndio</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>acampamento (operação portátil)</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>motocicleta</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>locomotiva</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>carro</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>servidor de arquivos</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>previsão futura de furacão (ponto)</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>posto de socorro</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS ou PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>canoa</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>não atribuído</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>olho (eventos)</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>veículo agrícola (trator)</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>quadrícula (6 caracteres)</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>hotel</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>estação de rede TCP/IP pelo ar</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>escola</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>usuário de PC</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>estação NTS</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>balão</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>polícia</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>motor-home</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>ônibus espacial</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>ônibus</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV (televisão amadora)</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>posto do Serviço Meteorológico Nacional</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>helicóptero</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>veleiro</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>pessoa (corredor)</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>triângulo (estação de radiogoniometria)</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>correio, agência postal</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>aeronave grande</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>estação meteorológica</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>antena parabólica</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>ambulância</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>bicicleta</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>posto de comando de incidentes</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>corpo de bombeiros</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>cavalo (equestre)</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>caminhão de bombeiros</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>planador</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>hospital</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA (ilhas no ar)</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>jipe</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>caminhão</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>notebook</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>repetidora Mic-E</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>nó (alvo preto)</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC (centro de operações de emergência)</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translation>rover (cachorro)</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>quadrícula mostrada acima de 128 milhas</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>repetidora</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>navio (barco a motor)</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>parada de caminhões</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>caminhão (carreta)</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>van</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>ponto de água</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS (Unix)</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>antena Yagi no QTH</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translatorcomment>Unsure: no settled Portuguese term known for the TNC stream switch symbol.</translatorcomment>
+        <translation>troca de fluxo do TNC</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1 com sobreposição %2</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>emergência</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>digipeater (estrela verde)</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>banco ou caixa eletrônico</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>usina elétrica</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>gateway (IGate)</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>local de acidente ou incidente</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>nublado</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO, observação da Terra MODIS</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>igreja</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>Escoteiras</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>casa (HF)</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>ambíguo (ponto de interrogação grande)</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>ponto de destino</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>círculo (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>nó 802.11 ou outro nó de rede</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>posto de gasolina</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>parque, área de piquenique</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>aviso (bandeira meteorológica)</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>carro ou outro veículo</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>quiosque de informações</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>furacão, tempestade tropical</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>caixa (DTMF, RFID, XO)</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>Guarda Costeira</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>depósito</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>fumaça</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>névoa seca, perigo</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>pancada de chuva</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>portátil Kenwood</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>farol</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS (sistema de rádio auxiliar militar)</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>boia de navegação</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>balão ou foguete</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>estacionamento</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>terremoto</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>restaurante</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>satélite, PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>tempestade com raios</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>ensolarado</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>auxílio à navegação VORTAC</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>posto do Serviço Meteorológico Nacional (verde)</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>farmácia</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>rádios e dispositivos</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>nuvem-parede, ou pessoas por sobreposição</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>dispositivo GPS</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>outra aeronave</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>posto meteorológico</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>chuva</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL, ARES, Winlink, D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>triângulo da defesa civil (RACES, SATERN)</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>spot DX por indicativo</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>granizo miúdo</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>nuvem funil</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>bandeiras de ventania</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>loja, feira de radioamadores</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>caixa ou ponto de interesse</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>zona de obras (escavadeira)</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>veículo especial (SUV, quadriciclo, 4x4)</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>área (caixa, círculo, linha)</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>sinal de valor (3 dígitos)</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>triângulo (para sobreposições)</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>círculo pequeno</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>banheiros</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>navio ou outro barco</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>tornado</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>caminhão (para sobreposições)</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>van (para sobreposições)</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>inundação, avalanche, deslizamento</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>destroços ou obstrução</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>abrigo</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>não é possível criar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 appears twice.</source>
+        <translation>%1 aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>must be true, false or &quot;greyed&quot;</source>
+        <translation>deve ser true, false ou &quot;greyed&quot;</translation>
+    </message>
+    <message>
+        <source>must be text in quotes</source>
+        <translation>deve ser texto entre aspas</translation>
+    </message>
+    <message>
+        <source>must be one of &quot;%1&quot; (it is %2)</source>
+        <translation>deve ser um de &quot;%1&quot; (é %2)</translation>
+    </message>
+    <message>
+        <source>%1 (it is %2)</source>
+        <translation>%1 (é %2)</translation>
+    </message>
+    <message>
+        <source>%1 has no place in a settings file.</source>
+        <translation>%1 não cabe em um arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>this is no RQ817 settings file (&quot;format&quot; must be &quot;%1&quot;).</source>
+        <translation>este não é um arquivo de configurações do RQ817 (&quot;format&quot; deve ser &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>the file has format version %1; this program reads version %2.</source>
+        <translation>o arquivo tem a versão de formato %1; este programa lê a versão %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be text in quotes.</source>
+        <translation>&quot;%1&quot; deve ser texto entre aspas.</translation>
+    </message>
+    <message>
+        <source>&quot;saved&quot; must be a date and time such as &quot;2026-12-16T21:40:00Z&quot;.</source>
+        <translation>&quot;saved&quot; deve ser uma data e hora como &quot;2026-12-16T21:40:00Z&quot;.</translation>
+    </message>
+    <message>
+        <source>the file must hold its values in &quot;settings&quot;: { ... }.</source>
+        <translation>o arquivo deve conter seus valores em &quot;settings&quot;: { ... }.</translation>
+    </message>
+    <message>
+        <source>%1 is no setting of the tracker.</source>
+        <translation>%1 não é uma configuração do rastreador.</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is missing.</source>
+        <translation>falta a configuração &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Line 1: the file is empty.</source>
+        <translation>Linha 1: o arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is no settings file (%2).</source>
+        <translation>Linha %1: este não é um arquivo de configurações (%2).</translation>
+    </message>
+    <message>
+        <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
+        <translation>Linha 1: este não é um arquivo de configurações (deve ser um objeto, { ... }).</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 não foi salvo: %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
     </message>
 </context>
 <context>
@@ -348,6 +1250,164 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
 </context>
 <context>
+    <name>FieldAssignments</name>
+    <message>
+        <source>is no state of a check box: give on or off</source>
+        <translation>não é um estado de caixa de seleção: informe on ou off</translation>
+    </message>
+    <message>
+        <source>is no choice here: give one of %1</source>
+        <translation>não é uma opção aqui: informe um de %1</translation>
+    </message>
+    <message>
+        <source>is no item of the list: give one of %1</source>
+        <translation>não é um item da lista: informe um de %1</translation>
+    </message>
+    <message>
+        <source>takes digits only</source>
+        <translation>aceita só dígitos</translation>
+    </message>
+    <message>
+        <source>is longer than the box&apos;s %1 characters</source>
+        <translation>é mais longo que os %1 caracteres da caixa</translation>
+    </message>
+    <message>
+        <source>is no position. </source>
+        <translation>não é uma posição. </translation>
+    </message>
+    <message>
+        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
+        <translation>A posição fixa mantém sua ambiguidade: os últimos %1 dígitos estão em branco, então os outros veem o ponto só com essa precisão.</translation>
+    </message>
+    <message>
+        <source>is no APRS symbol: its code must be a printable character</source>
+        <translation>não é um símbolo APRS: seu código deve ser um caractere imprimível</translation>
+    </message>
+    <message>
+        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <translation>é uma sobreposição: a caixa Symbol aceita só / ou \; digite-a na posição fixa (VirtualGpsPosition)</translation>
+    </message>
+    <message>
+        <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
+        <translation>não nomeia nenhum símbolo: informe um nome, como car, ou uma tabela e um código, como /&gt;</translation>
+    </message>
+    <message>
+        <source>matches no symbol&apos;s name or code</source>
+        <translation>não corresponde ao nome nem ao código de nenhum símbolo</translation>
+    </message>
+    <message>
+        <source>matches %1 symbols: %2; give the table and code of one</source>
+        <translation>corresponde a %1 símbolos: %2; informe a tabela e o código de um deles</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
+        <translation>A posição fixa (Virtual GPS) também tem o símbolo %1 %2.</translation>
+    </message>
+    <message>
+        <source>Digi Enable is unchecked</source>
+        <translation>Digi Enable está desmarcado</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
+        <translation>Virtual GPS está desmarcado, e o rastreador só recebe a posição enquanto ele estiver marcado</translation>
+    </message>
+    <message>
+        <source>the trans mode is %1</source>
+        <translation>o modo de transmissão é %1</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is checked</source>
+        <translation>Virtual GPS está marcado</translation>
+    </message>
+    <message>
+        <source>the fields are %1; the shortcuts %2</source>
+        <translation>os campos são %1; os atalhos, %2</translation>
+    </message>
+    <message>
+        <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
+        <translation>não é uma alteração: informe NAME=VALUE, como Callsign=AB1CDE</translation>
+    </message>
+    <message>
+        <source>is no field of a settings file: %1</source>
+        <translation>não é um campo de um arquivo de configurações: %1</translation>
+    </message>
+    <message>
+        <source>fails the write&apos;s check: </source>
+        <translation>não passa na verificação da gravação: </translation>
+    </message>
+    <message>
+        <source>%1 is greyed out in the window: %2.</source>
+        <translation>%1 aparece desativado na janela: %2.</translation>
+    </message>
+    <message>
+        <source>VirtualGpsPosition is no APRS position: %1</source>
+        <translation>VirtualGpsPosition não é uma posição APRS: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDomain</name>
+    <message>
+        <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
+        <translation>deve ser um número inteiro de %1 a %2 (uma leitura pode mostrar de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
+        <translation>deve ser um número inteiro de 0 a %1, em dígitos (uma leitura pode mostrar até %2)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a character the tracker cannot take</source>
+        <translation>contém &quot;%1&quot;, um caractere que o rastreador não aceita</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>contém uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>must be empty: the tracker has no such setting</source>
+        <translation>deve estar vazio: o rastreador não tem essa configuração</translation>
+    </message>
+    <message>
+        <source>must be at most %1 characters long</source>
+        <translation>deve ter no máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>must be one of %1</source>
+        <translation>deve ser um de %1</translation>
+    </message>
+    <message>
+        <source>must be checked, unchecked or greyed</source>
+        <translation>deve estar marcado, desmarcado ou desativado</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to %1</source>
+        <translation>Um número inteiro de 0 a %1</translation>
+    </message>
+    <message>
+        <source>One character</source>
+        <translation>Um caractere</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Até %1 caracteres</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2</source>
+        <translation>Um número inteiro de %1 a %2</translation>
+    </message>
+    <message>
+        <source>One of the list&apos;s items</source>
+        <translation>Um dos itens da lista</translation>
+    </message>
+    <message>
+        <source>On or off</source>
+        <translation>on ou off</translation>
+    </message>
+    <message>
+        <source>One of %1</source>
+        <translation>Um de %1</translation>
+    </message>
+</context>
+<context>
     <name>FieldList</name>
     <message>
         <source>The fixed position&apos;s latitude and longitude, as 30.5833,114.2833 or &quot;30 35.00N 114 17.00E&quot;</source>
@@ -363,10 +1423,169 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would hold a line break</source>
+        <translation>[%1] %2 conteria uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would not be found again on reading</source>
+        <translation>[%1] %2 não seria encontrado de novo na leitura</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>não pode ser gravado (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileLock</name>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>o sistema recusou</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>não é possível criar sua pasta %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>não é possível criar seu arquivo de trava %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is locked by another program%1</source>
+        <translation>está travado por outro programa%1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+    <message>
+        <source> on %1</source>
+        <translation> em %1</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>there is no language &quot;%1&quot;; the languages are %2.</source>
         <translation>não existe o idioma &quot;%1&quot;; os idiomas são %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadDefault</name>
+    <message>
+        <source>Default Load Successed</source>
+        <translation>Valores padrão carregados</translation>
+    </message>
+</context>
+<context>
+    <name>PhgWords</name>
+    <message>
+        <source>omni</source>
+        <translation>omnidirecional</translation>
+    </message>
+    <message>
+        <source>directional, best towards %1° (%2)</source>
+        <translation>direcional, melhor na direção %1° (%2)</translation>
+    </message>
+    <message>
+        <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
+        <translation>%1 W, %2 ft (%3 m) acima do terreno médio, %4 dBi, %5, cerca de %6 mi (%7 km)</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnosis</name>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 não existe. Conecte o adaptador ou corrija a linha %2= na seção [Ports] do arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 não é um dispositivo serial. Corrija a linha %2= na seção [Ports] do arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>este usuário não pode usar %1: ele pertence ao grupo %2. Adicione o usuário a esse grupo (sudo usermod -aG %2 $USER) e entre de novo.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>outro programa</translation>
+    </message>
+    <message>
+        <source>, %1 (process %2)</source>
+        <translation>, %1 (processo %2)</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <translation> (processo %1)</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close it and try again.</source>
+        <translation>%1 está em uso por %2. Feche-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
+        <translation>%1 não pode ser travado: nenhuma das pastas para arquivos de trava (%2) pode ser gravada.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (%2).</source>
+        <translation>não foi possível abrir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>not a serial device</source>
+        <translation>não é um dispositivo serial</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>sem permissão</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>em uso por %1</translation>
+    </message>
+    <message>
+        <source>in use by process %1</source>
+        <translation>em uso pelo processo %1</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>em uso</translation>
+    </message>
+    <message>
+        <source>cannot be locked</source>
+        <translation>não pode ser travada</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>não pode ser aberta</translation>
     </message>
 </context>
 <context>
@@ -380,6 +1599,287 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
 </source>
         <translation>Nenhuma porta serial foi encontrada. Conecte o cabo do rastreador, ou informe seu dispositivo na seção [Ports] de %1.
 </translation>
+    </message>
+</context>
+<context>
+    <name>PortNames</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.</source>
+        <translation>%1 não é um dispositivo serial.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be looked at (%2).</source>
+        <translation>%1 não pode ser examinado (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
+        <translation>não é possível dar um nome a %1: o arquivo de configurações %2 não pode ser gravado: %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
+        <translation>não é possível dar um nome a %1: de %2 a %3 estão todos ocupados na seção [Ports] de %4. Remova uma linha que não seja mais necessária.</translation>
+    </message>
+    <message>
+        <source>%1 has no device</source>
+        <translation>%1 não tem dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpening</name>
+    <message>
+        <source>The port</source>
+        <translation>A porta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 não pode ser aberta: %2</translation>
+    </message>
+    <message>
+        <source>no port settings are stored yet (a read or a write stores them)</source>
+        <translation>ainda não há configurações de porta salvas (uma leitura ou gravação as salva)</translation>
+    </message>
+    <message>
+        <source>the port refuses the line settings %1.</source>
+        <translation>a porta recusa os parâmetros de linha %1.</translation>
+    </message>
+    <message>
+        <source>flow control %1 is not one the port knows.</source>
+        <translation>a porta não conhece o controle de fluxo %1.</translation>
+    </message>
+    <message>
+        <source>a port name is COM followed by its number.</source>
+        <translation>um nome de porta é COM seguido de seu número.</translation>
+    </message>
+    <message>
+        <source>a port is still open; wait for the running task to end.</source>
+        <translation>uma porta ainda está aberta; aguarde o fim da tarefa em andamento.</translation>
+    </message>
+    <message>
+        <source>only COM%1 to COM%2 can be used.</source>
+        <translation>só é possível usar COM%1 a COM%2.</translation>
+    </message>
+    <message>
+        <source>the port refuses a receive threshold of one byte.</source>
+        <translation>a porta recusa um limiar de recepção de um byte.</translation>
+    </message>
+    <message>
+        <source>the stored receive buffer size is not a usable number.</source>
+        <translation>o tamanho salvo do buffer de recepção não é um número utilizável.</translation>
+    </message>
+    <message>
+        <source>the stored transmit buffer size is not a usable number.</source>
+        <translation>o tamanho salvo do buffer de transmissão não é um número utilizável.</translation>
+    </message>
+</context>
+<context>
+    <name>QtSerialComm</name>
+    <message>
+        <source>%1 is open; the port cannot change until it is closed.</source>
+        <translation>%1 está aberta; a porta não pode mudar até ser fechada.</translation>
+    </message>
+    <message>
+        <source>there is no port %1; the ports are %2 to %3.</source>
+        <translation>não existe a porta %1; as portas são de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
+        <translation>&quot;%1&quot; não são parâmetros de linha como 9600,n,8,1.</translation>
+    </message>
+    <message>
+        <source>%1 refuses the line settings %2 (%3).</source>
+        <translation>%1 recusa os parâmetros de linha %2 (%3).</translation>
+    </message>
+    <message>
+        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
+        <translation>o handshake %1 não é 0 (nenhum), 1 (XON/XOFF), 2 (RTS/CTS) nem 3 (ambos).</translation>
+    </message>
+    <message>
+        <source>%1 refuses handshaking %2 (%3).</source>
+        <translation>%1 recusa o handshake %2 (%3).</translation>
+    </message>
+    <message>
+        <source>a receive threshold cannot be negative (%1).</source>
+        <translation>um limiar de recepção não pode ser negativo (%1).</translation>
+    </message>
+    <message>
+        <source>a receive buffer of %1 bytes is too small.</source>
+        <translation>um buffer de recepção de %1 bytes é pequeno demais.</translation>
+    </message>
+    <message>
+        <source>a transmit buffer of %1 bytes is too small.</source>
+        <translation>um buffer de transmissão de %1 bytes é pequeno demais.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 já está aberta.</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>Nenhum dispositivo foi informado para %1 na seção [Ports] do arquivo de configurações: adicione uma linha como %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 não está aberta.</translation>
+    </message>
+    <message>
+        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
+        <translation>%1 não enviou o que recebeu: o dispositivo não aceitou nada por %2 segundos. O cabo ou o adaptador travou?</translation>
+    </message>
+    <message>
+        <source>%1 did not take the bytes to send (%2).</source>
+        <translation>%1 não aceitou os bytes a enviar (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was lost: the device went away.</source>
+        <translation>%1 (%2) foi perdida: o dispositivo sumiu.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>%1 holds no list of files; it is started afresh.</source>
+        <translation>%1 não contém uma lista de arquivos; ela é recomeçada.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFiles</name>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>esse arquivo ou pasta não existe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 não pode ser gravado: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>sua pasta não existe</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>é maior que %1 KiB</translation>
+    </message>
+</context>
+<context>
+    <name>SerialDevices</name>
+    <message>
+        <source>serial number %1</source>
+        <translation>número de série %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Read Config</source>
+        <translation>Ler config.</translation>
+    </message>
+    <message>
+        <source>Read successfully</source>
+        <translation>Lido com sucesso</translation>
+    </message>
+    <message>
+        <source>No settings came from the tracker.</source>
+        <translation>Nenhuma configuração veio do rastreador.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: line %1 did not come.</source>
+        <translation>Leitura incompleta: a linha %1 não chegou.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: lines %1 and %2 did not come.</source>
+        <translation>Leitura incompleta: as linhas %1 e %2 não chegaram.</translation>
+    </message>
+    <message>
+        <source>%1 was lost.</source>
+        <translation>%1 foi perdida.</translation>
+    </message>
+    <message>
+        <source>Write Config is still running; wait for it to end.</source>
+        <translation>A gravação da configuração ainda está em andamento; aguarde o fim.</translation>
+    </message>
+    <message>
+        <source>Write successful !</source>
+        <translation>Gravação bem-sucedida!</translation>
+    </message>
+    <message>
+        <source>Write failure , Please try again !</source>
+        <translation>Falha na gravação, tente novamente!</translation>
+    </message>
+    <message>
+        <source>Read Config is still running; click Stop first.</source>
+        <translation>A leitura da configuração ainda está em andamento; clique primeiro em “Parar”.</translation>
+    </message>
+    <message>
+        <source>Write stopped: the port was closed.</source>
+        <translation>Gravação interrompida: a porta foi fechada.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 was lost.</source>
+        <translation>Gravação interrompida: %1 foi perdida.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 stopped taking bytes.</source>
+        <translation>Gravação interrompida: %1 parou de aceitar bytes.</translation>
+    </message>
+    <message>
+        <source>(%1 could not be stored in %2: %3.)</source>
+        <translation>(%1 não pôde ser salvo em %2: %3.)</translation>
+    </message>
+    <message>
+        <source>Connection fails</source>
+        <translation>Falha na conexão</translation>
+    </message>
+    <message>
+        <source>Connection is successful</source>
+        <translation>Conexão bem-sucedida</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Please restart RQ817......Connection %1/30Times......</source>
+        <translation>Reinicie o RQ817... Conexão %1/30 tentativas...</translation>
+    </message>
+    <message>
+        <source>Writing ...... </source>
+        <translation>Gravando... </translation>
+    </message>
+    <message>
+        <source>ComPort%1 is Open , Connecting.....</source>
+        <translation>Porta %1 aberta, conectando...</translation>
+    </message>
+    <message>
+        <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
+        <translation>O rastreador pode conter uma mistura de configurações antigas e novas; gravar de novo corrige isso.</translation>
     </message>
 </context>
 <context>
@@ -419,10 +1919,217 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
 </context>
 <context>
+    <name>SmartBeaconing</name>
+    <message>
+        <source>%1 is empty: give a whole number from 0 to 999.</source>
+        <translation>%1 está vazio: informe um número inteiro de 0 a 999.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from 0 to 999.</source>
+        <translation>%1 &quot;%2&quot; não é um número inteiro de 0 a 999.</translation>
+    </message>
+</context>
+<context>
     <name>StandardStreams</name>
     <message>
         <source>the write failed</source>
         <translation>a gravação falhou</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No serial port can be used. </source>
+        <translation>Nenhuma porta serial pode ser usada. </translation>
+    </message>
+    <message>
+        <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
+        <translation>Um dispositivo serial foi encontrado (%1), mas não tem nome de %2 a %3: a seção [Ports] de %4 está cheia ou não pode ser gravada.</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
+        <translation>Nenhuma porta serial foi encontrada. Conecte o cabo do rastreador e inicie o programa de novo, ou informe seu dispositivo na seção [Ports] de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedCoordinates</name>
+    <message>
+        <source>&apos;%1&apos; has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
+        <translation>&apos;%1&apos; não cabe em uma coordenada: digite dígitos, um ponto decimal, um sinal de menos, N, S, E ou W.</translation>
+    </message>
+    <message>
+        <source>Nothing before the &apos;%1&apos;: the latitude comes first.</source>
+        <translation>Nada antes de &apos;%1&apos;: a latitude vem primeiro.</translation>
+    </message>
+    <message>
+        <source>Two separators in a row: one &apos;%1&apos; between the latitude and the longitude is enough.</source>
+        <translation>Dois separadores seguidos: basta um &apos;%1&apos; entre a latitude e a longitude.</translation>
+    </message>
+    <message>
+        <source>Two hemisphere letters in a row: %1 and %2.</source>
+        <translation>Duas letras de hemisfério seguidas: %1 e %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number.</source>
+        <translation>&apos;%1&apos; não é um número.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; follows no number.</source>
+        <translation>&apos;%1&apos; não vem depois de nenhum número.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no hemisphere letter: they are N, S, E and W.</source>
+        <translation>&apos;%1&apos; não é uma letra de hemisfério: elas são N, S, E e W.</translation>
+    </message>
+    <message>
+        <source>%1 stands alone: a hemisphere letter goes with a number.</source>
+        <translation>%1 está sozinha: uma letra de hemisfério acompanha um número.</translation>
+    </message>
+    <message>
+        <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
+        <translation>%1 não é um hemisfério para uma %2: ela aceita %3 ou %4.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>&apos;%1&apos; tem %2 números: um ângulo tem no máximo graus, minutos e segundos. Coloque uma vírgula entre a latitude e a longitude.</translation>
+    </message>
+    <message>
+        <source>Only the degrees take a sign: &apos;%1&apos;.</source>
+        <translation>Só os graus levam sinal: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has both a minus sign and a hemisphere letter: give one of them.</source>
+        <translation>&apos;%1&apos; tem um sinal de menos e uma letra de hemisfério: informe só um deles.</translation>
+    </message>
+    <message>
+        <source>%1 minutes: minutes go up to 59.</source>
+        <translation>%1 minutos: os minutos vão até 59.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is over %3 degrees.</source>
+        <translation>%1 %2 passa de %3 graus.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
+        <translation>A %1 &apos;%2&apos; dá minutos mas não o hemisfério: acrescente %3 ou %4, ou um sinal de menos para %5.</translation>
+    </message>
+    <message>
+        <source>In &apos;%1&apos; the marks are out of place: degrees °, minutes &apos;, seconds &quot;.</source>
+        <translation>Em &apos;%1&apos; as marcas estão fora do lugar: graus °, minutos &apos;, segundos &quot;.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>graus</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>%1 %2: %2 go up to 59.</source>
+        <translation>%1 %2: os %2 vão até 59.</translation>
+    </message>
+    <message>
+        <source>Type a %1, as %2.</source>
+        <translation>Digite uma %1, como %2.</translation>
+    </message>
+    <message>
+        <source>30.5833 or 30 35.00N</source>
+        <translation>30.5833 ou 30 35.00N</translation>
+    </message>
+    <message>
+        <source>114.2833 or 114 17.00E</source>
+        <translation>114.2833 ou 114 17.00E</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is more than one %2: type one, as %3.</source>
+        <translation>&apos;%1&apos; é mais de uma %2: digite uma, como %3.</translation>
+    </message>
+    <message>
+        <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
+        <translation>Só um ângulo: uma posição é uma latitude e uma longitude, como 30.5833, 114.2833.</translation>
+    </message>
+    <message>
+        <source>Which numbers are the latitude in &apos;%1&apos;? Put a comma between the latitude and the longitude.</source>
+        <translation>Quais números são a latitude em &apos;%1&apos;? Coloque uma vírgula entre a latitude e a longitude.</translation>
+    </message>
+    <message>
+        <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
+        <translation>Digite uma posição: uma latitude e uma longitude, como 30.5833, 114.2833, ou um localizador, como OL72.</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
+        <translation>Escreva decimais com ponto, como 30.5833, 114.2833: uma vírgula separa a latitude da longitude.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
+        <translation>&apos;%1&apos; é lido como %2 ângulos: uma posição é uma latitude e uma longitude. Coloque uma vírgula entre as duas.</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesOrigin</name>
+    <message>
+        <source>Read from %1 at %2</source>
+        <translation>Lido de %1 às %2</translation>
+    </message>
+    <message>
+        <source>Opened from %1</source>
+        <translation>Aberto de %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>Factory values</source>
+        <translation>Valores de fábrica</translation>
+    </message>
+    <message>
+        <source>written to %1 at %2</source>
+        <translation>gravado em %1 às %2</translation>
+    </message>
+    <message>
+        <source>Typed by hand</source>
+        <translation>Digitado à mão</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>editado</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>The tracker holds every value written.</source>
+        <translation>O rastreador contém todos os valores gravados.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differs: %3</source>
+        <translation>%1 de %2 valores difere: %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differ: %3</source>
+        <translation>%1 de %2 valores diferem: %3</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>DIFFERS</source>
+        <translation>DIFERE</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>não enviado</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
     </message>
 </context>
 <context>
@@ -442,6 +2149,45 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     <message>
         <source>Result</source>
         <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>Write Error , </source>
+        <translation>Erro de gravação, </translation>
+    </message>
+    <message>
+        <source>Callsigh must be more than three character</source>
+        <translation>O indicativo deve ter mais de três caracteres</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be 0000-9999 .</source>
+        <translation>O valor de Delay Time deve ser 0000-9999.</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
+        <translation>Os valores de longitude e latitude devem estar entre -45 e 45</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be xxx.xxxx .</source>
+        <translation>O valor de Tx/Rx deve ter a forma xxx.xxxx.</translation>
+    </message>
+    <message>
+        <source>SSID Value Must be a number .</source>
+        <translation>O valor de SSID deve ser um número.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be one character .</source>
+        <translation>O valor de %1 deve ser um caractere.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be 0-999 .</source>
+        <translation>O valor de %1 deve ser 0-999.</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the tracker cannot take .</source>
+        <translation>%1 contém um caractere que o rastreador não aceita.</translation>
     </message>
 </context>
 </TS>

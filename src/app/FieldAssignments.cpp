@@ -8,6 +8,7 @@
 #include "TypedText.h"
 #include "WriteChecks.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <optional>
 
@@ -74,7 +75,8 @@ std::optional<Refusal> assignField(TrackerSettings &s, Field f, const QString &v
         const auto state = checkState(value);
         if (!state)
             return refused(name, value,
-                           QStringLiteral("is no state of a check box: give on or off"));
+                           QCoreApplication::translate(
+                               "FieldAssignments", "is no state of a check box: give on or off"));
         s.setState(f, *state);
         return std::nullopt;
     }
@@ -83,7 +85,8 @@ std::optional<Refusal> assignField(TrackerSettings &s, Field f, const QString &v
         if (!item)
             return refused(
                 name, value,
-                QStringLiteral("is no choice here: give one of %1").arg(quotedList(row.items)));
+                QCoreApplication::translate("FieldAssignments", "is no choice here: give one of %1")
+                    .arg(quotedList(row.items)));
         s.setState(f, int(row.items.indexOf(*item)));
         return std::nullopt;
     }
@@ -91,7 +94,8 @@ std::optional<Refusal> assignField(TrackerSettings &s, Field f, const QString &v
         const auto item = itemNamed(s.items(f), value);
         if (!item)
             return refused(name, value,
-                           QStringLiteral("is no item of the list: give one of %1")
+                           QCoreApplication::translate("FieldAssignments",
+                                                       "is no item of the list: give one of %1")
                                .arg(quotedList(s.items(f))));
         s.pick(f, *item);
         return std::nullopt;
@@ -115,11 +119,14 @@ std::optional<Refusal> assignField(TrackerSettings &s, Field f, const QString &v
     const QString text = asTyped(f, value);
     for (QChar c : text) {
         if (!typedCharacter(row.keyFilter, c))
-            return refused(name, value, QStringLiteral("takes digits only"));
+            return refused(name, value,
+                           QCoreApplication::translate("FieldAssignments", "takes digits only"));
     }
     if (row.maxLength > 0 && text.size() > row.maxLength)
         return refused(name, value,
-                       QStringLiteral("is longer than the box's %1 characters").arg(row.maxLength));
+                       QCoreApplication::translate("FieldAssignments",
+                                                   "is longer than the box's %1 characters")
+                           .arg(row.maxLength));
     if (const auto problem = textDomainProblem(f, text))
         return refused(name, value, *problem);
     s.setText(f, text);
@@ -147,7 +154,9 @@ std::optional<Refusal> assignPosition(TrackerSettings &s, const QString &name, c
                                       QStringList &notes)
 {
     if (const QString *error = std::get_if<QString>(&point))
-        return refused(name, value, QStringLiteral("is no position. ") + *error);
+        return refused(name, value,
+                       QCoreApplication::translate("FieldAssignments", "is no position. ") +
+                           *error);
     AprsPosition position = currentPosition(s);
     position.latitude = std::get<Coordinates>(point).latitude;
     position.longitude = std::get<Coordinates>(point).longitude;
@@ -155,8 +164,10 @@ std::optional<Refusal> assignPosition(TrackerSettings &s, const QString &name, c
         return refusal;
     // Ambiguity is a choice of privacy: kept, and said, for it blurs the point given.
     if (position.ambiguity > 0)
-        notes << QStringLiteral("The fixed position keeps its ambiguity: its last %1 digits are "
-                                "blank, so others see the point only to within them.")
+        notes << QCoreApplication::translate(
+                     "FieldAssignments",
+                     "The fixed position keeps its ambiguity: its last %1 digits are "
+                     "blank, so others see the point only to within them.")
                      .arg(position.ambiguity);
     return std::nullopt;
 }
@@ -168,33 +179,38 @@ std::variant<AprsSymbol, QString> symbolNamed(const QString &value)
     if (text.size() == 2 && (text[0] == QLatin1Char('/') || text[0] == QLatin1Char('\\'))) {
         if (const auto symbol = symbolFor(text[0], text[1]))
             return *symbol;
-        return QStringLiteral("is no APRS symbol: its code must be a printable character");
+        return QCoreApplication::translate(
+            "FieldAssignments", "is no APRS symbol: its code must be a printable character");
     }
     const bool overlay =
         text.size() == 2 &&
         (text[0].isDigit() || (text[0] >= QLatin1Char('A') && text[0] <= QLatin1Char('Z')));
     if (overlay && symbolFor(text[0], text[1]))
-        return QStringLiteral("is an overlay: the Symbol box takes / or \\ only; type it into "
-                              "the fixed position (VirtualGpsPosition) instead");
+        return QCoreApplication::translate(
+            "FieldAssignments", "is an overlay: the Symbol box takes / or \\ only; type it into "
+                                "the fixed position (VirtualGpsPosition) instead");
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
-        return QStringLiteral("names no symbol: give a name, as car, or a table and code, as />");
+        return QCoreApplication::translate(
+            "FieldAssignments", "names no symbol: give a name, as car, or a table and code, as />");
     const QVector<AprsSymbol> found = findSymbols(words);
     if (found.size() == 1)
         return found.front();
     QVector<AprsSymbol> exact;
     for (const AprsSymbol &symbol : found) {
-        if (symbol.name.compare(text, Qt::CaseInsensitive) == 0)
+        if (symbol.name.compare(text, Qt::CaseInsensitive) == 0 ||
+            symbol.displayName().compare(text, Qt::CaseInsensitive) == 0)
             exact.append(symbol);
     }
     if (exact.size() == 1)
         return exact.front();
     if (found.isEmpty())
-        return QStringLiteral("matches no symbol's name or code");
+        return QCoreApplication::translate("FieldAssignments", "matches no symbol's name or code");
     QStringList candidates;
     for (const AprsSymbol &symbol : found)
-        candidates << symbol.text() + QLatin1Char(' ') + symbol.name;
-    return QStringLiteral("matches %1 symbols: %2; give the table and code of one")
+        candidates << symbol.text() + QLatin1Char(' ') + symbol.displayName();
+    return QCoreApplication::translate("FieldAssignments",
+                                       "matches %1 symbols: %2; give the table and code of one")
         .arg(found.size())
         .arg(candidates.join(QStringLiteral(", ")));
 }
@@ -222,8 +238,9 @@ std::optional<Refusal> assignSymbol(TrackerSettings &s, const QString &name, con
         return std::nullopt;
     if (const auto refusal = assignField(s, Field::VirtualGpsPosition, positionText(changed)))
         return refusal;
-    notes << QStringLiteral("The fixed position (Virtual GPS) has the symbol %1 %2 too.")
-                 .arg(symbol.text(), symbol.name);
+    notes << QCoreApplication::translate(
+                 "FieldAssignments", "The fixed position (Virtual GPS) has the symbol %1 %2 too.")
+                 .arg(symbol.text(), symbol.displayName());
     return std::nullopt;
 }
 
@@ -232,20 +249,23 @@ QString whyDisabled(const SettingsControls &s, Field f)
 {
     switch (f) {
     case Field::DigiAlias:
-        return QStringLiteral("Digi Enable is unchecked");
+        return QCoreApplication::translate("FieldAssignments", "Digi Enable is unchecked");
     case Field::VirtualGpsPosition:
-        return QStringLiteral("Virtual GPS is unchecked, and the tracker gets the position only "
-                              "while it is checked");
+        return QCoreApplication::translate(
+            "FieldAssignments", "Virtual GPS is unchecked, and the tracker gets the position only "
+                                "while it is checked");
     case Field::DelayTime:
         if (s.state(Field::VirtualGps) != 1)
-            return QStringLiteral("the trans mode is %1").arg(s.text(Field::TransMode));
+            return QCoreApplication::translate("FieldAssignments", "the trans mode is %1")
+                .arg(s.text(Field::TransMode));
         break;
     default:
         if (s.state(Field::VirtualGps) == 1)
-            return QStringLiteral("Virtual GPS is checked");
+            return QCoreApplication::translate("FieldAssignments", "Virtual GPS is checked");
         break;
     }
-    return QStringLiteral("the trans mode is %1").arg(s.text(Field::TransMode));
+    return QCoreApplication::translate("FieldAssignments", "the trans mode is %1")
+        .arg(s.text(Field::TransMode));
 }
 
 // The first failure of the write's checks among the fields changed here: one found on
@@ -283,7 +303,7 @@ QString knownNames()
     QStringList names;
     for (const FieldRow &row : fieldTable())
         names << QString::fromLatin1(row.name);
-    return QStringLiteral("the fields are %1; the shortcuts %2")
+    return QCoreApplication::translate("FieldAssignments", "the fields are %1; the shortcuts %2")
         .arg(names.join(QStringLiteral(", ")), AssignmentShortcuts.join(QStringLiteral(", ")));
 }
 
@@ -304,8 +324,10 @@ std::variant<AssignmentNotes, AssignmentRefusal> applyAssignments(TrackerSetting
         const qsizetype equals = assignment.indexOf(QLatin1Char('='));
         const QString name = assignment.left(equals).trimmed();
         if (equals < 0 || name.isEmpty())
-            return Refusal{Refusal::Kind::Malformed, assignment,
-                           QStringLiteral("is no change: give NAME=VALUE, as Callsign=AB1CDE")};
+            return Refusal{
+                Refusal::Kind::Malformed, assignment,
+                QCoreApplication::translate("FieldAssignments",
+                                            "is no change: give NAME=VALUE, as Callsign=AB1CDE")};
         const QString value = assignment.mid(equals + 1);
 
         std::optional<Refusal> refusal;
@@ -315,9 +337,10 @@ std::variant<AssignmentNotes, AssignmentRefusal> applyAssignments(TrackerSetting
         if (shortcut == AssignmentShortcuts.end()) {
             const auto field = fieldNamed(name);
             if (!field)
-                return Refusal{
-                    Refusal::Kind::UnknownField, name,
-                    QStringLiteral("is no field of a settings file: %1").arg(knownNames())};
+                return Refusal{Refusal::Kind::UnknownField, name,
+                               QCoreApplication::translate("FieldAssignments",
+                                                           "is no field of a settings file: %1")
+                                   .arg(knownNames())};
             refusal = assignField(changed, *field, value);
             named << *field;
             touched << *field;
@@ -338,22 +361,26 @@ std::variant<AssignmentNotes, AssignmentRefusal> applyAssignments(TrackerSetting
     }
 
     if (const auto failure = writeFailureAmong(changed, touched))
-        return refused(fieldName(failure->field), changed.text(failure->field),
-                       QStringLiteral("fails the write's check: ") + failure->message);
+        return refused(
+            fieldName(failure->field), changed.text(failure->field),
+            QCoreApplication::translate("FieldAssignments", "fails the write's check: ") +
+                failure->message);
 
     for (const FieldRow &row : fieldTable()) {
         if (!named.contains(row.field) || changed.isEnabled(row.field) ||
             sameValue(settings, changed, row.field))
             continue;
-        result.notes << QStringLiteral("%1 is greyed out in the window: %2.")
+        result.notes << QCoreApplication::translate("FieldAssignments",
+                                                    "%1 is greyed out in the window: %2.")
                             .arg(QLatin1String(row.name), whyDisabled(changed, row.field));
     }
     if (named.contains(Field::VirtualGpsPosition) &&
         !sameValue(settings, changed, Field::VirtualGpsPosition)) {
         const auto parsed = parsePosition(changed.text(Field::VirtualGpsPosition));
         if (const QString *error = std::get_if<QString>(&parsed))
-            result.notes
-                << QStringLiteral("VirtualGpsPosition is no APRS position: %1").arg(*error);
+            result.notes << QCoreApplication::translate(
+                                "FieldAssignments", "VirtualGpsPosition is no APRS position: %1")
+                                .arg(*error);
     }
     copyValues(changed, settings);
     for (const FieldRow &row : fieldTable())

@@ -5,6 +5,7 @@
 #include "SettingsControls.h"
 #include "WindowControls.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace rq817 {
@@ -27,7 +28,7 @@ void tellView(WindowControls *view)
 {
     if (!view)
         return;
-    view->setStatus(QStringLiteral("Default Load Successed"));
+    view->setStatus(QCoreApplication::translate("LoadDefault", "Default Load Successed"));
     view->setReadEnabled(true);
     view->setWriteEnabled(true);
 }

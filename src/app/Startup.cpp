@@ -8,6 +8,8 @@
 #include "SettingsFile.h"
 #include "WindowControls.h"
 
+#include <QCoreApplication>
+
 namespace rq817 {
 namespace {
 
@@ -41,15 +43,18 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
     if (offered || !explainNone)
         return;
     if (!firstObstacle.isEmpty()) {
-        window.setStatus(QStringLiteral("No serial port can be used. ") + firstObstacle);
+        window.setStatus(QCoreApplication::translate("Startup", "No serial port can be used. ") +
+                         firstObstacle);
     } else if (!devices.isEmpty()) {
-        window.setStatus(QStringLiteral("A serial device was found (%1), but it has no name "
+        window.setStatus(QCoreApplication::translate(
+                             "Startup", "A serial device was found (%1), but it has no name "
                                         "from %2 to %3: the [Ports] section of %4 is full or "
                                         "cannot be written.")
                              .arg(devices.first().systemLocation, portName(FirstPortNumber),
                                   portName(LastPortNumber), settingsFile));
     } else {
-        window.setStatus(QStringLiteral("No serial port was found. Plug in the tracker's cable "
+        window.setStatus(QCoreApplication::translate(
+                             "Startup", "No serial port was found. Plug in the tracker's cable "
                                         "and start the program again, or enter its device in "
                                         "the [Ports] section of %1.")
                              .arg(settingsFile));

@@ -1,5 +1,6 @@
 #include "ValuesOrigin.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace rq817 {
@@ -18,26 +19,28 @@ QString describe(const ValuesOrigin &origin, bool edited, bool full)
     case ValuesOrigin::Source::Nothing:
         break;
     case ValuesOrigin::Source::Read:
-        text = QStringLiteral("Read from %1 at %2").arg(origin.place, when(origin.time, full));
+        text = QCoreApplication::translate("ValuesOrigin", "Read from %1 at %2")
+                   .arg(origin.place, when(origin.time, full));
         break;
     case ValuesOrigin::Source::Opened:
-        text = QStringLiteral("Opened from %1").arg(place);
+        text = QCoreApplication::translate("ValuesOrigin", "Opened from %1").arg(place);
         break;
     case ValuesOrigin::Source::Saved:
-        text = QStringLiteral("Saved to %1").arg(place);
+        text = QCoreApplication::translate("ValuesOrigin", "Saved to %1").arg(place);
         break;
     case ValuesOrigin::Source::Factory:
-        text = QStringLiteral("Factory values");
+        text = QCoreApplication::translate("ValuesOrigin", "Factory values");
         break;
     }
     QStringList parts;
     if (!text.isEmpty())
         parts << text;
     if (!origin.writtenTo.isEmpty())
-        parts << QStringLiteral("written to %1 at %2")
+        parts << QCoreApplication::translate("ValuesOrigin", "written to %1 at %2")
                      .arg(origin.writtenTo, when(origin.writtenAt, full));
     if (edited)
-        parts << (parts.isEmpty() ? QStringLiteral("Typed by hand") : QStringLiteral("edited"));
+        parts << (parts.isEmpty() ? QCoreApplication::translate("ValuesOrigin", "Typed by hand")
+                                  : QCoreApplication::translate("ValuesOrigin", "edited"));
     return parts.join(QLatin1String(", "));
 }
 

@@ -341,7 +341,7 @@ ExitStatus writeCommand(Invocation &run)
     QString interrupted = QCoreApplication::translate(
         "Ctl", "Interrupted: the write was stopped and the port closed.");
     if (result.partlyWritten)
-        interrupted += QLatin1Char(' ') + sessionTexts::PartlyWrittenText;
+        interrupted += QLatin1Char(' ') + sessionTexts::partlyWrittenText();
     const ExitStatus status = t.exitStatus(result, interrupted);
     if (status != ExitStatus::Success || !run.verify)
         return status;

@@ -1,5 +1,6 @@
 #include "SystemErrors.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -21,15 +22,16 @@ struct PlainError
     const char *reason;
 };
 const PlainError plainErrors[] = {
-    {ENOENT, FileError::Kind::Missing, "there is no such file or folder"},
-    {EISDIR, FileError::Kind::Folder, "it is a folder"},
-    {EACCES, FileError::Kind::NoPermission, "permission denied"},
-    {EPERM, FileError::Kind::NoPermission, "permission denied"},
-    {ENOSPC, FileError::Kind::DiskFull, "the disk is full"},
+    {ENOENT, FileError::Kind::Missing,
+     QT_TRANSLATE_NOOP("RegularFiles", "there is no such file or folder")},
+    {EISDIR, FileError::Kind::Folder, QT_TRANSLATE_NOOP("RegularFiles", "it is a folder")},
+    {EACCES, FileError::Kind::NoPermission, QT_TRANSLATE_NOOP("RegularFiles", "permission denied")},
+    {EPERM, FileError::Kind::NoPermission, QT_TRANSLATE_NOOP("RegularFiles", "permission denied")},
+    {ENOSPC, FileError::Kind::DiskFull, QT_TRANSLATE_NOOP("RegularFiles", "the disk is full")},
 #ifdef EDQUOT
-    {EDQUOT, FileError::Kind::DiskFull, "the disk is full"},
+    {EDQUOT, FileError::Kind::DiskFull, QT_TRANSLATE_NOOP("RegularFiles", "the disk is full")},
 #endif
-    {EROFS, FileError::Kind::ReadOnly, "the disk is read-only"},
+    {EROFS, FileError::Kind::ReadOnly, QT_TRANSLATE_NOOP("RegularFiles", "the disk is read-only")},
 };
 
 FileError otherError(QString words)
@@ -45,7 +47,7 @@ FileError systemError(int error)
 {
     for (const PlainError &plain : plainErrors) {
         if (plain.error == error)
-            return {plain.kind, QLatin1String(plain.reason)};
+            return {plain.kind, QCoreApplication::translate("RegularFiles", plain.reason)};
     }
     return otherError(QString::fromLocal8Bit(std::strerror(error)));
 }
@@ -54,14 +56,22 @@ FileError systemError(const QString &systemWords)
 {
     for (const PlainError &plain : plainErrors) {
         if (systemWords == qt_error_string(plain.error))
-            return {plain.kind, QLatin1String(plain.reason)};
+            return {plain.kind, QCoreApplication::translate("RegularFiles", plain.reason)};
     }
     return otherError(systemWords);
 }
 
 QString fileErrorSentence(const QString &path, const char *done, const FileError &error)
 {
-    return QStringLiteral("%1 cannot be %2: %3.").arg(path, QLatin1String(done), error.reason);
+    // Whole sentences, so that a translation can put the verb where its language wants it.
+    const QLatin1String how(done);
+    if (how == QLatin1String("read"))
+        return QCoreApplication::translate("RegularFiles", "%1 cannot be read: %2.")
+            .arg(path, error.reason);
+    if (how == QLatin1String("written"))
+        return QCoreApplication::translate("RegularFiles", "%1 cannot be written: %2.")
+            .arg(path, error.reason);
+    return QStringLiteral("%1 cannot be %2: %3.").arg(path, how, error.reason);
 }
 
 void faults::failNextSave(SaveStep step, int error)

@@ -1,5 +1,6 @@
 #include "SerialDevices.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace rq817 {
@@ -9,7 +10,8 @@ QString adapterName(const SerialDeviceInfo &device)
     if (device.serialNumber.isEmpty())
         return device.description;
     if (device.description.isEmpty())
-        return QStringLiteral("serial number %1").arg(device.serialNumber);
+        return QCoreApplication::translate("SerialDevices", "serial number %1")
+            .arg(device.serialNumber);
     return QStringLiteral("%1 (%2)").arg(device.description, device.serialNumber);
 }
 

@@ -3,6 +3,7 @@
 #include "SessionEvent.h"
 #include "SessionTexts.h"
 
+#include <QCoreApplication>
 #include <QPair>
 #include <QString>
 
@@ -65,7 +66,7 @@ public:
 private:
     QString m_port;
     QString m_status;
-    QString m_readCaption = QStringLiteral("Read Config");
+    QString m_readCaption = QCoreApplication::translate("SessionTexts", "Read Config");
     bool m_readEnabled = true;
     bool m_writeEnabled = false;
     bool m_locked = false;

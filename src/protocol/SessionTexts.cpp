@@ -2,6 +2,7 @@
 
 #include "ReplyDecoder.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace rq817::sessionTexts {
@@ -24,15 +25,18 @@ StatusChange add(const QString &text)
 QString replyVerdict(const QList<int> &missing)
 {
     if (missing.isEmpty())
-        return QStringLiteral("Read successfully");
+        return QCoreApplication::translate("SessionTexts", "Read successfully");
     if (missing.size() == int(std::size(ReplyLineNumbers)))
-        return QStringLiteral("No settings came from the tracker.");
+        return QCoreApplication::translate("SessionTexts", "No settings came from the tracker.");
     QStringList numbers;
     for (int n : missing)
         numbers << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
     const QString last = numbers.takeLast();
-    return numbers.isEmpty() ? QStringLiteral("Read incomplete: line %1 did not come.").arg(last)
-                             : QStringLiteral("Read incomplete: lines %1 and %2 did not come.")
+    return numbers.isEmpty() ? QCoreApplication::translate("SessionTexts",
+                                                           "Read incomplete: line %1 did not come.")
+                                   .arg(last)
+                             : QCoreApplication::translate(
+                                   "SessionTexts", "Read incomplete: lines %1 and %2 did not come.")
                                    .arg(numbers.join(QLatin1String(", ")), last);
 }
 
@@ -40,7 +44,9 @@ QString replyVerdict(const QList<int> &missing)
 QString portLostText(const SessionEvent &ended)
 {
     const QString &reason = ended.result.reason;
-    return reason.isEmpty() ? QStringLiteral("%1 was lost.").arg(ended.port) : reason;
+    return reason.isEmpty()
+               ? QCoreApplication::translate("SessionTexts", "%1 was lost.").arg(ended.port)
+               : reason;
 }
 
 std::optional<StatusChange> readEnding(const SessionEvent &ended)
@@ -51,7 +57,8 @@ std::optional<StatusChange> readEnding(const SessionEvent &ended)
     case Outcome::ReplyIncomplete:
         return add(replyVerdict(result.missingLines));
     case Outcome::Busy:
-        return replace(QStringLiteral("Write Config is still running; wait for it to end."));
+        return replace(QCoreApplication::translate(
+            "SessionTexts", "Write Config is still running; wait for it to end."));
     case Outcome::PortLost:
         return replace(portLostText(ended));
     case Outcome::PortUnavailable:
@@ -70,7 +77,7 @@ std::optional<StatusChange> readEnding(const SessionEvent &ended)
 // tracker may now hold.
 StatusChange cutShort(const QString &cause, const SequenceResult &result)
 {
-    return replace(result.partlyWritten ? cause + LineEnd + PartlyWrittenText : cause);
+    return replace(result.partlyWritten ? cause + LineEnd + partlyWrittenText() : cause);
 }
 
 std::optional<StatusChange> writeEnding(const SessionEvent &ended)
@@ -78,18 +85,26 @@ std::optional<StatusChange> writeEnding(const SessionEvent &ended)
     const SequenceResult &result = ended.result;
     switch (result.outcome) {
     case Outcome::Done:
-        return replace(QStringLiteral("Write successful !"));
+        return replace(QCoreApplication::translate("SessionTexts", "Write successful !"));
     case Outcome::NotAcknowledged:
-        return replace(QStringLiteral("Write failure , Please try again !"));
+        return replace(
+            QCoreApplication::translate("SessionTexts", "Write failure , Please try again !"));
     case Outcome::Busy:
-        return replace(QStringLiteral("Read Config is still running; click Stop first."));
+        return replace(QCoreApplication::translate(
+            "SessionTexts", "Read Config is still running; click Stop first."));
     case Outcome::Stopped:
-        return cutShort(QStringLiteral("Write stopped: the port was closed."), result);
+        return cutShort(
+            QCoreApplication::translate("SessionTexts", "Write stopped: the port was closed."),
+            result);
     case Outcome::PortLost:
-        return cutShort(QStringLiteral("Write cut short: %1 was lost.").arg(ended.port), result);
-    case Outcome::PortStalled:
-        return cutShort(QStringLiteral("Write cut short: %1 stopped taking bytes.").arg(ended.port),
+        return cutShort(QCoreApplication::translate("SessionTexts", "Write cut short: %1 was lost.")
+                            .arg(ended.port),
                         result);
+    case Outcome::PortStalled:
+        return cutShort(
+            QCoreApplication::translate("SessionTexts", "Write cut short: %1 stopped taking bytes.")
+                .arg(ended.port),
+            result);
     case Outcome::PortUnavailable:
     case Outcome::CheckFailed:
     case Outcome::NoAnswer:
@@ -102,7 +117,7 @@ std::optional<StatusChange> writeEnding(const SessionEvent &ended)
 // Said after the sequence's own words when the port box's choice could not be stored.
 QString unstoredChoiceNote(const UnstoredChoice &choice)
 {
-    return QStringLiteral("(%1 could not be stored in %2: %3.)")
+    return QCoreApplication::translate("SessionTexts", "(%1 could not be stored in %2: %3.)")
         .arg(choice.port, choice.settingsFile, choice.reason);
 }
 
@@ -130,9 +145,10 @@ std::optional<StatusChange> statusChange(const SessionEvent &event)
     case Kind::Attempt:
         return replace(attemptText(event.step));
     case Kind::GaveUp:
-        return add(LineEnd + QStringLiteral("Connection fails"));
+        return add(LineEnd + QCoreApplication::translate("SessionTexts", "Connection fails"));
     case Kind::Connected:
-        return replace(QStringLiteral("Connection is successful") + LineEnd);
+        return replace(QCoreApplication::translate("SessionTexts", "Connection is successful") +
+                       LineEnd);
     case Kind::Ended:
         return ending(event);
     case Kind::Began:
@@ -151,13 +167,13 @@ std::optional<QString> readCaption(const SessionEvent &event)
     switch (event.kind) {
     case Kind::Began:
         if (read)
-            return QStringLiteral("Stop");
+            return QCoreApplication::translate("SessionTexts", "Stop");
         break;
     case Kind::StopClicked:
-        return QStringLiteral("Read Config");
+        return QCoreApplication::translate("SessionTexts", "Read Config");
     case Kind::Ended:
         if (read && event.result.outcome != Outcome::Busy)
-            return QStringLiteral("Read Config");
+            return QCoreApplication::translate("SessionTexts", "Read Config");
         break;
     default:
         break;
@@ -185,14 +201,24 @@ std::optional<QPair<int, int>> progress(const SessionEvent &event)
 
 QString attemptText(int attempt)
 {
-    return QStringLiteral("Please restart RQ817......Connection %1/30Times......").arg(attempt);
+    return QCoreApplication::translate("SessionTexts",
+                                       "Please restart RQ817......Connection %1/30Times......")
+        .arg(attempt);
 }
 
 QString portOpenedText(SessionTask task, const QString &port)
 {
     if (task == SessionTask::Write)
-        return QStringLiteral("Writing ...... ");
-    return QStringLiteral("ComPort") + port + QStringLiteral(" is Open , Connecting.....");
+        return QCoreApplication::translate("SessionTexts", "Writing ...... ");
+    return QCoreApplication::translate("SessionTexts", "ComPort%1 is Open , Connecting.....")
+        .arg(port);
+}
+
+QString partlyWrittenText()
+{
+    return QCoreApplication::translate(
+        "SessionTexts",
+        "The tracker may hold a mix of old and new settings; writing again mends it.");
 }
 
 } // namespace rq817::sessionTexts

@@ -41,8 +41,6 @@ QString attemptText(int attempt);
 QString portOpenedText(SessionTask task, const QString &port);
 
 // Said of a write that ended after its first command went out.
-inline const QString PartlyWrittenText =
-    QStringLiteral("The tracker may hold a mix of old and new settings; writing again "
-                   "mends it.");
+QString partlyWrittenText();
 
 } // namespace rq817::sessionTexts

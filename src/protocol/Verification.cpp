@@ -4,6 +4,7 @@
 #include "WireForm.h"
 #include "WriteCommands.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace rq817 {
@@ -61,7 +62,9 @@ Verification compareWithTracker(const SettingsControls &written, const ReportedS
             continue;
         const Field f = row.field;
         VerifiedValue value{f, valueText(written, f),
-                            read.reported(f) ? valueText(read, f) : QStringLiteral("(none)"),
+                            read.reported(f)
+                                ? valueText(read, f)
+                                : QCoreApplication::translate("Verification", "(none)"),
                             VerifiedValue::Result::NotSent};
         if (sent(row, written)) {
             const bool same = read.reported(f) && stored(row, read) == stored(row, written);
@@ -91,28 +94,30 @@ QString Verification::summary() const
 {
     const QVector<VerifiedValue> differ = differing();
     if (differ.isEmpty())
-        return QStringLiteral("The tracker holds every value written.");
+        return QCoreApplication::translate("Verification",
+                                           "The tracker holds every value written.");
     QStringList names;
     for (const VerifiedValue &v : differ)
         names << QString::fromLatin1(fieldRow(v.field).name);
-    return QStringLiteral("%1 of %2 values %3: %4")
-        .arg(differ.size())
-        .arg(compared())
-        .arg(differ.size() == 1 ? QStringLiteral("differs") : QStringLiteral("differ"),
-             names.join(QStringLiteral(", ")));
+    // One sentence for one value and one for more: languages agree their verb differently.
+    const QString sentence =
+        differ.size() == 1
+            ? QCoreApplication::translate("Verification", "%1 of %2 values differs: %3")
+            : QCoreApplication::translate("Verification", "%1 of %2 values differ: %3");
+    return sentence.arg(differ.size()).arg(compared()).arg(names.join(QStringLiteral(", ")));
 }
 
 QString resultWord(VerifiedValue::Result result)
 {
     switch (result) {
     case VerifiedValue::Result::Same:
-        return QStringLiteral("same");
+        return QCoreApplication::translate("Verification", "same");
     case VerifiedValue::Result::Differs:
-        return QStringLiteral("DIFFERS");
+        return QCoreApplication::translate("Verification", "DIFFERS");
     case VerifiedValue::Result::NotSent:
         break;
     }
-    return QStringLiteral("not sent");
+    return QCoreApplication::translate("Verification", "not sent");
 }
 
 } // namespace rq817

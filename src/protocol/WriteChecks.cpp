@@ -4,12 +4,17 @@
 #include "WireForm.h"
 #include "WriteCommands.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace rq817 {
 namespace {
 
-const QString WriteError = QStringLiteral("Write Error , ");
+// The prefix the tracker tool puts before each check's words.
+QString writeError()
+{
+    return QCoreApplication::translate("WriteChecks", "Write Error , ");
+}
 
 bool isDelayTime(const QString &text)
 {
@@ -70,40 +75,50 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
 {
     if (s.text(Field::Callsign).size() < 3)
         return CheckFailure{Field::Callsign,
-                            QStringLiteral("Callsigh must be more than three character")};
+                            QCoreApplication::translate(
+                                "WriteChecks", "Callsigh must be more than three character")};
     if (!isDelayTime(s.text(Field::DelayTime)))
-        return CheckFailure{Field::DelayTime,
-                            WriteError + QStringLiteral("Delay Time Value Must be 0000-9999 .")};
+        return CheckFailure{
+            Field::DelayTime,
+            writeError() +
+                QCoreApplication::translate("WriteChecks", "Delay Time Value Must be 0000-9999 .")};
     for (Field f : {Field::MapFixLon, Field::MapFixLat}) {
         if (!isMapFixInRange(s.text(f)))
             return CheckFailure{
-                f, WriteError +
-                       QStringLiteral("Longitude And Latitude Value Must be -45 ---45 Between")};
+                f, writeError() + QCoreApplication::translate(
+                                      "WriteChecks",
+                                      "Longitude And Latitude Value Must be -45 ---45 Between")};
     }
     if (!isFrequency(s.text(Field::Frequency)))
         return CheckFailure{Field::Frequency,
-                            WriteError + QStringLiteral("Tx/Rx Value Must be xxx.xxxx .")};
+                            writeError() + QCoreApplication::translate(
+                                               "WriteChecks", "Tx/Rx Value Must be xxx.xxxx .")};
 
     if (!wire::ssidCode(s.text(Field::Ssid)))
         return CheckFailure{Field::Ssid,
-                            WriteError + QStringLiteral("SSID Value Must be a number .")};
+                            writeError() + QCoreApplication::translate(
+                                               "WriteChecks", "SSID Value Must be a number .")};
     // Without it the symbol command goes out a byte short, and the tracker takes the
     // table's character for the symbol.
     if (s.text(Field::SymbolCode).size() != 1)
         return CheckFailure{Field::SymbolCode,
-                            WriteError + QStringLiteral("%1 Value Must be one character .")
-                                             .arg(fieldLabel(Field::SymbolCode))};
+                            writeError() + QCoreApplication::translate(
+                                               "WriteChecks", "%1 Value Must be one character .")
+                                               .arg(fieldLabel(Field::SymbolCode))};
     for (Field f : SmartBeaconingFields) {
         if (!wire::smartPair(s.text(f)))
-            return CheckFailure{
-                f, WriteError + QStringLiteral("%1 Value Must be 0-999 .").arg(fieldLabel(f))};
+            return CheckFailure{f, writeError() + QCoreApplication::translate(
+                                                      "WriteChecks", "%1 Value Must be 0-999 .")
+                                                      .arg(fieldLabel(f))};
     }
     static const QVector<Field> SentAsText = sentAsText();
     for (Field f : SentAsText) {
         if (!wire::toBytes(s.text(f)))
             return CheckFailure{
-                f, WriteError + QStringLiteral("%1 holds a character the tracker cannot take .")
-                                    .arg(fieldLabel(f))};
+                f, writeError() +
+                       QCoreApplication::translate("WriteChecks",
+                                                   "%1 holds a character the tracker cannot take .")
+                           .arg(fieldLabel(f))};
     }
     return std::nullopt;
 }

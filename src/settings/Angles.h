@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QString>
 
 namespace rq817 {
@@ -17,16 +18,24 @@ struct AngleKind
 };
 
 inline const AngleKind Latitude{
-    "latitude", 90, QLatin1Char('N'), QLatin1Char('S'), "the south", 2,
+    QT_TRANSLATE_NOOP("Angles", "latitude"),  90, QLatin1Char('N'), QLatin1Char('S'),
+    QT_TRANSLATE_NOOP("Angles", "the south"), 2,
 };
 inline const AngleKind Longitude{
-    "longitude", 180, QLatin1Char('E'), QLatin1Char('W'), "the west", 3,
+    QT_TRANSLATE_NOOP("Angles", "longitude"), 180, QLatin1Char('E'), QLatin1Char('W'),
+    QT_TRANSLATE_NOOP("Angles", "the west"),  3,
 };
+
+// An angle's name, or another word of AngleKind, in the language installed.
+inline QString angleWord(const char *word)
+{
+    return QCoreApplication::translate("Angles", word);
+}
 
 // "Latitude": a sentence that begins with an angle's name.
 inline QString capitalised(const char *word)
 {
-    QString s = QString::fromLatin1(word);
+    QString s = QCoreApplication::translate("Angles", word);
     s[0] = s[0].toUpper();
     return s;
 }

@@ -6,6 +6,7 @@
 #include "FieldTable.h"
 #include "SettingsControls.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <optional>
 
@@ -75,7 +76,8 @@ const AprsSymbol *withSsid(const QVector<AprsSymbol> &symbols, int ssid)
 
 QString ssidText(int ssid)
 {
-    return ssid == 0 ? QStringLiteral("no SSID") : QStringLiteral("SSID -%1").arg(ssid);
+    return ssid == 0 ? QCoreApplication::translate("AprsAdvice", "no SSID")
+                     : QStringLiteral("SSID -%1").arg(ssid);
 }
 
 void advisePath(const SettingsControls &s, const QVector<AprsSymbol> &symbols,
@@ -86,26 +88,31 @@ void advisePath(const SettingsControls &s, const QVector<AprsSymbol> &symbols,
     const AprsSymbol *airborne = withSsid(symbols, AirborneSsid);
     const bool highAltitude = s.state(Field::HighAltitude) == 1;
     if ((airborne || highAltitude) && (path.fillIn || path.hops > 1)) {
-        const QString what = airborne ? QStringLiteral("the %1 symbol").arg(airborne->name)
-                                      : QStringLiteral("high-altitude mode");
+        const QString what = airborne
+                                 ? QCoreApplication::translate("AprsAdvice", "the %1 symbol")
+                                       .arg(airborne->displayName())
+                                 : QCoreApplication::translate("AprsAdvice", "high-altitude mode");
         advice.append({Field::DigiPath,
-                       QStringLiteral("Digi Path %1 is discouraged with %2: from high up, every "
-                                      "digipeater in range hears the station; use no path or "
-                                      "WIDE2-1 at most.")
+                       QCoreApplication::translate(
+                           "AprsAdvice", "Digi Path %1 is discouraged with %2: from high up, every "
+                                         "digipeater in range hears the station; use no path or "
+                                         "WIDE2-1 at most.")
                            .arg(pathText, what)});
         return;
     }
     if (const AprsSymbol *fixed = withSsid(symbols, FixedStationSsid); fixed && path.fillIn) {
-        advice.append(
-            {Field::DigiPath, QStringLiteral("Digi Path %1 asks fill-in digipeaters, which serve "
-                                             "mobiles; a fixed station (%2) usually sends WIDE2-1, "
-                                             "WIDE2-2 at most.")
-                                  .arg(pathText, fixed->name)});
+        advice.append({Field::DigiPath,
+                       QCoreApplication::translate(
+                           "AprsAdvice", "Digi Path %1 asks fill-in digipeaters, which serve "
+                                         "mobiles; a fixed station (%2) usually sends WIDE2-1, "
+                                         "WIDE2-2 at most.")
+                           .arg(pathText, fixed->displayName())});
     }
     if (path.hops >= 3) {
         advice.append({Field::DigiPath,
-                       QStringLiteral("Digi Path %1 takes %2 hops: use that only where the area "
-                                      "needs it; WIDE1-1 WIDE2-1 suits most mobiles.")
+                       QCoreApplication::translate(
+                           "AprsAdvice", "Digi Path %1 takes %2 hops: use that only where the area "
+                                         "needs it; WIDE1-1 WIDE2-1 suits most mobiles.")
                            .arg(pathText)
                            .arg(path.hops)});
     }
@@ -122,8 +129,9 @@ void adviseSsid(const SettingsControls &s, const QVector<AprsSymbol> &symbols,
     if (!symbol.ssid || *symbol.ssid == ssid)
         return;
     advice.append(
-        {Field::Ssid, QStringLiteral("%1 is unusual for a %2, which usually goes with %3.")
-                          .arg(ssidText(ssid), symbol.name, ssidText(*symbol.ssid))});
+        {Field::Ssid, QCoreApplication::translate(
+                          "AprsAdvice", "%1 is unusual for a %2, which usually goes with %3.")
+                          .arg(ssidText(ssid), symbol.displayName(), ssidText(*symbol.ssid))});
 }
 
 void adviseFastRate(const SettingsControls &s, QVector<Advice> &advice)
@@ -135,9 +143,10 @@ void adviseFastRate(const SettingsControls &s, QVector<Advice> &advice)
     if (!number || rate >= LowestFastRate)
         return;
     advice.append({Field::FastRate,
-                   QStringLiteral("Fast rate %1 is under 60: if the tracker counts seconds, it "
-                                  "beacons more than once a minute at speed, which crowds the "
-                                  "channel.")
+                   QCoreApplication::translate(
+                       "AprsAdvice", "Fast rate %1 is under 60: if the tracker counts seconds, it "
+                                     "beacons more than once a minute at speed, which crowds the "
+                                     "channel.")
                        .arg(rate)});
 }
 

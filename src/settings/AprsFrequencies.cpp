@@ -1,5 +1,6 @@
 #include "AprsFrequencies.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace rq817 {
@@ -16,22 +17,31 @@ constexpr double SameChannelMHz = 0.0005;
 // The national APRS frequencies as the APRS working groups and the IARU band plans
 // publish them (aprs.org's frequency list, summarised in the APRS article of the
 // English Wikipedia), and the ISS's APRS downlink of ARISS.
-const QVector<AprsFrequency> &aprsFrequencies()
+QVector<AprsFrequency> aprsFrequencies()
 {
-    static const QVector<AprsFrequency> list{
-        {QStringLiteral("144.3900"),
-         QStringLiteral("North America, Chile, Colombia, Indonesia, Malaysia")},
-        {QStringLiteral("144.8000"), QStringLiteral("Europe, Russia, South Africa")},
-        {QStringLiteral("145.1750"), QStringLiteral("Australia")},
-        {QStringLiteral("144.5750"), QStringLiteral("New Zealand")},
-        {QStringLiteral("144.6400"), QStringLiteral("China, Hong Kong, Taiwan")},
-        {QStringLiteral("144.6600"), QStringLiteral("Japan")},
-        {QStringLiteral("144.6200"), QStringLiteral("South Korea")},
-        {QStringLiteral("145.5700"), QStringLiteral("Brazil")},
-        {QStringLiteral("144.9300"), QStringLiteral("Argentina, Uruguay")},
-        {QStringLiteral("145.8250"), QStringLiteral("the ISS (path ARISS)")},
+    static const struct
+    {
+        const char *boxText;
+        const char *regions;
+    } list[] = {
+        {"144.3900", QT_TRANSLATE_NOOP("AprsFrequencies",
+                                       "North America, Chile, Colombia, Indonesia, Malaysia")},
+        {"144.8000", QT_TRANSLATE_NOOP("AprsFrequencies", "Europe, Russia, South Africa")},
+        {"145.1750", QT_TRANSLATE_NOOP("AprsFrequencies", "Australia")},
+        {"144.5750", QT_TRANSLATE_NOOP("AprsFrequencies", "New Zealand")},
+        {"144.6400", QT_TRANSLATE_NOOP("AprsFrequencies", "China, Hong Kong, Taiwan")},
+        {"144.6600", QT_TRANSLATE_NOOP("AprsFrequencies", "Japan")},
+        {"144.6200", QT_TRANSLATE_NOOP("AprsFrequencies", "South Korea")},
+        {"145.5700", QT_TRANSLATE_NOOP("AprsFrequencies", "Brazil")},
+        {"144.9300", QT_TRANSLATE_NOOP("AprsFrequencies", "Argentina, Uruguay")},
+        {"145.8250", QT_TRANSLATE_NOOP("AprsFrequencies", "the ISS (path ARISS)")},
     };
-    return list;
+    // The regions are looked up on each call, in the language installed now.
+    QVector<AprsFrequency> frequencies;
+    for (const auto &f : list)
+        frequencies.append(
+            {QLatin1String(f.boxText), QCoreApplication::translate("AprsFrequencies", f.regions)});
+    return frequencies;
 }
 
 std::optional<QString> frequencyNote(const QString &boxText)
@@ -41,13 +51,17 @@ std::optional<QString> frequencyNote(const QString &boxText)
     if (!number)
         return std::nullopt;
     if (mhz < BandLowMHz || mhz > BandHighMHz)
-        return QStringLiteral("Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).")
+        return QCoreApplication::translate(
+                   "AprsFrequencies",
+                   "Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).")
             .arg(boxText.trimmed());
     for (const AprsFrequency &f : aprsFrequencies()) {
         if (std::abs(f.boxText.toDouble() - mhz) < SameChannelMHz)
             return std::nullopt;
     }
-    return QStringLiteral("Frequency %1 MHz is no region's APRS frequency.").arg(boxText.trimmed());
+    return QCoreApplication::translate("AprsFrequencies",
+                                       "Frequency %1 MHz is no region's APRS frequency.")
+        .arg(boxText.trimmed());
 }
 
 } // namespace rq817

@@ -14,7 +14,7 @@ struct AprsFrequency
 };
 
 // The APRS frequencies by region, in the order a menu offers them.
-const QVector<AprsFrequency> &aprsFrequencies();
+QVector<AprsFrequency> aprsFrequencies();
 
 // Why a frequency deserves a second look, or nullopt: outside the 2 m band, or not
 // the APRS frequency of any region. A text that is no number is left to the write's

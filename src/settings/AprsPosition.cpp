@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 #include <algorithm>
 #include <cmath>
@@ -25,15 +26,17 @@ struct Angle
 
 std::variant<Angle, QString> parseAprsAngle(QStringView text, const AngleKind &form)
 {
-    const QString name = QString::fromLatin1(form.name);
+    const QString name = angleWord(form.name);
     const QChar hemisphere = text.back();
     if (hemisphere != form.positive && hemisphere != form.negative)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "AprsPosition",
                    "In the %1 the hemisphere letter is missing: it ends in %2 or %3, not '%4'.")
             .arg(name, form.positive, form.negative, hemisphere);
     const int point = form.aprsDegreeDigits + 2;
     if (text[point] != QLatin1Char('.'))
-        return QStringLiteral("The %1 has '%2' where its decimal point belongs.")
+        return QCoreApplication::translate("AprsPosition",
+                                           "The %1 has '%2' where its decimal point belongs.")
             .arg(name, text[point]);
 
     // Ambiguity blanks the last digits, never the degrees.
@@ -48,9 +51,12 @@ std::variant<Angle, QString> parseAprsAngle(QStringView text, const AngleKind &f
         if (c == QLatin1Char(' ') && i >= form.aprsDegreeDigits) {
             ++blanks;
         } else if (!isAsciiDigit(c)) {
-            return QStringLiteral("The %1 has '%2' where a digit belongs.").arg(name, c);
+            return QCoreApplication::translate("AprsPosition",
+                                               "The %1 has '%2' where a digit belongs.")
+                .arg(name, c);
         } else if (blanks > 0) {
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "AprsPosition",
                        "The %1 has a digit after a blank: only its last digits may be blanks.")
                 .arg(name);
         } else {
@@ -62,11 +68,11 @@ std::variant<Angle, QString> parseAprsAngle(QStringView text, const AngleKind &f
             hundredths = hundredths * 10 + digit;
     }
     if (hundredths >= 60 * 100)
-        return QStringLiteral("%1 minutes over 59: %2.")
+        return QCoreApplication::translate("AprsPosition", "%1 minutes over 59: %2.")
             .arg(capitalised(form.name), text.mid(form.aprsDegreeDigits, 5));
     const int total = degrees * HundredthsPerDegree + hundredths;
     if (total > form.maxDegrees * HundredthsPerDegree)
-        return QStringLiteral("%1 over %2 degrees: %3.")
+        return QCoreApplication::translate("AprsPosition", "%1 over %2 degrees: %3.")
             .arg(capitalised(form.name))
             .arg(form.maxDegrees)
             .arg(text.chopped(1));
@@ -142,14 +148,17 @@ constexpr int SubsquareUnits = 10; // 5' and 2.5'
 std::variant<AprsPosition, QString> parsePosition(const QString &text)
 {
     if (text.size() != BareLength && text.size() != BareLength + ExtensionLength)
-        return QStringLiteral("Wrong length: a position has %1 characters, or %2 with an "
-                              "extension; this one has %3.")
+        return QCoreApplication::translate(
+                   "AprsPosition", "Wrong length: a position has %1 characters, or %2 with an "
+                                   "extension; this one has %3.")
             .arg(BareLength)
             .arg(BareLength + ExtensionLength)
             .arg(text.size());
     AprsPosition p;
     if (text[0] != QLatin1Char('!') && text[0] != QLatin1Char('='))
-        return QStringLiteral("A position begins with ! or =, not '%1'.").arg(text[0]);
+        return QCoreApplication::translate("AprsPosition",
+                                           "A position begins with ! or =, not '%1'.")
+            .arg(text[0]);
     p.messaging = text[0] == QLatin1Char('=');
 
     const auto latitude = parseAprsAngle(QStringView(text).mid(1, 8), Latitude);
@@ -163,7 +172,8 @@ std::variant<AprsPosition, QString> parsePosition(const QString &text)
     // Receivers take the ambiguity from the latitude; a longitude blanked elsewhere
     // would say two different things.
     if (lon.blanks != 0 && lon.blanks != lat.blanks)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "AprsPosition",
                    "The longitude has %1 blanks and the latitude %2: they blank the same digits.")
             .arg(lon.blanks)
             .arg(lat.blanks);
@@ -173,12 +183,15 @@ std::variant<AprsPosition, QString> parsePosition(const QString &text)
 
     p.table = text[9];
     if (!isSymbolTable(p.table))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "AprsPosition",
                    "The symbol table is '%1': it is / or \\ or an overlay, 0 to 9 or A to Z.")
             .arg(p.table);
     p.code = text[19];
     if (p.code < QLatin1Char('!') || p.code > QLatin1Char('~'))
-        return QStringLiteral("The symbol code '%1' is not a printable character.").arg(p.code);
+        return QCoreApplication::translate("AprsPosition",
+                                           "The symbol code '%1' is not a printable character.")
+            .arg(p.code);
 
     p.extension = text.mid(BareLength);
     if (!p.extension.isEmpty()) {
@@ -204,8 +217,10 @@ std::variant<Phg, QString> parsePhg(const QString &extension)
                        std::all_of(extension.begin() + 3, extension.end(), isAsciiDigit) &&
                        extension[6] != QLatin1Char('9');
     if (!known)
-        return QStringLiteral("Unknown extension '%1': the one known is PHG and four digits, the "
-                              "last one 0 to 8.")
+        return QCoreApplication::translate(
+                   "AprsPosition",
+                   "Unknown extension '%1': the one known is PHG and four digits, the "
+                   "last one 0 to 8.")
             .arg(extension);
     const auto code = [&](int i) {
         return extension[i].unicode() - '0';
@@ -259,7 +274,8 @@ QString locatorFor(double latitude, double longitude, int chars)
 std::variant<Coordinates, QString> positionOfLocator(const QString &locator)
 {
     if (locator.size() != 4 && locator.size() != 6 && locator.size() != 8)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "AprsPosition",
                    "A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.")
             .arg(locator.size());
     struct Pair
@@ -269,10 +285,11 @@ std::variant<Coordinates, QString> positionOfLocator(const QString &locator)
         int units;
         const char *what;
     };
-    const Pair pairs[] = {{'A', 18, FieldUnits, "a letter A to R"},
-                          {'0', 10, SquareUnits, "a digit"},
-                          {'A', 24, SubsquareUnits, "a letter A to X"},
-                          {'0', 10, 1, "a digit"}};
+    const Pair pairs[] = {
+        {'A', 18, FieldUnits, QT_TRANSLATE_NOOP("AprsPosition", "a letter A to R")},
+        {'0', 10, SquareUnits, QT_TRANSLATE_NOOP("AprsPosition", "a digit")},
+        {'A', 24, SubsquareUnits, QT_TRANSLATE_NOOP("AprsPosition", "a letter A to X")},
+        {'0', 10, 1, QT_TRANSLATE_NOOP("AprsPosition", "a digit")}};
     int x = 0;
     int y = 0;
     int cell = 0;
@@ -280,10 +297,11 @@ std::variant<Coordinates, QString> positionOfLocator(const QString &locator)
         const Pair &pair = pairs[i / 2];
         const int value = locator[i].toUpper().unicode() - pair.first;
         if (value < 0 || value >= pair.count)
-            return QStringLiteral("Character %1 of the locator, '%2', is not %3.")
+            return QCoreApplication::translate("AprsPosition",
+                                               "Character %1 of the locator, '%2', is not %3.")
                 .arg(i + 1)
                 .arg(locator[i])
-                .arg(QLatin1String(pair.what));
+                .arg(QCoreApplication::translate("AprsPosition", pair.what));
         (i % 2 == 0 ? x : y) += value * pair.units;
         cell = pair.units;
     }

@@ -15,8 +15,13 @@ struct AprsSymbol
 {
     QChar table;
     QChar code;
-    QString name;            // short, in plain English
-    std::optional<int> ssid; // the SSID the APRS conventions suggest for it, if any
+    QString name;                     // short, in plain English, as files and commands take it
+    std::optional<int> ssid;          // the SSID the APRS conventions suggest for it, if any
+    const char *sourceName = nullptr; // the table's text of the name, to translate it
+
+    // The name in the language installed, for a person to read; the English name
+    // where no translation is installed.
+    QString displayName() const;
 
     QString text() const { return QString(table) + code; } // as "/>"
 };
@@ -33,6 +38,7 @@ std::optional<AprsSymbol> symbolFor(QChar table, QChar code);
 // The symbols every word matches, in table order: a word matches a name when the
 // name contains it, in any case, and matches a symbol's code when it is that code
 // (">") or the table and code ("/>"); codes keep their case, as /k and /K differ.
+// A name matches in English and in the language installed.
 // Every symbol when no words are given.
 QVector<AprsSymbol> findSymbols(const QStringList &words);
 

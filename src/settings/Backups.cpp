@@ -1,5 +1,6 @@
 #include "Backups.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -64,7 +65,7 @@ BackupResult keepBackup(const QString &folder, const ConfigFile &file, const QDa
                         int keep)
 {
     if (!QDir().mkpath(folder))
-        return {{}, QStringLiteral("%1 cannot be made").arg(folder)};
+        return {{}, QCoreApplication::translate("Backups", "%1 cannot be made").arg(folder)};
     const QDir dir(folder);
     const QString base =
         settingsFileStem(file.settings) + QLatin1Char('_') + when.toString(TimeFormat);

@@ -5,6 +5,7 @@
 #include "RegularFiles.h"
 #include "TypedText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -119,7 +120,8 @@ std::optional<Field> fieldNamed(const QString &name)
 
 ConfigError errorAt(int line, std::optional<Field> field, const QString &what)
 {
-    return {line, field, QStringLiteral("Line %1: %2").arg(line).arg(what)};
+    return {line, field,
+            QCoreApplication::translate("ConfigFile", "Line %1: %2").arg(line).arg(what)};
 }
 
 // A fault at a key: of the file itself at depth 1, of a field at depth 2.
@@ -136,7 +138,8 @@ ConfigError errorAt(const KeyIndex &keys, const QString &key, int depth, const Q
 std::optional<ConfigError> repeatedKey(const KeyIndex &keys)
 {
     if (const KeyAt *k = keys.firstRepeat())
-        return errorAt(*k, QStringLiteral("%1 appears twice.").arg(quoted(k->key)));
+        return errorAt(
+            *k, QCoreApplication::translate("ConfigFile", "%1 appears twice.").arg(quoted(k->key)));
     return std::nullopt;
 }
 
@@ -173,24 +176,25 @@ std::optional<QString> takeValue(const QJsonValue &value, const FieldRow &row,
 {
     if (row.kind == FieldKind::Check) {
         if (!value.isBool() && value != QJsonValue(Greyed))
-            return QStringLiteral("must be true, false or \"greyed\"");
+            return QCoreApplication::translate("ConfigFile", "must be true, false or \"greyed\"");
         settings.setState(row.field, value.isBool() ? int(value.toBool()) : 2);
         return std::nullopt;
     }
     if (!value.isString())
-        return QStringLiteral("must be text in quotes");
+        return QCoreApplication::translate("ConfigFile", "must be text in quotes");
     const QString inFile = value.toString();
     const QString text = openedText(row, inFile);
     if (row.kind == FieldKind::Option) {
         const int index = static_cast<int>(row.items.indexOf(text));
         if (index < 0)
-            return QStringLiteral("must be one of \"%1\" (it is %2)")
+            return QCoreApplication::translate("ConfigFile", "must be one of \"%1\" (it is %2)")
                 .arg(row.items.join(QStringLiteral("\", \"")), quoted(inFile));
         settings.setState(row.field, index);
         return std::nullopt;
     }
     if (const auto problem = textDomainProblem(row.field, text))
-        return QStringLiteral("%1 (it is %2)").arg(*problem, quoted(inFile));
+        return QCoreApplication::translate("ConfigFile", "%1 (it is %2)")
+            .arg(*problem, quoted(inFile));
     settings.setText(row.field, text);
     return std::nullopt;
 }
@@ -202,33 +206,43 @@ std::optional<ConfigError> checkHeader(const QJsonObject &top, const KeyIndex &k
     for (const KeyAt &k : keys.keys()) {
         if (k.depth == 1 && !known.contains(k.key))
             return errorAt(
-                k, QStringLiteral("%1 has no place in a settings file.").arg(quoted(k.key)));
+                k, QCoreApplication::translate("ConfigFile", "%1 has no place in a settings file.")
+                       .arg(quoted(k.key)));
     }
     if (top.value(FormatKey).toString() != QLatin1String(ConfigFormatName))
         return errorAt(keys, FormatKey, 1,
-                       QStringLiteral("this is no RQ817 settings file (\"format\" must be "
-                                      "\"%1\").")
+                       QCoreApplication::translate(
+                           "ConfigFile", "this is no RQ817 settings file (\"format\" must be "
+                                         "\"%1\").")
                            .arg(QLatin1String(ConfigFormatName)));
     const QJsonValue version = top.value(VersionKey);
     if (!version.isDouble() || version.toDouble() != ConfigFormatVersion)
-        return errorAt(keys, VersionKey, 1,
-                       QStringLiteral("the file has format version %1; this program reads "
-                                      "version %2.")
-                           .arg(version.isDouble() ? QString::number(version.toDouble())
-                                                   : QStringLiteral("(none)"))
-                           .arg(ConfigFormatVersion));
+        return errorAt(
+            keys, VersionKey, 1,
+            QCoreApplication::translate("ConfigFile",
+                                        "the file has format version %1; this program reads "
+                                        "version %2.")
+                .arg(version.isDouble() ? QString::number(version.toDouble())
+                                        : QCoreApplication::translate("ConfigFile", "(none)"))
+                .arg(ConfigFormatVersion));
     for (const QString &key : {ProgramKey, SavedKey, TrackerKey}) {
         if (top.contains(key) && !top.value(key).isString())
-            return errorAt(keys, key, 1, QStringLiteral("\"%1\" must be text in quotes.").arg(key));
+            return errorAt(
+                keys, key, 1,
+                QCoreApplication::translate("ConfigFile", "\"%1\" must be text in quotes.")
+                    .arg(key));
     }
     if (top.contains(SavedKey) &&
         !QDateTime::fromString(top.value(SavedKey).toString(), Qt::ISODate).isValid())
         return errorAt(keys, SavedKey, 1,
-                       QStringLiteral("\"saved\" must be a date and time such as "
-                                      "\"2026-12-16T21:40:00Z\"."));
+                       QCoreApplication::translate("ConfigFile",
+                                                   "\"saved\" must be a date and time such as "
+                                                   "\"2026-12-16T21:40:00Z\"."));
     if (!top.value(SettingsKey).isObject())
-        return errorAt(keys, SettingsKey, 1,
-                       QStringLiteral("the file must hold its values in \"settings\": { ... }."));
+        return errorAt(
+            keys, SettingsKey, 1,
+            QCoreApplication::translate("ConfigFile",
+                                        "the file must hold its values in \"settings\": { ... }."));
     return std::nullopt;
 }
 
@@ -244,7 +258,9 @@ std::optional<ConfigError> takeSettings(const QJsonObject &values, const KeyInde
     };
     for (const KeyAt &k : keys.keys()) {
         if (k.depth == 2 && !fieldNamed(k.key)) {
-            note(errorAt(k, QStringLiteral("%1 is no setting of the tracker.").arg(quoted(k.key))));
+            note(errorAt(
+                k, QCoreApplication::translate("ConfigFile", "%1 is no setting of the tracker.")
+                       .arg(quoted(k.key))));
             break;
         }
     }
@@ -252,7 +268,8 @@ std::optional<ConfigError> takeSettings(const QJsonObject &values, const KeyInde
         const QString name = QLatin1String(row.name);
         if (!values.contains(name)) {
             note(errorAt(keys.lineOf(SettingsKey, 1), row.field,
-                         QStringLiteral("the setting \"%1\" is missing.").arg(name)));
+                         QCoreApplication::translate("ConfigFile", "the setting \"%1\" is missing.")
+                             .arg(name)));
             continue;
         }
         if (const auto problem = takeValue(values.value(name), row, settings))
@@ -299,20 +316,23 @@ QByteArray toConfigJson(const ConfigFile &file)
 std::variant<ConfigFile, ConfigError> parseConfig(const QByteArray &bytes)
 {
     if (bytes.trimmed().isEmpty())
-        return ConfigError{1, std::nullopt, QStringLiteral("Line 1: the file is empty.")};
+        return ConfigError{1, std::nullopt,
+                           QCoreApplication::translate("ConfigFile", "Line 1: the file is empty.")};
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const int line = lineAtOffset(bytes, parseError.offset);
-        return ConfigError{line, std::nullopt,
-                           QStringLiteral("Line %1: this is no settings file (%2).")
-                               .arg(line)
-                               .arg(parseError.errorString())};
+        return ConfigError{
+            line, std::nullopt,
+            QCoreApplication::translate("ConfigFile", "Line %1: this is no settings file (%2).")
+                .arg(line)
+                .arg(parseError.errorString())};
     }
     if (!document.isObject())
         return ConfigError{1, std::nullopt,
-                           QStringLiteral("Line 1: this is no settings file (it must be one "
-                                          "object, { ... }).")};
+                           QCoreApplication::translate(
+                               "ConfigFile", "Line 1: this is no settings file (it must be one "
+                                             "object, { ... }).")};
 
     const KeyIndex keys(bytes);
     const QJsonObject top = document.object();
@@ -354,7 +374,8 @@ std::optional<QString> unsavableValue(const SettingsControls &settings)
 std::optional<QString> writeConfigFile(const QString &path, const ConfigFile &file)
 {
     if (const auto problem = unsavableValue(file.settings))
-        return QStringLiteral("%1 was not saved: %2.").arg(path, *problem);
+        return QCoreApplication::translate("ConfigFile", "%1 was not saved: %2.")
+            .arg(path, *problem);
     if (const FileOutcome saved = saveRegularFile(path, toConfigJson(file)); !saved)
         return fileErrorSentence(path, "written", saved.error());
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "FieldTable.h"
 #include "WireForm.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <utility>
@@ -51,7 +52,8 @@ std::optional<QString> wholeNumberProblem(const FieldRow &row, const QString &te
             return std::nullopt;
     }
     const auto usual = usualRange(row);
-    return QStringLiteral("must be a whole number from %1 to %2 (a read may show %3 to %4)")
+    return QCoreApplication::translate(
+               "FieldDomain", "must be a whole number from %1 to %2 (a read may show %3 to %4)")
         .arg(usual->first)
         .arg(usual->second)
         .arg(lowest)
@@ -78,8 +80,9 @@ std::optional<QString> smartBeaconingProblem(const FieldRow &row, const QString 
                       text.size() <= QString::number(largest).size() && text.toInt() <= largest;
     if (digits.match(text).hasMatch() && (typed || read))
         return std::nullopt;
-    return QStringLiteral("must be a whole number from 0 to %1, in digits (a read may show up "
-                          "to %2)")
+    return QCoreApplication::translate(
+               "FieldDomain", "must be a whole number from 0 to %1, in digits (a read may show up "
+                              "to %2)")
         .arg(QString(row.maxLength, QLatin1Char('9')))
         .arg(largest);
 }
@@ -93,21 +96,24 @@ std::optional<QString> textProblem(const FieldRow &row, const QString &text)
         const QChar c = text[i];
         // The whole character, both halves of a surrogate pair, as the file shows it.
         if (c.unicode() > 0xFF)
-            return QStringLiteral("holds \"%1\", a character the tracker cannot take")
+            return QCoreApplication::translate("FieldDomain",
+                                               "holds \"%1\", a character the tracker cannot take")
                 .arg(excerpt(QStringView(text).mid(i, c.isHighSurrogate() ? 2 : 1)));
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return QStringLiteral("holds a line break");
+            return QCoreApplication::translate("FieldDomain", "holds a line break");
     }
     // The CTCSS box shows only its placeholder: neither the user nor a read fills it.
     if (row.wire.kind == WireKind::None) {
         if (text.isEmpty())
             return std::nullopt;
-        return QStringLiteral("must be empty: the tracker has no such setting");
+        return QCoreApplication::translate("FieldDomain",
+                                           "must be empty: the tracker has no such setting");
     }
     if (row.wire.kind == WireKind::SmartPair)
         return smartBeaconingProblem(row, text);
     if (text.size() > longestText(row))
-        return QStringLiteral("must be at most %1 characters long").arg(longestText(row));
+        return QCoreApplication::translate("FieldDomain", "must be at most %1 characters long")
+            .arg(longestText(row));
     return std::nullopt;
 }
 
@@ -126,7 +132,7 @@ std::optional<QString> listProblem(const FieldRow &row, const QString &text)
     // shows one once it has been read or loaded.
     if (values.contains(text) || (text.isEmpty() && row.kind == FieldKind::EditableList))
         return std::nullopt;
-    return QStringLiteral("must be one of %1").arg(quotedList(values));
+    return QCoreApplication::translate("FieldDomain", "must be one of %1").arg(quotedList(values));
 }
 
 } // namespace
@@ -143,9 +149,10 @@ std::optional<QString> stateDomainProblem(Field f, int state)
 {
     const FieldRow &row = fieldRow(f);
     if (row.kind == FieldKind::Check && (state < 0 || state > 2))
-        return QStringLiteral("must be checked, unchecked or greyed");
+        return QCoreApplication::translate("FieldDomain", "must be checked, unchecked or greyed");
     if (row.kind == FieldKind::Option && (state < 0 || state >= row.items.size()))
-        return QStringLiteral("must be one of %1").arg(quotedList(row.items));
+        return QCoreApplication::translate("FieldDomain", "must be one of %1")
+            .arg(quotedList(row.items));
     return std::nullopt;
 }
 
@@ -164,20 +171,24 @@ QString allowedValues(Field f)
     switch (row.kind) {
     case FieldKind::Text:
         if (row.keyFilter == KeyFilter::Digits)
-            return QStringLiteral("A whole number from 0 to %1").arg(QString(row.maxLength, '9'));
-        return row.maxLength == 1 ? QStringLiteral("One character")
-                                  : QStringLiteral("Up to %1 characters").arg(row.maxLength);
+            return QCoreApplication::translate("FieldDomain", "A whole number from 0 to %1")
+                .arg(QString(row.maxLength, '9'));
+        return row.maxLength == 1
+                   ? QCoreApplication::translate("FieldDomain", "One character")
+                   : QCoreApplication::translate("FieldDomain", "Up to %1 characters")
+                         .arg(row.maxLength);
     case FieldKind::ListOnly:
     case FieldKind::EditableList:
         if (const auto range = usualRange(row))
-            return QStringLiteral("A whole number from %1 to %2")
+            return QCoreApplication::translate("FieldDomain", "A whole number from %1 to %2")
                 .arg(range->first)
                 .arg(range->second);
-        return QStringLiteral("One of the list's items");
+        return QCoreApplication::translate("FieldDomain", "One of the list's items");
     case FieldKind::Check:
-        return QStringLiteral("On or off");
+        return QCoreApplication::translate("FieldDomain", "On or off");
     case FieldKind::Option:
-        return QStringLiteral("One of %1").arg(row.items.join(QStringLiteral(", ")));
+        return QCoreApplication::translate("FieldDomain", "One of %1")
+            .arg(row.items.join(QStringLiteral(", ")));
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "PhgWords.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace rq817 {
@@ -13,9 +14,9 @@ const char *const CompassPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"}
 QString directionWords(int degrees)
 {
     if (degrees == 0)
-        return QStringLiteral("omni");
+        return QCoreApplication::translate("PhgWords", "omni");
     const int d = degrees % 360;
-    return QStringLiteral("directional, best towards %1° (%2)")
+    return QCoreApplication::translate("PhgWords", "directional, best towards %1° (%2)")
         .arg(d == 0 ? 360 : d)
         .arg(QLatin1String(CompassPoints[(d / 45) % 8]));
 }
@@ -25,8 +26,9 @@ QString directionWords(int degrees)
 QString phgWords(const Phg &phg)
 {
     const double miles = phgRangeMiles(phg);
-    return QStringLiteral("%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi "
-                          "(%7 km)")
+    return QCoreApplication::translate(
+               "PhgWords", "%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi "
+                           "(%7 km)")
         .arg(phg.powerWatts)
         .arg(phg.heightFeet)
         .arg(std::lround(phg.heightFeet * MetresPerFoot))

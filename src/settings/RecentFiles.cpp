@@ -3,6 +3,7 @@
 #include "RegularFiles.h"
 #include "UserFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -34,7 +35,9 @@ Stored readList(const QString &listPath)
     const QJsonValue files = document.object().value(FilesKey);
     if (!files.isArray())
         return {{},
-                QStringLiteral("%1 holds no list of files; it is started afresh.").arg(listPath)};
+                QCoreApplication::translate("RecentFiles",
+                                            "%1 holds no list of files; it is started afresh.")
+                    .arg(listPath)};
     Stored stored;
     for (const QJsonValue &file : files.toArray()) {
         if (file.isString() && !file.toString().isEmpty() &&

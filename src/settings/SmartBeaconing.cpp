@@ -2,6 +2,7 @@
 
 #include "FieldTable.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <iterator>
 #include <limits>
@@ -18,9 +19,13 @@ std::variant<SmartBeaconing, QString> smartBeaconingOf(const std::function<QStri
         const int number = text.toInt(&ok);
         const QString caption = QString::fromLatin1(fieldRow(f).caption).trimmed();
         if (text.isEmpty())
-            return QStringLiteral("%1 is empty: give a whole number from 0 to 999.").arg(caption);
+            return QCoreApplication::translate("SmartBeaconing",
+                                               "%1 is empty: give a whole number from 0 to 999.")
+                .arg(caption);
         if (!ok || number < 0 || number > 999)
-            return QStringLiteral("%1 \"%2\" is no whole number from 0 to 999.").arg(caption, text);
+            return QCoreApplication::translate("SmartBeaconing",
+                                               "%1 \"%2\" is no whole number from 0 to 999.")
+                .arg(caption, text);
         numbers[i] = number;
     }
     return SmartBeaconing{numbers[0], numbers[1], numbers[2], numbers[3],

@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QVector>
 #include <cmath>
@@ -71,8 +72,10 @@ bool isHemisphere(QChar c)
 
 QString unknownCharacter(QChar c)
 {
-    return QStringLiteral("'%1' has no place in a coordinate: type digits, a decimal point, a "
-                          "minus sign, N, S, E or W.")
+    return QCoreApplication::translate(
+               "TypedCoordinates",
+               "'%1' has no place in a coordinate: type digits, a decimal point, a "
+               "minus sign, N, S, E or W.")
         .arg(c);
 }
 
@@ -104,10 +107,14 @@ std::variant<QVector<Group>, QString> groupsOf(const QString &text)
                 groups.append(Group{});
             } else if (!commaAllowed) {
                 return groups.size() == 1
-                           ? QStringLiteral("Nothing before the '%1': the latitude comes first.")
+                           ? QCoreApplication::translate(
+                                 "TypedCoordinates",
+                                 "Nothing before the '%1': the latitude comes first.")
                                  .arg(c)
-                           : QStringLiteral("Two separators in a row: one '%1' between the "
-                                            "latitude and the longitude is enough.")
+                           : QCoreApplication::translate(
+                                 "TypedCoordinates",
+                                 "Two separators in a row: one '%1' between the "
+                                 "latitude and the longitude is enough.")
                                  .arg(c);
             }
             commaAllowed = false;
@@ -117,7 +124,8 @@ std::variant<QVector<Group>, QString> groupsOf(const QString &text)
             Group &g = groups.back();
             if (g.numbers.isEmpty()) {
                 if (!g.leading.isNull())
-                    return QStringLiteral("Two hemisphere letters in a row: %1 and %2.")
+                    return QCoreApplication::translate(
+                               "TypedCoordinates", "Two hemisphere letters in a row: %1 and %2.")
                         .arg(g.leading, letter);
                 g.leading = letter;
                 extend(i, i + 1);
@@ -150,7 +158,8 @@ std::variant<QVector<Group>, QString> groupsOf(const QString &text)
             bool ok = false;
             n.value = n.digits.toDouble(&ok);
             if (!ok || n.digits.count(QLatin1Char('.')) > 1)
-                return QStringLiteral("'%1' is no number.").arg(n.digits);
+                return QCoreApplication::translate("TypedCoordinates", "'%1' is no number.")
+                    .arg(n.digits);
             n.fraction = n.digits.contains(QLatin1Char('.'));
             int j = i;
             while (j < text.size() && text[j].isSpace())
@@ -174,9 +183,12 @@ std::variant<QVector<Group>, QString> groupsOf(const QString &text)
             extend(from, i);
             commaAllowed = false;
         } else if (markOf(c) != Mark::None) {
-            return QStringLiteral("'%1' follows no number.").arg(c);
+            return QCoreApplication::translate("TypedCoordinates", "'%1' follows no number.")
+                .arg(c);
         } else if (c.isLetter()) {
-            return QStringLiteral("'%1' is no hemisphere letter: they are N, S, E and W.").arg(c);
+            return QCoreApplication::translate(
+                       "TypedCoordinates", "'%1' is no hemisphere letter: they are N, S, E and W.")
+                .arg(c);
         } else {
             return unknownCharacter(c);
         }
@@ -190,29 +202,37 @@ std::variant<QVector<Group>, QString> groupsOf(const QString &text)
 std::variant<double, QString> angleOf(const Group &g, const QString &text, const AngleKind &kind)
 {
     const QString typed = text.mid(g.begin, g.end - g.begin);
-    const QString name = QString::fromLatin1(kind.name);
+    const QString name = angleWord(kind.name);
     const QChar letter = g.letter();
     if (g.numbers.isEmpty())
-        return QStringLiteral("%1 stands alone: a hemisphere letter goes with a number.")
+        return QCoreApplication::translate(
+                   "TypedCoordinates", "%1 stands alone: a hemisphere letter goes with a number.")
             .arg(letter);
     if (!letter.isNull() && letter != kind.positive && letter != kind.negative)
-        return QStringLiteral("%1 is no hemisphere for a %2: it takes %3 or %4.")
+        return QCoreApplication::translate("TypedCoordinates",
+                                           "%1 is no hemisphere for a %2: it takes %3 or %4.")
             .arg(letter)
             .arg(name)
             .arg(kind.positive)
             .arg(kind.negative);
     if (g.numbers.size() > 3)
-        return QStringLiteral("'%1' has %2 numbers: an angle has degrees, minutes and seconds at "
-                              "most. Put a comma between the latitude and the longitude.")
+        return QCoreApplication::translate(
+                   "TypedCoordinates",
+                   "'%1' has %2 numbers: an angle has degrees, minutes and seconds at "
+                   "most. Put a comma between the latitude and the longitude.")
             .arg(typed)
             .arg(g.numbers.size());
     for (int i = 1; i < g.numbers.size(); ++i)
         if (g.numbers[i].signed_)
-            return QStringLiteral("Only the degrees take a sign: '%1'.").arg(typed);
+            return QCoreApplication::translate("TypedCoordinates",
+                                               "Only the degrees take a sign: '%1'.")
+                .arg(typed);
     const Number &first = g.numbers.first();
     if (first.minus && !letter.isNull())
-        return QStringLiteral("'%1' has both a minus sign and a hemisphere letter: give one of "
-                              "them.")
+        return QCoreApplication::translate(
+                   "TypedCoordinates",
+                   "'%1' has both a minus sign and a hemisphere letter: give one of "
+                   "them.")
             .arg(typed);
     const bool negative = first.minus || letter == kind.negative;
 
@@ -225,41 +245,49 @@ std::variant<double, QString> angleOf(const Group &g, const QString &text, const
         const double degrees = std::floor(first.value / 100);
         const double minutes = first.value - degrees * 100;
         if (minutes >= 60)
-            return QStringLiteral("%1 minutes: minutes go up to 59.")
+            return QCoreApplication::translate("TypedCoordinates",
+                                               "%1 minutes: minutes go up to 59.")
                 .arg(first.digits.mid(kind.aprsDegreeDigits));
         const double value = degrees + minutes / 60;
         if (value > kind.maxDegrees)
-            return QStringLiteral("%1 %2 is over %3 degrees.")
+            return QCoreApplication::translate("TypedCoordinates", "%1 %2 is over %3 degrees.")
                 .arg(capitalised(kind.name), typed)
                 .arg(kind.maxDegrees);
         return negative ? -value : value;
     }
 
     if (g.numbers.size() > 1 && letter.isNull() && !first.signed_)
-        return QStringLiteral("The %1 '%2' gives minutes but no hemisphere: add %3 or %4, or a "
-                              "minus sign for %5.")
+        return QCoreApplication::translate(
+                   "TypedCoordinates",
+                   "The %1 '%2' gives minutes but no hemisphere: add %3 or %4, or a "
+                   "minus sign for %5.")
             .arg(name, typed)
             .arg(kind.positive)
             .arg(kind.negative)
-            .arg(QLatin1String(kind.negativeName));
+            .arg(angleWord(kind.negativeName));
     const Mark order[] = {Mark::Degrees, Mark::Minutes, Mark::Seconds};
     for (int i = 0; i < g.numbers.size(); ++i)
         if (g.numbers[i].mark != Mark::None && g.numbers[i].mark != order[i])
-            return QStringLiteral("In '%1' the marks are out of place: degrees °, minutes ', "
-                                  "seconds \".")
+            return QCoreApplication::translate(
+                       "TypedCoordinates",
+                       "In '%1' the marks are out of place: degrees °, minutes ', "
+                       "seconds \".")
                 .arg(typed);
-    const char *parts[] = {"degrees", "minutes", "seconds"};
+    const char *parts[] = {QT_TRANSLATE_NOOP("TypedCoordinates", "degrees"),
+                           QT_TRANSLATE_NOOP("TypedCoordinates", "minutes"),
+                           QT_TRANSLATE_NOOP("TypedCoordinates", "seconds")};
     double value = 0;
     double unit = 1;
     for (int i = 0; i < g.numbers.size(); ++i) {
         if (i > 0 && g.numbers[i].value >= 60)
-            return QStringLiteral("%1 %2: %2 go up to 59.")
-                .arg(g.numbers[i].digits, QLatin1String(parts[i]));
+            return QCoreApplication::translate("TypedCoordinates", "%1 %2: %2 go up to 59.")
+                .arg(g.numbers[i].digits,
+                     QCoreApplication::translate("TypedCoordinates", parts[i]));
         value += g.numbers[i].value / unit;
         unit *= 60;
     }
     if (value > kind.maxDegrees)
-        return QStringLiteral("%1 %2 is over %3 degrees.")
+        return QCoreApplication::translate("TypedCoordinates", "%1 %2 is over %3 degrees.")
             .arg(capitalised(kind.name), typed)
             .arg(kind.maxDegrees);
     return negative ? -value : value;
@@ -269,19 +297,22 @@ std::variant<double, QString> parseAngle(const QString &typed, const AngleKind &
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        return QStringLiteral("Type a %1, as %2.")
-            .arg(QLatin1String(kind.name), kind.maxDegrees == 90
-                                               ? QLatin1String("30.5833 or 30 35.00N")
-                                               : QLatin1String("114.2833 or 114 17.00E"));
+        return QCoreApplication::translate("TypedCoordinates", "Type a %1, as %2.")
+            .arg(angleWord(kind.name),
+                 kind.maxDegrees == 90
+                     ? QCoreApplication::translate("TypedCoordinates", "30.5833 or 30 35.00N")
+                     : QCoreApplication::translate("TypedCoordinates", "114.2833 or 114 17.00E"));
     const auto grouped = groupsOf(text);
     if (const QString *error = std::get_if<QString>(&grouped))
         return *error;
     const QVector<Group> &groups = std::get<QVector<Group>>(grouped);
     if (groups.size() != 1)
-        return QStringLiteral("'%1' is more than one %2: type one, as %3.")
-            .arg(text, QLatin1String(kind.name),
-                 kind.maxDegrees == 90 ? QLatin1String("30.5833 or 30 35.00N")
-                                       : QLatin1String("114.2833 or 114 17.00E"));
+        return QCoreApplication::translate("TypedCoordinates",
+                                           "'%1' is more than one %2: type one, as %3.")
+            .arg(text, angleWord(kind.name),
+                 kind.maxDegrees == 90
+                     ? QCoreApplication::translate("TypedCoordinates", "30.5833 or 30 35.00N")
+                     : QCoreApplication::translate("TypedCoordinates", "114.2833 or 114 17.00E"));
     return angleOf(groups.first(), text, kind);
 }
 
@@ -305,11 +336,14 @@ std::variant<QVector<Group>, QString> splitEvenly(const Group &g, const QString 
 {
     const int n = int(g.numbers.size());
     if (n == 1)
-        return QStringLiteral("Only one angle: a position is a latitude and a longitude, as "
-                              "30.5833, 114.2833.");
+        return QCoreApplication::translate(
+            "TypedCoordinates", "Only one angle: a position is a latitude and a longitude, as "
+                                "30.5833, 114.2833.");
     if (n % 2 != 0 || n > 6)
-        return QStringLiteral("Which numbers are the latitude in '%1'? Put a comma between the "
-                              "latitude and the longitude.")
+        return QCoreApplication::translate(
+                   "TypedCoordinates",
+                   "Which numbers are the latitude in '%1'? Put a comma between the "
+                   "latitude and the longitude.")
             .arg(text);
     Group first;
     Group second;
@@ -350,8 +384,9 @@ std::variant<Coordinates, QString> parseCoordinates(const QString &typed)
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        return QStringLiteral("Type a position: a latitude and a longitude, as 30.5833, "
-                              "114.2833, or a locator, as OL72.");
+        return QCoreApplication::translate(
+            "TypedCoordinates", "Type a position: a latitude and a longitude, as 30.5833, "
+                                "114.2833, or a locator, as OL72.");
     if (looksLikeLocator(text))
         return positionOfLocator(text);
     // A whole APRS position text pasted in.
@@ -369,8 +404,9 @@ std::variant<Coordinates, QString> parseCoordinates(const QString &typed)
     QVector<Group> groups = std::get<QVector<Group>>(grouped);
     if (groups.size() == 1) {
         if (!groups.first().letter().isNull())
-            return QStringLiteral("Only one angle: a position is a latitude and a longitude, "
-                                  "as 30.5833, 114.2833.");
+            return QCoreApplication::translate(
+                "TypedCoordinates", "Only one angle: a position is a latitude and a longitude, "
+                                    "as 30.5833, 114.2833.");
         const auto split = splitEvenly(groups.first(), text);
         if (const QString *error = std::get_if<QString>(&split))
             return *error;
@@ -380,11 +416,13 @@ std::variant<Coordinates, QString> parseCoordinates(const QString &typed)
     static const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
     if (groups.size() > 2 && !text.contains(QLatin1Char('.')) &&
         decimalComma.match(text).hasMatch())
-        return QStringLiteral("Write decimals with a point, as 30.5833, 114.2833: a comma "
-                              "separates the latitude from the longitude.");
+        return QCoreApplication::translate(
+            "TypedCoordinates", "Write decimals with a point, as 30.5833, 114.2833: a comma "
+                                "separates the latitude from the longitude.");
     if (groups.size() > 2)
-        return QStringLiteral("'%1' reads as %2 angles: a position is a latitude and a "
-                              "longitude. Put a comma between the two.")
+        return QCoreApplication::translate(
+                   "TypedCoordinates", "'%1' reads as %2 angles: a position is a latitude and a "
+                                       "longitude. Put a comma between the two.")
             .arg(text)
             .arg(groups.size());
 

@@ -119,7 +119,7 @@ TEST_F(Faults, TheDeviceVanishingDuringAWriteAndComingBack)
     QTimer::singleShot(1000, [this] { tracker->port().unplug(); });
     EXPECT_TRUE(respondsDuring("Command2"));
     EXPECT_EQ(w->status(), QStringLiteral("Write cut short: COM2 was lost.\r\n") +
-                               sessionTexts::PartlyWrittenText);
+                               sessionTexts::partlyWrittenText());
     auto *statusLine = find<QLabel>("Label19");
     const QRect room = statusLine->contentsRect();
     EXPECT_LE(

@@ -153,7 +153,7 @@ TEST_F(Ctl, WhatCannotBeUsedEndsWithItsOwnStatus)
         const Ended run = ctl(c.arguments);
         EXPECT_EQ(run.status, code(c.status));
         EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
-        EXPECT_FALSE(run.err.contains(sessionTexts::PartlyWrittenText)) << "nothing was sent";
+        EXPECT_FALSE(run.err.contains(sessionTexts::partlyWrittenText())) << "nothing was sent";
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_TRUE(tracker.port().received().isEmpty());
@@ -652,7 +652,7 @@ TEST_F(CtlTracker, ASignalStopsAReadOrAWriteAndClosesThePort)
     const QString readStopped = QStringLiteral("Interrupted: the read was stopped and the port "
                                                "closed.\n");
     const QString writeStopped = "Interrupted: the write was stopped and the port closed. " +
-                                 sessionTexts::PartlyWrittenText + '\n';
+                                 sessionTexts::partlyWrittenText() + '\n';
     const QStringList write = {"write", settingsFile(QStringLiteral("d.json")), "--port", "COM1"};
     const struct
     {
@@ -682,7 +682,7 @@ TEST_F(CtlTracker, ASignalStopsAReadOrAWriteAndClosesThePort)
         const Ended run = finish(process, seconds(5));
         EXPECT_EQ(run.status, code(c.status));
         EXPECT_TRUE(run.err.endsWith(c.says)) << run.err.toStdString();
-        EXPECT_LE(run.err.count(sessionTexts::PartlyWrittenText), 1);
+        EXPECT_LE(run.err.count(sessionTexts::partlyWrittenText()), 1);
         EXPECT_FALSE(QFile::exists(lockFile));
         EXPECT_LT(tracker.commands().size(), 19);
     }

@@ -422,7 +422,7 @@ TEST_F(Session, ASendThatStallsEndsTheSequenceSayingSo)
     comm.stallAfter(3);
     EXPECT_EQ(session->writeClicked().outcome, Outcome::PortStalled);
     EXPECT_EQ(view.status(), QStringLiteral("Write cut short: COM2 stopped taking bytes.\r\n") +
-                                 sessionTexts::PartlyWrittenText);
+                                 sessionTexts::partlyWrittenText());
     EXPECT_EQ(comm.commands.size(), 3);
     EXPECT_FALSE(comm.isOpen());
     EXPECT_TRUE(view.writeEnabled());
@@ -450,7 +450,7 @@ TEST_F(Session, APortThatCannotBeUsedIsReportedAsSuch)
         const SequenceResult write = session->writeClicked();
         EXPECT_EQ(write.outcome, Outcome::PortUnavailable);
         EXPECT_FALSE(write.partlyWritten);
-        EXPECT_FALSE(view.status().contains(sessionTexts::PartlyWrittenText));
+        EXPECT_FALSE(view.status().contains(sessionTexts::partlyWrittenText()));
         EXPECT_TRUE(view.writeEnabled());
     }
     EXPECT_EQ(view.status(), QStringLiteral("/dev/rq817-none does not exist."));
@@ -529,7 +529,7 @@ TEST_F(Session, AWriteCutShortSaysWhatTheTrackerMayHold)
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_TRUE(result.partlyWritten);
         EXPECT_EQ(view.status(),
-                  c.cause + QStringLiteral("\r\n") + sessionTexts::PartlyWrittenText);
+                  c.cause + QStringLiteral("\r\n") + sessionTexts::partlyWrittenText());
         EXPECT_FALSE(comm.isOpen());
         EXPECT_TRUE(view.writeEnabled());
     }

@@ -1,6 +1,7 @@
 #include "RegularFiles.h"
 #include "SystemErrors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -20,8 +21,10 @@ std::optional<FileError> notRegular(const struct stat &info)
     if (S_ISREG(info.st_mode))
         return std::nullopt;
     if (S_ISDIR(info.st_mode))
-        return FileError{FileError::Kind::Folder, QStringLiteral("it is a folder")};
-    return FileError{FileError::Kind::NotRegular, QStringLiteral("it is not a regular file")};
+        return FileError{FileError::Kind::Folder,
+                         QCoreApplication::translate("RegularFiles", "it is a folder")};
+    return FileError{FileError::Kind::NotRegular,
+                     QCoreApplication::translate("RegularFiles", "it is not a regular file")};
 }
 
 // Makes a call that reports failure in errno, unless a test asked for this step to
@@ -119,7 +122,8 @@ std::optional<FileError> judgeTarget(const QByteArray &target, std::optional<str
     struct stat folder = {};
     if (::stat(folderOf(target).constData(), &folder) != 0)
         return errno == ENOENT ? FileError{FileError::Kind::Missing,
-                                           QStringLiteral("its folder does not exist")}
+                                           QCoreApplication::translate("RegularFiles",
+                                                                       "its folder does not exist")}
                                : systemError(errno);
     if (!S_ISDIR(folder.st_mode))
         return systemError(ENOTDIR);
@@ -177,7 +181,8 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
     if (auto problem = notRegular(info))
         return *problem;
     const FileError tooLarge{FileError::Kind::TooLarge,
-                             QStringLiteral("it is larger than %1 KiB").arg(maxBytes / 1024)};
+                             QCoreApplication::translate("RegularFiles", "it is larger than %1 KiB")
+                                 .arg(maxBytes / 1024)};
     if (info.st_size > maxBytes)
         return tooLarge;
 

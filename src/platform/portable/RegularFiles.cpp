@@ -1,6 +1,7 @@
 #include "RegularFiles.h"
 #include "SystemErrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +18,10 @@ std::optional<FileError> notRegular(const QFileInfo &info)
     if (info.isFile())
         return std::nullopt;
     if (info.isDir())
-        return FileError{FileError::Kind::Folder, QStringLiteral("it is a folder")};
-    return FileError{FileError::Kind::NotRegular, QStringLiteral("it is not a regular file")};
+        return FileError{FileError::Kind::Folder,
+                         QCoreApplication::translate("RegularFiles", "it is a folder")};
+    return FileError{FileError::Kind::NotRegular,
+                     QCoreApplication::translate("RegularFiles", "it is not a regular file")};
 }
 
 // The file a save replaces: a symbolic link's final target, else the path itself.
@@ -36,7 +39,8 @@ std::optional<FileError> judgeTarget(const QString &target)
         return notRegular(info);
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
-        return FileError{FileError::Kind::Missing, QStringLiteral("its folder does not exist")};
+        return FileError{FileError::Kind::Missing,
+                         QCoreApplication::translate("RegularFiles", "its folder does not exist")};
     if (!folder.isDir())
         return systemError(ENOTDIR);
     return std::nullopt;
@@ -69,7 +73,8 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
     if (auto problem = notRegular(info))
         return *problem;
     const FileError tooLarge{FileError::Kind::TooLarge,
-                             QStringLiteral("it is larger than %1 KiB").arg(maxBytes / 1024)};
+                             QCoreApplication::translate("RegularFiles", "it is larger than %1 KiB")
+                                 .arg(maxBytes / 1024)};
     if (info.size() > maxBytes)
         return tooLarge;
 

@@ -5,6 +5,7 @@
 #include "SerialComm.h"
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace rq817 {
@@ -33,8 +34,12 @@ namespace {
 PortOpening failure(const QString &port, int step, const QString &reason,
                     const PortFault &fault = {})
 {
-    const QString portLabel = port.isEmpty() ? QStringLiteral("The port") : port;
-    return {false, step, QStringLiteral("%1 cannot be opened: %2").arg(portLabel, reason), fault};
+    const QString portLabel =
+        port.isEmpty() ? QCoreApplication::translate("PortOpening", "The port") : port;
+    return {false, step,
+            QCoreApplication::translate("PortOpening", "%1 cannot be opened: %2")
+                .arg(portLabel, reason),
+            fault};
 }
 
 } // namespace
@@ -46,46 +51,56 @@ PortOpening configurePort(SerialComm &comm, const CommSettings &stored,
     auto fail = [&](int step, const QString &reason) {
         return failure(port, step, reason);
     };
-    const QString noSettings =
-        QStringLiteral("no port settings are stored yet (a read or a write stores them)");
+    const QString noSettings = QCoreApplication::translate(
+        "PortOpening", "no port settings are stored yet (a read or a write stores them)");
 
     if (hooks.resetReceiveMode)
         hooks.resetReceiveMode();
 
     if (!comm.setSettings(LineSettings))
-        return fail(2, QStringLiteral("the port refuses the line settings %1.").arg(LineSettings));
+        return fail(
+            2, QCoreApplication::translate("PortOpening", "the port refuses the line settings %1.")
+                   .arg(LineSettings));
 
     const auto handshaking = integer(stored.flowControl);
     if (!handshaking)
         return fail(3, noSettings + QLatin1Char('.'));
     if (!comm.setHandshaking(*handshaking))
-        return fail(3,
-                    QStringLiteral("flow control %1 is not one the port knows.").arg(*handshaking));
+        return fail(3, QCoreApplication::translate("PortOpening",
+                                                   "flow control %1 is not one the port knows.")
+                           .arg(*handshaking));
 
     const auto number = storedComNumber(port);
     if (!number)
         return fail(4, port.isEmpty()
                            ? noSettings + QLatin1Char('.')
-                           : QStringLiteral("a port name is COM followed by its number."));
+                           : QCoreApplication::translate(
+                                 "PortOpening", "a port name is COM followed by its number."));
     if (!comm.setPortNumber(*number)) {
-        return fail(4,
-                    comm.isOpen()
-                        ? QStringLiteral("a port is still open; wait for the running task to end.")
-                        : QStringLiteral("only COM%1 to COM%2 can be used.")
-                              .arg(FirstPortNumber)
-                              .arg(LastPortNumber));
+        return fail(
+            4, comm.isOpen()
+                   ? QCoreApplication::translate(
+                         "PortOpening", "a port is still open; wait for the running task to end.")
+                   : QCoreApplication::translate("PortOpening", "only COM%1 to COM%2 can be used.")
+                         .arg(FirstPortNumber)
+                         .arg(LastPortNumber));
     }
 
     if (!comm.setReceiveThreshold(1))
-        return fail(5, QStringLiteral("the port refuses a receive threshold of one byte."));
+        return fail(5, QCoreApplication::translate(
+                           "PortOpening", "the port refuses a receive threshold of one byte."));
     comm.setBinaryInput();
 
     const auto inBuff = integer(stored.inBuff);
     if (!inBuff || !comm.setInBufferSize(*inBuff))
-        return fail(7, QStringLiteral("the stored receive buffer size is not a usable number."));
+        return fail(7,
+                    QCoreApplication::translate(
+                        "PortOpening", "the stored receive buffer size is not a usable number."));
     const auto outBuff = integer(stored.outBuff);
     if (!outBuff || !comm.setOutBufferSize(*outBuff))
-        return fail(8, QStringLiteral("the stored transmit buffer size is not a usable number."));
+        return fail(8,
+                    QCoreApplication::translate(
+                        "PortOpening", "the stored transmit buffer size is not a usable number."));
     return {true, 0, {}, {}};
 }
 

@@ -110,11 +110,13 @@ QtSerialComm::~QtSerialComm()
 bool QtSerialComm::setPortNumber(int number)
 {
     if (m_port.isOpen())
-        return refuse(QStringLiteral("%1 is open; the port cannot change until it is closed.")
+        return refuse(QCoreApplication::translate(
+                          "QtSerialComm", "%1 is open; the port cannot change until it is closed.")
                           .arg(portLabel()));
     if (number < FirstPortNumber || number > LastPortNumber)
         return refuse(
-            QStringLiteral("there is no port %1; the ports are %2 to %3.")
+            QCoreApplication::translate("QtSerialComm",
+                                        "there is no port %1; the ports are %2 to %3.")
                 .arg(portName(number), portName(FirstPortNumber), portName(LastPortNumber)));
     m_portNumber = number;
     return true;
@@ -129,13 +131,15 @@ bool QtSerialComm::setSettings(const QString &settings)
 {
     const auto line = parseLineSettings(settings);
     if (!line)
-        return refuse(
-            QStringLiteral("\"%1\" are not line settings such as 9600,n,8,1.").arg(settings));
+        return refuse(QCoreApplication::translate(
+                          "QtSerialComm", "\"%1\" are not line settings such as 9600,n,8,1.")
+                          .arg(settings));
     // While the port is closed these are only stored; an open port takes them at once.
     if (!m_port.setBaudRate(line->baud) || !m_port.setParity(line->parity) ||
         !m_port.setDataBits(line->dataBits) || !m_port.setStopBits(line->stopBits))
-        return refuse(QStringLiteral("%1 refuses the line settings %2 (%3).")
-                          .arg(portLabel(), settings, m_port.errorString()));
+        return refuse(
+            QCoreApplication::translate("QtSerialComm", "%1 refuses the line settings %2 (%3).")
+                .arg(portLabel(), settings, m_port.errorString()));
     return true;
 }
 
@@ -154,12 +158,14 @@ bool QtSerialComm::setHandshaking(int mode)
         flow = QSerialPort::HardwareControl;
         break;
     default:
-        return refuse(QStringLiteral("handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) "
-                                     "or 3 (both).")
-                          .arg(mode));
+        return refuse(
+            QCoreApplication::translate("QtSerialComm",
+                                        "handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) "
+                                        "or 3 (both).")
+                .arg(mode));
     }
     if (!m_port.setFlowControl(flow))
-        return refuse(QStringLiteral("%1 refuses handshaking %2 (%3).")
+        return refuse(QCoreApplication::translate("QtSerialComm", "%1 refuses handshaking %2 (%3).")
                           .arg(portLabel())
                           .arg(mode)
                           .arg(m_port.errorString()));
@@ -169,7 +175,9 @@ bool QtSerialComm::setHandshaking(int mode)
 bool QtSerialComm::setReceiveThreshold(int bytes)
 {
     if (bytes < 0)
-        return refuse(QStringLiteral("a receive threshold cannot be negative (%1).").arg(bytes));
+        return refuse(QCoreApplication::translate("QtSerialComm",
+                                                  "a receive threshold cannot be negative (%1).")
+                          .arg(bytes));
     m_receiveThreshold = bytes;
     return true;
 }
@@ -182,7 +190,9 @@ void QtSerialComm::setBinaryInput()
 bool QtSerialComm::setInBufferSize(int bytes)
 {
     if (bytes < 1)
-        return refuse(QStringLiteral("a receive buffer of %1 bytes is too small.").arg(bytes));
+        return refuse(QCoreApplication::translate("QtSerialComm",
+                                                  "a receive buffer of %1 bytes is too small.")
+                          .arg(bytes));
     m_inBufferSize = bytes;
     // Bytes beyond it wait in the driver until the program takes some; none are lost.
     m_port.setReadBufferSize(bytes);
@@ -192,7 +202,9 @@ bool QtSerialComm::setInBufferSize(int bytes)
 bool QtSerialComm::setOutBufferSize(int bytes)
 {
     if (bytes < 1)
-        return refuse(QStringLiteral("a transmit buffer of %1 bytes is too small.").arg(bytes));
+        return refuse(QCoreApplication::translate("QtSerialComm",
+                                                  "a transmit buffer of %1 bytes is too small.")
+                          .arg(bytes));
     // Only checked: Qt's write buffer grows as needed, and send() hands every byte to
     // the driver before it returns.
     return true;
@@ -201,15 +213,18 @@ bool QtSerialComm::setOutBufferSize(int bytes)
 bool QtSerialComm::open()
 {
     if (m_port.isOpen())
-        return refuse(QStringLiteral("%1 is already open.").arg(portLabel()));
+        return refuse(
+            QCoreApplication::translate("QtSerialComm", "%1 is already open.").arg(portLabel()));
 
     const QString entered = m_deviceForPort ? m_deviceForPort(m_portNumber) : QString();
     if (entered.isEmpty()) {
         m_devicePath.clear();
-        return refuse(QStringLiteral("No device is entered for %1 in the [Ports] section of the "
-                                     "settings file: add a line such as %1=/dev/ttyUSB0.")
-                          .arg(portLabel()),
-                      {PortFault::Cause::Absent});
+        return refuse(
+            QCoreApplication::translate("QtSerialComm",
+                                        "No device is entered for %1 in the [Ports] section of the "
+                                        "settings file: add a line such as %1=/dev/ttyUSB0.")
+                .arg(portLabel()),
+            {PortFault::Cause::Absent});
     }
 
     // Through a by-id link or directly, the same device gets the same lock file.
@@ -266,7 +281,8 @@ void QtSerialComm::discardInput()
 bool QtSerialComm::send(const QByteArray &bytes)
 {
     if (!m_port.isOpen())
-        return refuse(QStringLiteral("%1 is not open.").arg(portLabel()));
+        return refuse(
+            QCoreApplication::translate("QtSerialComm", "%1 is not open.").arg(portLabel()));
     if (bytes.isEmpty())
         return true;
 
@@ -309,15 +325,17 @@ bool QtSerialComm::send(const QByteArray &bytes)
         m_port.clear(QSerialPort::Output);
         if (stalled)
             return refuse(
-                QStringLiteral("%1 did not send what it was given: the device took "
-                               "nothing for %2 seconds. Is the cable or the adapter "
-                               "stalled?")
+                QCoreApplication::translate("QtSerialComm",
+                                            "%1 did not send what it was given: the device took "
+                                            "nothing for %2 seconds. Is the cable or the adapter "
+                                            "stalled?")
                     .arg(portLabel())
                     .arg(std::chrono::duration_cast<std::chrono::seconds>(StallLimit).count()),
                 {PortFault::Cause::Stalled});
-        return refuse(QStringLiteral("%1 did not take the bytes to send (%2).")
-                          .arg(portLabel(), m_port.errorString()),
-                      {PortFault::Cause::Stalled});
+        return refuse(
+            QCoreApplication::translate("QtSerialComm", "%1 did not take the bytes to send (%2).")
+                .arg(portLabel(), m_port.errorString()),
+            {PortFault::Cause::Stalled});
     }
     return true;
 }
@@ -378,8 +396,8 @@ void QtSerialComm::loseDevice()
         const QScopedValueRollback<bool> closing(m_closing, true);
         m_port.close();
     }
-    m_error =
-        QStringLiteral("%1 (%2) was lost: the device went away.").arg(portLabel(), m_devicePath);
+    m_error = QCoreApplication::translate("QtSerialComm", "%1 (%2) was lost: the device went away.")
+                  .arg(portLabel(), m_devicePath);
     m_fault = {PortFault::Cause::Lost};
     raise(PortLost);
 }

@@ -4,6 +4,7 @@
 #include "PortDiagnosis.h"
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
@@ -147,12 +148,14 @@ std::optional<int> portNumberForDevice(const QString &devicePath, const QString 
     case DevicePathCheck::Kind::SerialLine:
         break;
     case DevicePathCheck::Kind::Absent:
-        return refuse(QStringLiteral("%1 does not exist.").arg(devicePath));
-    case DevicePathCheck::Kind::NotASerialLine:
-        return refuse(QStringLiteral("%1 is not a serial device.").arg(devicePath));
-    case DevicePathCheck::Kind::Unknown:
         return refuse(
-            QStringLiteral("%1 cannot be looked at (%2).").arg(devicePath, check.systemMessage));
+            QCoreApplication::translate("PortNames", "%1 does not exist.").arg(devicePath));
+    case DevicePathCheck::Kind::NotASerialLine:
+        return refuse(
+            QCoreApplication::translate("PortNames", "%1 is not a serial device.").arg(devicePath));
+    case DevicePathCheck::Kind::Unknown:
+        return refuse(QCoreApplication::translate("PortNames", "%1 cannot be looked at (%2).")
+                          .arg(devicePath, check.systemMessage));
     }
 
     std::optional<int> number;
@@ -166,12 +169,14 @@ std::optional<int> portNumberForDevice(const QString &devicePath, const QString 
         return entries.added();
     };
     if (const FileOutcome stored = updateIniSection(PortsSection, settingsFile, choose); !stored)
-        return refuse(QStringLiteral("%1 cannot be given a name: the settings file %2 cannot be "
-                                     "written: %3.")
+        return refuse(QCoreApplication::translate(
+                          "PortNames", "%1 cannot be given a name: the settings file %2 cannot be "
+                                       "written: %3.")
                           .arg(devicePath, settingsFile, stored.reason()));
     if (!number)
-        return refuse(QStringLiteral("%1 cannot be given a name: %2 to %3 are all taken in the "
-                                     "[Ports] section of %4. Remove a line no longer needed.")
+        return refuse(QCoreApplication::translate(
+                          "PortNames", "%1 cannot be given a name: %2 to %3 are all taken in the "
+                                       "[Ports] section of %4. Remove a line no longer needed.")
                           .arg(devicePath, portName(FirstPortNumber), portName(LastPortNumber),
                                settingsFile));
     return *number;
@@ -182,7 +187,8 @@ PortDescription describePort(int number, const QString &settingsFile,
 {
     const QString path = devicePathForPort(number, settingsFile);
     if (path.isEmpty()) {
-        const QString none = QStringLiteral("%1 has no device").arg(portName(number));
+        const QString none =
+            QCoreApplication::translate("PortNames", "%1 has no device").arg(portName(number));
         return {none, none};
     }
     if (const auto obstacle = examineDevice(path, ownDevice)) {

@@ -3,6 +3,7 @@
 #include "IniFileLock.h"
 #include "RegularFiles.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <optional>
 
@@ -59,8 +60,10 @@ FileBytes readFile(const QString &fileName)
     case FileError::Kind::TooLarge:
         return {{}, error};
     default:
-        return {{},
-                FileError{error.kind, QStringLiteral("it cannot be read (%1)").arg(error.reason)}};
+        return {
+            {},
+            FileError{error.kind, QCoreApplication::translate("IniFile", "it cannot be read (%1)")
+                                      .arg(error.reason)}};
     }
 }
 
@@ -217,7 +220,8 @@ std::optional<FileError> refusal(const QString &section, const QString &keyName,
     // A line break in any part would smuggle extra lines into the file.
     for (const QString *part : {&section, &keyName, &value}) {
         if (part->contains(QLatin1Char('\n')) || part->contains(QLatin1Char('\r')))
-            return bad(QStringLiteral("[%1] %2 would hold a line break").arg(section, keyName));
+            return bad(QCoreApplication::translate("IniFile", "[%1] %2 would hold a line break")
+                           .arg(section, keyName));
     }
     // Only names that reading finds again: no blank at an end, no key that reads as
     // a comment or a section header, nothing that ends the header or the key early.
@@ -226,7 +230,8 @@ std::optional<FileError> refusal(const QString &section, const QString &keyName,
     if (section.contains(QLatin1Char(']')) || sectionName(header) != section ||
         keyName.contains(QLatin1Char('=')) || entryKey(entryText) != keyName || keyName.isEmpty())
         return bad(
-            QStringLiteral("[%1] %2 would not be found again on reading").arg(section, keyName));
+            QCoreApplication::translate("IniFile", "[%1] %2 would not be found again on reading")
+                .arg(section, keyName));
     return std::nullopt;
 }
 
@@ -302,7 +307,8 @@ FileOutcome updateIniSection(const QString &section, const QString &fileName,
 
     if (const FileOutcome saved = saveRegularFile(fileName, bytes); !saved)
         return FileError{saved.kind(),
-                         QStringLiteral("it cannot be written (%1)").arg(saved.reason())};
+                         QCoreApplication::translate("IniFile", "it cannot be written (%1)")
+                             .arg(saved.reason())};
     return {};
 }
 

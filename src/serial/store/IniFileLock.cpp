@@ -1,5 +1,6 @@
 #include "IniFileLock.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -17,12 +18,16 @@ FileError cannotMakeIn(const QString &folder, bool permissionDenied)
 {
     const QStorageInfo disk(folder);
     if (disk.isValid() && disk.isReadOnly())
-        return {FileError::Kind::ReadOnly, QStringLiteral("the disk is read-only")};
+        return {FileError::Kind::ReadOnly,
+                QCoreApplication::translate("IniFileLock", "the disk is read-only")};
     if (permissionDenied)
-        return {FileError::Kind::NoPermission, QStringLiteral("permission denied")};
+        return {FileError::Kind::NoPermission,
+                QCoreApplication::translate("IniFileLock", "permission denied")};
     if (disk.isValid() && disk.bytesAvailable() == 0)
-        return {FileError::Kind::DiskFull, QStringLiteral("the disk is full")};
-    return {FileError::Kind::Other, QStringLiteral("the system refused it")};
+        return {FileError::Kind::DiskFull,
+                QCoreApplication::translate("IniFileLock", "the disk is full")};
+    return {FileError::Kind::Other,
+            QCoreApplication::translate("IniFileLock", "the system refused it")};
 }
 
 } // namespace
@@ -42,8 +47,9 @@ FileOutcome IniFileLock::acquire(std::chrono::milliseconds wait)
         while (!there.exists() && !there.isRoot())
             there.setFile(there.absolutePath());
         const bool denied = there.isDir() && !there.isWritable();
-        return FileError{cannotMakeIn(there.absoluteFilePath(), denied).kind,
-                         QStringLiteral("its folder %1 cannot be made").arg(folder)};
+        return FileError{
+            cannotMakeIn(there.absoluteFilePath(), denied).kind,
+            QCoreApplication::translate("IniFileLock", "its folder %1 cannot be made").arg(folder)};
     }
     // QLockFile's own waiting doubles its pause after every try, from 100 ms on: a
     // program storing again and again would keep the lock from one that waits so long.
@@ -54,12 +60,15 @@ FileOutcome IniFileLock::acquire(std::chrono::milliseconds wait)
             // QLockFile tells permission from other failures only; the disk tells the rest.
             const FileError why =
                 cannotMakeIn(folder, m_lock.error() == QLockFile::PermissionError);
-            return FileError{why.kind, QStringLiteral("its lock file %1 cannot be made (%2)")
+            return FileError{why.kind, QCoreApplication::translate(
+                                           "IniFileLock", "its lock file %1 cannot be made (%2)")
                                            .arg(m_lock.fileName(), why.reason)};
         }
         if (deadline.hasExpired()) {
-            return FileError{FileError::Kind::Locked,
-                             QStringLiteral("it is locked by another program%1").arg(holder())};
+            return FileError{
+                FileError::Kind::Locked,
+                QCoreApplication::translate("IniFileLock", "it is locked by another program%1")
+                    .arg(holder())};
         }
         const auto pause = std::chrono::milliseconds(QRandomGenerator::global()->bounded(2, 12));
         std::this_thread::sleep_for(pause);
@@ -75,10 +84,12 @@ QString IniFileLock::holder() const
     QString program;
     if (!m_lock.getLockInfo(&pid, &host, &program))
         return {};
-    QString who = program.isEmpty() ? QStringLiteral("process %1").arg(pid)
-                                    : QStringLiteral("%1, process %2").arg(program).arg(pid);
+    QString who =
+        program.isEmpty()
+            ? QCoreApplication::translate("IniFileLock", "process %1").arg(pid)
+            : QCoreApplication::translate("IniFileLock", "%1, process %2").arg(program).arg(pid);
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
-        who += QStringLiteral(" on %1").arg(host);
+        who += QCoreApplication::translate("IniFileLock", " on %1").arg(host);
     return QStringLiteral(" (%1)").arg(who);
 }
 

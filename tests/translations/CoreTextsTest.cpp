@@ -1,0 +1,130 @@
+// The core's texts speak the installed language, and English gives back the original
+// words byte for byte: each is looked up when it is made, not when the program starts.
+#include "AprsFrequencies.h"
+#include "AprsSymbols.h"
+#include "FieldTable.h"
+#include "Language.h"
+#include "SessionTexts.h"
+#include "TrackerSettings.h"
+#include "TypedCoordinates.h"
+#include "WriteChecks.h"
+
+#include <QCoreApplication>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace rq817;
+
+namespace {
+
+QString writeCheckOfShortCallsign()
+{
+    TrackerSettings settings;
+    putFactoryValues(settings);
+    settings.setText(Field::Callsign, QStringLiteral("AB"));
+    const auto failure = checkForWrite(settings);
+    return failure ? failure->message : QString();
+}
+
+QString frequencyNoteOf(const QString &box)
+{
+    return frequencyNote(box).value_or(QString());
+}
+
+QString latitudeError(const QString &typed)
+{
+    const auto parsed = parseLatitude(typed);
+    const QString *error = std::get_if<QString>(&parsed);
+    return error ? *error : QString();
+}
+
+// The regions of the frequency a Chinese tracker is set to at the factory.
+QString regionsOf(const QString &box)
+{
+    for (const AprsFrequency &f : aprsFrequencies()) {
+        if (f.boxText == box)
+            return f.regions;
+    }
+    return {};
+}
+
+QString symbolName(QChar table, QChar code)
+{
+    const auto symbol = symbolFor(table, code);
+    return symbol ? symbol->displayName() : QString();
+}
+
+struct Case
+{
+    const char *what;
+    std::function<QString()> text;
+    QString english;
+    QString german;
+    QString chinese;
+};
+
+const Case cases[] = {
+    {"a write's check", writeCheckOfShortCallsign,
+     QStringLiteral("Callsigh must be more than three character"),
+     QStringLiteral("Das Rufzeichen muss mehr als drei Zeichen haben"),
+     QStringLiteral("呼号必须多于三个字符")},
+    {"the read's attempt", [] { return sessionTexts::attemptText(7); },
+     QStringLiteral("Please restart RQ817......Connection 7/30Times......"),
+     QStringLiteral("Bitte RQ817 neu starten ... Verbindung 7/30 Versuche ..."),
+     QStringLiteral("请重启 RQ817……连接第 7/30 次……")},
+    {"a frequency's advice", [] { return frequencyNoteOf(QStringLiteral("150.0000")); },
+     QStringLiteral("Frequency 150.0000 MHz lies outside the 2 m band (144 to 148 MHz)."),
+     QStringLiteral("Die Frequenz 150.0000 MHz liegt außerhalb des 2-m-Bands (144 bis 148 MHz)."),
+     QStringLiteral("频率 150.0000 MHz 不在 2 米波段内（144 至 148 MHz）。")},
+    {"a region's name", [] { return regionsOf(QStringLiteral("144.6400")); },
+     QStringLiteral("China, Hong Kong, Taiwan"), QStringLiteral("China, Hongkong, Taiwan"),
+     QStringLiteral("中国大陆、香港、台湾")},
+    // The angle's name is a word of its own, put into the sentence.
+    {"a typed latitude", [] { return latitudeError(QStringLiteral("30 35")); },
+     QStringLiteral("The latitude '30 35' gives minutes but no hemisphere: add N or S, or a "
+                    "minus sign for the south."),
+     QStringLiteral("Die Breite '30 35' nennt Minuten, aber keine Halbkugel: fügen Sie N oder S "
+                    "an, oder ein Minuszeichen für den Süden."),
+     QStringLiteral("纬度“30 35”给出了分，但没有半球：请加上 N 或 S，或用负号表示南半球。")},
+    {"a symbol's name", [] { return symbolName(QLatin1Char('/'), QLatin1Char('>')); },
+     QStringLiteral("car"), QStringLiteral("Auto"), QStringLiteral("汽车")},
+    {"an overlaid symbol's name", [] { return symbolName(QLatin1Char('3'), QLatin1Char('#')); },
+     QStringLiteral("digipeater (green star) with overlay 3"),
+     QStringLiteral("Digipeater (grüner Stern) mit Overlay 3"),
+     QStringLiteral("数字中继（绿星）（叠加字符 3）")},
+};
+
+class CoreTexts : public ::testing::Test
+{
+protected:
+    void TearDown() override { installLanguage(SourceLanguage); }
+};
+
+TEST_F(CoreTexts, SpeakTheInstalledLanguageAndEnglishAsWritten)
+{
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.text(), c.english) << c.what;
+        ASSERT_TRUE(installLanguage(QStringLiteral("de")));
+        EXPECT_EQ(c.text(), c.german) << c.what;
+        ASSERT_TRUE(installLanguage(QStringLiteral("zh_CN")));
+        EXPECT_EQ(c.text(), c.chinese) << c.what;
+        ASSERT_TRUE(installLanguage(SourceLanguage));
+        EXPECT_EQ(c.text(), c.english) << c.what;
+    }
+}
+
+// A name is found in the language a person reads it in, and in English, which the
+// settings files and scripts use whatever the language.
+TEST_F(CoreTexts, SymbolsAreFoundByTheirTranslatedAndTheirEnglishNames)
+{
+    ASSERT_TRUE(installLanguage(QStringLiteral("de")));
+    for (const char *word : {"Segelflugzeug", "glider"}) {
+        const QVector<AprsSymbol> found = findSymbols({QString::fromUtf8(word)});
+        ASSERT_EQ(found.size(), 1) << word;
+        EXPECT_EQ(found.front().text(), QStringLiteral("/g")) << word;
+        // The English name stays what files and commands take.
+        EXPECT_EQ(found.front().name, QStringLiteral("glider")) << word;
+    }
+}
+
+} // namespace
