@@ -75,4 +75,32 @@ TEST(Program, MoreThanOneFileIsAUsageError)
         << qPrintable(run.err);
 }
 
+TEST(Program, LangChoosesTheLanguageItSpeaks)
+{
+    const QStringList twoFiles{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                               QStringLiteral("a.rq817.json"), QStringLiteral("b.rq817.json")};
+    const Finished german =
+        runWithoutDisplay(QStringList{QStringLiteral("--lang"), QStringLiteral("de")} + twoFiles,
+                          QStringLiteral("offscreen"));
+    EXPECT_EQ(german.status, 2);
+    EXPECT_TRUE(german.err.contains(QStringLiteral("höchstens eine Einstellungsdatei")))
+        << qPrintable(german.err);
+
+    // Given as --lang=en, English: the texts as written.
+    const Finished english = runWithoutDisplay(QStringList{QStringLiteral("--lang=en")} + twoFiles,
+                                               QStringLiteral("offscreen"));
+    EXPECT_TRUE(english.err.contains(QLatin1String("rq817-config: give one settings file")))
+        << qPrintable(english.err);
+}
+
+// Refused before any display is needed, naming the languages there are.
+TEST(Program, AnUnknownLanguageIsAUsageError)
+{
+    const Finished run = runWithoutDisplay({QStringLiteral("--lang"), QStringLiteral("xx")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QLatin1String("xx"))) << qPrintable(run.err);
+    EXPECT_TRUE(run.err.contains(QLatin1String("zh_CN"))) << qPrintable(run.err);
+    EXPECT_EQ(runWithoutDisplay({QStringLiteral("--lang")}).status, 2);
+}
+
 } // namespace

@@ -67,6 +67,8 @@ public:
         Clock &clock;
         // The list of settings files used last; empty keeps none.
         QString recentFilesList{};
+        // Where the language chosen in the window is remembered; empty remembers none.
+        QString preferencesFile{};
     };
 
     explicit MainWindow(Services services, QWidget *parent = nullptr);
@@ -180,6 +182,7 @@ private:
     void showAprsState();
     void showSymbol(const std::optional<AprsSymbol> &symbol, const QString &description);
     void buildPositionTools();
+    void buildLanguageMenu(QWidget *background);
 
     Services m_services;
     std::unique_ptr<class TrackerCore> m_core;
