@@ -554,6 +554,10 @@ benutzten.</translation>
         <source>Turn time</source>
         <translation>Kurvenzeit</translation>
     </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>Virtual-GPS-Position</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -831,6 +835,34 @@ Klicken, um zum Feld %2 zu gehen.</translation>
     <message>
         <source>Closing waits for the write to end.</source>
         <translation>Schließen wartet, bis das Schreiben beendet ist.</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (gesichert als %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (keine Sicherung: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (keine Sicherung)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>Eben eingesteckt: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 wurde eben eingesteckt</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert. Verwerfen?</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,10 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <source>Turn time</source>
         <translation>Tiempo giro</translation>
     </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>Posición del GPS virtual</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -828,6 +832,34 @@ Haga clic para ir a la casilla %2.</translation>
     <message>
         <source>Closing waits for the write to end.</source>
         <translation>Cerrar espera a que termine la escritura.</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (guardado como %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (sin copia de seguridad: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (sin copia de seguridad)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>Recién conectado: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 se acaba de conectar</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>Los ajustes mostrados se cambiaron a mano y no se han escrito ni guardado. ¿Reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>Los ajustes mostrados se cambiaron a mano y no se han escrito ni guardado. ¿Descartarlos?</translation>
     </message>
 </context>
 <context>

@@ -549,6 +549,10 @@ read、write、verify は --port で指定したポートを、なければ前�
         <source>Turn time</source>
         <translation>旋回時間</translation>
     </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>仮想GPSの位置</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -826,6 +830,34 @@ Click to go to the %2 box.</source>
     <message>
         <source>Closing waits for the write to end.</source>
         <translation>閉じる操作は書き込みが終わるまで待ちます。</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (%1 として保存)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (バックアップなし: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (バックアップなし)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>接続直後: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 が接続されました</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>表示中の設定は手で変更され、書き込みも保存もされていません。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>表示中の設定は手で変更され、書き込みも保存もされていません。破棄しますか?</translation>
     </message>
 </context>
 <context>

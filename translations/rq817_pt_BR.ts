@@ -551,6 +551,10 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <source>Turn time</source>
         <translation>Tempo curva</translation>
     </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>Posição do GPS virtual</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -828,6 +832,34 @@ Clique para ir à caixa %2.</translation>
     <message>
         <source>Closing waits for the write to end.</source>
         <translation>Fechar espera terminar a gravação.</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (guardado como %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (sem cópia de segurança: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (sem cópia de segurança)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>Recém-conectado: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 acabou de ser conectado</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>As configurações mostradas foram alteradas à mão e não foram gravadas nem salvas. Substituí-las?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>As configurações mostradas foram alteradas à mão e não foram gravadas nem salvas. Descartá-las?</translation>
     </message>
 </context>
 <context>

@@ -547,6 +547,10 @@ read, write и verify используют порт, заданный --port, и
         <source>Turn time</source>
         <translation>Время пов.</translation>
     </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>Позиция виртуального GPS</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -824,6 +828,34 @@ Click to go to the %2 box.</source>
     <message>
         <source>Closing waits for the write to end.</source>
         <translation>Закрытие ждёт окончания записи.</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (сохранено как %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (резервная копия не сохранена: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (без резервной копии)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>Только что подключён: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 только что подключён</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>Показанные настройки изменены вручную и не записаны и не сохранены. Заменить их?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>Показанные настройки изменены вручную и не записаны и не сохранены. Отбросить их?</translation>
     </message>
 </context>
 <context>

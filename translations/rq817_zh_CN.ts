@@ -541,6 +541,10 @@ set：要写入的文件，代替被修改的文件。</translation>
         <source>Turn time</source>
         <translation>转弯时间</translation>
     </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>虚拟GPS位置</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -818,6 +822,34 @@ Click to go to the %2 box.</source>
     <message>
         <source>Closing waits for the write to end.</source>
         <translation>关闭需等待写入结束。</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (已保存为 %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (未保存备份：%1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (未保存备份)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>刚插入：%1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 刚刚插入</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>显示的设置已被手动修改，既未写入也未保存。要替换它们吗？</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>显示的设置已被手动修改，既未写入也未保存。要放弃它们吗？</translation>
     </message>
 </context>
 <context>

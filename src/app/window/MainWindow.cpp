@@ -75,10 +75,16 @@ void appendKeepingText(QComboBox *box, const QStringList &items)
 // alone says nothing ("Beep Enable", not "Enable").
 QString spokenName(const FieldRow &field)
 {
-    if (!*field.caption) // "VirtualGpsPosition" -> "Virtual Gps Position"
-        return QString::fromLatin1(field.name)
-            .replace(QRegularExpression(QStringLiteral("(?<=[a-z])(?=[A-Z])")),
-                     QStringLiteral(" "));
+    if (!*field.caption) { // "VirtualGpsPosition" -> "Virtual Gps Position"
+        // The names so made, for translation.
+        static_cast<void>(QT_TRANSLATE_NOOP("FieldTable", "Virtual Gps Position"));
+        return fieldTableText(
+            QString::fromLatin1(field.name)
+                .replace(QRegularExpression(QStringLiteral("(?<=[a-z])(?=[A-Z])")),
+                         QStringLiteral(" "))
+                .toLatin1()
+                .constData());
+    }
     const QString caption = fieldTableText(field.caption).trimmed();
     if (QLatin1String(field.caption).trimmed() == QLatin1String("Enable"))
         return QStringLiteral("%1 %2").arg(fieldTableText(field.frame), caption);
@@ -117,7 +123,12 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     m_core->keepBackupsIn(m_services.backupFolder);
     runStartup(*this, m_services.settingsFile);
     m_history = std::make_unique<EditHistory>(*this);
-    showValuesOrigin();
+    // The lines the window makes itself are made again in a new language.
+    keepTranslated(this, [this] {
+        showValuesOrigin();
+        if (m_portsOffered)
+            updatePortDevice();
+    });
     if (m_services.deviceWatch)
         connect(m_services.deviceWatch, &SerialDeviceWatch::changed, this,
                 &MainWindow::refreshPorts);
@@ -752,10 +763,10 @@ void MainWindow::sayBackup()
     const BackupResult &backup = m_core->lastBackup();
     QString note;
     if (!backup.path.isEmpty()) {
-        note = QStringLiteral(" (kept as %1)").arg(QFileInfo(backup.path).fileName());
+        note = tr(" (kept as %1)").arg(QFileInfo(backup.path).fileName());
     } else if (!backup.error.isEmpty() && !m_backupFailureSaid) {
         m_backupFailureSaid = true;
-        note = QStringLiteral(" (no backup kept: %1)").arg(backup.error);
+        note = tr(" (no backup kept: %1)").arg(backup.error);
         m_status->setToolTip(backup.error);
     }
     if (note.isEmpty())
@@ -764,7 +775,7 @@ void MainWindow::sayBackup()
     if (m_status->fontMetrics().horizontalAdvance(lastLine) <= m_status->contentsRect().width())
         setStatus(m_statusText + note);
     else if (!backup.error.isEmpty())
-        setStatus(m_statusText + QStringLiteral(" (no backup kept)"));
+        setStatus(m_statusText + tr(" (no backup kept)"));
 }
 
 void MainWindow::showTraffic()
@@ -798,9 +809,8 @@ void MainWindow::updatePortDevice()
         port = describePort(*number, m_services.settingsFile, m_deviceList, own);
     }
     if (!m_justPlugged.isEmpty()) {
-        port.text = m_justPlugged == name
-                        ? QStringLiteral("Just plugged in: %1").arg(port.text)
-                        : QStringLiteral("%1 was just plugged in").arg(m_justPlugged);
+        port.text = m_justPlugged == name ? tr("Just plugged in: %1").arg(port.text)
+                                          : tr("%1 was just plugged in").arg(m_justPlugged);
     }
     m_portDevice->setText(port.text);
     m_portDevice->setToolTip(port.details);

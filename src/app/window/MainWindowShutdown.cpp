@@ -17,7 +17,7 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
     if (m_shuttingDown)
         return false;
     const QScopedValueRollback shuttingDown(m_shuttingDown, true);
-    if (!mayReplaceHandEdits(DropEditsQuestion))
+    if (!mayReplaceHandEdits(dropEditsQuestion()))
         return false;
     finishStartup();
     const auto show = [this, resultShown](const QString &text) {
