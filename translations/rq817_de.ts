@@ -607,6 +607,36 @@ benutzten.</translation>
         <source>give one settings file at most; see rq817-config --help</source>
         <translation>höchstens eine Einstellungsdatei angeben; siehe rq817-config --help</translation>
     </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+
+Configures the RQ817 APRS tracker over its serial cable: pick the port, click
+Read Config and restart the tracker, change what you need, click Write Config.
+
+  FILE       a settings file to show at start, ready for Write Config
+  --help     show this text and exit
+  --version  show the program&apos;s version and exit
+  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
+             from the window&apos;s Language menu otherwise
+
+rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
+on a pseudo-terminal for trying either without one.
+</source>
+        <translation>Aufruf: rq817-config [--help] [--version] [--lang SPRACHE] [DATEI]
+
+Konfiguriert den RQ817-APRS-Tracker über sein serielles Kabel: Anschluss wählen,
+Lesen klicken und den Tracker neu starten, ändern, was nötig ist, Schreiben klicken.
+
+  DATEI      eine Einstellungsdatei, die beim Start gezeigt wird, bereit zum Schreiben
+  --help     diesen Text zeigen und beenden
+  --version  die Version des Programms zeigen und beenden
+  --lang     die Sprache (en, de, es, ja, pt_BR, ru, zh_CN); sonst die im Menü
+             Sprache des Fensters gemerkte
+
+rq817ctl tut dasselbe auf der Kommandozeile; rq817-sim ist ein Ersatz-Tracker
+auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
+</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>

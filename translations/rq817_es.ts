@@ -604,6 +604,36 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <source>give one settings file at most; see rq817-config --help</source>
         <translation>indique como máximo un archivo de ajustes; vea rq817-config --help</translation>
     </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+
+Configures the RQ817 APRS tracker over its serial cable: pick the port, click
+Read Config and restart the tracker, change what you need, click Write Config.
+
+  FILE       a settings file to show at start, ready for Write Config
+  --help     show this text and exit
+  --version  show the program&apos;s version and exit
+  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
+             from the window&apos;s Language menu otherwise
+
+rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
+on a pseudo-terminal for trying either without one.
+</source>
+        <translation>Uso: rq817-config [--help] [--version] [--lang IDIOMA] [ARCHIVO]
+
+Configura el rastreador APRS RQ817 por su cable serie: elija el puerto, pulse
+Leer config. y reinicie el rastreador, cambie lo que necesite, pulse Grabar config.
+
+  ARCHIVO    un archivo de ajustes que se muestra al iniciar, listo para grabar
+  --help     mostrar este texto y salir
+  --version  mostrar la versión del programa y salir
+  --lang     el idioma (en, de, es, ja, pt_BR, ru, zh_CN); si no, el recordado
+             del menú Idioma de la ventana
+
+rq817ctl hace lo mismo desde la línea de órdenes; rq817-sim es un rastreador
+simulado en un pseudoterminal para probar ambos sin uno.
+</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>

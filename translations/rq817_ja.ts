@@ -602,6 +602,36 @@ read、write、verify は --port で指定したポートを、なければ前�
         <source>give one settings file at most; see rq817-config --help</source>
         <translation>設定ファイルは1つまでです。rq817-config --help を参照してください</translation>
     </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+
+Configures the RQ817 APRS tracker over its serial cable: pick the port, click
+Read Config and restart the tracker, change what you need, click Write Config.
+
+  FILE       a settings file to show at start, ready for Write Config
+  --help     show this text and exit
+  --version  show the program&apos;s version and exit
+  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
+             from the window&apos;s Language menu otherwise
+
+rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
+on a pseudo-terminal for trying either without one.
+</source>
+        <translation>使い方: rq817-config [--help] [--version] [--lang 言語] [ファイル]
+
+シリアルケーブルで RQ817 APRS トラッカーを設定します。ポートを選び、
+「設定読込」を押してトラッカーを再起動し、必要な所を変えて「設定書込」を押します。
+
+  ファイル   起動時に表示する設定ファイル (そのまま書き込めます)
+  --help     この説明を表示して終了
+  --version  プログラムのバージョンを表示して終了
+  --lang     使う言語 (en, de, es, ja, pt_BR, ru, zh_CN)。指定しなければ
+             ウィンドウの「言語」メニューで選んだもの
+
+rq817ctl はコマンドラインで同じことをします。rq817-sim は疑似端末上の
+代わりのトラッカーで、実機なしで両方を試せます。
+</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>

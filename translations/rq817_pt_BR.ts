@@ -604,6 +604,36 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <source>give one settings file at most; see rq817-config --help</source>
         <translation>indique no máximo um arquivo de configurações; veja rq817-config --help</translation>
     </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+
+Configures the RQ817 APRS tracker over its serial cable: pick the port, click
+Read Config and restart the tracker, change what you need, click Write Config.
+
+  FILE       a settings file to show at start, ready for Write Config
+  --help     show this text and exit
+  --version  show the program&apos;s version and exit
+  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
+             from the window&apos;s Language menu otherwise
+
+rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
+on a pseudo-terminal for trying either without one.
+</source>
+        <translation>Uso: rq817-config [--help] [--version] [--lang IDIOMA] [ARQUIVO]
+
+Configura o rastreador APRS RQ817 pelo cabo serial: escolha a porta, clique em
+Ler config. e reinicie o rastreador, mude o que precisar, clique em Gravar config.
+
+  ARQUIVO    um arquivo de configurações mostrado ao iniciar, pronto para gravar
+  --help     mostrar este texto e sair
+  --version  mostrar a versão do programa e sair
+  --lang     o idioma (en, de, es, ja, pt_BR, ru, zh_CN); senão, o lembrado
+             do menu Idioma da janela
+
+rq817ctl faz o mesmo pela linha de comando; rq817-sim é um rastreador simulado
+em um pseudoterminal para experimentar os dois sem um rastreador.
+</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>

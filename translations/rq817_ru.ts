@@ -600,6 +600,36 @@ read, write и verify используют порт, заданный --port, и
         <source>give one settings file at most; see rq817-config --help</source>
         <translation>укажите не больше одного файла настроек; см. rq817-config --help</translation>
     </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+
+Configures the RQ817 APRS tracker over its serial cable: pick the port, click
+Read Config and restart the tracker, change what you need, click Write Config.
+
+  FILE       a settings file to show at start, ready for Write Config
+  --help     show this text and exit
+  --version  show the program&apos;s version and exit
+  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
+             from the window&apos;s Language menu otherwise
+
+rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
+on a pseudo-terminal for trying either without one.
+</source>
+        <translation>Использование: rq817-config [--help] [--version] [--lang ЯЗЫК] [ФАЙЛ]
+
+Настраивает APRS-трекер RQ817 через его последовательный кабель: выберите порт,
+нажмите «Прочитать» и перезапустите трекер, измените нужное, нажмите «Записать».
+
+  ФАЙЛ       файл настроек, показываемый при запуске, готовый к записи
+  --help     показать этот текст и выйти
+  --version  показать версию программы и выйти
+  --lang     язык (en, de, es, ja, pt_BR, ru, zh_CN); иначе запомненный
+             в меню «Язык» окна
+
+rq817ctl делает то же из командной строки; rq817-sim — заменитель трекера
+на псевдотерминале, чтобы попробовать обе программы без него.
+</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>

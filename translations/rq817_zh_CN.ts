@@ -594,6 +594,36 @@ set：要写入的文件，代替被修改的文件。</translation>
         <source>give one settings file at most; see rq817-config --help</source>
         <translation>最多指定一个设置文件；参见 rq817-config --help</translation>
     </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+
+Configures the RQ817 APRS tracker over its serial cable: pick the port, click
+Read Config and restart the tracker, change what you need, click Write Config.
+
+  FILE       a settings file to show at start, ready for Write Config
+  --help     show this text and exit
+  --version  show the program&apos;s version and exit
+  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
+             from the window&apos;s Language menu otherwise
+
+rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
+on a pseudo-terminal for trying either without one.
+</source>
+        <translation>用法：rq817-config [--help] [--version] [--lang 语言] [文件]
+
+通过串口线配置 RQ817 APRS 追踪器：选择端口，点击“读取配置”并重启追踪器，
+修改所需内容，再点击“写入配置”。
+
+  文件       启动时显示的设置文件，可直接“写入配置”
+  --help     显示本说明并退出
+  --version  显示程序版本并退出
+  --lang     使用的语言（en、de、es、ja、pt_BR、ru、zh_CN）；不指定时使用
+             窗口“语言”菜单中记住的选择
+
+rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模拟追踪器，
+没有真机也能试用两者。
+</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>

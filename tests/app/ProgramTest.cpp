@@ -1,6 +1,7 @@
 // The window program as a user starts it from a shell, with no display at all.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +19,9 @@ Finished runWithoutDisplay(const QStringList &arguments, const QString &platform
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
+    // A language the user chose in the window is not this test's.
+    const QTemporaryDir config;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     if (!platform.isEmpty()) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
@@ -91,6 +95,16 @@ TEST(Program, LangChoosesTheLanguageItSpeaks)
                                                QStringLiteral("offscreen"));
     EXPECT_TRUE(english.err.contains(QLatin1String("rq817-config: give one settings file")))
         << qPrintable(english.err);
+}
+
+// The help is made before there is a display, in the language chosen.
+TEST(Program, TheHelpSpeaksTheLanguageOfLang)
+{
+    const Finished help =
+        runWithoutDisplay({QStringLiteral("--lang=de"), QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Aufruf: rq817-config")))
+        << qPrintable(help.out);
 }
 
 // Refused before any display is needed, naming the languages there are.

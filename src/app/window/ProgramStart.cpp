@@ -4,6 +4,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,20 +16,36 @@
 namespace rq817 {
 namespace {
 
-const char Usage[] =
-    "Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]\n"
-    "\n"
-    "Configures the RQ817 APRS tracker over its serial cable: pick the port, click\n"
-    "Read Config and restart the tracker, change what you need, click Write Config.\n"
-    "\n"
-    "  FILE       a settings file to show at start, ready for Write Config\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the program's version and exit\n"
-    "  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered\n"
-    "             from the window's Language menu otherwise\n"
-    "\n"
-    "rq817ctl does the same from the command line; rq817-sim is a stand-in tracker\n"
-    "on a pseudo-terminal for trying either without one.\n";
+QString usage()
+{
+    return QCoreApplication::translate(
+        "ProgramStart",
+        "Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]\n"
+        "\n"
+        "Configures the RQ817 APRS tracker over its serial cable: pick the port, click\n"
+        "Read Config and restart the tracker, change what you need, click Write Config.\n"
+        "\n"
+        "  FILE       a settings file to show at start, ready for Write Config\n"
+        "  --help     show this text and exit\n"
+        "  --version  show the program's version and exit\n"
+        "  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered\n"
+        "             from the window's Language menu otherwise\n"
+        "\n"
+        "rq817ctl does the same from the command line; rq817-sim is a stand-in tracker\n"
+        "on a pseudo-terminal for trying either without one.\n");
+}
+
+// The help in the language the window would speak, before there is a display: a
+// core application object is enough for the translation.
+void printUsage(const QStringList &arguments)
+{
+    int argc = 1;
+    char name[] = "rq817-config";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    installStartLanguage(arguments, preferencesFilePath(), QLocale::system().uiLanguages());
+    std::fputs(usage().toLocal8Bit().constData(), stdout);
+}
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -88,7 +105,7 @@ std::optional<int> answerCommandLine(const QStringList &givenArguments)
     const QStringList arguments = withoutLanguage(givenArguments);
     for (const QString &argument : arguments.mid(1)) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            std::fputs(Usage, stdout);
+            printUsage(givenArguments);
             return 0;
         }
         if (argument == QLatin1String("--version")) {
