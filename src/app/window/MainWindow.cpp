@@ -418,7 +418,9 @@ void MainWindow::buildField(const FieldRow &field)
         m_outputGroup = new QButtonGroup(this);
         for (int i = 0; i < field.items.size(); ++i) {
             auto *button = make<QRadioButton>(optionName(i).toLatin1().constData(), field.items[i]);
-            button->setToolTip(allowedValues(field.field));
+            // The captions are values; the tooltip says what they mean.
+            keepTranslated(button,
+                           [button, f = field.field] { button->setToolTip(allowedValues(f)); });
             m_outputGroup->addButton(button, i);
         }
         connect(m_outputGroup, &QButtonGroup::idToggled, this,
@@ -433,9 +435,10 @@ void MainWindow::buildField(const FieldRow &field)
     }
     }
     m_fields[indexOf(field.field)] = widget;
-    keepTranslated(widget,
-                   [widget, &field] { nameForAssistiveTechnology(widget, spokenName(field)); });
-    widget->setToolTip(allowedValues(field.field));
+    keepTranslated(widget, [widget, &field] {
+        nameForAssistiveTechnology(widget, spokenName(field));
+        widget->setToolTip(allowedValues(field.field));
+    });
 
     if (*field.captionControl) {
         auto *caption = plainLabel({}, field.captionControl);
