@@ -20,6 +20,9 @@ packages=(
     # Translations: lupdate and lrelease, Qt6LinguistTools for qt_add_translations, and
     # Qt's own translations (qtbase_*.qm) of its dialogs, buttons and command-line help.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    # A small CJK font, so that the window shows Chinese and Japanese captions, and
+    # the test that they fit measures real glyphs instead of empty boxes.
+    fonts-wqy-microhei
 )
 
 "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -1,6 +1,7 @@
 #include "Backups.h"
 #include "Clock.h"
 #include "Interrupt.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "MessageBoxQuestioner.h"
 #include "ProgramStart.h"
@@ -9,6 +10,7 @@
 #include "SettingsFile.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -23,6 +25,9 @@ int main(int argc, char *argv[])
     rq817::endPlainlyWithoutDisplay();
     QApplication app(argc, argv);
     rq817::displayReached();
+    // The choice was checked before there was a display; an unknown one was refused.
+    rq817::installStartLanguage(QCoreApplication::arguments(), rq817::preferencesFilePath(),
+                                QLocale::system().uiLanguages());
     const auto file = rq817::fileToOpen(QCoreApplication::arguments());
     if (const int *status = std::get_if<int>(&file))
         return *status;
@@ -43,7 +48,8 @@ int main(int argc, char *argv[])
                                   clock.endAllWaits();
                                   QApplication::quit();
                               },
-                              rq817::backupFolderPath(), clock, rq817::recentFilesListPath()});
+                              rq817::backupFolderPath(), clock, rq817::recentFilesListPath(),
+                              rq817::preferencesFilePath()});
     questioner.setParent(&window);
     files.setParent(&window);
     window.show();

@@ -1485,6 +1485,212 @@ benutzten.</translation>
     <message>
         <source> on %1</source>
         <translation> auf %1</translation>
+    <name>FieldTable</name>
+    <message>
+        <source>Main</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>CHINA Only</source>
+        <translation>Nur CHINA</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Piepton</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>Auto-Aus</translation>
+    </message>
+    <message>
+        <source>Hight altitude</source>
+        <translation>Große Höhe</translation>
+    </message>
+    <message>
+        <source>Busy-control</source>
+        <translation>Belegt-Prüfung</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>DIGI</source>
+        <translation>DIGI</translation>
+    </message>
+    <message>
+        <source>Trans</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>FREQ Tx/RX CTCSS</source>
+        <translation>FREQ Tx/RX CTCSS</translation>
+    </message>
+    <message>
+        <source>Smart beaconing</source>
+        <translation>SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Rufzeichen</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Digi Path</source>
+        <translation>Digi-Pfad</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>PTT Delay ms</source>
+        <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
+        <translation>PTT-Verz. ms</translation>
+    </message>
+    <message>
+        <source>MIC-E</source>
+        <translation>MIC-E</translation>
+    </message>
+    <message>
+        <source>Map fix</source>
+        <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
+        <translation>Kartenkorrektur</translation>
+    </message>
+    <message>
+        <source>Lon</source>
+        <translation>Lg.</translation>
+    </message>
+    <message>
+        <source>Lat</source>
+        <translation>Br.</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> Aktiviert</translation>
+    </message>
+    <message>
+        <source>90 Min Off</source>
+        <translation>Aus nach 90 Min</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Wait RX free</source>
+        <translation>Warten, bis frei</translation>
+    </message>
+    <message>
+        <source>Digi Enable</source>
+        <translation>Digi aktiviert</translation>
+    </message>
+    <message>
+        <source>ALIAS</source>
+        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Comment Text</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Status Text</source>
+        <translation>Statustext</translation>
+    </message>
+    <message>
+        <source>Trans Mode</source>
+        <translation>Sendeart</translation>
+    </message>
+    <message>
+        <source>Delay Time(s)</source>
+        <translation>Intervall (s)</translation>
+    </message>
+    <message>
+        <source>Virtual GPS</source>
+        <translation>Virt. GPS</translation>
+    </message>
+    <message>
+        <source>Tx/Rx</source>
+        <translation>Tx/Rx</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>Low speed</source>
+        <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Slow rate</source>
+        <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
+        <translation>Rate langs.</translation>
+    </message>
+    <message>
+        <source>Hight speed</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Fast rate</source>
+        <translation>Rate schnell</translation>
+    </message>
+    <message>
+        <source>Turn slope</source>
+        <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
+        <translation>Kurvenfaktor</translation>
+    </message>
+    <message>
+        <source>Turn angle</source>
+        <translation>Kurvenwinkel</translation>
+    </message>
+    <message>
+        <source>Turn time</source>
+        <translation>Kurvenzeit</translation>
+    </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>Virtual-GPS-Position</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>RQ817 settings (*.json);;All files (*)</source>
+        <translation>RQ817-Einstellungen (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save the settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Einstellungen öffnen</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1795,10 @@ benutzten.</translation>
     <message>
         <source>cannot be opened</source>
         <translation>nicht zu öffnen</translation>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache (Language)</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2093,40 @@ benutzten.</translation>
     <message>
         <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
         <translation>Der Tracker enthält möglicherweise alte und neue Einstellungen gemischt; erneutes Schreiben behebt das.</translation>
+    <name>ProgramStart</name>
+    <message>
+        <source>give one settings file at most; see rq817-config --help</source>
+        <translation>höchstens eine Einstellungsdatei angeben; siehe rq817-config --help</translation>
+    </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+
+Configures the RQ817 APRS tracker over its serial cable: pick the port, click
+Read Config and restart the tracker, change what you need, click Write Config.
+
+  FILE       a settings file to show at start, ready for Write Config
+  --help     show this text and exit
+  --version  show the program&apos;s version and exit
+  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
+             from the window&apos;s Language menu otherwise
+
+rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
+on a pseudo-terminal for trying either without one.
+</source>
+        <translation>Aufruf: rq817-config [--help] [--version] [--lang SPRACHE] [DATEI]
+
+Konfiguriert den RQ817-APRS-Tracker über sein serielles Kabel: Anschluss wählen,
+Lesen klicken und den Tracker neu starten, ändern, was nötig ist, Schreiben klicken.
+
+  DATEI      eine Einstellungsdatei, die beim Start gezeigt wird, bereit zum Schreiben
+  --help     diesen Text zeigen und beenden
+  --version  die Version des Programms zeigen und beenden
+  --lang     die Sprache (en, de, es, ja, pt_BR, ru, zh_CN); sonst die im Menü
+             Sprache des Fensters gemerkte
+
+rq817ctl tut dasselbe auf der Kommandozeile; rq817-sim ist ein Ersatz-Tracker
+auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
+</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2435,546 @@ benutzten.</translation>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
         <translation>%1 enthält ein Zeichen, das der Tracker nicht annehmen kann.</translation>
+    <name>rq817::MainWindow</name>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Load Default</source>
+        <translation>Standard laden</translation>
+    </message>
+    <message>
+        <source>Read Config</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write Config</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Show settings kept in a file (Ctrl+O)</source>
+        <translation>Einstellungen aus einer Datei zeigen (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (Ctrl+S)</source>
+        <translation>Die gezeigten Einstellungen in einer Datei sichern (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Traffic...</source>
+        <translation>Verkehr...</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (Ctrl+T)</source>
+        <translation>Was über das Kabel läuft, in beide Richtungen (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>The language is not remembered for the next start: %1</source>
+        <translation>Die Sprache wird für den nächsten Start nicht gemerkt: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>. Not kept among the files used last: %1</source>
+        <translation>. Nicht unter den zuletzt benutzten Dateien vermerkt: %1</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Zuletzt benutzte Dateien</translation>
+    </message>
+    <message>
+        <source>The settings files used last (Ctrl+Shift+O)</source>
+        <translation>Die zuletzt benutzten Einstellungsdateien (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>No files opened or saved yet</source>
+        <translation>Noch keine Datei geöffnet oder gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 ist nicht mehr vorhanden; es wird aus der Liste genommen.</translation>
+    </message>
+    <message>
+        <source>Position...</source>
+        <translation>Position...</translation>
+    </message>
+    <message>
+        <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
+        <translation>Die Position für Virtual GPS aus Koordinaten oder einem Locator bilden (%1)</translation>
+    </message>
+    <message>
+        <source>Plot smart beaconing...</source>
+        <translation>SmartBeaconing-Kurve...</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Read the tracker back and compare it with the values written (%1)</source>
+        <translation>Den Tracker zurücklesen und mit den geschriebenen Werten vergleichen (%1)</translation>
+    </message>
+    <message>
+        <source>Verify waits until the read or write under way has ended.</source>
+        <translation>Prüfen wartet, bis das laufende Lesen oder Schreiben beendet ist.</translation>
+    </message>
+    <message>
+        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <translation>Das Feld Symbol nimmt nur / oder \, dort lässt sich kein Overlay setzen; ein fester Positionstext kann eines tragen.</translation>
+    </message>
+    <message>
+        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
+        <translation>Die Felder Symbol und Overlay ergeben kein APRS-Symbol.</translation>
+    </message>
+    <message>
+        <source>Symbol: %1 (%2)</source>
+        <translation>Symbol: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, usually with no SSID</source>
+        <translation>, meist ohne SSID</translation>
+    </message>
+    <message>
+        <source>, usually with SSID -%1</source>
+        <translation>, meist mit SSID -%1</translation>
+    </message>
+    <message>
+        <source> (%1 more: point here to read all)</source>
+        <translation> (%1 weitere: hierauf zeigen, um alle zu lesen)</translation>
+    </message>
+    <message>
+        <source> (%1 more)</source>
+        <translation> (%1 weitere)</translation>
+    </message>
+    <message>
+        <source>Choose Symbol by Name...	%1</source>
+        <translation>Symbol nach Namen wählen...	%1</translation>
+    </message>
+    <message>
+        <source>Choose symbol</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>APRS frequencies</source>
+        <translation>APRS-Frequenzen</translation>
+    </message>
+    <message>
+        <source>Choose Symbol...</source>
+        <translation>Symbol wählen...</translation>
+    </message>
+    <message>
+        <source>%1 Choose another by name (%2)</source>
+        <translation>%1 Ein anderes nach Namen wählen (%2)</translation>
+    </message>
+    <message>
+        <source>%1
+
+Click to go to the %2 box.</source>
+        <translation>%1
+
+Klicken, um zum Feld %2 zu gehen.</translation>
+    </message>
+    <message>
+        <source>Exit waits for the write to end.</source>
+        <translation>Ende wartet, bis das Schreiben beendet ist.</translation>
+    </message>
+    <message>
+        <source>Closing waits for the write to end.</source>
+        <translation>Schließen wartet, bis das Schreiben beendet ist.</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (gesichert als %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (keine Sicherung: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (keine Sicherung)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>Eben eingesteckt: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 wurde eben eingesteckt</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert. Verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::PositionEditor</name>
+    <message>
+        <source>None: to a hundredth of a minute</source>
+        <translation>Keine: auf eine hundertstel Minute</translation>
+    </message>
+    <message>
+        <source>1 digit: to a tenth of a minute</source>
+        <translation>1 Stelle: auf eine zehntel Minute</translation>
+    </message>
+    <message>
+        <source>2 digits: to a minute</source>
+        <translation>2 Stellen: auf eine Minute</translation>
+    </message>
+    <message>
+        <source>3 digits: to 10 minutes</source>
+        <translation>3 Stellen: auf 10 Minuten</translation>
+    </message>
+    <message>
+        <source>4 digits: to a degree</source>
+        <translation>4 Stellen: auf ein Grad</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Locator</source>
+        <translatorcomment>Maidenhead locator</translatorcomment>
+        <translation>Locator</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;cator:</source>
+        <translation>Lo&amp;cator:</translation>
+    </message>
+    <message>
+        <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
+        <translation>Dezimalgrad (30.5833, -70.25) oder Grad und Minuten (30 35.00 N, 114 17.00 E); oder ein Maidenhead-Locator mit 4, 6 oder 8 Zeichen (OM70do), der die Position in seine Mitte legt.</translation>
+    </message>
+    <message>
+        <source>Close-up map</source>
+        <translation>Detailkarte</translation>
+    </message>
+    <message>
+        <source>Symbol and text</source>
+        <translation>Symbol und Text</translation>
+    </message>
+    <message>
+        <source>Symbol table or overlay</source>
+        <translation>Symboltabelle oder Overlay</translation>
+    </message>
+    <message>
+        <source>Symbol code</source>
+        <translation>Symbolcode</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol:</source>
+        <translation>&amp;Symbol:</translation>
+    </message>
+    <message>
+        <source>Takes &amp;messages (the text begins with =)</source>
+        <translation>Nimmt &amp;Nachrichten an (der Text beginnt mit =)</translation>
+    </message>
+    <message>
+        <source>Am&amp;biguity:</source>
+        <translatorcomment>APRS position ambiguity</translatorcomment>
+        <translation>&amp;Unschärfe:</translation>
+    </message>
+    <message>
+        <source>Power, height, gain</source>
+        <translation>Leistung, Höhe, Gewinn</translation>
+    </message>
+    <message>
+        <source>Send them (PHG &amp;extension)</source>
+        <translation>Senden (PHG-&amp;Erweiterung)</translation>
+    </message>
+    <message>
+        <source>&amp;Power:</source>
+        <translation>&amp;Leistung:</translation>
+    </message>
+    <message>
+        <source>Height unit</source>
+        <translation>Höheneinheit</translation>
+    </message>
+    <message>
+        <source>&amp;Height above average terrain:</source>
+        <translation>&amp;Höhe über mittlerem Gelände:</translation>
+    </message>
+    <message>
+        <source>&amp;Gain:</source>
+        <translation>&amp;Gewinn:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>&amp;Richtung:</translation>
+    </message>
+    <message>
+        <source>Position text</source>
+        <translation>Positionstext</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>The position box holds &quot;%1&quot;, which is no position: %2 Fields changed make a new one.</source>
+        <translation>Das Positionsfeld enthält „%1“, das keine Position ist: %2 Geänderte Felder bilden eine neue.</translation>
+    </message>
+    <message>
+        <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
+        <translation>/ (primär), \ (alternativ) oder ein Overlay, 0 bis 9 oder A bis Z</translation>
+    </message>
+    <message>
+        <source>The symbol table is missing: give %1.</source>
+        <translation>Die Symboltabelle fehlt: %1 angeben.</translation>
+    </message>
+    <message>
+        <source>The symbol code is missing: give one character from ! to ~.</source>
+        <translation>Der Symbolcode fehlt: ein Zeichen von ! bis ~ angeben.</translation>
+    </message>
+    <message>
+        <source>The symbol table &apos;%1&apos; is none of %2.</source>
+        <translation>Die Symboltabelle „%1“ ist nichts von %2.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is no character from ! to ~.</source>
+        <translation>Der Symbolcode „%1“ ist kein Zeichen von ! bis ~.</translation>
+    </message>
+    <message>
+        <source>Sent as %1: %2.</source>
+        <translation>Gesendet als %1: %2.</translation>
+    </message>
+    <message>
+        <source>No PHG extension: the text ends with the symbol.</source>
+        <translation>Keine PHG-Erweiterung: der Text endet mit dem Symbol.</translation>
+    </message>
+    <message>
+        <source>The text would have %1 characters; the position box holds %2.</source>
+        <translation>Der Text hätte %1 Zeichen; das Positionsfeld fasst %2.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SmartBeaconingPlot</name>
+    <message>
+        <source>speed (as the tracker counts it)</source>
+        <translation>Geschwindigkeit (wie der Tracker sie zählt)</translation>
+    </message>
+    <message>
+        <source>Time between beacons</source>
+        <translation>Zeit zwischen Baken</translation>
+    </message>
+    <message>
+        <source>interval (as the tracker counts it)</source>
+        <translation>Intervall (wie der Tracker es zählt)</translation>
+    </message>
+    <message>
+        <source>Heading change that sends a beacon</source>
+        <translation>Kursänderung, die eine Bake auslöst</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Smart beaconing plot</source>
+        <translation>SmartBeaconing-Kurve</translation>
+    </message>
+    <message>
+        <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
+        <translation>Eine Bake alle %1 bei Geschwindigkeit %2 oder darunter, alle %3 bei Geschwindigkeit %4 oder darüber, und dazwischen alle %3 × %4 / Geschwindigkeit (wie der Tracker Geschwindigkeit und Zeit zählt). Eine Kurve löst eine aus, wenn sich der Kurs um mehr als %5° + %6 / Geschwindigkeit ändert, höchstens einmal alle %7; über 180° kann keine Kurve es.</translation>
+    </message>
+    <message>
+        <source> The trans mode shown, %1, does not beacon by them.</source>
+        <translation> Die gezeigte Sendeart %1 sendet nicht nach ihnen.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SymbolPicker</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Choose an APRS symbol</source>
+        <translation>APRS-Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Type a name or a code, such as car or /k</source>
+        <translation>Einen Namen oder Code eingeben, etwa car oder /k</translation>
+    </message>
+    <message>
+        <source>Search symbols</source>
+        <translation>Symbole suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>APRS symbols</source>
+        <translation>APRS-Symbole</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>&amp;Overlay (0-9, A-Z):</source>
+        <translation>&amp;Overlay (0-9, A-Z):</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>Kein Symbol passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 symbols</source>
+        <translation>%1 Symbole</translation>
+    </message>
+    <message>
+        <source>1 symbol matches</source>
+        <translation>1 Symbol passt</translation>
+    </message>
+    <message>
+        <source>%1 symbols match</source>
+        <translation>%1 Symbole passen</translation>
+    </message>
+    <message>
+        <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
+        <translation>Nur Symbole der alternativen Tabelle (\) nehmen ein Overlay.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TrafficView</name>
+    <message>
+        <source>Port traffic</source>
+        <translation>Datenverkehr am Anschluss</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::VerifyView</name>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Values written and held by the tracker</source>
+        <translation>Geschriebene und im Tracker gehaltene Werte</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Geschrieben</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
+        <translation>Das letzte Prüfen konnte den Tracker nicht lesen; dies sind die Werte des Prüfens davor.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::WorldMap</name>
+    <message>
+        <source>, locator %1</source>
+        <translation>, Locator %1</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>Weltkarte</translation>
+    </message>
+    <message>
+        <source>Click to place the position there</source>
+        <translation>Klicken, um die Position dorthin zu setzen</translation>
+    </message>
+    <message>
+        <source>Marked: %1</source>
+        <translation>Markiert: %1</translation>
+    </message>
+    <message>
+        <source>No position marked</source>
+        <translation>Keine Position markiert</translation>
     </message>
 </context>
 </TS>

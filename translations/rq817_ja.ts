@@ -1481,6 +1481,212 @@ read、write、verify は --port で指定したポートを、なければ前�
     <message>
         <source> on %1</source>
         <translation> （%1 上）</translation>
+    <name>FieldTable</name>
+    <message>
+        <source>Main</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>CHINA Only</source>
+        <translation>中国専用</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>ビープ</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>自動オフ</translation>
+    </message>
+    <message>
+        <source>Hight altitude</source>
+        <translation>高高度</translation>
+    </message>
+    <message>
+        <source>Busy-control</source>
+        <translation>ビジー制御</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>DIGI</source>
+        <translation>デジピータ</translation>
+    </message>
+    <message>
+        <source>Trans</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>FREQ Tx/RX CTCSS</source>
+        <translation>周波数 送受信 トーン</translation>
+    </message>
+    <message>
+        <source>Smart beaconing</source>
+        <translation>スマートビーコン</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>呼出符号</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Digi Path</source>
+        <translation>中継経路</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>シンボル</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
+        <translation>重ね文字</translation>
+    </message>
+    <message>
+        <source>PTT Delay ms</source>
+        <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
+        <translation>PTT遅延ms</translation>
+    </message>
+    <message>
+        <source>MIC-E</source>
+        <translation>MIC-E</translation>
+    </message>
+    <message>
+        <source>Map fix</source>
+        <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
+        <translation>地図補正</translation>
+    </message>
+    <message>
+        <source>Lon</source>
+        <translation>経度</translation>
+    </message>
+    <message>
+        <source>Lat</source>
+        <translation>緯度</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> 有効</translation>
+    </message>
+    <message>
+        <source>90 Min Off</source>
+        <translation>90分で電源オフ</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Wait RX free</source>
+        <translation>受信空き待ち</translation>
+    </message>
+    <message>
+        <source>Digi Enable</source>
+        <translation>デジピータ有効</translation>
+    </message>
+    <message>
+        <source>ALIAS</source>
+        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
+        <translation>別名</translation>
+    </message>
+    <message>
+        <source>Comment Text</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Status Text</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Trans Mode</source>
+        <translation>送信モード</translation>
+    </message>
+    <message>
+        <source>Delay Time(s)</source>
+        <translation>間隔(秒)</translation>
+    </message>
+    <message>
+        <source>Virtual GPS</source>
+        <translation>仮想GPS</translation>
+    </message>
+    <message>
+        <source>Tx/Rx</source>
+        <translation>送受信</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>トーン</translation>
+    </message>
+    <message>
+        <source>Low speed</source>
+        <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>Slow rate</source>
+        <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
+        <translation>低速間隔</translation>
+    </message>
+    <message>
+        <source>Hight speed</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Fast rate</source>
+        <translation>高速間隔</translation>
+    </message>
+    <message>
+        <source>Turn slope</source>
+        <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
+        <translation>旋回傾斜</translation>
+    </message>
+    <message>
+        <source>Turn angle</source>
+        <translation>旋回角度</translation>
+    </message>
+    <message>
+        <source>Turn time</source>
+        <translation>旋回時間</translation>
+    </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>仮想GPSの位置</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>RQ817 settings (*.json);;All files (*)</source>
+        <translation>RQ817 設定 (*.json);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Save the settings</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>設定を開く</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1791,10 @@ read、write、verify は --port で指定したポートを、なければ前�
     <message>
         <source>cannot be opened</source>
         <translation>開けない</translation>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>言語 (Language)</translation>
     </message>
 </context>
 <context>
@@ -1879,6 +2089,40 @@ read、write、verify は --port で指定したポートを、なければ前�
     <message>
         <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
         <translation>トラッカーには新旧の設定が混在している可能性があります。もう一度書き込めば直ります。</translation>
+    <name>ProgramStart</name>
+    <message>
+        <source>give one settings file at most; see rq817-config --help</source>
+        <translation>設定ファイルは1つまでです。rq817-config --help を参照してください</translation>
+    </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+
+Configures the RQ817 APRS tracker over its serial cable: pick the port, click
+Read Config and restart the tracker, change what you need, click Write Config.
+
+  FILE       a settings file to show at start, ready for Write Config
+  --help     show this text and exit
+  --version  show the program&apos;s version and exit
+  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
+             from the window&apos;s Language menu otherwise
+
+rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
+on a pseudo-terminal for trying either without one.
+</source>
+        <translation>使い方: rq817-config [--help] [--version] [--lang 言語] [ファイル]
+
+シリアルケーブルで RQ817 APRS トラッカーを設定します。ポートを選び、
+「設定読込」を押してトラッカーを再起動し、必要な所を変えて「設定書込」を押します。
+
+  ファイル   起動時に表示する設定ファイル (そのまま書き込めます)
+  --help     この説明を表示して終了
+  --version  プログラムのバージョンを表示して終了
+  --lang     使う言語 (en, de, es, ja, pt_BR, ru, zh_CN)。指定しなければ
+             ウィンドウの「言語」メニューで選んだもの
+
+rq817ctl はコマンドラインで同じことをします。rq817-sim は疑似端末上の
+代わりのトラッカーで、実機なしで両方を試せます。
+</translation>
     </message>
 </context>
 <context>
@@ -2187,6 +2431,546 @@ read、write、verify は --port で指定したポートを、なければ前�
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
         <translation>%1 にトラッカーが受け付けない文字が含まれています。</translation>
+    <name>rq817::MainWindow</name>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Load Default</source>
+        <translation>初期値読込</translation>
+    </message>
+    <message>
+        <source>Read Config</source>
+        <translation>設定読込</translation>
+    </message>
+    <message>
+        <source>Write Config</source>
+        <translation>設定書込</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>開く...</translation>
+    </message>
+    <message>
+        <source>Show settings kept in a file (Ctrl+O)</source>
+        <translation>ファイルに保存した設定を表示 (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (Ctrl+S)</source>
+        <translation>表示中の設定をファイルに保存 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Traffic...</source>
+        <translation>通信...</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (Ctrl+T)</source>
+        <translation>ケーブルを双方向に流れる内容 (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>The language is not remembered for the next start: %1</source>
+        <translation>言語の選択を次回起動用に保存できません: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 を開きました</translation>
+    </message>
+    <message>
+        <source>. Not kept among the files used last: %1</source>
+        <translation>。最近使ったファイルに記録できません: %1</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message>
+        <source>The settings files used last (Ctrl+Shift+O)</source>
+        <translation>最近使った設定ファイル (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>No files opened or saved yet</source>
+        <translation>まだ開いたり保存したりしたファイルはありません</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 はもうありません。一覧から外します。</translation>
+    </message>
+    <message>
+        <source>Position...</source>
+        <translation>位置...</translation>
+    </message>
+    <message>
+        <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
+        <translation>座標またはグリッドロケーターから仮想 GPS の位置を作成 (%1)</translation>
+    </message>
+    <message>
+        <source>Plot smart beaconing...</source>
+        <translation>スマートビーコンのグラフ...</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>照合</translation>
+    </message>
+    <message>
+        <source>Read the tracker back and compare it with the values written (%1)</source>
+        <translation>トラッカーを読み戻し、書き込んだ値と比較 (%1)</translation>
+    </message>
+    <message>
+        <source>Verify waits until the read or write under way has ended.</source>
+        <translation>照合は実行中の読み込みまたは書き込みが終わるまで待ちます。</translation>
+    </message>
+    <message>
+        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <translation>シンボル欄は / か \ のみのため重ね文字を設定できません。固定位置のテキストなら設定できます。</translation>
+    </message>
+    <message>
+        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
+        <translation>シンボル欄と重ね文字欄が APRS シンボルを示していません。</translation>
+    </message>
+    <message>
+        <source>Symbol: %1 (%2)</source>
+        <translation>シンボル: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, usually with no SSID</source>
+        <translation>、通常 SSID なし</translation>
+    </message>
+    <message>
+        <source>, usually with SSID -%1</source>
+        <translation>、通常 SSID -%1</translation>
+    </message>
+    <message>
+        <source> (%1 more: point here to read all)</source>
+        <translation> (他 %1 件: ここを指すと全部読めます)</translation>
+    </message>
+    <message>
+        <source> (%1 more)</source>
+        <translation> (他 %1 件)</translation>
+    </message>
+    <message>
+        <source>Choose Symbol by Name...	%1</source>
+        <translation>名前でシンボルを選択...	%1</translation>
+    </message>
+    <message>
+        <source>Choose symbol</source>
+        <translation>シンボルを選択</translation>
+    </message>
+    <message>
+        <source>APRS frequencies</source>
+        <translation>APRS 周波数</translation>
+    </message>
+    <message>
+        <source>Choose Symbol...</source>
+        <translation>シンボルを選択...</translation>
+    </message>
+    <message>
+        <source>%1 Choose another by name (%2)</source>
+        <translation>%1 名前で別のシンボルを選択 (%2)</translation>
+    </message>
+    <message>
+        <source>%1
+
+Click to go to the %2 box.</source>
+        <translation>%1
+
+クリックすると「%2」欄へ移動します。</translation>
+    </message>
+    <message>
+        <source>Exit waits for the write to end.</source>
+        <translation>終了は書き込みが終わるまで待ちます。</translation>
+    </message>
+    <message>
+        <source>Closing waits for the write to end.</source>
+        <translation>閉じる操作は書き込みが終わるまで待ちます。</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (%1 として保存)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (バックアップなし: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (バックアップなし)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>接続直後: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 が接続されました</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>表示中の設定は手で変更され、書き込みも保存もされていません。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>表示中の設定は手で変更され、書き込みも保存もされていません。破棄しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::PositionEditor</name>
+    <message>
+        <source>None: to a hundredth of a minute</source>
+        <translation>なし: 1/100 分まで</translation>
+    </message>
+    <message>
+        <source>1 digit: to a tenth of a minute</source>
+        <translation>1 桁: 1/10 分まで</translation>
+    </message>
+    <message>
+        <source>2 digits: to a minute</source>
+        <translation>2 桁: 1 分まで</translation>
+    </message>
+    <message>
+        <source>3 digits: to 10 minutes</source>
+        <translation>3 桁: 10 分まで</translation>
+    </message>
+    <message>
+        <source>4 digits: to a degree</source>
+        <translation>4 桁: 1 度まで</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>緯度</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>経度</translation>
+    </message>
+    <message>
+        <source>Locator</source>
+        <translatorcomment>Maidenhead locator</translatorcomment>
+        <translation>グリッドロケーター</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>緯度(&amp;A):</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>経度(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Lo&amp;cator:</source>
+        <translation>ロケーター(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
+        <translation>10 進の度 (30.5833, -70.25)、度と分 (30 35.00 N, 114 17.00 E)、または 4・6・8 文字のグリッドロケーター (OM70do)。ロケーターではその中心を位置とします。</translation>
+    </message>
+    <message>
+        <source>Close-up map</source>
+        <translation>拡大地図</translation>
+    </message>
+    <message>
+        <source>Symbol and text</source>
+        <translation>シンボルとテキスト</translation>
+    </message>
+    <message>
+        <source>Symbol table or overlay</source>
+        <translation>シンボルテーブルまたは重ね文字</translation>
+    </message>
+    <message>
+        <source>Symbol code</source>
+        <translation>シンボルコード</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k...</source>
+        <translation>選択(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol:</source>
+        <translation>シンボル(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Takes &amp;messages (the text begins with =)</source>
+        <translation>メッセージを受ける(&amp;M) (テキストは = で始まる)</translation>
+    </message>
+    <message>
+        <source>Am&amp;biguity:</source>
+        <translatorcomment>APRS position ambiguity</translatorcomment>
+        <translation>あいまいさ(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Power, height, gain</source>
+        <translation>出力・高さ・利得</translation>
+    </message>
+    <message>
+        <source>Send them (PHG &amp;extension)</source>
+        <translation>送信する (PHG 拡張)(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Power:</source>
+        <translation>出力(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Height unit</source>
+        <translation>高さの単位</translation>
+    </message>
+    <message>
+        <source>&amp;Height above average terrain:</source>
+        <translation>平均地表からの高さ(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Gain:</source>
+        <translation>利得(&amp;G):</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>方向(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Position text</source>
+        <translation>位置テキスト</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>テキスト:</translation>
+    </message>
+    <message>
+        <source>The position box holds &quot;%1&quot;, which is no position: %2 Fields changed make a new one.</source>
+        <translation>位置欄の「%1」は位置ではありません: %2 欄を変更すると新しい位置になります。</translation>
+    </message>
+    <message>
+        <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
+        <translation>/ (プライマリ)、\ (代替)、または重ね文字 0〜9、A〜Z</translation>
+    </message>
+    <message>
+        <source>The symbol table is missing: give %1.</source>
+        <translation>シンボルテーブルがありません: %1 を指定してください。</translation>
+    </message>
+    <message>
+        <source>The symbol code is missing: give one character from ! to ~.</source>
+        <translation>シンボルコードがありません: ! から ~ の 1 文字を指定してください。</translation>
+    </message>
+    <message>
+        <source>The symbol table &apos;%1&apos; is none of %2.</source>
+        <translation>シンボルテーブル「%1」は %2 のいずれでもありません。</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is no character from ! to ~.</source>
+        <translation>シンボルコード「%1」は ! から ~ の文字ではありません。</translation>
+    </message>
+    <message>
+        <source>Sent as %1: %2.</source>
+        <translation>%1 として送信: %2。</translation>
+    </message>
+    <message>
+        <source>No PHG extension: the text ends with the symbol.</source>
+        <translation>PHG 拡張なし: テキストはシンボルで終わります。</translation>
+    </message>
+    <message>
+        <source>The text would have %1 characters; the position box holds %2.</source>
+        <translation>テキストは %1 文字になります。位置欄には %2 文字までです。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SmartBeaconingPlot</name>
+    <message>
+        <source>speed (as the tracker counts it)</source>
+        <translation>速度 (トラッカーの単位)</translation>
+    </message>
+    <message>
+        <source>Time between beacons</source>
+        <translation>ビーコン間隔</translation>
+    </message>
+    <message>
+        <source>interval (as the tracker counts it)</source>
+        <translation>間隔 (トラッカーの単位)</translation>
+    </message>
+    <message>
+        <source>Heading change that sends a beacon</source>
+        <translation>ビーコンを送る進路変化</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Smart beaconing plot</source>
+        <translation>スマートビーコンのグラフ</translation>
+    </message>
+    <message>
+        <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
+        <translation>速度 %2 以下では %1 ごと、速度 %4 以上では %3 ごと、その間では %3 × %4 / 速度 ごとにビーコンを送ります (速度と時間はトラッカーの単位)。進路が %5° + %6 / 速度 を超えて変わると旋回でも送りますが、%7 に 1 回までです。180° を超えると旋回では送れません。</translation>
+    </message>
+    <message>
+        <source> The trans mode shown, %1, does not beacon by them.</source>
+        <translation> 表示中の送信モード %1 はこれらの値でビーコンを送りません。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SymbolPicker</name>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Choose an APRS symbol</source>
+        <translation>APRS シンボルを選択</translation>
+    </message>
+    <message>
+        <source>Type a name or a code, such as car or /k</source>
+        <translation>名前またはコードを入力 (例: car、/k)</translation>
+    </message>
+    <message>
+        <source>Search symbols</source>
+        <translation>シンボルを検索</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>検索(&amp;S):</translation>
+    </message>
+    <message>
+        <source>APRS symbols</source>
+        <translation>APRS シンボル</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>シンボル</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>重ね文字</translation>
+    </message>
+    <message>
+        <source>&amp;Overlay (0-9, A-Z):</source>
+        <translation>重ね文字(&amp;O) (0-9, A-Z):</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>「%1」に一致するシンボルはありません。</translation>
+    </message>
+    <message>
+        <source>%1 symbols</source>
+        <translation>%1 個のシンボル</translation>
+    </message>
+    <message>
+        <source>1 symbol matches</source>
+        <translation>1 個のシンボルが一致</translation>
+    </message>
+    <message>
+        <source>%1 symbols match</source>
+        <translation>%1 個のシンボルが一致</translation>
+    </message>
+    <message>
+        <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
+        <translation>重ね文字を付けられるのは代替テーブル (\) のシンボルだけです。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TrafficView</name>
+    <message>
+        <source>Port traffic</source>
+        <translation>ポートの通信</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::VerifyView</name>
+    <message>
+        <source>Verify</source>
+        <translation>照合</translation>
+    </message>
+    <message>
+        <source>Values written and held by the tracker</source>
+        <translation>書き込んだ値とトラッカーが持つ値</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>書き込み値</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>トラッカー</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
+        <translation>前回の照合ではトラッカーを読めませんでした。これはその前の照合の値です。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::WorldMap</name>
+    <message>
+        <source>, locator %1</source>
+        <translation>、ロケーター %1</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>世界地図</translation>
+    </message>
+    <message>
+        <source>Click to place the position there</source>
+        <translation>クリックするとその場所を位置にします</translation>
+    </message>
+    <message>
+        <source>Marked: %1</source>
+        <translation>マーク: %1</translation>
+    </message>
+    <message>
+        <source>No position marked</source>
+        <translation>位置はマークされていません</translation>
     </message>
 </context>
 </TS>

@@ -1479,6 +1479,212 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source> on %1</source>
         <translation> на %1</translation>
+    <name>FieldTable</name>
+    <message>
+        <source>Main</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>CHINA Only</source>
+        <translation>Только Китай</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Сигнал</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>Автовыкл.</translation>
+    </message>
+    <message>
+        <source>Hight altitude</source>
+        <translation>Большая высота</translation>
+    </message>
+    <message>
+        <source>Busy-control</source>
+        <translation>Контроль занятости</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>DIGI</source>
+        <translation>Дигипитер</translation>
+    </message>
+    <message>
+        <source>Trans</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>FREQ Tx/RX CTCSS</source>
+        <translation>Частота Tx/RX CTCSS</translation>
+    </message>
+    <message>
+        <source>Smart beaconing</source>
+        <translation>SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>Дисплей</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Позывной</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Digi Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Символ</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
+        <translation>Оверлей</translation>
+    </message>
+    <message>
+        <source>PTT Delay ms</source>
+        <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
+        <translation>PTT, мс</translation>
+    </message>
+    <message>
+        <source>MIC-E</source>
+        <translation>MIC-E</translation>
+    </message>
+    <message>
+        <source>Map fix</source>
+        <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
+        <translation>Поправка карты</translation>
+    </message>
+    <message>
+        <source>Lon</source>
+        <translation>Дол.</translation>
+    </message>
+    <message>
+        <source>Lat</source>
+        <translation>Шир.</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> Включить</translation>
+    </message>
+    <message>
+        <source>90 Min Off</source>
+        <translation>Выкл. через 90 мин</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Wait RX free</source>
+        <translation>Ждать свободный</translation>
+    </message>
+    <message>
+        <source>Digi Enable</source>
+        <translation>Включить дигипитер</translation>
+    </message>
+    <message>
+        <source>ALIAS</source>
+        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
+        <translation>Алиас</translation>
+    </message>
+    <message>
+        <source>Comment Text</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Status Text</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Trans Mode</source>
+        <translation>Режим TX</translation>
+    </message>
+    <message>
+        <source>Delay Time(s)</source>
+        <translation>Интервал (с)</translation>
+    </message>
+    <message>
+        <source>Virtual GPS</source>
+        <translation>Вирт. GPS</translation>
+    </message>
+    <message>
+        <source>Tx/Rx</source>
+        <translation>Tx/Rx</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>Low speed</source>
+        <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
+        <translation>Низк. скор.</translation>
+    </message>
+    <message>
+        <source>Slow rate</source>
+        <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
+        <translation>Медл. темп</translation>
+    </message>
+    <message>
+        <source>Hight speed</source>
+        <translation>Выс. скор.</translation>
+    </message>
+    <message>
+        <source>Fast rate</source>
+        <translation>Быстр. темп</translation>
+    </message>
+    <message>
+        <source>Turn slope</source>
+        <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
+        <translation>Наклон пов.</translation>
+    </message>
+    <message>
+        <source>Turn angle</source>
+        <translation>Угол пов.</translation>
+    </message>
+    <message>
+        <source>Turn time</source>
+        <translation>Время пов.</translation>
+    </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>Позиция виртуального GPS</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>RQ817 settings (*.json);;All files (*)</source>
+        <translation>Настройки RQ817 (*.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save the settings</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Открыть настройки</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1789,10 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source>cannot be opened</source>
         <translation>не открывается</translation>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык (Language)</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +2087,40 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
         <translation>В трекере может оказаться смесь старых и новых настроек; повторная запись это исправит.</translation>
+    <name>ProgramStart</name>
+    <message>
+        <source>give one settings file at most; see rq817-config --help</source>
+        <translation>укажите не больше одного файла настроек; см. rq817-config --help</translation>
+    </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+
+Configures the RQ817 APRS tracker over its serial cable: pick the port, click
+Read Config and restart the tracker, change what you need, click Write Config.
+
+  FILE       a settings file to show at start, ready for Write Config
+  --help     show this text and exit
+  --version  show the program&apos;s version and exit
+  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
+             from the window&apos;s Language menu otherwise
+
+rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
+on a pseudo-terminal for trying either without one.
+</source>
+        <translation>Использование: rq817-config [--help] [--version] [--lang ЯЗЫК] [ФАЙЛ]
+
+Настраивает APRS-трекер RQ817 через его последовательный кабель: выберите порт,
+нажмите «Прочитать» и перезапустите трекер, измените нужное, нажмите «Записать».
+
+  ФАЙЛ       файл настроек, показываемый при запуске, готовый к записи
+  --help     показать этот текст и выйти
+  --version  показать версию программы и выйти
+  --lang     язык (en, de, es, ja, pt_BR, ru, zh_CN); иначе запомненный
+             в меню «Язык» окна
+
+rq817ctl делает то же из командной строки; rq817-sim — заменитель трекера
+на псевдотерминале, чтобы попробовать обе программы без него.
+</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2429,546 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
         <translation>%1 содержит символ, который трекер не принимает.</translation>
+    <name>rq817::MainWindow</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Load Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Read Config</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Write Config</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Show settings kept in a file (Ctrl+O)</source>
+        <translation>Показать настройки из файла (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (Ctrl+S)</source>
+        <translation>Сохранить показанные настройки в файл (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Traffic...</source>
+        <translation>Обмен...</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (Ctrl+T)</source>
+        <translation>Что идёт по кабелю в обе стороны (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>The language is not remembered for the next start: %1</source>
+        <translation>Язык не сохранён для следующего запуска: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Открыт %1</translation>
+    </message>
+    <message>
+        <source>. Not kept among the files used last: %1</source>
+        <translation>. Не добавлен в список последних файлов: %1</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Последние файлы</translation>
+    </message>
+    <message>
+        <source>The settings files used last (Ctrl+Shift+O)</source>
+        <translation>Последние использованные файлы настроек (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>No files opened or saved yet</source>
+        <translation>Файлы ещё не открывались и не сохранялись</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 больше нет; он убран из списка.</translation>
+    </message>
+    <message>
+        <source>Position...</source>
+        <translation>Позиция...</translation>
+    </message>
+    <message>
+        <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
+        <translation>Задать позицию виртуального GPS по координатам или QTH-локатору (%1)</translation>
+    </message>
+    <message>
+        <source>Plot smart beaconing...</source>
+        <translation>График SmartBeaconing...</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Read the tracker back and compare it with the values written (%1)</source>
+        <translation>Прочитать трекер и сравнить с записанными значениями (%1)</translation>
+    </message>
+    <message>
+        <source>Verify waits until the read or write under way has ended.</source>
+        <translation>Проверка ждёт окончания идущего чтения или записи.</translation>
+    </message>
+    <message>
+        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <translation>В поле «Символ» только / или \, оверлей там задать нельзя; его может нести текст фиксированной позиции.</translation>
+    </message>
+    <message>
+        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
+        <translation>Поля «Символ» и «Оверлей» не задают символ APRS.</translation>
+    </message>
+    <message>
+        <source>Symbol: %1 (%2)</source>
+        <translation>Символ: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, usually with no SSID</source>
+        <translation>, обычно без SSID</translation>
+    </message>
+    <message>
+        <source>, usually with SSID -%1</source>
+        <translation>, обычно с SSID -%1</translation>
+    </message>
+    <message>
+        <source> (%1 more: point here to read all)</source>
+        <translation> (ещё %1: наведите сюда, чтобы прочитать все)</translation>
+    </message>
+    <message>
+        <source> (%1 more)</source>
+        <translation> (ещё %1)</translation>
+    </message>
+    <message>
+        <source>Choose Symbol by Name...	%1</source>
+        <translation>Выбрать символ по имени...	%1</translation>
+    </message>
+    <message>
+        <source>Choose symbol</source>
+        <translation>Выбрать символ</translation>
+    </message>
+    <message>
+        <source>APRS frequencies</source>
+        <translation>Частоты APRS</translation>
+    </message>
+    <message>
+        <source>Choose Symbol...</source>
+        <translation>Выбрать символ...</translation>
+    </message>
+    <message>
+        <source>%1 Choose another by name (%2)</source>
+        <translation>%1 Выбрать другой по имени (%2)</translation>
+    </message>
+    <message>
+        <source>%1
+
+Click to go to the %2 box.</source>
+        <translation>%1
+
+Щёлкните, чтобы перейти к полю «%2».</translation>
+    </message>
+    <message>
+        <source>Exit waits for the write to end.</source>
+        <translation>Выход ждёт окончания записи.</translation>
+    </message>
+    <message>
+        <source>Closing waits for the write to end.</source>
+        <translation>Закрытие ждёт окончания записи.</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (сохранено как %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (резервная копия не сохранена: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (без резервной копии)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>Только что подключён: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 только что подключён</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>Показанные настройки изменены вручную и не записаны и не сохранены. Заменить их?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>Показанные настройки изменены вручную и не записаны и не сохранены. Отбросить их?</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::PositionEditor</name>
+    <message>
+        <source>None: to a hundredth of a minute</source>
+        <translation>Нет: до сотой доли минуты</translation>
+    </message>
+    <message>
+        <source>1 digit: to a tenth of a minute</source>
+        <translation>1 цифра: до десятой доли минуты</translation>
+    </message>
+    <message>
+        <source>2 digits: to a minute</source>
+        <translation>2 цифры: до минуты</translation>
+    </message>
+    <message>
+        <source>3 digits: to 10 minutes</source>
+        <translation>3 цифры: до 10 минут</translation>
+    </message>
+    <message>
+        <source>4 digits: to a degree</source>
+        <translation>4 цифры: до градуса</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Где</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Locator</source>
+        <translatorcomment>Maidenhead locator</translatorcomment>
+        <translation>QTH-локатор</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>&amp;Широта:</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>&amp;Долгота:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;cator:</source>
+        <translation>&amp;Локатор:</translation>
+    </message>
+    <message>
+        <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
+        <translation>Десятичные градусы (30.5833, -70.25) или градусы и минуты (30 35.00 N, 114 17.00 E); или QTH-локатор из 4, 6 или 8 знаков (OM70do), позиция ставится в его центр.</translation>
+    </message>
+    <message>
+        <source>Close-up map</source>
+        <translation>Карта крупно</translation>
+    </message>
+    <message>
+        <source>Symbol and text</source>
+        <translation>Символ и текст</translation>
+    </message>
+    <message>
+        <source>Symbol table or overlay</source>
+        <translation>Таблица символов или оверлей</translation>
+    </message>
+    <message>
+        <source>Symbol code</source>
+        <translation>Код символа</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol:</source>
+        <translation>&amp;Символ:</translation>
+    </message>
+    <message>
+        <source>Takes &amp;messages (the text begins with =)</source>
+        <translation>Принимает &amp;сообщения (текст начинается с =)</translation>
+    </message>
+    <message>
+        <source>Am&amp;biguity:</source>
+        <translatorcomment>APRS position ambiguity</translatorcomment>
+        <translation>&amp;Неточность:</translation>
+    </message>
+    <message>
+        <source>Power, height, gain</source>
+        <translation>Мощность, высота, усиление</translation>
+    </message>
+    <message>
+        <source>Send them (PHG &amp;extension)</source>
+        <translation>Передавать (&amp;расширение PHG)</translation>
+    </message>
+    <message>
+        <source>&amp;Power:</source>
+        <translation>&amp;Мощность:</translation>
+    </message>
+    <message>
+        <source>Height unit</source>
+        <translation>Единица высоты</translation>
+    </message>
+    <message>
+        <source>&amp;Height above average terrain:</source>
+        <translation>&amp;Высота над средним рельефом:</translation>
+    </message>
+    <message>
+        <source>&amp;Gain:</source>
+        <translation>&amp;Усиление:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>&amp;Направление:</translation>
+    </message>
+    <message>
+        <source>Position text</source>
+        <translation>Текст позиции</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Текст:</translation>
+    </message>
+    <message>
+        <source>The position box holds &quot;%1&quot;, which is no position: %2 Fields changed make a new one.</source>
+        <translation>В поле позиции «%1» — это не позиция: %2 Изменённые поля дадут новую.</translation>
+    </message>
+    <message>
+        <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
+        <translation>/ (основная), \ (альтернативная) или оверлей, от 0 до 9 или от A до Z</translation>
+    </message>
+    <message>
+        <source>The symbol table is missing: give %1.</source>
+        <translation>Не указана таблица символов: укажите %1.</translation>
+    </message>
+    <message>
+        <source>The symbol code is missing: give one character from ! to ~.</source>
+        <translation>Не указан код символа: укажите один знак от ! до ~.</translation>
+    </message>
+    <message>
+        <source>The symbol table &apos;%1&apos; is none of %2.</source>
+        <translation>Таблица символов «%1» — не одна из: %2.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is no character from ! to ~.</source>
+        <translation>Код символа «%1» — не знак от ! до ~.</translation>
+    </message>
+    <message>
+        <source>Sent as %1: %2.</source>
+        <translation>Передаётся как %1: %2.</translation>
+    </message>
+    <message>
+        <source>No PHG extension: the text ends with the symbol.</source>
+        <translation>Без расширения PHG: текст кончается символом.</translation>
+    </message>
+    <message>
+        <source>The text would have %1 characters; the position box holds %2.</source>
+        <translation>В тексте было бы %1 знаков; поле позиции вмещает %2.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SmartBeaconingPlot</name>
+    <message>
+        <source>speed (as the tracker counts it)</source>
+        <translation>скорость (в единицах трекера)</translation>
+    </message>
+    <message>
+        <source>Time between beacons</source>
+        <translation>Время между маяками</translation>
+    </message>
+    <message>
+        <source>interval (as the tracker counts it)</source>
+        <translation>интервал (в единицах трекера)</translation>
+    </message>
+    <message>
+        <source>Heading change that sends a beacon</source>
+        <translation>Изменение курса, вызывающее маяк</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>градусы</translation>
+    </message>
+    <message>
+        <source>Smart beaconing plot</source>
+        <translation>График SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
+        <translation>Маяк каждые %1 при скорости %2 и ниже, каждые %3 при скорости %4 и выше, а между ними каждые %3 × %4 / скорость (скорость и время в единицах трекера). Поворот вызывает маяк, когда курс меняется больше чем на %5° + %6 / скорость, не чаще раза в %7; больше 180° поворот не может.</translation>
+    </message>
+    <message>
+        <source> The trans mode shown, %1, does not beacon by them.</source>
+        <translation> Показанный режим передачи %1 не использует их.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SymbolPicker</name>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Choose an APRS symbol</source>
+        <translation>Выбор символа APRS</translation>
+    </message>
+    <message>
+        <source>Type a name or a code, such as car or /k</source>
+        <translation>Введите имя или код, например car или /k</translation>
+    </message>
+    <message>
+        <source>Search symbols</source>
+        <translation>Поиск символов</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Поиск:</translation>
+    </message>
+    <message>
+        <source>APRS symbols</source>
+        <translation>Символы APRS</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Символ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Оверлей</translation>
+    </message>
+    <message>
+        <source>&amp;Overlay (0-9, A-Z):</source>
+        <translation>&amp;Оверлей (0-9, A-Z):</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>Нет символов по запросу «%1».</translation>
+    </message>
+    <message>
+        <source>%1 symbols</source>
+        <translation>Символов: %1</translation>
+    </message>
+    <message>
+        <source>1 symbol matches</source>
+        <translation>Найден 1 символ</translation>
+    </message>
+    <message>
+        <source>%1 symbols match</source>
+        <translation>Найдено символов: %1</translation>
+    </message>
+    <message>
+        <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
+        <translation>Оверлей бывает только у символов альтернативной таблицы (\).</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TrafficView</name>
+    <message>
+        <source>Port traffic</source>
+        <translation>Обмен через порт</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::VerifyView</name>
+    <message>
+        <source>Verify</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Values written and held by the tracker</source>
+        <translation>Записанные значения и значения в трекере</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Записано</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Трекер</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
+        <translation>Последняя проверка не смогла прочитать трекер; это значения предыдущей проверки.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::WorldMap</name>
+    <message>
+        <source>, locator %1</source>
+        <translation>, локатор %1</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>Карта мира</translation>
+    </message>
+    <message>
+        <source>Click to place the position there</source>
+        <translation>Щёлкните, чтобы поставить позицию туда</translation>
+    </message>
+    <message>
+        <source>Marked: %1</source>
+        <translation>Отмечено: %1</translation>
+    </message>
+    <message>
+        <source>No position marked</source>
+        <translation>Позиция не отмечена</translation>
     </message>
 </context>
 </TS>

@@ -1475,6 +1475,212 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source> on %1</source>
         <translation> 位于 %1</translation>
+    <name>FieldTable</name>
+    <message>
+        <source>Main</source>
+        <translation>主要</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>CHINA Only</source>
+        <translation>仅限中国</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>自动关机</translation>
+    </message>
+    <message>
+        <source>Hight altitude</source>
+        <translation>高海拔</translation>
+    </message>
+    <message>
+        <source>Busy-control</source>
+        <translation>信道忙检测</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>DIGI</source>
+        <translation>数字中继</translation>
+    </message>
+    <message>
+        <source>Trans</source>
+        <translation>发射</translation>
+    </message>
+    <message>
+        <source>FREQ Tx/RX CTCSS</source>
+        <translation>频率 收发 亚音</translation>
+    </message>
+    <message>
+        <source>Smart beaconing</source>
+        <translation>智能信标</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>呼号</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Digi Path</source>
+        <translation>中继路径</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>PTT Delay ms</source>
+        <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
+        <translation>PTT延时ms</translation>
+    </message>
+    <message>
+        <source>MIC-E</source>
+        <translation>MIC-E</translation>
+    </message>
+    <message>
+        <source>Map fix</source>
+        <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
+        <translation>地图纠偏</translation>
+    </message>
+    <message>
+        <source>Lon</source>
+        <translation>经度</translation>
+    </message>
+    <message>
+        <source>Lat</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> 启用</translation>
+    </message>
+    <message>
+        <source>90 Min Off</source>
+        <translation>90分钟关机</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Wait RX free</source>
+        <translation>等待信道空闲</translation>
+    </message>
+    <message>
+        <source>Digi Enable</source>
+        <translation>启用数字中继</translation>
+    </message>
+    <message>
+        <source>ALIAS</source>
+        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
+        <translation>别名</translation>
+    </message>
+    <message>
+        <source>Comment Text</source>
+        <translation>注释文本</translation>
+    </message>
+    <message>
+        <source>Status Text</source>
+        <translation>状态文本</translation>
+    </message>
+    <message>
+        <source>Trans Mode</source>
+        <translation>发射模式</translation>
+    </message>
+    <message>
+        <source>Delay Time(s)</source>
+        <translation>间隔时间(秒)</translation>
+    </message>
+    <message>
+        <source>Virtual GPS</source>
+        <translation>虚拟GPS</translation>
+    </message>
+    <message>
+        <source>Tx/Rx</source>
+        <translation>收发</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>亚音</translation>
+    </message>
+    <message>
+        <source>Low speed</source>
+        <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>Slow rate</source>
+        <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
+        <translation>慢速间隔</translation>
+    </message>
+    <message>
+        <source>Hight speed</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Fast rate</source>
+        <translation>快速间隔</translation>
+    </message>
+    <message>
+        <source>Turn slope</source>
+        <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
+        <translation>转弯斜率</translation>
+    </message>
+    <message>
+        <source>Turn angle</source>
+        <translation>转弯角度</translation>
+    </message>
+    <message>
+        <source>Turn time</source>
+        <translation>转弯时间</translation>
+    </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>虚拟GPS位置</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>RQ817 settings (*.json);;All files (*)</source>
+        <translation>RQ817 设置 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Save the settings</source>
+        <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>打开设置</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1785,10 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source>cannot be opened</source>
         <translation>无法打开</translation>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>语言 (Language)</translation>
     </message>
 </context>
 <context>
@@ -1873,6 +2083,40 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
         <translation>追踪器中可能混有新旧设置；再次写入即可修复。</translation>
+    <name>ProgramStart</name>
+    <message>
+        <source>give one settings file at most; see rq817-config --help</source>
+        <translation>最多指定一个设置文件；参见 rq817-config --help</translation>
+    </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+
+Configures the RQ817 APRS tracker over its serial cable: pick the port, click
+Read Config and restart the tracker, change what you need, click Write Config.
+
+  FILE       a settings file to show at start, ready for Write Config
+  --help     show this text and exit
+  --version  show the program&apos;s version and exit
+  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
+             from the window&apos;s Language menu otherwise
+
+rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
+on a pseudo-terminal for trying either without one.
+</source>
+        <translation>用法：rq817-config [--help] [--version] [--lang 语言] [文件]
+
+通过串口线配置 RQ817 APRS 追踪器：选择端口，点击“读取配置”并重启追踪器，
+修改所需内容，再点击“写入配置”。
+
+  文件       启动时显示的设置文件，可直接“写入配置”
+  --help     显示本说明并退出
+  --version  显示程序版本并退出
+  --lang     使用的语言（en、de、es、ja、pt_BR、ru、zh_CN）；不指定时使用
+             窗口“语言”菜单中记住的选择
+
+rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模拟追踪器，
+没有真机也能试用两者。
+</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2425,546 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
         <translation>%1 含有追踪器无法接受的字符。</translation>
+    <name>rq817::MainWindow</name>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Load Default</source>
+        <translation>载入默认值</translation>
+    </message>
+    <message>
+        <source>Read Config</source>
+        <translation>读取配置</translation>
+    </message>
+    <message>
+        <source>Write Config</source>
+        <translation>写入配置</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>打开文件...</translation>
+    </message>
+    <message>
+        <source>Show settings kept in a file (Ctrl+O)</source>
+        <translation>显示文件中保存的设置 (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>保存文件...</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (Ctrl+S)</source>
+        <translation>将显示的设置保存到文件 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Traffic...</source>
+        <translation>通信记录...</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (Ctrl+T)</source>
+        <translation>线缆上双向传输的内容 (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>The language is not remembered for the next start: %1</source>
+        <translation>语言选择未能保存，下次启动不会沿用：%1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>已打开 %1</translation>
+    </message>
+    <message>
+        <source>. Not kept among the files used last: %1</source>
+        <translation>。未能记入最近使用的文件：%1</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近的文件</translation>
+    </message>
+    <message>
+        <source>The settings files used last (Ctrl+Shift+O)</source>
+        <translation>最近使用的设置文件 (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>No files opened or saved yet</source>
+        <translation>尚未打开或保存任何文件</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 已不存在，已从列表中移除。</translation>
+    </message>
+    <message>
+        <source>Position...</source>
+        <translation>位置...</translation>
+    </message>
+    <message>
+        <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
+        <translation>由坐标或网格定位码生成虚拟 GPS 位置 (%1)</translation>
+    </message>
+    <message>
+        <source>Plot smart beaconing...</source>
+        <translation>智能信标曲线...</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>Read the tracker back and compare it with the values written (%1)</source>
+        <translation>从追踪器读回并与已写入的值比较 (%1)</translation>
+    </message>
+    <message>
+        <source>Verify waits until the read or write under way has ended.</source>
+        <translation>校验需等待正在进行的读取或写入结束。</translation>
+    </message>
+    <message>
+        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <translation>“图标”框只能是 / 或 \，无法在那里设置叠加字符；固定位置文本可以带叠加字符。</translation>
+    </message>
+    <message>
+        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
+        <translation>“图标”和“叠加”框未指定任何 APRS 图标。</translation>
+    </message>
+    <message>
+        <source>Symbol: %1 (%2)</source>
+        <translation>图标：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, usually with no SSID</source>
+        <translation>，通常不带 SSID</translation>
+    </message>
+    <message>
+        <source>, usually with SSID -%1</source>
+        <translation>，通常使用 SSID -%1</translation>
+    </message>
+    <message>
+        <source> (%1 more: point here to read all)</source>
+        <translation> (另有 %1 条：指向此处查看全部)</translation>
+    </message>
+    <message>
+        <source> (%1 more)</source>
+        <translation> (另有 %1 条)</translation>
+    </message>
+    <message>
+        <source>Choose Symbol by Name...	%1</source>
+        <translation>按名称选择图标...	%1</translation>
+    </message>
+    <message>
+        <source>Choose symbol</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>APRS frequencies</source>
+        <translation>APRS 频率</translation>
+    </message>
+    <message>
+        <source>Choose Symbol...</source>
+        <translation>选择图标...</translation>
+    </message>
+    <message>
+        <source>%1 Choose another by name (%2)</source>
+        <translation>%1 按名称选择其他图标 (%2)</translation>
+    </message>
+    <message>
+        <source>%1
+
+Click to go to the %2 box.</source>
+        <translation>%1
+
+点击转到“%2”框。</translation>
+    </message>
+    <message>
+        <source>Exit waits for the write to end.</source>
+        <translation>退出需等待写入结束。</translation>
+    </message>
+    <message>
+        <source>Closing waits for the write to end.</source>
+        <translation>关闭需等待写入结束。</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (已保存为 %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (未保存备份：%1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (未保存备份)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>刚插入：%1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 刚刚插入</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>显示的设置已被手动修改，既未写入也未保存。要替换它们吗？</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>显示的设置已被手动修改，既未写入也未保存。要放弃它们吗？</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::PositionEditor</name>
+    <message>
+        <source>None: to a hundredth of a minute</source>
+        <translation>无：精确到百分之一分</translation>
+    </message>
+    <message>
+        <source>1 digit: to a tenth of a minute</source>
+        <translation>1 位：精确到十分之一分</translation>
+    </message>
+    <message>
+        <source>2 digits: to a minute</source>
+        <translation>2 位：精确到 1 分</translation>
+    </message>
+    <message>
+        <source>3 digits: to 10 minutes</source>
+        <translation>3 位：精确到 10 分</translation>
+    </message>
+    <message>
+        <source>4 digits: to a degree</source>
+        <translation>4 位：精确到 1 度</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>经度</translation>
+    </message>
+    <message>
+        <source>Locator</source>
+        <translatorcomment>Maidenhead locator</translatorcomment>
+        <translation>网格定位</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>纬度(&amp;A):</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>经度(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Lo&amp;cator:</source>
+        <translation>网格定位(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
+        <translation>十进制度数（30.5833, -70.25）或度分（30 35.00 N, 114 17.00 E）；或 4、6、8 位的梅登黑德网格定位码（OM70do），位置取其中心。</translation>
+    </message>
+    <message>
+        <source>Close-up map</source>
+        <translation>局部地图</translation>
+    </message>
+    <message>
+        <source>Symbol and text</source>
+        <translation>图标与文本</translation>
+    </message>
+    <message>
+        <source>Symbol table or overlay</source>
+        <translation>符号表或叠加字符</translation>
+    </message>
+    <message>
+        <source>Symbol code</source>
+        <translation>图标代码</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k...</source>
+        <translation>选择(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol:</source>
+        <translation>图标(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Takes &amp;messages (the text begins with =)</source>
+        <translation>接收消息(&amp;M)（文本以 = 开头）</translation>
+    </message>
+    <message>
+        <source>Am&amp;biguity:</source>
+        <translatorcomment>APRS position ambiguity</translatorcomment>
+        <translation>模糊度(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Power, height, gain</source>
+        <translation>功率、高度、增益</translation>
+    </message>
+    <message>
+        <source>Send them (PHG &amp;extension)</source>
+        <translation>发送 PHG 扩展(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Power:</source>
+        <translation>功率(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Height unit</source>
+        <translation>高度单位</translation>
+    </message>
+    <message>
+        <source>&amp;Height above average terrain:</source>
+        <translation>平均地面以上高度(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Gain:</source>
+        <translation>增益(&amp;G):</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>方向(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Position text</source>
+        <translation>位置文本</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>文本：</translation>
+    </message>
+    <message>
+        <source>The position box holds &quot;%1&quot;, which is no position: %2 Fields changed make a new one.</source>
+        <translation>位置框中的“%1”不是位置：%2 修改任一字段即生成新的位置。</translation>
+    </message>
+    <message>
+        <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
+        <translation>/（主表）、\（备用表）或叠加字符 0 到 9、A 到 Z</translation>
+    </message>
+    <message>
+        <source>The symbol table is missing: give %1.</source>
+        <translation>缺少符号表：请填写 %1。</translation>
+    </message>
+    <message>
+        <source>The symbol code is missing: give one character from ! to ~.</source>
+        <translation>缺少图标代码：请填写 ! 到 ~ 之间的一个字符。</translation>
+    </message>
+    <message>
+        <source>The symbol table &apos;%1&apos; is none of %2.</source>
+        <translation>符号表“%1”不是 %2 之一。</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is no character from ! to ~.</source>
+        <translation>图标代码“%1”不是 ! 到 ~ 之间的字符。</translation>
+    </message>
+    <message>
+        <source>Sent as %1: %2.</source>
+        <translation>以 %1 发送：%2。</translation>
+    </message>
+    <message>
+        <source>No PHG extension: the text ends with the symbol.</source>
+        <translation>无 PHG 扩展：文本以图标结尾。</translation>
+    </message>
+    <message>
+        <source>The text would have %1 characters; the position box holds %2.</source>
+        <translation>文本将有 %1 个字符；位置框最多容纳 %2 个。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SmartBeaconingPlot</name>
+    <message>
+        <source>speed (as the tracker counts it)</source>
+        <translation>速度（按追踪器的计数）</translation>
+    </message>
+    <message>
+        <source>Time between beacons</source>
+        <translation>信标间隔</translation>
+    </message>
+    <message>
+        <source>interval (as the tracker counts it)</source>
+        <translation>间隔（按追踪器的计数）</translation>
+    </message>
+    <message>
+        <source>Heading change that sends a beacon</source>
+        <translation>触发信标的航向变化</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Smart beaconing plot</source>
+        <translation>智能信标曲线</translation>
+    </message>
+    <message>
+        <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
+        <translation>速度不高于 %2 时每 %1 发一次信标，不低于 %4 时每 %3 发一次，两者之间每 %3 × %4 / 速度 发一次（速度和时间按追踪器的计数）。航向变化超过 %5° + %6 / 速度 时转弯也会发一次，但最多每 %7 一次；超过 180° 则转弯不会触发。</translation>
+    </message>
+    <message>
+        <source> The trans mode shown, %1, does not beacon by them.</source>
+        <translation> 当前发射模式 %1 不按这些值发信标。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SymbolPicker</name>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Choose an APRS symbol</source>
+        <translation>选择 APRS 图标</translation>
+    </message>
+    <message>
+        <source>Type a name or a code, such as car or /k</source>
+        <translation>输入名称或代码，例如 car 或 /k</translation>
+    </message>
+    <message>
+        <source>Search symbols</source>
+        <translation>搜索图标</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>搜索(&amp;S):</translation>
+    </message>
+    <message>
+        <source>APRS symbols</source>
+        <translation>APRS 图标</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加字符</translation>
+    </message>
+    <message>
+        <source>&amp;Overlay (0-9, A-Z):</source>
+        <translation>叠加字符(&amp;O) (0-9, A-Z):</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>没有与“%1”匹配的图标。</translation>
+    </message>
+    <message>
+        <source>%1 symbols</source>
+        <translation>%1 个图标</translation>
+    </message>
+    <message>
+        <source>1 symbol matches</source>
+        <translation>1 个图标匹配</translation>
+    </message>
+    <message>
+        <source>%1 symbols match</source>
+        <translation>%1 个图标匹配</translation>
+    </message>
+    <message>
+        <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
+        <translation>只有备用符号表（\）的图标可带叠加字符。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TrafficView</name>
+    <message>
+        <source>Port traffic</source>
+        <translation>端口通信</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::VerifyView</name>
+    <message>
+        <source>Verify</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>Values written and held by the tracker</source>
+        <translation>已写入的值与追踪器中的值</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>字段</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>已写入</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>追踪器</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
+        <translation>上次校验未能读取追踪器；以下是再前一次校验的值。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::WorldMap</name>
+    <message>
+        <source>, locator %1</source>
+        <translation>，网格 %1</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>世界地图</translation>
+    </message>
+    <message>
+        <source>Click to place the position there</source>
+        <translation>点击将位置放在该处</translation>
+    </message>
+    <message>
+        <source>Marked: %1</source>
+        <translation>已标记：%1</translation>
+    </message>
+    <message>
+        <source>No position marked</source>
+        <translation>未标记位置</translation>
     </message>
 </context>
 </TS>

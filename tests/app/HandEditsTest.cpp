@@ -141,13 +141,13 @@ TEST_F(HandEdits, ExitAsksForHandEditsFirstAndThenItsOwnQuestion)
 
     questioner.answers = {false};
     click("Command3");
-    EXPECT_EQ(questioner.asked, QStringList{MainWindow::DropEditsQuestion});
+    EXPECT_EQ(questioner.asked, QStringList{MainWindow::dropEditsQuestion()});
     EXPECT_EQ(programEnded, 0);
 
     questioner.answers = {true, true};
     click("Command3");
-    EXPECT_EQ(questioner.asked, (QStringList{MainWindow::DropEditsQuestion,
-                                             MainWindow::DropEditsQuestion, ExitQuestion}));
+    EXPECT_EQ(questioner.asked, (QStringList{MainWindow::dropEditsQuestion(),
+                                             MainWindow::dropEditsQuestion(), ExitQuestion}));
     EXPECT_EQ(programEnded, 1);
 }
 

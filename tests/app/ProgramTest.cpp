@@ -1,6 +1,7 @@
 // The window program as a user starts it from a shell, with no display at all.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +19,9 @@ Finished runWithoutDisplay(const QStringList &arguments, const QString &platform
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
+    // A language the user chose in the window is not this test's.
+    const QTemporaryDir config;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     if (!platform.isEmpty()) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
@@ -73,6 +77,44 @@ TEST(Program, MoreThanOneFileIsAUsageError)
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains(QLatin1String("rq817-config: give one settings file")))
         << qPrintable(run.err);
+}
+
+TEST(Program, LangChoosesTheLanguageItSpeaks)
+{
+    const QStringList twoFiles{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                               QStringLiteral("a.rq817.json"), QStringLiteral("b.rq817.json")};
+    const Finished german =
+        runWithoutDisplay(QStringList{QStringLiteral("--lang"), QStringLiteral("de")} + twoFiles,
+                          QStringLiteral("offscreen"));
+    EXPECT_EQ(german.status, 2);
+    EXPECT_TRUE(german.err.contains(QStringLiteral("höchstens eine Einstellungsdatei")))
+        << qPrintable(german.err);
+
+    // Given as --lang=en, English: the texts as written.
+    const Finished english = runWithoutDisplay(QStringList{QStringLiteral("--lang=en")} + twoFiles,
+                                               QStringLiteral("offscreen"));
+    EXPECT_TRUE(english.err.contains(QLatin1String("rq817-config: give one settings file")))
+        << qPrintable(english.err);
+}
+
+// The help is made before there is a display, in the language chosen.
+TEST(Program, TheHelpSpeaksTheLanguageOfLang)
+{
+    const Finished help =
+        runWithoutDisplay({QStringLiteral("--lang=de"), QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Aufruf: rq817-config")))
+        << qPrintable(help.out);
+}
+
+// Refused before any display is needed, naming the languages there are.
+TEST(Program, AnUnknownLanguageIsAUsageError)
+{
+    const Finished run = runWithoutDisplay({QStringLiteral("--lang"), QStringLiteral("xx")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QLatin1String("xx"))) << qPrintable(run.err);
+    EXPECT_TRUE(run.err.contains(QLatin1String("zh_CN"))) << qPrintable(run.err);
+    EXPECT_EQ(runWithoutDisplay({QStringLiteral("--lang")}).status, 2);
 }
 
 } // namespace

@@ -111,14 +111,17 @@ public:
     FastClock fastClock;
     SystemClock systemClock;
     Clock *clock = &fastClock;
+    // Where the window remembers a language chosen; empty remembers none.
+    QString preferencesFile;
     std::unique_ptr<MainWindow> window;
 
     // Made and shown, as the program does; the ports come when the device scan ends.
     MainWindow &start()
     {
-        window = std::make_unique<MainWindow>(MainWindow::Services{
-            &comm, devices, questioner, files, &deviceWatch, settingsFilePath(),
-            [this] { ++programEnded; }, backupFolderPath(), *clock, recentFilesListPath()});
+        window = std::make_unique<MainWindow>(
+            MainWindow::Services{&comm, devices, questioner, files, &deviceWatch,
+                                 settingsFilePath(), [this] { ++programEnded; }, backupFolderPath(),
+                                 *clock, recentFilesListPath(), preferencesFile});
         window->show();
         return *window;
     }

@@ -2,25 +2,32 @@
 
 #include "MainWindow.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
 namespace rq817 {
 namespace {
 
-const QString Filter = QStringLiteral("RQ817 settings (*.json);;All files (*)");
+// The patterns stay as they are; only the words around them are translated.
+QString filter()
+{
+    return QCoreApplication::translate("FileDialogs", "RQ817 settings (*.json);;All files (*)");
+}
 
 } // namespace
 
 QString SystemFileDialogs::saveFileName(const QString &suggested)
 {
-    return QFileDialog::getSaveFileName(m_parent, QStringLiteral("Save the settings"), suggested,
-                                        Filter);
+    return QFileDialog::getSaveFileName(
+        m_parent, QCoreApplication::translate("FileDialogs", "Save the settings"), suggested,
+        filter());
 }
 
 QString SystemFileDialogs::openFileName(const QString &folder)
 {
-    return QFileDialog::getOpenFileName(m_parent, QStringLiteral("Open settings"), folder, Filter);
+    return QFileDialog::getOpenFileName(
+        m_parent, QCoreApplication::translate("FileDialogs", "Open settings"), folder, filter());
 }
 
 void SystemFileDialogs::showError(const QString &message)

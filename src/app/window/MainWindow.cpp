@@ -21,12 +21,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,11 +36,21 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QTimer>
+
+#include "Language.h"
+#include "LanguageMenu.h"
+#include "Translated.h"
 #include <QToolButton>
 #include <algorithm>
 
 namespace rq817 {
 namespace {
+
+// A caption or frame title of the field table, in the language spoken.
+QString fieldTableText(const char *text)
+{
+    return QCoreApplication::translate("FieldTable", text);
+}
 
 QString optionName(int index)
 {
@@ -63,13 +75,19 @@ void appendKeepingText(QComboBox *box, const QStringList &items)
 // alone says nothing ("Beep Enable", not "Enable").
 QString spokenName(const FieldRow &field)
 {
-    const QString caption = QString::fromLatin1(field.caption).trimmed();
-    if (caption.isEmpty()) // "VirtualGpsPosition" -> "Virtual Gps Position"
-        return QString::fromLatin1(field.name)
-            .replace(QRegularExpression(QStringLiteral("(?<=[a-z])(?=[A-Z])")),
-                     QStringLiteral(" "));
-    if (caption == QLatin1String("Enable"))
-        return QStringLiteral("%1 %2").arg(QLatin1String(field.frame), caption);
+    if (!*field.caption) { // "VirtualGpsPosition" -> "Virtual Gps Position"
+        // The names so made, for translation.
+        static_cast<void>(QT_TRANSLATE_NOOP("FieldTable", "Virtual Gps Position"));
+        return fieldTableText(
+            QString::fromLatin1(field.name)
+                .replace(QRegularExpression(QStringLiteral("(?<=[a-z])(?=[A-Z])")),
+                         QStringLiteral(" "))
+                .toLatin1()
+                .constData());
+    }
+    const QString caption = fieldTableText(field.caption).trimmed();
+    if (QLatin1String(field.caption).trimmed() == QLatin1String("Enable"))
+        return QStringLiteral("%1 %2").arg(fieldTableText(field.frame), caption);
     return caption;
 }
 
@@ -105,7 +123,12 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     m_core->keepBackupsIn(m_services.backupFolder);
     runStartup(*this, m_services.settingsFile);
     m_history = std::make_unique<EditHistory>(*this);
-    showValuesOrigin();
+    // The lines the window makes itself are made again in a new language.
+    keepTranslated(this, [this] {
+        showValuesOrigin();
+        if (m_portsOffered)
+            updatePortDevice();
+    });
     if (m_services.deviceWatch)
         connect(m_services.deviceWatch, &SerialDeviceWatch::changed, this,
                 &MainWindow::refreshPorts);
@@ -193,7 +216,10 @@ void MainWindow::build()
 
     for (const FrameLayout &f : frameLayouts()) {
         QWidget *parent = f.parent ? m_frames.value(QLatin1String(f.parent)) : this;
-        auto *frame = new QGroupBox(QString::fromLatin1(f.caption), parent);
+        auto *frame = new QGroupBox(parent);
+        keepTranslated(frame, [frame, caption = f.caption] {
+            frame->setTitle(*caption ? fieldTableText(caption) : QString());
+        });
         frame->setObjectName(QLatin1String(f.name));
         frame->setStyle(m_frameStyle);
         frame->setGeometry(fromTwips(f.twips));
@@ -207,7 +233,7 @@ void MainWindow::build()
     plainLabel(QStringLiteral("MHz"), "Label1");
 
     m_port = make<ListBox>("CmbCommPort", true);
-    nameForAssistiveTechnology(m_port, QStringLiteral("Port"));
+    keepTranslated(m_port, [this] { nameForAssistiveTechnology(m_port, tr("Port")); });
     connect(m_port, &QComboBox::currentTextChanged, this, &MainWindow::updatePortDevice);
     connect(static_cast<ListBox *>(m_port), &ListBox::aboutToShowPopup, this,
             &MainWindow::refreshPorts);
@@ -218,15 +244,18 @@ void MainWindow::build()
     tiny.setPixelSize(9);
     m_portDevice->setFont(tiny);
 
-    m_loadDefault = make<QPushButton>("Command0", QStringLiteral("Load Default"));
+    m_loadDefault = make<QPushButton>("Command0");
+    keepTranslated(m_loadDefault, [this] { m_loadDefault->setText(tr("Load Default")); });
     connect(m_loadDefault, &QPushButton::clicked, this, [this] {
         if (!mayReplaceHandEdits())
             return;
         fill([this] { loadDefaults(*this, this); }, ValuesOrigin::factory());
     });
-    m_read = make<QPushButton>("Command1", QStringLiteral("Read Config"));
+    m_read = make<QPushButton>("Command1");
+    keepTranslated(m_read, [this] { m_read->setText(tr("Read Config")); });
     connect(m_read, &QPushButton::clicked, this, &MainWindow::onReadClicked);
-    m_write = make<QPushButton>("Command2", QStringLiteral("Write Config"));
+    m_write = make<QPushButton>("Command2");
+    keepTranslated(m_write, [this] { m_write->setText(tr("Write Config")); });
     m_write->setEnabled(false); // until a read has ended, Load Default was used or a file opened
     connect(m_write, &QPushButton::clicked, this, &MainWindow::onWriteClicked);
 
@@ -250,20 +279,30 @@ void MainWindow::build()
     background->setMouseTracking(true);
     background->installEventFilter(this);
 
-    m_openFile = make<QPushButton>("OpenFile", QStringLiteral("Open File..."));
-    m_openFile->setShortcut(QKeySequence::Open);
-    m_openFile->setToolTip(QStringLiteral("Show settings kept in a file (Ctrl+O)"));
+    m_openFile = make<QPushButton>("OpenFile");
+    // A button's new caption takes its key away: the key is given again after it.
+    keepTranslated(m_openFile, [this] {
+        m_openFile->setText(tr("Open File..."));
+        m_openFile->setShortcut(QKeySequence::Open);
+        m_openFile->setToolTip(tr("Show settings kept in a file (Ctrl+O)"));
+    });
     connect(m_openFile, &QPushButton::clicked, this, &MainWindow::openSettingsFile);
     buildRecentFiles();
-    m_saveFile = make<QPushButton>("SaveFile", QStringLiteral("Save File..."));
-    m_saveFile->setShortcut(QKeySequence::Save);
-    m_saveFile->setToolTip(QStringLiteral("Keep the settings shown in a file (Ctrl+S)"));
+    m_saveFile = make<QPushButton>("SaveFile");
+    keepTranslated(m_saveFile, [this] {
+        m_saveFile->setText(tr("Save File..."));
+        m_saveFile->setShortcut(QKeySequence::Save);
+        m_saveFile->setToolTip(tr("Keep the settings shown in a file (Ctrl+S)"));
+    });
     connect(m_saveFile, &QPushButton::clicked, this,
             [this] { saveSettingsFile(settingsFileStem(*this)); });
 
-    auto *traffic = make<QPushButton>("ShowTraffic", QStringLiteral("Traffic..."));
-    traffic->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    traffic->setToolTip(QStringLiteral("What the cable carries, both ways (Ctrl+T)"));
+    auto *traffic = make<QPushButton>("ShowTraffic");
+    keepTranslated(traffic, [traffic] {
+        traffic->setText(tr("Traffic..."));
+        traffic->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+        traffic->setToolTip(tr("What the cable carries, both ways (Ctrl+T)"));
+    });
     connect(traffic, &QPushButton::clicked, this, &MainWindow::showTraffic);
 
     m_origin = plainLabel({}, "ValuesOrigin");
@@ -272,7 +311,8 @@ void MainWindow::build()
     m_origin->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     hideFromAssistiveTechnologyWhileEmpty(m_origin);
 
-    auto *exit = make<QPushButton>("Command3", QStringLiteral("Exit"));
+    auto *exit = make<QPushButton>("Command3");
+    keepTranslated(exit, [exit] { exit->setText(tr("Exit")); });
     connect(exit, &QPushButton::clicked, this, &MainWindow::onExitClicked);
     buildVerify();
 
@@ -301,8 +341,11 @@ void MainWindow::build()
             if (button->isEnabled())
                 button->click();
         });
-        button->setToolTip(sequence.toString(QKeySequence::NativeText));
+        keepTranslated(button, [button = button, sequence] {
+            button->setToolTip(sequence.toString(QKeySequence::NativeText));
+        });
     }
+    buildLanguageMenu(background);
 
     // Hidden before it has a text: its interface is made, and kept, at the first change.
     m_rawLogBox = make<QLineEdit>("TxtDisp");
@@ -358,7 +401,9 @@ void MainWindow::buildField(const FieldRow &field)
         break;
     }
     case FieldKind::Check: {
-        auto *box = make<CheckBox>(field.control, QString::fromLatin1(field.caption));
+        auto *box = make<CheckBox>(field.control, QString());
+        keepTranslated(box,
+                       [box, caption = field.caption] { box->setText(fieldTableText(caption)); });
         // Raised only when the value really changes, by a click or by the program.
         connect(box, &QCheckBox::stateChanged, this, [this, f = field.field] {
             if (listener())
@@ -373,7 +418,9 @@ void MainWindow::buildField(const FieldRow &field)
         m_outputGroup = new QButtonGroup(this);
         for (int i = 0; i < field.items.size(); ++i) {
             auto *button = make<QRadioButton>(optionName(i).toLatin1().constData(), field.items[i]);
-            button->setToolTip(allowedValues(field.field));
+            // The captions are values; the tooltip says what they mean.
+            keepTranslated(button,
+                           [button, f = field.field] { button->setToolTip(allowedValues(f)); });
             m_outputGroup->addButton(button, i);
         }
         connect(m_outputGroup, &QButtonGroup::idToggled, this,
@@ -388,11 +435,15 @@ void MainWindow::buildField(const FieldRow &field)
     }
     }
     m_fields[indexOf(field.field)] = widget;
-    nameForAssistiveTechnology(widget, spokenName(field));
-    widget->setToolTip(allowedValues(field.field));
+    keepTranslated(widget, [widget, &field] {
+        nameForAssistiveTechnology(widget, spokenName(field));
+        widget->setToolTip(allowedValues(field.field));
+    });
 
     if (*field.captionControl) {
-        auto *caption = plainLabel(QString::fromLatin1(field.caption), field.captionControl);
+        auto *caption = plainLabel({}, field.captionControl);
+        keepTranslated(caption,
+                       [caption, text = field.caption] { caption->setText(fieldTableText(text)); });
         caption->setBuddy(widget);
         m_captions[indexOf(field.field)] = caption;
     }
@@ -715,10 +766,10 @@ void MainWindow::sayBackup()
     const BackupResult &backup = m_core->lastBackup();
     QString note;
     if (!backup.path.isEmpty()) {
-        note = QStringLiteral(" (kept as %1)").arg(QFileInfo(backup.path).fileName());
+        note = tr(" (kept as %1)").arg(QFileInfo(backup.path).fileName());
     } else if (!backup.error.isEmpty() && !m_backupFailureSaid) {
         m_backupFailureSaid = true;
-        note = QStringLiteral(" (no backup kept: %1)").arg(backup.error);
+        note = tr(" (no backup kept: %1)").arg(backup.error);
         m_status->setToolTip(backup.error);
     }
     if (note.isEmpty())
@@ -727,7 +778,7 @@ void MainWindow::sayBackup()
     if (m_status->fontMetrics().horizontalAdvance(lastLine) <= m_status->contentsRect().width())
         setStatus(m_statusText + note);
     else if (!backup.error.isEmpty())
-        setStatus(m_statusText + QStringLiteral(" (no backup kept)"));
+        setStatus(m_statusText + tr(" (no backup kept)"));
 }
 
 void MainWindow::showTraffic()
@@ -761,9 +812,8 @@ void MainWindow::updatePortDevice()
         port = describePort(*number, m_services.settingsFile, m_deviceList, own);
     }
     if (!m_justPlugged.isEmpty()) {
-        port.text = m_justPlugged == name
-                        ? QStringLiteral("Just plugged in: %1").arg(port.text)
-                        : QStringLiteral("%1 was just plugged in").arg(m_justPlugged);
+        port.text = m_justPlugged == name ? tr("Just plugged in: %1").arg(port.text)
+                                          : tr("%1 was just plugged in").arg(m_justPlugged);
     }
     m_portDevice->setText(port.text);
     m_portDevice->setToolTip(port.details);
@@ -797,6 +847,31 @@ void MainWindow::setTitleLook(const QColor &colour, bool underline)
     QFont font = m_title->font();
     font.setUnderline(underline);
     m_title->setFont(font);
+}
+
+// The language is chosen from the window's own background and title line, whose
+// context menu holds the Language menu, or with Ctrl+L.
+void MainWindow::buildLanguageMenu(QWidget *background)
+{
+    QMenu *languages = makeLanguageMenu(this, [this](const QString &code) {
+        if (m_services.preferencesFile.isEmpty())
+            return;
+        if (const FileOutcome remembered = rememberLanguage(m_services.preferencesFile, code);
+            !remembered)
+            setStatus(tr("The language is not remembered for the next start: %1")
+                          .arg(remembered.reason()));
+    });
+    auto *context = new QMenu(this);
+    context->addMenu(languages);
+    for (QWidget *where : {background, static_cast<QWidget *>(m_title)}) {
+        where->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(where, &QWidget::customContextMenuRequested, this,
+                [context, where](const QPoint &at) { context->popup(where->mapToGlobal(at)); });
+    }
+    auto *key = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this);
+    connect(key, &QShortcut::activated, this, [this, languages] {
+        languages->popup(m_title->mapToGlobal(m_title->rect().bottomLeft()));
+    });
 }
 
 } // namespace rq817

@@ -42,12 +42,16 @@ public:
     static inline const QString Title = QStringLiteral("RQ817 APRS Tracker Config");
     // Asked before a read, Load Default or a file opened replaces values changed by
     // hand, and before Exit or closing drops them.
-    static inline const QString HandEditsQuestion =
-        QStringLiteral("The settings shown were changed by hand and are neither written nor "
-                       "saved. Replace them?");
-    static inline const QString DropEditsQuestion =
-        QStringLiteral("The settings shown were changed by hand and are neither written nor "
-                       "saved. Drop them?");
+    static QString handEditsQuestion()
+    {
+        return tr("The settings shown were changed by hand and are neither written nor "
+                  "saved. Replace them?");
+    }
+    static QString dropEditsQuestion()
+    {
+        return tr("The settings shown were changed by hand and are neither written nor "
+                  "saved. Drop them?");
+    }
 
     struct Services
     {
@@ -67,6 +71,8 @@ public:
         Clock &clock;
         // The list of settings files used last; empty keeps none.
         QString recentFilesList{};
+        // Where the language chosen in the window is remembered; empty remembers none.
+        QString preferencesFile{};
     };
 
     explicit MainWindow(Services services, QWidget *parent = nullptr);
@@ -157,7 +163,7 @@ private:
     void fill(const std::function<void()> &apply, const ValuesOrigin &origin);
     void showHistoryStep(const EditHistory::Step *step);
     void showValuesOrigin();
-    bool mayReplaceHandEdits(const QString &question = HandEditsQuestion);
+    bool mayReplaceHandEdits(const QString &question = handEditsQuestion());
     void sayBackup();
     // `done` of `total` steps of the running sequence; a total of 0 hides the bar.
     void showProgress(int done, int total);
@@ -180,6 +186,7 @@ private:
     void showAprsState();
     void showSymbol(const std::optional<AprsSymbol> &symbol, const QString &description);
     void buildPositionTools();
+    void buildLanguageMenu(QWidget *background);
 
     Services m_services;
     std::unique_ptr<class TrackerCore> m_core;

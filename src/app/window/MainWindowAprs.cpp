@@ -3,6 +3,7 @@
 // shown. Each sets the boxes as a user would, so undo, the hand-edit mark and the
 // rules see a hand change; none of them ever stops a write.
 #include "MainWindow.h"
+#include "Translated.h"
 
 #include "Accessibility.h"
 #include "AprsAdvice.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,13 +45,14 @@ QKeySequence frequencyBoxKey()
     return QKeySequence(QStringLiteral("Alt+Down"));
 }
 
-const QString FrequencyMenuTitle = QStringLiteral("APRS frequencies");
-
 // The Symbol box is a list of "/" and "\": the alternate table's symbols with an
 // overlay cannot be set there.
-const QString NoOverlayInSymbolBox =
-    QStringLiteral("The Symbol box holds / or \\ only, so no overlay can be set there; a fixed "
-                   "position text can carry one.");
+QString noOverlayInSymbolBox()
+{
+    return QCoreApplication::translate(
+        "rq817::MainWindow", "The Symbol box holds / or \\ only, so no overlay can be set "
+                             "there; a fixed position text can carry one.");
+}
 
 // Runs an action when a widget is clicked.
 class ClickWatch : public QObject
@@ -90,11 +93,15 @@ std::optional<AprsSymbol> shownSymbol(const SettingsControls &controls)
 QString describeSymbol(const std::optional<AprsSymbol> &symbol)
 {
     if (!symbol)
-        return QStringLiteral("The Symbol and Overlay boxes name no APRS symbol.");
-    QString text = QStringLiteral("Symbol: %1 (%2)").arg(symbol->name, symbol->text());
+        return QCoreApplication::translate("rq817::MainWindow",
+                                           "The Symbol and Overlay boxes name no APRS symbol.");
+    QString text = QCoreApplication::translate("rq817::MainWindow", "Symbol: %1 (%2)")
+                       .arg(symbol->name, symbol->text());
     if (symbol->ssid)
-        text += *symbol->ssid == 0 ? QStringLiteral(", usually with no SSID")
-                                   : QStringLiteral(", usually with SSID -%1").arg(*symbol->ssid);
+        text += *symbol->ssid == 0
+                    ? QCoreApplication::translate("rq817::MainWindow", ", usually with no SSID")
+                    : QCoreApplication::translate("rq817::MainWindow", ", usually with SSID -%1")
+                          .arg(*symbol->ssid);
     return text + QLatin1Char('.');
 }
 
@@ -127,12 +134,16 @@ QString fittedNotes(const QStringList &notes, const QLabel &label)
     for (qsizetype shown = notes.size(); shown > 0; --shown) {
         QString text = notes.mid(0, shown).join(QLatin1Char(' '));
         if (shown < notes.size())
-            text += QStringLiteral(" (%1 more: point here to read all)").arg(notes.size() - shown);
+            text += QCoreApplication::translate("rq817::MainWindow",
+                                                " (%1 more: point here to read all)")
+                        .arg(notes.size() - shown);
         if (fits(text))
             return text;
     }
     const QString more =
-        notes.size() > 1 ? QStringLiteral(" (%1 more)").arg(notes.size() - 1) : QString();
+        notes.size() > 1
+            ? QCoreApplication::translate("rq817::MainWindow", " (%1 more)").arg(notes.size() - 1)
+            : QString();
     return metrics.elidedText(notes.front(), Qt::ElideRight,
                               2 * width - metrics.horizontalAdvance(more) - width / 8) +
            more;
@@ -142,8 +153,8 @@ QString fittedNotes(const QStringList &notes, const QLabel &label)
 
 void MainWindow::buildAprsTools()
 {
-    m_symbolPicker = make<QPushButton>("SymbolPicker", QString());
-    m_symbolPicker->setAccessibleName(QStringLiteral("Choose symbol"));
+    m_symbolPicker = make<QPushButton>("SymbolPicker");
+
     connect(m_symbolPicker, &QPushButton::clicked, this, &MainWindow::pickSymbol);
     auto *pickerKey = new QShortcut(symbolKey(), this);
     connect(pickerKey, &QShortcut::activated, this, [this] {
@@ -156,8 +167,8 @@ void MainWindow::buildAprsTools()
 
     auto addPickerAction = [this](QMenu *menu) {
         // The key is shown, not bound: the window's own shortcut serves it.
-        QAction *pick = menu->addAction(QStringLiteral("Choose Symbol by Name...\t%1")
-                                            .arg(symbolKey().toString(QKeySequence::NativeText)));
+        QAction *pick = menu->addAction(
+            tr("Choose Symbol by Name...\t%1").arg(symbolKey().toString(QKeySequence::NativeText)));
         // After the menu has closed.
         connect(pick, &QAction::triggered, this, &MainWindow::pickSymbol, Qt::QueuedConnection);
     };
@@ -229,12 +240,18 @@ void MainWindow::buildAprsTools()
         else if (auto *check = qobject_cast<QCheckBox *>(widget))
             connect(check, &QCheckBox::stateChanged, this, &MainWindow::showAprsState);
     }
-    showAprsState();
+    // Shown afresh in a new language: what was shown is forgotten first.
+    keepTranslated(m_symbolPicker, [this] {
+        m_symbolPicker->setAccessibleName(tr("Choose symbol"));
+        m_symbolPicker->setAccessibleDescription({});
+        m_aprsNotes->setAccessibleDescription({});
+        showAprsState();
+    });
 }
 
 QMenu *MainWindow::frequencyMenu(QWidget *parent)
 {
-    auto *menu = new QMenu(FrequencyMenuTitle, parent);
+    auto *menu = new QMenu(tr("APRS frequencies"), parent);
     menu->setObjectName(QStringLiteral("AprsFrequencyMenu"));
     const QString shown = text(Field::Frequency);
     for (const AprsFrequency &f : aprsFrequencies()) {
@@ -256,7 +273,7 @@ void MainWindow::pickSymbol()
     if (!m_symbolPicker->isEnabled())
         return;
     const std::optional<AprsSymbol> current = shownSymbol(*this);
-    const auto picked = chooseSymbol(this, current.value_or(AprsSymbol{}), NoOverlayInSymbolBox);
+    const auto picked = chooseSymbol(this, current.value_or(AprsSymbol{}), noOverlayInSymbolBox());
     // The list takes only its own items: a table character it lacks is never set.
     if (!picked || !fieldRow(Field::SymbolTable).items.contains(QString(picked->table)))
         return;
@@ -271,7 +288,7 @@ void MainWindow::pickSymbol()
 
 void MainWindow::showSymbol(const std::optional<AprsSymbol> &symbol, const QString &description)
 {
-    QString caption = QStringLiteral("Choose Symbol...");
+    QString caption = tr("Choose Symbol...");
     if (symbol) {
         const QString tail = QStringLiteral(" (%1)...").arg(symbol->text());
         const QFontMetrics metrics = m_symbolPicker->fontMetrics();
@@ -280,7 +297,7 @@ void MainWindow::showSymbol(const std::optional<AprsSymbol> &symbol, const QStri
     }
     m_symbolPicker->setText(caption);
     m_symbolPicker->setToolTip(
-        QStringLiteral("%1 Choose another by name (%2)")
+        tr("%1 Choose another by name (%2)")
             .arg(description, symbolKey().toString(QKeySequence::NativeText)));
     m_symbolPicker->setAccessibleDescription(description);
     for (Field f : {Field::SymbolTable, Field::SymbolCode}) {
@@ -316,8 +333,8 @@ void MainWindow::showAprsState()
         return;
     }
     const auto first = indexOf(advice.front().field);
-    m_aprsNotes->setToolTip(QStringLiteral("%1\n\nClick to go to the %2 box.")
-                                .arg(all, m_fields[first]->accessibleName()));
+    m_aprsNotes->setToolTip(
+        tr("%1\n\nClick to go to the %2 box.").arg(all, m_fields[first]->accessibleName()));
     m_aprsNotes->setProperty(FirstNoteField, static_cast<int>(first));
     m_aprsNotes->setCursor(Qt::PointingHandCursor);
 }

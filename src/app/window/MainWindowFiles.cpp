@@ -1,5 +1,6 @@
 // Save File and Open File.
 #include "MainWindow.h"
+#include "Translated.h"
 
 #include "RecentFiles.h"
 #include "TrackerCore.h"
@@ -37,7 +38,7 @@ void MainWindow::saveSettingsFile(const QString &suggestedName)
         m_services.files.showError(*error);
         return;
     }
-    noteUsedFile(path, QStringLiteral("Saved to %1").arg(path));
+    noteUsedFile(path, tr("Saved to %1").arg(path));
     m_history->kept(*this, ValuesOrigin::file(ValuesOrigin::Source::Saved, path, trackerVersion));
     showValuesOrigin();
 }
@@ -64,7 +65,7 @@ void MainWindow::openSettingsFileAt(const QString &path)
     const ConfigFile &file = std::get<ConfigFile>(opened);
     fill([&] { m_core->applyConfig(file.settings); },
          ValuesOrigin::file(ValuesOrigin::Source::Opened, path, file.trackerVersion));
-    noteUsedFile(path, QStringLiteral("Opened %1").arg(path));
+    noteUsedFile(path, tr("Opened %1").arg(path));
     setReadEnabled(true);
     setWriteEnabled(true);
 }
@@ -76,7 +77,7 @@ void MainWindow::noteUsedFile(const QString &path, const QString &done)
     QString status = done;
     if (!m_services.recentFilesList.isEmpty()) {
         if (const auto error = noteRecentFile(m_services.recentFilesList, path))
-            status += QStringLiteral(". Not kept among the files used last: %1").arg(*error);
+            status += tr(". Not kept among the files used last: %1").arg(*error);
     }
     setStatus(status);
 }
@@ -93,8 +94,10 @@ void MainWindow::buildRecentFiles()
     // The arrow says it all; the style's small menu mark beside it would say it twice.
     m_recentFiles->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     m_recentFiles->setFocusPolicy(Qt::StrongFocus);
-    m_recentFiles->setAccessibleName(QStringLiteral("Recent files"));
-    m_recentFiles->setToolTip(QStringLiteral("The settings files used last (Ctrl+Shift+O)"));
+    keepTranslated(m_recentFiles, [this] {
+        m_recentFiles->setAccessibleName(tr("Recent files"));
+        m_recentFiles->setToolTip(tr("The settings files used last (Ctrl+Shift+O)"));
+    });
     auto *menu = new QMenu(m_recentFiles);
     menu->setObjectName(QStringLiteral("RecentFilesMenu"));
     menu->setToolTipsVisible(true);
@@ -132,10 +135,10 @@ void MainWindow::fillRecentFiles()
         connect(open, &QAction::triggered, this, [this, path] { openSettingsFileAt(path); });
     }
     if (recent.files.isEmpty())
-        menu->addAction(QStringLiteral("No files opened or saved yet"))->setEnabled(false);
+        menu->addAction(tr("No files opened or saved yet"))->setEnabled(false);
     QStringList said;
     for (const QString &gone : recent.gone)
-        said << QStringLiteral("%1 is no longer there; it is dropped from the list.")
+        said << tr("%1 is no longer there; it is dropped from the list.")
                     .arg(QDir::toNativeSeparators(gone));
     if (!recent.error.isEmpty())
         said << recent.error;

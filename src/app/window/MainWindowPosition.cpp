@@ -1,6 +1,7 @@
 // The position editor behind the "Position..." button and the smart-beaconing plot
 // the smart-beaconing frame offers.
 #include "MainWindow.h"
+#include "Translated.h"
 
 #include "EnabledFollower.h"
 #include "FieldTable.h"
@@ -24,11 +25,13 @@ namespace {
 
 void MainWindow::buildPositionTools()
 {
-    auto *position = make<QPushButton>("PositionEditor", QStringLiteral("Position..."));
+    auto *position = make<QPushButton>("PositionEditor");
     const QKeySequence positionKey(QStringLiteral("Ctrl+Shift+P"));
-    position->setToolTip(
-        QStringLiteral("Make the virtual GPS position from coordinates or a locator (%1)")
-            .arg(positionKey.toString(QKeySequence::NativeText)));
+    keepTranslated(position, [position, positionKey] {
+        position->setText(tr("Position..."));
+        position->setToolTip(tr("Make the virtual GPS position from coordinates or a locator (%1)")
+                                 .arg(positionKey.toString(QKeySequence::NativeText)));
+    });
     new EnabledFollower(m_fields[indexOf(Field::VirtualGpsPosition)], position);
     auto *positionShortcut = new QShortcut(positionKey, this);
     connect(positionShortcut, &QShortcut::activated, position, [position] {
@@ -57,7 +60,8 @@ void MainWindow::buildPositionTools()
 
     // No room for a button in the frame: its context menu and a key offer the plot.
     QWidget *frame = m_frames.value(QStringLiteral("Smart beaconing"));
-    auto *plot = new QAction(QStringLiteral("Plot smart beaconing..."), frame);
+    auto *plot = new QAction(frame);
+    keepTranslated(frame, [plot] { plot->setText(tr("Plot smart beaconing...")); });
     plot->setObjectName(QStringLiteral("PlotSmartBeaconing"));
     plot->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
     frame->setContextMenuPolicy(Qt::ActionsContextMenu);

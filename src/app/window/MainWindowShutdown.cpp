@@ -17,7 +17,7 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
     if (m_shuttingDown)
         return false;
     const QScopedValueRollback shuttingDown(m_shuttingDown, true);
-    if (!mayReplaceHandEdits(DropEditsQuestion))
+    if (!mayReplaceHandEdits(dropEditsQuestion()))
         return false;
     finishStartup();
     const auto show = [this, resultShown](const QString &text) {
@@ -51,9 +51,8 @@ bool MainWindow::deferShutdown(const QString &question)
         m_pendingShutdown = PendingShutdown{question, writing};
         if (writing) {
             setStatus(status().section(QLatin1String("\r\n"), 0, 0) + QStringLiteral("\r\n") +
-                      (question == ExitQuestion
-                           ? QStringLiteral("Exit waits for the write to end.")
-                           : QStringLiteral("Closing waits for the write to end.")));
+                      (question == ExitQuestion ? tr("Exit waits for the write to end.")
+                                                : tr("Closing waits for the write to end.")));
         }
     }
     session.stopRead();

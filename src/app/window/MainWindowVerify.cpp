@@ -1,6 +1,7 @@
 // Verify: the tracker read back and compared with what was written, the values shown
 // left as they are.
 #include "MainWindow.h"
+#include "Translated.h"
 
 #include "TrackerCore.h"
 #include "VerifyView.h"
@@ -14,14 +15,16 @@ namespace rq817 {
 
 void MainWindow::buildVerify()
 {
-    m_verify = new QPushButton(QStringLiteral("Verify"), this);
+    m_verify = new QPushButton(this);
     m_verify->setObjectName(QStringLiteral("Verify"));
     m_verify->setGeometry(fromTwips(controlLayout("Verify")->twips));
     connect(m_verify, &QPushButton::clicked, this, &MainWindow::onVerifyClicked);
     const QKeySequence key(QStringLiteral("Ctrl+Shift+R"));
-    m_verify->setToolTip(QStringLiteral("Read the tracker back and compare it with the values "
-                                        "written (%1)")
-                             .arg(key.toString(QKeySequence::NativeText)));
+    keepTranslated(m_verify, [this, key] {
+        m_verify->setText(tr("Verify"));
+        m_verify->setToolTip(tr("Read the tracker back and compare it with the values written (%1)")
+                                 .arg(key.toString(QKeySequence::NativeText)));
+    });
     auto *shortcut = new QShortcut(key, this);
     connect(shortcut, &QShortcut::activated, m_verify, [this] {
         if (m_verify->isEnabled())
@@ -35,7 +38,7 @@ void MainWindow::onVerifyClicked()
     const QPointer<QWidget> focused = focusWidget();
     const VerifyResult verified = m_core->verify();
     if (verified.read.outcome == Outcome::Busy) {
-        setStatus(QStringLiteral("Verify waits until the read or write under way has ended."));
+        setStatus(tr("Verify waits until the read or write under way has ended."));
     } else if (!verified.comparison) {
         // The read has said in the status line why it did not succeed, as any read does.
         if (m_verifyView)

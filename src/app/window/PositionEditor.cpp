@@ -36,8 +36,11 @@ constexpr Direction Directions[] = {
 
 // How much of the position the text hides: digits given as blanks.
 const char *const Ambiguities[] = {
-    "None: to a hundredth of a minute", "1 digit: to a tenth of a minute", "2 digits: to a minute",
-    "3 digits: to 10 minutes",          "4 digits: to a degree",
+    QT_TRANSLATE_NOOP("rq817::PositionEditor", "None: to a hundredth of a minute"),
+    QT_TRANSLATE_NOOP("rq817::PositionEditor", "1 digit: to a tenth of a minute"),
+    QT_TRANSLATE_NOOP("rq817::PositionEditor", "2 digits: to a minute"),
+    QT_TRANSLATE_NOOP("rq817::PositionEditor", "3 digits: to 10 minutes"),
+    QT_TRANSLATE_NOOP("rq817::PositionEditor", "4 digits: to a degree"),
 };
 
 // Degrees and minutes, as the text holds them: "30° 35.00' N" and "114° 17.00' E".
@@ -71,11 +74,11 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     , m_chooser(std::move(chooser))
 {
     setObjectName(QStringLiteral("PositionEditorDialog"));
-    setWindowTitle(WindowTitle);
+    setWindowTitle(tr("Position"));
     auto *layout = new QVBoxLayout(this);
 
     // Where: the coordinates or the locator, and the maps.
-    auto *where = new QGroupBox(QStringLiteral("Where"), this);
+    auto *where = new QGroupBox(tr("Where"), this);
     auto *whereLayout = new QVBoxLayout(where);
     auto *fields = new QFormLayout;
     m_latitude = new QLineEdit(where);
@@ -83,19 +86,21 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     m_locator = new QLineEdit(where);
     m_locator->setMaxLength(8);
     const std::pair<QLineEdit *, const char *> named[] = {
-        {m_latitude, "Latitude"}, {m_longitude, "Longitude"}, {m_locator, "Locator"}};
+        {m_latitude, QT_TRANSLATE_NOOP("rq817::PositionEditor", "Latitude")},
+        {m_longitude, QT_TRANSLATE_NOOP("rq817::PositionEditor", "Longitude")},
+        {m_locator, QT_TRANSLATE_NOOP("rq817::PositionEditor", "Locator")}};
     for (const auto &[box, name] : named) {
         box->setObjectName(QLatin1String(name));
-        box->setAccessibleName(QLatin1String(name));
+        box->setAccessibleName(tr(name));
     }
-    fields->addRow(QStringLiteral("L&atitude:"), m_latitude);
-    fields->addRow(QStringLiteral("L&ongitude:"), m_longitude);
-    fields->addRow(QStringLiteral("Lo&cator:"), m_locator);
+    fields->addRow(tr("L&atitude:"), m_latitude);
+    fields->addRow(tr("L&ongitude:"), m_longitude);
+    fields->addRow(tr("Lo&cator:"), m_locator);
     whereLayout->addLayout(fields);
     whereLayout->addWidget(
-        hint(QStringLiteral("Decimal degrees (30.5833, -70.25) or degrees and minutes "
-                            "(30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 "
-                            "characters (OM70do), which places the position at its centre."),
+        hint(tr("Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 "
+                "17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which "
+                "places the position at its centre."),
              where));
     auto *maps = new QHBoxLayout;
     m_world = new WorldMap(where);
@@ -103,7 +108,7 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     m_world->setFixedSize(360, 180);
     m_closeUp = new WorldMap(where);
     m_closeUp->setObjectName(QStringLiteral("CloseUpMap"));
-    m_closeUp->setAccessibleName(QStringLiteral("Close-up map"));
+    m_closeUp->setAccessibleName(tr("Close-up map"));
     m_closeUp->setFixedSize(180, 180);
     m_closeUp->setCloseUp(6);
     m_closeUp->setLocatorSquares({4, 6});
@@ -114,7 +119,7 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     layout->addWidget(where);
 
     // The symbol and the flags of the text.
-    auto *station = new QGroupBox(QStringLiteral("Symbol and text"), this);
+    auto *station = new QGroupBox(tr("Symbol and text"), this);
     auto *stationLayout = new QFormLayout(station);
     auto *symbolRow = new QHBoxLayout;
     m_table = new QLineEdit(station);
@@ -126,36 +131,35 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
         box->setMaxLength(1);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 3);
     }
-    m_table->setAccessibleName(QStringLiteral("Symbol table or overlay"));
-    m_code->setAccessibleName(QStringLiteral("Symbol code"));
+    m_table->setAccessibleName(tr("Symbol table or overlay"));
+    m_code->setAccessibleName(tr("Symbol code"));
     m_symbolName = new QLabel(station);
     m_symbolName->setObjectName(QStringLiteral("SymbolName"));
     m_symbolName->setTextFormat(Qt::PlainText);
-    m_chooseSymbol = new QPushButton(QStringLiteral("Pic&k..."), station);
+    m_chooseSymbol = new QPushButton(tr("Pic&k..."), station);
     m_chooseSymbol->setObjectName(QStringLiteral("ChooseSymbol"));
     m_chooseSymbol->setVisible(bool(m_chooser));
     symbolRow->addWidget(m_table);
     symbolRow->addWidget(m_code);
     symbolRow->addWidget(m_symbolName, 1);
     symbolRow->addWidget(m_chooseSymbol);
-    auto *symbolCaption = new QLabel(QStringLiteral("&Symbol:"), station);
+    auto *symbolCaption = new QLabel(tr("&Symbol:"), station);
     symbolCaption->setBuddy(m_table);
     stationLayout->addRow(symbolCaption, symbolRow);
-    m_messaging =
-        new QCheckBox(QStringLiteral("Takes &messages (the text begins with =)"), station);
+    m_messaging = new QCheckBox(tr("Takes &messages (the text begins with =)"), station);
     m_messaging->setObjectName(QStringLiteral("Messaging"));
     stationLayout->addRow(m_messaging);
     m_ambiguity = new QComboBox(station);
     m_ambiguity->setObjectName(QStringLiteral("Ambiguity"));
     for (const char *item : Ambiguities)
-        m_ambiguity->addItem(QLatin1String(item));
-    stationLayout->addRow(QStringLiteral("Am&biguity:"), m_ambiguity);
+        m_ambiguity->addItem(tr(item));
+    stationLayout->addRow(tr("Am&biguity:"), m_ambiguity);
     layout->addWidget(station);
 
     // Power, height, gain and direction.
-    auto *phgBox = new QGroupBox(QStringLiteral("Power, height, gain"), this);
+    auto *phgBox = new QGroupBox(tr("Power, height, gain"), this);
     auto *phgLayout = new QFormLayout(phgBox);
-    m_withPhg = new QCheckBox(QStringLiteral("Send them (PHG &extension)"), phgBox);
+    m_withPhg = new QCheckBox(tr("Send them (PHG &extension)"), phgBox);
     m_withPhg->setObjectName(QStringLiteral("WithPhg"));
     phgLayout->addRow(m_withPhg);
     m_power = new QSpinBox(phgBox);
@@ -164,7 +168,7 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     m_power->setSuffix(QStringLiteral(" W"));
     m_power->setValue(1); // decoders pass over a PHG of no power
 
-    phgLayout->addRow(QStringLiteral("&Power:"), m_power);
+    phgLayout->addRow(tr("&Power:"), m_power);
     auto *heightRow = new QHBoxLayout;
     m_height = new QSpinBox(phgBox);
     m_height->setObjectName(QStringLiteral("PhgHeight"));
@@ -172,22 +176,22 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     m_heightUnit = new QComboBox(phgBox);
     m_heightUnit->setObjectName(QStringLiteral("PhgHeightUnit"));
     m_heightUnit->addItems({QStringLiteral("m"), QStringLiteral("ft")});
-    m_heightUnit->setAccessibleName(QStringLiteral("Height unit"));
+    m_heightUnit->setAccessibleName(tr("Height unit"));
     heightRow->addWidget(m_height, 1);
     heightRow->addWidget(m_heightUnit);
-    auto *heightCaption = new QLabel(QStringLiteral("&Height above average terrain:"), phgBox);
+    auto *heightCaption = new QLabel(tr("&Height above average terrain:"), phgBox);
     heightCaption->setBuddy(m_height);
     phgLayout->addRow(heightCaption, heightRow);
     m_gain = new QSpinBox(phgBox);
     m_gain->setObjectName(QStringLiteral("PhgGain"));
     m_gain->setRange(0, 9);
     m_gain->setSuffix(QStringLiteral(" dB"));
-    phgLayout->addRow(QStringLiteral("&Gain:"), m_gain);
+    phgLayout->addRow(tr("&Gain:"), m_gain);
     m_direction = new QComboBox(phgBox);
     m_direction->setObjectName(QStringLiteral("PhgDirection"));
     for (const Direction &d : Directions)
         m_direction->addItem(QLatin1String(d.name), d.degrees);
-    phgLayout->addRow(QStringLiteral("&Direction:"), m_direction);
+    phgLayout->addRow(tr("&Direction:"), m_direction);
     m_phgSent = hint({}, phgBox);
     m_phgSent->setObjectName(QStringLiteral("PhgSent"));
     phgLayout->addRow(m_phgSent);
@@ -197,10 +201,10 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     auto *resultLayout = new QFormLayout;
     m_result = new QLineEdit(this);
     m_result->setObjectName(QStringLiteral("PositionText"));
-    m_result->setAccessibleName(QStringLiteral("Position text"));
+    m_result->setAccessibleName(tr("Position text"));
     m_result->setReadOnly(true);
     m_result->setFont(QFont(QStringLiteral("monospace")));
-    resultLayout->addRow(QStringLiteral("Text:"), m_result);
+    resultLayout->addRow(tr("Text:"), m_result);
     layout->addLayout(resultLayout);
     m_decoded = hint({}, this);
     m_decoded->setObjectName(QStringLiteral("PositionDecoded"));
@@ -226,8 +230,8 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
         if (const auto *position = std::get_if<AprsPosition>(&parsed))
             fillFrom(*position);
         else
-            m_openingMistake = QStringLiteral("The position box holds \"%1\", which is no "
-                                              "position: %2 Fields changed make a new one.")
+            m_openingMistake = tr("The position box holds \"%1\", which is no position: %2 "
+                                  "Fields changed make a new one.")
                                    .arg(text, std::get<QString>(parsed));
     }
     if (m_table->text().isEmpty() && m_code->text().isEmpty()) {
@@ -360,17 +364,16 @@ std::variant<AprsSymbol, QString> PositionEditor::symbol() const
 {
     const QString table = m_table->text();
     const QString code = m_code->text();
-    const QString tables =
-        QStringLiteral("/ (primary), \\ (alternate) or an overlay, 0 to 9 or A to Z");
+    const QString tables = tr("/ (primary), \\ (alternate) or an overlay, 0 to 9 or A to Z");
     if (table.isEmpty())
-        return QStringLiteral("The symbol table is missing: give %1.").arg(tables);
+        return tr("The symbol table is missing: give %1.").arg(tables);
     if (code.isEmpty())
-        return QStringLiteral("The symbol code is missing: give one character from ! to ~.");
+        return tr("The symbol code is missing: give one character from ! to ~.");
     if (!symbolFor(table[0], QLatin1Char('>')))
-        return QStringLiteral("The symbol table '%1' is none of %2.").arg(table, tables);
+        return tr("The symbol table '%1' is none of %2.").arg(table, tables);
     if (auto found = symbolFor(table[0], code[0]))
         return *found;
-    return QStringLiteral("The symbol code '%1' is no character from ! to ~.").arg(code);
+    return tr("The symbol code '%1' is no character from ! to ~.").arg(code);
 }
 
 std::optional<Phg> PositionEditor::phg() const
@@ -409,9 +412,9 @@ void PositionEditor::update()
         extension = phgText(*p);
         // Said as the codes sent stand for it, not as typed: 39 ft goes as 40.
         const Phg sent = std::get<Phg>(parsePhg(extension));
-        m_phgSent->setText(QStringLiteral("Sent as %1: %2.").arg(extension, phgWords(sent)));
+        m_phgSent->setText(tr("Sent as %1: %2.").arg(extension, phgWords(sent)));
     } else {
-        m_phgSent->setText(QStringLiteral("No PHG extension: the text ends with the symbol."));
+        m_phgSent->setText(tr("No PHG extension: the text ends with the symbol."));
     }
 
     const auto point = coordinates();
@@ -433,8 +436,7 @@ void PositionEditor::update()
         position.messaging = m_messaging->isChecked();
         text = positionText(position);
         if (text.size() > m_maxLength)
-            mistake = QStringLiteral("The text would have %1 characters; the position box holds "
-                                     "%2.")
+            mistake = tr("The text would have %1 characters; the position box holds %2.")
                           .arg(text.size())
                           .arg(m_maxLength);
     }

@@ -32,8 +32,6 @@ public:
     using SymbolChooser =
         std::function<std::optional<AprsSymbol>(QWidget *parent, const AprsSymbol &current)>;
 
-    static inline const QString WindowTitle = QStringLiteral("Position");
-
     // `maxLength`: the most characters the position box holds. Without a chooser the
     // symbol is typed into its two boxes only.
     PositionEditor(const QString &text, int maxLength, SymbolChooser chooser,

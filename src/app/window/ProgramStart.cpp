@@ -1,7 +1,10 @@
 #include "ProgramStart.h"
 
 #include "ConfigFile.h"
+#include "Language.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,18 +16,36 @@
 namespace rq817 {
 namespace {
 
-const char Usage[] =
-    "Usage: rq817-config [--help] [--version] [FILE]\n"
-    "\n"
-    "Configures the RQ817 APRS tracker over its serial cable: pick the port, click\n"
-    "Read Config and restart the tracker, change what you need, click Write Config.\n"
-    "\n"
-    "  FILE       a settings file to show at start, ready for Write Config\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the program's version and exit\n"
-    "\n"
-    "rq817ctl does the same from the command line; rq817-sim is a stand-in tracker\n"
-    "on a pseudo-terminal for trying either without one.\n";
+QString usage()
+{
+    return QCoreApplication::translate(
+        "ProgramStart",
+        "Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]\n"
+        "\n"
+        "Configures the RQ817 APRS tracker over its serial cable: pick the port, click\n"
+        "Read Config and restart the tracker, change what you need, click Write Config.\n"
+        "\n"
+        "  FILE       a settings file to show at start, ready for Write Config\n"
+        "  --help     show this text and exit\n"
+        "  --version  show the program's version and exit\n"
+        "  --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered\n"
+        "             from the window's Language menu otherwise\n"
+        "\n"
+        "rq817ctl does the same from the command line; rq817-sim is a stand-in tracker\n"
+        "on a pseudo-terminal for trying either without one.\n");
+}
+
+// The help in the language the window would speak, before there is a display: a
+// core application object is enough for the translation.
+void printUsage(const QStringList &arguments)
+{
+    int argc = 1;
+    char name[] = "rq817-config";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    installStartLanguage(arguments, preferencesFilePath(), QLocale::system().uiLanguages());
+    std::fputs(usage().toLocal8Bit().constData(), stdout);
+}
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -44,13 +65,47 @@ void onStartMessage(QtMsgType type, const QMessageLogContext &context, const QSt
         previousHandler(type, context, message);
 }
 
+// "--lang de" takes the next argument as its value, "--lang=de" carries it.
+bool isLanguageOption(const QString &argument)
+{
+    return argument == QLatin1String("--lang") || argument.startsWith(QLatin1String("--lang="));
+}
+
+// The arguments that are not --lang and its value.
+QStringList withoutLanguage(const QStringList &arguments)
+{
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--"))
+            return rest + arguments.mid(i);
+        if (arguments.at(i) == QLatin1String("--lang"))
+            ++i;
+        else if (!isLanguageOption(arguments.at(i)))
+            rest << arguments.at(i);
+    }
+    return rest;
+}
+
 } // namespace
 
-std::optional<int> answerCommandLine(const QStringList &arguments)
+std::optional<int> answerCommandLine(const QStringList &givenArguments)
 {
+    // Refused here, where no display is needed yet; the translation is installed
+    // once the application object stands.
+    if (const auto language = languageArgument(givenArguments);
+        language && !languageNamed(*language)) {
+        std::fprintf(stderr, "rq817-config: %s\n", qPrintable(unknownLanguageText(*language)));
+        return 2;
+    }
+    if (givenArguments.endsWith(QStringLiteral("--lang")) &&
+        !givenArguments.contains(QStringLiteral("--"))) {
+        std::fprintf(stderr, "rq817-config: --lang needs a language; see rq817-config --help\n");
+        return 2;
+    }
+    const QStringList arguments = withoutLanguage(givenArguments);
     for (const QString &argument : arguments.mid(1)) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            std::fputs(Usage, stdout);
+            printUsage(givenArguments);
             return 0;
         }
         if (argument == QLatin1String("--version")) {
@@ -72,13 +127,15 @@ std::optional<int> answerCommandLine(const QStringList &arguments)
 std::variant<QString, int> fileToOpen(const QStringList &arguments)
 {
     QStringList files;
-    for (const QString &argument : arguments.mid(1)) {
+    for (const QString &argument : withoutLanguage(arguments).mid(1)) {
         if (!argument.startsWith(QLatin1Char('-')))
             files << argument;
     }
     if (files.size() > 1) {
-        std::fprintf(stderr, "rq817-config: give one settings file at most; see rq817-config "
-                             "--help\n");
+        std::fprintf(
+            stderr, "rq817-config: %s\n",
+            qPrintable(QCoreApplication::translate(
+                "ProgramStart", "give one settings file at most; see rq817-config --help")));
         return 2;
     }
     return files.value(0);

@@ -2,7 +2,9 @@
 
 #include "FieldTable.h"
 #include "SmartBeaconing.h"
+#include "Translated.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,17 +16,27 @@
 
 namespace rq817 {
 
+// A text of the plot marked for translation, in the language spoken.
+static QString translated(const char *text)
+{
+    return QCoreApplication::translate("rq817::SmartBeaconingPlot", text);
+}
+
 // One curve of y against speed, with the low and high speed marked.
 class CurvePlot : public QWidget
 {
 public:
-    CurvePlot(QString title, QString yUnit, QWidget *parent)
+    // The title and the unit as marked for translation: drawn in the language spoken.
+    CurvePlot(const char *title, const char *yUnit, QWidget *parent)
         : QWidget(parent)
-        , m_title(std::move(title))
-        , m_yUnit(std::move(yUnit))
+        , m_title(title)
+        , m_yUnit(yUnit)
     {
         setMinimumSize(420, 180);
-        setAccessibleName(m_title);
+        keepTranslated(this, [this] {
+            setAccessibleName(translated(m_title));
+            update();
+        });
     }
 
     struct Curve
@@ -55,10 +67,12 @@ protected:
                           width() - fm.horizontalAdvance(QStringLiteral("0000")) - 20,
                           height() - 3 * fm.height() - 12);
         p.setPen(palette().text().color());
-        p.drawText(QRectF(0, 0, width(), fm.height() + 2), Qt::AlignHCenter, m_title);
+        p.drawText(QRectF(0, 0, width(), fm.height() + 2), Qt::AlignHCenter, translated(m_title));
         p.drawText(
             QRectF(area.left(), area.bottom() + fm.height() + 2, area.width(), fm.height() + 2),
-            Qt::AlignHCenter, QStringLiteral("speed (as the tracker counts it)"));
+            Qt::AlignHCenter,
+            QCoreApplication::translate("rq817::SmartBeaconingPlot",
+                                        "speed (as the tracker counts it)"));
         p.drawRect(area);
         if (!m_curve)
             return;
@@ -87,7 +101,7 @@ protected:
                        Qt::AlignRight | Qt::AlignVCenter, QString::number(y, 'g', 4));
         }
         p.drawText(QRectF(area.left() + 4, area.top() + 2, area.width() - 8, fm.height()),
-                   Qt::AlignLeft, m_yUnit);
+                   Qt::AlignLeft, translated(m_yUnit));
 
         p.setPen(QPen(palette().mid().color(), 1, Qt::DashLine));
         for (double x : {c.lowSpeed, c.highSpeed})
@@ -118,8 +132,8 @@ protected:
     }
 
 private:
-    QString m_title;
-    QString m_yUnit;
+    const char *m_title;
+    const char *m_yUnit;
     std::optional<Curve> m_curve;
 };
 
@@ -145,12 +159,14 @@ SmartBeaconingPlot::SmartBeaconingPlot(std::function<QString(Field)> textOf, QWi
     , m_textOf(std::move(textOf))
 {
     setObjectName(QStringLiteral("SmartBeaconingPlot"));
-    setWindowTitle(WindowTitle);
     auto *layout = new QVBoxLayout(this);
-    m_interval = new CurvePlot(QStringLiteral("Time between beacons"),
-                               QStringLiteral("interval (as the tracker counts it)"), this);
-    m_turn = new CurvePlot(QStringLiteral("Heading change that sends a beacon"),
-                           QStringLiteral("degrees"), this);
+    m_interval = new CurvePlot(
+        QT_TRANSLATE_NOOP("rq817::SmartBeaconingPlot", "Time between beacons"),
+        QT_TRANSLATE_NOOP("rq817::SmartBeaconingPlot", "interval (as the tracker counts it)"),
+        this);
+    m_turn = new CurvePlot(
+        QT_TRANSLATE_NOOP("rq817::SmartBeaconingPlot", "Heading change that sends a beacon"),
+        QT_TRANSLATE_NOOP("rq817::SmartBeaconingPlot", "degrees"), this);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("SmartBeaconingSummary"));
     m_summary->setTextFormat(Qt::PlainText);
@@ -158,7 +174,10 @@ SmartBeaconingPlot::SmartBeaconingPlot(std::function<QString(Field)> textOf, QWi
     layout->addWidget(m_interval, 1);
     layout->addWidget(m_turn, 1);
     layout->addWidget(m_summary);
-    refresh();
+    keepTranslated(this, [this] {
+        setWindowTitle(tr("Smart beaconing plot"));
+        refresh();
+    });
 }
 
 QString SmartBeaconingPlot::summary() const
@@ -197,11 +216,10 @@ void SmartBeaconingPlot::refresh()
                                           180.0,
                                           {double(v.turnAngle)}});
         m_summary->setText(
-            QStringLiteral("A beacon every %1 at or below speed %2, every %3 at or above "
-                           "speed %4, and every %3 × %4 / speed between (as the tracker "
-                           "counts speed and time). A turn sends one when the heading "
-                           "changes by more than %5° + %6 / speed, at most once every %7; "
-                           "above 180° no turn can.")
+            tr("A beacon every %1 at or below speed %2, every %3 at or above speed %4, and "
+               "every %3 × %4 / speed between (as the tracker counts speed and time). A turn "
+               "sends one when the heading changes by more than %5° + %6 / speed, at most "
+               "once every %7; above 180° no turn can.")
                 .arg(v.slowRate)
                 .arg(v.lowSpeed)
                 .arg(v.fastRate)
@@ -212,8 +230,7 @@ void SmartBeaconingPlot::refresh()
         // The values are shown whatever the mode; say when the tracker would not use them.
         if (!isSmartTransMode(m_textOf(Field::TransMode)))
             m_summary->setText(m_summary->text() +
-                               QStringLiteral(" The trans mode shown, %1, does not beacon by "
-                                              "them.")
+                               tr(" The trans mode shown, %1, does not beacon by them.")
                                    .arg(m_textOf(Field::TransMode)));
     }
     m_interval->setAccessibleDescription(m_summary->text());

@@ -18,8 +18,6 @@ class SmartBeaconingPlot : public QWidget
 {
     Q_OBJECT
 public:
-    static inline const QString WindowTitle = QStringLiteral("Smart beaconing plot");
-
     explicit SmartBeaconingPlot(std::function<QString(Field)> textOf, QWidget *parent = nullptr);
 
     // Draws the values the fields hold now.

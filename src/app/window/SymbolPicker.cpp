@@ -27,7 +27,8 @@ QString ssidColumnText(const std::optional<int> &ssid)
 {
     if (!ssid)
         return {};
-    return *ssid == 0 ? QStringLiteral("none") : QStringLiteral("-%1").arg(*ssid);
+    return *ssid == 0 ? QCoreApplication::translate("rq817::SymbolPicker", "none")
+                      : QStringLiteral("-%1").arg(*ssid);
 }
 
 } // namespace
@@ -46,26 +47,25 @@ SymbolPicker::SymbolPicker(const AprsSymbol &current, const QString &overlayRefu
     , m_overlayRefusal(overlayRefusal)
 {
     setObjectName(QStringLiteral("SymbolPickerDialog"));
-    setWindowTitle(QStringLiteral("Choose an APRS symbol"));
+    setWindowTitle(tr("Choose an APRS symbol"));
     resize(480, 440);
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("SymbolSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Type a name or a code, such as car or /k"));
-    m_search->setAccessibleName(QStringLiteral("Search symbols"));
+    m_search->setPlaceholderText(tr("Type a name or a code, such as car or /k"));
+    m_search->setAccessibleName(tr("Search symbols"));
     m_search->setClearButtonEnabled(true);
     m_search->installEventFilter(this);
-    auto *searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto *searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setBuddy(m_search);
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("SymbolList"));
-    m_list->setAccessibleName(QStringLiteral("APRS symbols"));
+    m_list->setAccessibleName(tr("APRS symbols"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setHeaderLabels(
-        {QStringLiteral("Symbol"), QStringLiteral("Name"), QStringLiteral("SSID")});
+    m_list->setHeaderLabels({tr("Symbol"), tr("Name"), tr("SSID")});
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(CodeColumn, QHeaderView::ResizeToContents);
     m_list->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
@@ -74,7 +74,7 @@ SymbolPicker::SymbolPicker(const AprsSymbol &current, const QString &overlayRefu
 
     m_overlay = new QLineEdit(this);
     m_overlay->setObjectName(QStringLiteral("SymbolOverlay"));
-    m_overlay->setAccessibleName(QStringLiteral("Overlay"));
+    m_overlay->setAccessibleName(tr("Overlay"));
     m_overlay->setMaxLength(1);
     m_overlay->setFixedWidth(m_overlay->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 3);
     m_overlay->setValidator(new QRegularExpressionValidator(
@@ -82,7 +82,7 @@ SymbolPicker::SymbolPicker(const AprsSymbol &current, const QString &overlayRefu
     // Overlays are capitals; a lower-case letter typed means the same.
     connect(m_overlay, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_overlay->setText(text.toUpper()); });
-    auto *overlayLabel = new QLabel(QStringLiteral("&Overlay (0-9, A-Z):"), this);
+    auto *overlayLabel = new QLabel(tr("&Overlay (0-9, A-Z):"), this);
     overlayLabel->setBuddy(m_overlay);
     m_overlayNote = new QLabel(this);
     m_overlayNote->setTextFormat(Qt::PlainText);
@@ -91,7 +91,7 @@ SymbolPicker::SymbolPicker(const AprsSymbol &current, const QString &overlayRefu
     m_found = new QLabel(this);
     m_found->setTextFormat(Qt::PlainText);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Choose"));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("Choose"));
     m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &SymbolPicker::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &SymbolPicker::reject);
@@ -168,12 +168,11 @@ void SymbolPicker::applySearch()
 
     const int shown = shownCount();
     if (shown == 0)
-        m_found->setText(QStringLiteral("No symbol matches \"%1\".").arg(m_search->text()));
+        m_found->setText(tr("No symbol matches \"%1\".").arg(m_search->text()));
     else if (words.isEmpty())
-        m_found->setText(QStringLiteral("%1 symbols").arg(shown));
+        m_found->setText(tr("%1 symbols").arg(shown));
     else
-        m_found->setText(shown == 1 ? QStringLiteral("1 symbol matches")
-                                    : QStringLiteral("%1 symbols match").arg(shown));
+        m_found->setText(shown == 1 ? tr("1 symbol matches") : tr("%1 symbols match").arg(shown));
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(shown > 0);
     selectionMoved();
 }
@@ -187,8 +186,7 @@ void SymbolPicker::selectionMoved()
     if (!m_overlayRefusal.isEmpty())
         m_overlayNote->setText(m_overlayRefusal);
     else if (item && !alternate)
-        m_overlayNote->setText(QStringLiteral("Only the alternate table's symbols (\\) take an "
-                                              "overlay."));
+        m_overlayNote->setText(tr("Only the alternate table's symbols (\\) take an overlay."));
     else
         m_overlayNote->clear();
 }

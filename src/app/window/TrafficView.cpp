@@ -2,6 +2,7 @@
 
 #include "FileDialogs.h"
 #include "TrafficLog.h"
+#include "Translated.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -24,7 +25,6 @@ TrafficView::TrafficView(TrafficLog &log, FileDialogs &files, QWidget *parent)
     , m_catchUp(new QTimer(this))
 {
     setObjectName(QStringLiteral("TrafficView"));
-    setWindowTitle(QStringLiteral("Port traffic"));
     resize(720, 420);
 
     m_text->setObjectName(QStringLiteral("TrafficText"));
@@ -32,12 +32,11 @@ TrafficView::TrafficView(TrafficLog &log, FileDialogs &files, QWidget *parent)
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setUndoRedoEnabled(false); // else every line removed from the top is kept
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_text->setAccessibleName(QStringLiteral("Port traffic"));
 
-    auto *save = new QPushButton(QStringLiteral("Save..."));
+    auto *save = new QPushButton;
     save->setObjectName(QStringLiteral("TrafficSave"));
     connect(save, &QPushButton::clicked, this, &TrafficView::save);
-    auto *clear = new QPushButton(QStringLiteral("Clear"));
+    auto *clear = new QPushButton;
     clear->setObjectName(QStringLiteral("TrafficClear"));
     connect(clear, &QPushButton::clicked, this, [this] {
         m_log.clear();
@@ -45,8 +44,15 @@ TrafficView::TrafficView(TrafficLog &log, FileDialogs &files, QWidget *parent)
         m_shownCharacters.clear();
         m_characters = 0;
     });
-    auto *close = new QPushButton(QStringLiteral("Close"));
+    auto *close = new QPushButton;
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    keepTranslated(this, [this, save, clear, close] {
+        setWindowTitle(tr("Port traffic"));
+        m_text->setAccessibleName(tr("Port traffic"));
+        save->setText(tr("Save..."));
+        clear->setText(tr("Clear"));
+        close->setText(tr("Close"));
+    });
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "VerifyView.h"
 
 #include "FieldTable.h"
+#include "Translated.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,7 +31,6 @@ VerifyView::VerifyView(QWidget *parent)
     , m_table(new QTableWidget(0, Columns))
 {
     setObjectName(QStringLiteral("VerifyView"));
-    setWindowTitle(QStringLiteral("Verify"));
     resize(640, 560);
 
     m_summary->setObjectName(QStringLiteral("VerifySummary"));
@@ -38,17 +38,21 @@ VerifyView::VerifyView(QWidget *parent)
     m_summary->setWordWrap(true);
 
     m_table->setObjectName(QStringLiteral("VerifyTable"));
-    m_table->setAccessibleName(QStringLiteral("Values written and held by the tracker"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Field"), QStringLiteral("Written"),
-                                        QStringLiteral("Tracker"), QStringLiteral("Result")});
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-    auto *close = new QPushButton(QStringLiteral("Close"));
+    auto *close = new QPushButton;
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    keepTranslated(this, [this, close] {
+        setWindowTitle(tr("Verify"));
+        m_table->setAccessibleName(tr("Values written and held by the tracker"));
+        m_table->setHorizontalHeaderLabels(
+            {tr("Field"), tr("Written"), tr("Tracker"), tr("Result")});
+        close->setText(tr("Close"));
+    });
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
@@ -62,8 +66,8 @@ VerifyView::VerifyView(QWidget *parent)
 
 void VerifyView::markOutdated()
 {
-    m_summary->setText(QStringLiteral("The last verify could not read the tracker; these are "
-                                      "the values of the verify before it."));
+    m_summary->setText(tr("The last verify could not read the tracker; these are the values "
+                          "of the verify before it."));
 }
 
 void VerifyView::present(const Verification &verification)

@@ -1,5 +1,7 @@
 #include "WindowLayout.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace rq817 {
@@ -13,21 +15,36 @@ QRect fromTwips(const QRect &t)
 const QVector<FrameLayout> &frameLayouts()
 {
     static const QVector<FrameLayout> frames = {
-        {"Main", "Main", {120, 120, 3015, 2055}, nullptr},
-        {"Output", "Output", {3240, 120, 1815, 900}, nullptr},
-        {"CHINA Only", "CHINA Only", {3240, 1080, 1815, 1095}, nullptr},
-        {"Beep", "Beep", {5160, 120, 2055, 480}, nullptr},
-        {"Auto Off", "Auto Off", {5160, 600, 2055, 480}, nullptr},
-        {"Hight altitude", "Hight altitude", {5160, 1080, 2055, 480}, nullptr},
-        {"Busy-control", "Busy-control", {5160, 1560, 2055, 495}, nullptr},
-        {"Text", "Text", {120, 2160, 4935, 1000}, nullptr},
-        {"DIGI", "DIGI", {5160, 2160, 2055, 1000}, nullptr},
-        {"Trans", "Trans", {120, 3240, 4935, 1215}, nullptr},
-        {"FREQ Tx/RX CTCSS", "FREQ Tx/RX CTCSS", {5160, 3240, 2175, 1215}, nullptr},
-        {"Smart beaconing", "Smart beaconing", {120, 4440, 7215, 1095}, nullptr},
-        {"Config", "Config", {120, 5640, 7215, 1215}, nullptr},
-        {"VER", "VER", {3120, 200, 3975, 855}, "Config"},
-        {"DISPLAY", "DISPLAY", {120, 6840, 7215, 855}, nullptr},
+        {"Main", QT_TRANSLATE_NOOP("FieldTable", "Main"), {120, 120, 3015, 2055}, nullptr},
+        {"Output", QT_TRANSLATE_NOOP("FieldTable", "Output"), {3240, 120, 1815, 900}, nullptr},
+        {"CHINA Only",
+         QT_TRANSLATE_NOOP("FieldTable", "CHINA Only"),
+         {3240, 1080, 1815, 1095},
+         nullptr},
+        {"Beep", QT_TRANSLATE_NOOP("FieldTable", "Beep"), {5160, 120, 2055, 480}, nullptr},
+        {"Auto Off", QT_TRANSLATE_NOOP("FieldTable", "Auto Off"), {5160, 600, 2055, 480}, nullptr},
+        {"Hight altitude",
+         QT_TRANSLATE_NOOP("FieldTable", "Hight altitude"),
+         {5160, 1080, 2055, 480},
+         nullptr},
+        {"Busy-control",
+         QT_TRANSLATE_NOOP("FieldTable", "Busy-control"),
+         {5160, 1560, 2055, 495},
+         nullptr},
+        {"Text", QT_TRANSLATE_NOOP("FieldTable", "Text"), {120, 2160, 4935, 1000}, nullptr},
+        {"DIGI", QT_TRANSLATE_NOOP("FieldTable", "DIGI"), {5160, 2160, 2055, 1000}, nullptr},
+        {"Trans", QT_TRANSLATE_NOOP("FieldTable", "Trans"), {120, 3240, 4935, 1215}, nullptr},
+        {"FREQ Tx/RX CTCSS",
+         QT_TRANSLATE_NOOP("FieldTable", "FREQ Tx/RX CTCSS"),
+         {5160, 3240, 2175, 1215},
+         nullptr},
+        {"Smart beaconing",
+         QT_TRANSLATE_NOOP("FieldTable", "Smart beaconing"),
+         {120, 4440, 7215, 1095},
+         nullptr},
+        {"Config", QT_TRANSLATE_NOOP("FieldTable", "Config"), {120, 5640, 7215, 1215}, nullptr},
+        {"VER", QT_TRANSLATE_NOOP("FieldTable", "VER"), {3120, 200, 3975, 855}, "Config"},
+        {"DISPLAY", QT_TRANSLATE_NOOP("FieldTable", "DISPLAY"), {120, 6840, 7215, 855}, nullptr},
         {"Frame12", "", {120, 7800, 6375, 260}, nullptr},
     };
     return frames;

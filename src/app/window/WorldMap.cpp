@@ -2,6 +2,7 @@
 
 #include "TypedCoordinates.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QKeyEvent>
@@ -85,7 +86,7 @@ QString positionInWords(const Coordinates &point)
     QString words = degreesText(point);
     const QString locator = locatorFor(point.latitude, point.longitude, 6);
     if (!locator.isEmpty())
-        words += QStringLiteral(", locator ") + locator;
+        words += QCoreApplication::translate("rq817::WorldMap", ", locator %1").arg(locator);
     return words;
 }
 
@@ -94,8 +95,8 @@ WorldMap::WorldMap(QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::CrossCursor);
-    setAccessibleName(QStringLiteral("World map"));
-    setToolTip(QStringLiteral("Click to place the position there"));
+    setAccessibleName(tr("World map"));
+    setToolTip(tr("Click to place the position there"));
     describe();
 }
 
@@ -238,8 +239,8 @@ void WorldMap::keyPressEvent(QKeyEvent *event)
 
 void WorldMap::describe()
 {
-    setAccessibleDescription(m_point ? QStringLiteral("Marked: ") + positionInWords(*m_point)
-                                     : QStringLiteral("No position marked"));
+    setAccessibleDescription(m_point ? tr("Marked: %1").arg(positionInWords(*m_point))
+                                     : tr("No position marked"));
 }
 
 } // namespace rq817

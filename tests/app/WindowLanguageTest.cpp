@@ -1,0 +1,177 @@
+// The window in another language: chosen at run time, remembered, and every caption
+// still whole in the window's fixed layout.
+#include "Language.h"
+#include "WindowFixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace rq817::test {
+namespace {
+
+// Every text of the window a person reads or hears, by the widget that shows it.
+QMap<QString, QString> windowTexts(const MainWindow &window)
+{
+    QMap<QString, QString> texts;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty())
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            texts.insert(name + QStringLiteral(" text"), label->text());
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            texts.insert(name + QStringLiteral(" text"), button->text());
+        if (const auto *frame = qobject_cast<const QGroupBox *>(w))
+            texts.insert(name + QStringLiteral(" title"), frame->title());
+        texts.insert(name + QStringLiteral(" tooltip"), w->toolTip());
+        texts.insert(name + QStringLiteral(" accessible"), w->accessibleName());
+    }
+    return texts;
+}
+
+class Speaking : public ::testing::Test, public WindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        installLanguage(SourceLanguage);
+        QCoreApplication::processEvents();
+    }
+
+    static void speak(const QString &code)
+    {
+        ASSERT_TRUE(installLanguage(code)) << qPrintable(code);
+        // Qt posts the news of a new translation.
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(Speaking, ASwitchAtRunTimeChangesTheCaptionsAndEnglishGivesBackTheOriginalTexts)
+{
+    MainWindow &w = open();
+    const QMap<QString, QString> english = windowTexts(w);
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_EQ(find<QCheckBox>("Check4")->text(), QStringLiteral("Map fix"));
+
+    speak(QStringLiteral("de"));
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Lesen"));
+    EXPECT_EQ(find<QLabel>("Label4")->text(), QStringLiteral("Rufzeichen"));
+    EXPECT_EQ(find<QGroupBox>("Trans")->title(), QStringLiteral("Senden"));
+    EXPECT_EQ(find<QWidget>("Text1")->accessibleName(), QStringLiteral("Rufzeichen"));
+    // "Enable" alone says nothing to a screen reader: its frame comes first.
+    EXPECT_EQ(find<QWidget>("Check7")->accessibleName(), QStringLiteral("Große Höhe Aktiviert"));
+    // Values stay values.
+    EXPECT_EQ(find<QRadioButton>("Option2(0)")->text(), QStringLiteral("KISS Out"));
+
+    speak(QStringLiteral("zh_CN"));
+    EXPECT_EQ(find<QLabel>("Label4")->text(), QStringLiteral("呼号"));
+
+    // A new caption must not take a button's key away.
+    for (const char *button : {"OpenFile", "SaveFile", "ShowTraffic"})
+        EXPECT_FALSE(find<QPushButton>(button)->shortcut().isEmpty()) << button;
+
+    speak(SourceLanguage);
+    const QMap<QString, QString> back = windowTexts(w);
+    for (auto it = english.cbegin(); it != english.cend(); ++it)
+        EXPECT_EQ(back.value(it.key()).toStdString(), it.value().toStdString())
+            << qPrintable(it.key());
+}
+
+TEST_F(Speaking, TheLanguageMenuSwitchesAtOnceAndRemembersTheChoice)
+{
+    preferencesFile = settings.folder() + QStringLiteral("/preferences.ini");
+    MainWindow &w = open();
+    auto *menu = w.findChild<QMenu *>(QStringLiteral("LanguageMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("Language"));
+    QAction *german = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->data().toString() == QLatin1String("de"))
+            german = action;
+    }
+    ASSERT_NE(german, nullptr);
+    EXPECT_EQ(german->text(), QStringLiteral("Deutsch"));
+    german->trigger();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(installedLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(find<QPushButton>("Command3")->text(), QStringLiteral("Ende"));
+    EXPECT_EQ(menu->title(), QStringLiteral("Sprache (Language)"));
+    EXPECT_EQ(rememberedLanguage(preferencesFile), std::optional<QString>(QStringLiteral("de")));
+}
+
+// Text drawn wider than its control is cut: every caption of every language must fit the
+// place the layout gives it, with the control's own font.
+std::optional<QString> doesNotFit(const QWidget *w)
+{
+    const QFontMetrics metrics(w->font());
+    const QStyle *style = w->style();
+    int room = 0;
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        // Lines that wrap (the status line, the notes) are sized for what they hold.
+        if (label->wordWrap())
+            return std::nullopt;
+        text = label->text();
+        room = label->contentsRect().width() - 2 * label->margin();
+    } else if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
+        const auto *button = static_cast<const QAbstractButton *>(w);
+        const bool check = qobject_cast<const QCheckBox *>(w) != nullptr;
+        text = button->text();
+        room = button->contentsRect().width() -
+               style->pixelMetric(check ? QStyle::PM_IndicatorWidth
+                                        : QStyle::PM_ExclusiveIndicatorWidth,
+                                  nullptr, w) -
+               style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
+                                        : QStyle::PM_RadioButtonLabelSpacing,
+                                  nullptr, w);
+    } else if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+        text = button->text();
+        room = button->contentsRect().width() -
+               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) -
+               style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+    } else if (const auto *frame = qobject_cast<const QGroupBox *>(w)) {
+        text = frame->title();
+        // The title is drawn over the frame's top line, clear of its corners.
+        room = frame->width() - 2 * metrics.averageCharWidth();
+    } else {
+        return std::nullopt;
+    }
+    const int needed = metrics.horizontalAdvance(text);
+    if (text.isEmpty() || needed <= room)
+        return std::nullopt;
+    return QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+        .arg(w->objectName(), text)
+        .arg(needed)
+        .arg(room);
+}
+
+TEST_F(Speaking, EveryCaptionFitsItsControlInEveryLanguage)
+{
+    MainWindow &w = open();
+    // A text the original layout already cuts is no translation's fault.
+    QMap<const QWidget *, QString> cutInEnglish;
+    for (const QWidget *control : w.findChildren<QWidget *>()) {
+        if (const auto cut = doesNotFit(control))
+            cutInEnglish.insert(control, *cut);
+    }
+    for (const QString &code : translatedLanguages()) {
+        speak(code);
+        for (const QWidget *control : w.findChildren<QWidget *>()) {
+            const auto cut = doesNotFit(control);
+            if (cut && cutInEnglish.value(control) != *cut)
+                ADD_FAILURE() << qPrintable(code) << ": " << qPrintable(*cut);
+        }
+    }
+}
+
+} // namespace
+} // namespace rq817::test
