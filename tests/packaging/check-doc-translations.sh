@@ -59,6 +59,8 @@ done
 structure() {
     grep -o -E '^\.(SH|SS|TP|TQ|IP|RS|RE|nf|fi|PP)\b' "$1"
 }
+# Without po4a the build installs the English pages only (and says so).
+command -v po4a-translate >/dev/null || langs=()
 for lang in "${langs[@]}"; do
     for page in rq817-config rq817ctl rq817-sim; do
         english=$built/man/$page.1
