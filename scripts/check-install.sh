@@ -163,7 +163,9 @@ for lang in "" $man_languages; do
         # man passes troff's warnings on and still exits 0: its standard error decides.
         quiet "${lang:-English} man page of $p" env MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings=w -E UTF-8 -l "$page"
         lexgrog "$page" >/dev/null || fail "${lang:-English} man page of $p: no NAME section whatis can read"
-        zgrep -q "^\.TH .* \"rq817-config $version\"" "$page" || fail "${lang:-English} man page of $p: not version $version"
+        # po4a writes the translated pages' hyphens as \-.
+        zgrep -q -E "^\.TH .* \"rq817\\\\?-config $version\"" "$page" ||
+            fail "${lang:-English} man page of $p: not version $version"
     done
 done
 
