@@ -130,7 +130,8 @@ xmllint --noout "$mime_xml" || fail "xmllint $mime_xml"
 mime_db=$scratch/mime-db/share
 mkdir -p "$mime_db/mime/packages"
 cp "$mime_xml" "$mime_db/mime/packages/"
-quiet "update-mime-database" update-mime-database "$mime_db/mime"
+# It notes on standard error a folder outside the data folders searched.
+quiet "update-mime-database" env XDG_DATA_DIRS="$mime_db:/usr/share" update-mime-database "$mime_db/mime"
 run "$prefix/bin/rq817ctl" defaults -o "$scratch/N0CALL-9.rq817.json"
 cp "$scratch/N0CALL-9.rq817.json" "$scratch/settings-without-ending"
 for f in "$scratch/N0CALL-9.rq817.json" "$scratch/settings-without-ending"; do
