@@ -104,11 +104,26 @@ out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-f
 grep -q -x "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
 grep -q -x "Exec=rq817-config %f" "$desktop" || fail "the desktop entry does not start rq817-config with a file"
 
+# The languages of po/desktop: each one's texts in the desktop entry, the metadata and
+# the settings files' type.
+doc_languages=$(cat "$root/po/desktop/LINGUAS")
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+mime_xml=$prefix/share/mime/packages/$app_id.xml
+for lang in $doc_languages; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=" "$desktop" || fail "the desktop entry has no $key[$lang]"
+    done
+    for element in name summary p; do
+        grep -q "<$element xml:lang=\"$lang\">" "$metainfo" ||
+            fail "the metainfo has no $element in $lang"
+    done
+    grep -q "<comment xml:lang=\"$lang\">" "$mime_xml" || fail "the settings files' type has no comment in $lang"
+done
+
 # The settings files' type: well-formed, taken by update-mime-database (which refuses
 # what the shared-mime-info format does not know), and then what the desktop's own
 # type detection (GLib, as file managers use it) makes of a settings file: by its
 # ending, and by its content when the name says nothing.
-mime_xml=$prefix/share/mime/packages/$app_id.xml
 mime_type=application/x-rq817-settings
 grep -q -x "MimeType=$mime_type;" "$desktop" || fail "the desktop entry does not open $mime_type"
 xmllint --noout "$mime_xml" || fail "xmllint $mime_xml"
@@ -127,7 +142,6 @@ done
 
 # Every finding that is not pedantic fails: errors, warnings and infos. validate-tree
 # checks the metadata against the desktop entry installed beside it.
-metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 appstreamcli validate-tree --no-net --pedantic --strict "$scratch/tree" ||
     fail "appstreamcli validate-tree"
 newest=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
@@ -141,13 +155,19 @@ for s in "${icon_sizes[@]}"; do
         fail "no ${s}x${s} PNG icon: $(file -b "$png" 2>&1)"
 done
 
-for p in "${programs[@]}"; do
-    page=$prefix/share/man/man1/$p.1.gz
-    [ -f "$page" ] || { fail "no man page for $p"; continue; }
-    # man passes troff's warnings on and still exits 0: its standard error decides.
-    quiet "man page of $p" env MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings=w -E UTF-8 -l "$page"
-    lexgrog "$page" >/dev/null || fail "man page of $p: no NAME section whatis can read"
-    zgrep -q "^\.TH .* \"rq817-config $version\"" "$page" || fail "man page of $p: not version $version"
+# The English pages and each language's, as man finds them for the language.
+man_languages=$(cd "$root/po/man" && ls -- *.po 2>/dev/null | sed 's/\.po$//')
+for lang in "" $man_languages; do
+    for p in "${programs[@]}"; do
+        page=$prefix/share/man/${lang:+$lang/}man1/$p.1.gz
+        [ -f "$page" ] || { fail "no ${lang:-English} man page for $p"; continue; }
+        # man passes troff's warnings on and still exits 0: its standard error decides.
+        quiet "${lang:-English} man page of $p" env MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings=w -E UTF-8 -l "$page"
+        lexgrog "$page" >/dev/null || fail "${lang:-English} man page of $p: no NAME section whatis can read"
+        # po4a writes the translated pages' hyphens as \-.
+        zgrep -q -E "^\.TH .* \"rq817\\\\?-config $version\"" "$page" ||
+            fail "${lang:-English} man page of $p: not version $version"
+    done
 done
 
 rule=$prefix/share/rq817-config/udev/70-rq817-serial.rules
@@ -173,6 +193,8 @@ deb=$(echo "$debs"/rq817-config_"$version"_*.deb)
 [ -f "$deb" ] || { fail "no package rq817-config_${version}_*.deb"; cat "$scratch/cpack.log"; exit 1; }
 dpkg-deb -f "$deb" Package Version Architecture Section Maintainer Depends Recommends Homepage
 [ "$(dpkg-deb -f "$deb" Section)" = hamradio ] || fail "the package's section is not hamradio"
+# The Chinese and Japanese window needs a font with their characters.
+[[ $(dpkg-deb -f "$deb" Recommends) == *fonts-wqy-microhei* ]] || fail "Recommends lacks fonts-wqy-microhei"
 # Depends must come from dpkg-shlibdeps: without it the package installs without Qt.
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqt6serialport6 libqt6core6; do

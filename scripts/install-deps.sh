@@ -20,8 +20,12 @@ packages=(
     # Translations: lupdate and lrelease, Qt6LinguistTools for qt_add_translations, and
     # Qt's own translations (qtbase_*.qm) of its dialogs, buttons and command-line help.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-    # A small CJK font, so that the window shows Chinese and Japanese captions, and
-    # the test that they fit measures real glyphs instead of empty boxes.
+    # The man pages' translations (po4a), and those of the desktop entry, the AppStream
+    # metadata and the settings files' type (msgfmt, with the ITS rules that appstream
+    # and shared-mime-info install for it).
+    po4a gettext appstream shared-mime-info
+    # The Chinese and Japanese window's characters, measured by the tests that check
+    # each translated caption fits.
     fonts-wqy-microhei
 )
 
