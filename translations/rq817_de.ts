@@ -1,1015 +1,1015 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
-    <context>
-        <name>Angles</name>
-        <message>
-            <source>latitude</source>
-            <translation>Breite</translation>
-        </message>
-        <message>
-            <source>the south</source>
-            <translation>den Süden</translation>
-        </message>
-        <message>
-            <source>longitude</source>
-            <translation>Länge</translation>
-        </message>
-        <message>
-            <source>the west</source>
-            <translation>den Westen</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsAdvice</name>
-        <message>
-            <source>no SSID</source>
-            <translation>keine SSID</translation>
-        </message>
-        <message>
-            <source>the %1 symbol</source>
-            <translation>dem Symbol „%1“</translation>
-        </message>
-        <message>
-            <source>high-altitude mode</source>
-            <translation>dem Höhenmodus</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-            <translation>Digi Path %1 ist mit %2 nicht zu empfehlen: von weit oben hört jeder Digipeater in Reichweite die Station; verwenden Sie keinen Pfad oder höchstens WIDE2-1.</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-            <translation>Digi Path %1 spricht Lückenfüller-Digipeater an, die Mobilstationen dienen; eine Feststation (%2) sendet meist WIDE2-1, höchstens WIDE2-2.</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-            <translation>Digi Path %1 braucht %2 Sprünge: nur verwenden, wo die Gegend es erfordert; WIDE1-1 WIDE2-1 passt für die meisten Mobilstationen.</translation>
-        </message>
-        <message>
-            <source>%1 is unusual for a %2, which usually goes with %3.</source>
-            <translation>%1 ist ungewöhnlich für „%2“, das meist mit %3 geht.</translation>
-        </message>
-        <message>
-            <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-            <translation>Fast rate %1 liegt unter 60: zählt der Tracker Sekunden, sendet er bei Fahrt öfter als einmal pro Minute eine Bake, was den Kanal verstopft.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsFrequencies</name>
-        <message>
-            <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
-            <translation>Nordamerika, Chile, Kolumbien, Indonesien, Malaysia</translation>
-        </message>
-        <message>
-            <source>Europe, Russia, South Africa</source>
-            <translation>Europa, Russland, Südafrika</translation>
-        </message>
-        <message>
-            <source>Australia</source>
-            <translation>Australien</translation>
-        </message>
-        <message>
-            <source>New Zealand</source>
-            <translation>Neuseeland</translation>
-        </message>
-        <message>
-            <source>China, Hong Kong, Taiwan</source>
-            <translation>China, Hongkong, Taiwan</translation>
-        </message>
-        <message>
-            <source>Japan</source>
-            <translation>Japan</translation>
-        </message>
-        <message>
-            <source>South Korea</source>
-            <translation>Südkorea</translation>
-        </message>
-        <message>
-            <source>Brazil</source>
-            <translation>Brasilien</translation>
-        </message>
-        <message>
-            <source>Argentina, Uruguay</source>
-            <translation>Argentinien, Uruguay</translation>
-        </message>
-        <message>
-            <source>the ISS (path ARISS)</source>
-            <translation>die ISS (Pfad ARISS)</translation>
-        </message>
-        <message>
-            <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
-            <translation>Die Frequenz %1 MHz liegt außerhalb des 2-m-Bands (144 bis 148 MHz).</translation>
-        </message>
-        <message>
-            <source>Frequency %1 MHz is no region's APRS frequency.</source>
-            <translation>Die Frequenz %1 MHz ist in keiner Region die APRS-Frequenz.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsPosition</name>
-        <message>
-            <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not '%4'.</source>
-            <translation>In der %1 fehlt der Buchstabe der Halbkugel: sie endet auf %2 oder %3, nicht auf '%4'.</translation>
-        </message>
-        <message>
-            <source>The %1 has '%2' where its decimal point belongs.</source>
-            <translation>Die %1 hat '%2', wo ihr Dezimalpunkt hingehört.</translation>
-        </message>
-        <message>
-            <source>The %1 has '%2' where a digit belongs.</source>
-            <translation>Die %1 hat '%2', wo eine Ziffer hingehört.</translation>
-        </message>
-        <message>
-            <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
-            <translation>Die %1 hat eine Ziffer nach einem Leerzeichen: nur ihre letzten Ziffern dürfen leer sein.</translation>
-        </message>
-        <message>
-            <source>%1 minutes over 59: %2.</source>
-            <translation>%1-Minuten über 59: %2.</translation>
-        </message>
-        <message>
-            <source>%1 over %2 degrees: %3.</source>
-            <translation>%1 über %2 Grad: %3.</translation>
-        </message>
-        <message>
-            <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
-            <translation>Falsche Länge: eine Position hat %1 Zeichen, mit Erweiterung %2; diese hat %3.</translation>
-        </message>
-        <message>
-            <source>A position begins with ! or =, not '%1'.</source>
-            <translation>Eine Position beginnt mit ! oder =, nicht mit '%1'.</translation>
-        </message>
-        <message>
-            <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-            <translation>Die Länge hat %1 Leerstellen und die Breite %2: beide lassen dieselben Ziffern leer.</translation>
-        </message>
-        <message>
-            <source>The symbol table is '%1': it is / or \ or an overlay, 0 to 9 or A to Z.</source>
-            <translation>Die Symboltabelle ist '%1': sie ist / oder \ oder ein Overlay, 0 bis 9 oder A bis Z.</translation>
-        </message>
-        <message>
-            <source>The symbol code '%1' is not a printable character.</source>
-            <translation>Der Symbolcode '%1' ist kein druckbares Zeichen.</translation>
-        </message>
-        <message>
-            <source>Unknown extension '%1': the one known is PHG and four digits, the last one 0 to 8.</source>
-            <translation>Unbekannte Erweiterung '%1': bekannt ist nur PHG mit vier Ziffern, die letzte 0 bis 8.</translation>
-        </message>
-        <message>
-            <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
-            <translation>Ein Locator hat 4, 6 oder 8 Zeichen, etwa JO62 oder JO62qm; dieser hat %1.</translation>
-        </message>
-        <message>
-            <source>a letter A to R</source>
-            <translation>ein Buchstabe A bis R</translation>
-        </message>
-        <message>
-            <source>a digit</source>
-            <translation>eine Ziffer</translation>
-        </message>
-        <message>
-            <source>a letter A to X</source>
-            <translation>ein Buchstabe A bis X</translation>
-        </message>
-        <message>
-            <source>Character %1 of the locator, '%2', is not %3.</source>
-            <translation>Zeichen %1 des Locators, '%2', ist nicht %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsReport</name>
-        <message>
-            <source>"%1", no APRS symbol</source>
-            <translation>„%1“, kein APRS-Symbol</translation>
-        </message>
-        <message>
-            <source>Fixed position (Virtual GPS %1): %2
+<context>
+    <name>Angles</name>
+    <message>
+        <source>latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>the south</source>
+        <translation>den Süden</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>the west</source>
+        <translation>den Westen</translation>
+    </message>
+</context>
+<context>
+    <name>AprsAdvice</name>
+    <message>
+        <source>no SSID</source>
+        <translation>keine SSID</translation>
+    </message>
+    <message>
+        <source>the %1 symbol</source>
+        <translation>dem Symbol „%1“</translation>
+    </message>
+    <message>
+        <source>high-altitude mode</source>
+        <translation>dem Höhenmodus</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <translation>Digi Path %1 ist mit %2 nicht zu empfehlen: von weit oben hört jeder Digipeater in Reichweite die Station; verwenden Sie keinen Pfad oder höchstens WIDE2-1.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <translation>Digi Path %1 spricht Lückenfüller-Digipeater an, die Mobilstationen dienen; eine Feststation (%2) sendet meist WIDE2-1, höchstens WIDE2-2.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <translation>Digi Path %1 braucht %2 Sprünge: nur verwenden, wo die Gegend es erfordert; WIDE1-1 WIDE2-1 passt für die meisten Mobilstationen.</translation>
+    </message>
+    <message>
+        <source>%1 is unusual for a %2, which usually goes with %3.</source>
+        <translation>%1 ist ungewöhnlich für „%2“, das meist mit %3 geht.</translation>
+    </message>
+    <message>
+        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <translation>Fast rate %1 liegt unter 60: zählt der Tracker Sekunden, sendet er bei Fahrt öfter als einmal pro Minute eine Bake, was den Kanal verstopft.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsFrequencies</name>
+    <message>
+        <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
+        <translation>Nordamerika, Chile, Kolumbien, Indonesien, Malaysia</translation>
+    </message>
+    <message>
+        <source>Europe, Russia, South Africa</source>
+        <translation>Europa, Russland, Südafrika</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Neuseeland</translation>
+    </message>
+    <message>
+        <source>China, Hong Kong, Taiwan</source>
+        <translation>China, Hongkong, Taiwan</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Südkorea</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>Argentina, Uruguay</source>
+        <translation>Argentinien, Uruguay</translation>
+    </message>
+    <message>
+        <source>the ISS (path ARISS)</source>
+        <translation>die ISS (Pfad ARISS)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
+        <translation>Die Frequenz %1 MHz liegt außerhalb des 2-m-Bands (144 bis 148 MHz).</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
+        <translation>Die Frequenz %1 MHz ist in keiner Region die APRS-Frequenz.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsPosition</name>
+    <message>
+        <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not &apos;%4&apos;.</source>
+        <translation>In der %1 fehlt der Buchstabe der Halbkugel: sie endet auf %2 oder %3, nicht auf &apos;%4&apos;.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where its decimal point belongs.</source>
+        <translation>Die %1 hat &apos;%2&apos;, wo ihr Dezimalpunkt hingehört.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where a digit belongs.</source>
+        <translation>Die %1 hat &apos;%2&apos;, wo eine Ziffer hingehört.</translation>
+    </message>
+    <message>
+        <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
+        <translation>Die %1 hat eine Ziffer nach einem Leerzeichen: nur ihre letzten Ziffern dürfen leer sein.</translation>
+    </message>
+    <message>
+        <source>%1 minutes over 59: %2.</source>
+        <translation>%1-Minuten über 59: %2.</translation>
+    </message>
+    <message>
+        <source>%1 over %2 degrees: %3.</source>
+        <translation>%1 über %2 Grad: %3.</translation>
+    </message>
+    <message>
+        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
+        <translation>Falsche Länge: eine Position hat %1 Zeichen, mit Erweiterung %2; diese hat %3.</translation>
+    </message>
+    <message>
+        <source>A position begins with ! or =, not &apos;%1&apos;.</source>
+        <translation>Eine Position beginnt mit ! oder =, nicht mit &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
+        <translation>Die Länge hat %1 Leerstellen und die Breite %2: beide lassen dieselben Ziffern leer.</translation>
+    </message>
+    <message>
+        <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
+        <translation>Die Symboltabelle ist &apos;%1&apos;: sie ist / oder \ oder ein Overlay, 0 bis 9 oder A bis Z.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is not a printable character.</source>
+        <translation>Der Symbolcode &apos;%1&apos; ist kein druckbares Zeichen.</translation>
+    </message>
+    <message>
+        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
+        <translation>Unbekannte Erweiterung &apos;%1&apos;: bekannt ist nur PHG mit vier Ziffern, die letzte 0 bis 8.</translation>
+    </message>
+    <message>
+        <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
+        <translation>Ein Locator hat 4, 6 oder 8 Zeichen, etwa JO62 oder JO62qm; dieser hat %1.</translation>
+    </message>
+    <message>
+        <source>a letter A to R</source>
+        <translation>ein Buchstabe A bis R</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>eine Ziffer</translation>
+    </message>
+    <message>
+        <source>a letter A to X</source>
+        <translation>ein Buchstabe A bis X</translation>
+    </message>
+    <message>
+        <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
+        <translation>Zeichen %1 des Locators, &apos;%2&apos;, ist nicht %3.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsReport</name>
+    <message>
+        <source>&quot;%1&quot;, no APRS symbol</source>
+        <translation>„%1“, kein APRS-Symbol</translation>
+    </message>
+    <message>
+        <source>Fixed position (Virtual GPS %1): %2
 </source>
-            <translation>Feste Position (Virtual GPS %1): %2
+        <translation>Feste Position (Virtual GPS %1): %2
 </translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>ein</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>aus</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>keine</translation>
-        </message>
-        <message>
-            <source>  No APRS position: %1
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>  No APRS position: %1
 </source>
-            <translation>  Keine APRS-Position: %1
+        <translation>  Keine APRS-Position: %1
 </translation>
-        </message>
-        <message>
-            <source>  Degrees: %1
+    </message>
+    <message>
+        <source>  Degrees: %1
 </source>
-            <translation>  Grad: %1
+        <translation>  Grad: %1
 </translation>
-        </message>
-        <message>
-            <source>  Degrees and minutes: %1
+    </message>
+    <message>
+        <source>  Degrees and minutes: %1
 </source>
-            <translation>  Grad und Minuten: %1
+        <translation>  Grad und Minuten: %1
 </translation>
-        </message>
-        <message>
-            <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
+    </message>
+    <message>
+        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
 </source>
-            <translation>  Unschärfe: die letzten %1 Ziffern sind leer; die Position ist die Südwestecke des Gebiets, das sie offen lassen
+        <translation>  Unschärfe: die letzten %1 Ziffern sind leer; die Position ist die Südwestecke des Gebiets, das sie offen lassen
 </translation>
-        </message>
-        <message>
-            <source>  Locator: %1
+    </message>
+    <message>
+        <source>  Locator: %1
 </source>
-            <translation>  Locator: %1
+        <translation>  Locator: %1
 </translation>
-        </message>
-        <message>
-            <source>  Symbol: %1
+    </message>
+    <message>
+        <source>  Symbol: %1
 </source>
-            <translation>  Symbol: %1
+        <translation>  Symbol: %1
 </translation>
-        </message>
-        <message>
-            <source>  PHG: %1
+    </message>
+    <message>
+        <source>  PHG: %1
 </source>
-            <translation>  PHG: %1
+        <translation>  PHG: %1
 </translation>
-        </message>
-        <message>
-            <source>  Takes messages (=)
+    </message>
+    <message>
+        <source>  Takes messages (=)
 </source>
-            <translation>  Nimmt Nachrichten an (=)
+        <translation>  Nimmt Nachrichten an (=)
 </translation>
-        </message>
-        <message>
-            <source>  Takes no messages (!)
+    </message>
+    <message>
+        <source>  Takes no messages (!)
 </source>
-            <translation>  Nimmt keine Nachrichten an (!)
+        <translation>  Nimmt keine Nachrichten an (!)
 </translation>
-        </message>
-        <message>
-            <source>Symbol: %1
+    </message>
+    <message>
+        <source>Symbol: %1
 </source>
-            <translation>Symbol: %1
+        <translation>Symbol: %1
 </translation>
-        </message>
-        <message>
-            <source>Advice: %1
+    </message>
+    <message>
+        <source>Advice: %1
 </source>
-            <translation>Hinweis: %1
+        <translation>Hinweis: %1
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsSymbols</name>
-        <message>
-            <source>police, sheriff</source>
-            <translation>Polizei, Sheriff</translation>
-        </message>
-        <message>
-            <source>reserved</source>
-            <translation>reserviert</translation>
-        </message>
-        <message>
-            <source>digipeater</source>
-            <translation>Digipeater</translation>
-        </message>
-        <message>
-            <source>phone</source>
-            <translation>Telefon</translation>
-        </message>
-        <message>
-            <source>DX cluster</source>
-            <translation>DX-Cluster</translation>
-        </message>
-        <message>
-            <source>HF gateway</source>
-            <translation>KW-Gateway</translation>
-        </message>
-        <message>
-            <source>small aircraft</source>
-            <translation>Kleinflugzeug</translation>
-        </message>
-        <message>
-            <source>mobile satellite station</source>
-            <translation>mobile Satellitenstation</translation>
-        </message>
-        <message>
-            <source>wheelchair (handicapped)</source>
-            <translation>Rollstuhl (behindert)</translation>
-        </message>
-        <message>
-            <source>snowmobile</source>
-            <translation>Schneemobil</translation>
-        </message>
-        <message>
-            <source>Red Cross</source>
-            <translation>Rotes Kreuz</translation>
-        </message>
-        <message>
-            <source>Boy Scouts</source>
-            <translation>Pfadfinder</translation>
-        </message>
-        <message>
-            <source>house (QTH)</source>
-            <translation>Haus (QTH)</translation>
-        </message>
-        <message>
-            <source>X</source>
-            <translation>X</translation>
-        </message>
-        <message>
-            <source>red dot</source>
-            <translation>roter Punkt</translation>
-        </message>
-        <message>
-            <source>circle (obsolete)</source>
-            <translation>Kreis (veraltet)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 1)</source>
-            <translation>nicht vergeben (nummerierter Kreis 1)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 2)</source>
-            <translation>nicht vergeben (nummerierter Kreis 2)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 3)</source>
-            <translation>nicht vergeben (nummerierter Kreis 3)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 4)</source>
-            <translation>nicht vergeben (nummerierter Kreis 4)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 5)</source>
-            <translation>nicht vergeben (nummerierter Kreis 5)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 6)</source>
-            <translation>nicht vergeben (nummerierter Kreis 6)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 7)</source>
-            <translation>nicht vergeben (nummerierter Kreis 7)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 8)</source>
-            <translation>nicht vergeben (nummerierter Kreis 8)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 9)</source>
-            <translation>nicht vergeben (nummerierter Kreis 9)</translation>
-        </message>
-        <message>
-            <source>fire</source>
-            <translation>Feuer</translation>
-        </message>
-        <message>
-            <source>campground (portable operation)</source>
-            <translation>Campingplatz (Portabelbetrieb)</translation>
-        </message>
-        <message>
-            <source>motorcycle</source>
-            <translation>Motorrad</translation>
-        </message>
-        <message>
-            <source>railroad engine</source>
-            <translation>Lokomotive</translation>
-        </message>
-        <message>
-            <source>car</source>
-            <translation>Auto</translation>
-        </message>
-        <message>
-            <source>file server</source>
-            <translation>Dateiserver</translation>
-        </message>
-        <message>
-            <source>hurricane future prediction (dot)</source>
-            <translation>Hurrikan-Vorhersage (Punkt)</translation>
-        </message>
-        <message>
-            <source>aid station</source>
-            <translation>Hilfsstation</translation>
-        </message>
-        <message>
-            <source>BBS or PBBS</source>
-            <translation>BBS oder PBBS</translation>
-        </message>
-        <message>
-            <source>canoe</source>
-            <translation>Kanu</translation>
-        </message>
-        <message>
-            <source>unassigned</source>
-            <translation>nicht vergeben</translation>
-        </message>
-        <message>
-            <source>eyeball (events)</source>
-            <translation>Auge (Veranstaltungen)</translation>
-        </message>
-        <message>
-            <source>farm vehicle (tractor)</source>
-            <translation>Landmaschine (Traktor)</translation>
-        </message>
-        <message>
-            <source>grid square (6 characters)</source>
-            <translation>Locator-Feld (6 Zeichen)</translation>
-        </message>
-        <message>
-            <source>hotel</source>
-            <translation>Hotel</translation>
-        </message>
-        <message>
-            <source>TCP/IP on-air network station</source>
-            <translation>TCP/IP-Funknetzstation</translation>
-        </message>
-        <message>
-            <source>school</source>
-            <translation>Schule</translation>
-        </message>
-        <message>
-            <source>PC user</source>
-            <translation>PC-Benutzer</translation>
-        </message>
-        <message>
-            <source>MacAPRS</source>
-            <translation>MacAPRS</translation>
-        </message>
-        <message>
-            <source>NTS station</source>
-            <translation>NTS-Station</translation>
-        </message>
-        <message>
-            <source>balloon</source>
-            <translation>Ballon</translation>
-        </message>
-        <message>
-            <source>police</source>
-            <translation>Polizei</translation>
-        </message>
-        <message>
-            <source>recreational vehicle</source>
-            <translation>Wohnmobil</translation>
-        </message>
-        <message>
-            <source>space shuttle</source>
-            <translation>Raumfähre</translation>
-        </message>
-        <message>
-            <source>SSTV</source>
-            <translation>SSTV</translation>
-        </message>
-        <message>
-            <source>bus</source>
-            <translation>Bus</translation>
-        </message>
-        <message>
-            <source>ATV (amateur television)</source>
-            <translation>ATV (Amateurfunkfernsehen)</translation>
-        </message>
-        <message>
-            <source>National Weather Service site</source>
-            <translation>Standort des Nationalen Wetterdienstes</translation>
-        </message>
-        <message>
-            <source>helicopter</source>
-            <translation>Hubschrauber</translation>
-        </message>
-        <message>
-            <source>yacht (sail)</source>
-            <translation>Segeljacht</translation>
-        </message>
-        <message>
-            <source>WinAPRS</source>
-            <translation>WinAPRS</translation>
-        </message>
-        <message>
-            <source>human/person (jogger)</source>
-            <translation>Mensch/Person (Jogger)</translation>
-        </message>
-        <message>
-            <source>triangle (DF station)</source>
-            <translation>Dreieck (Peilstation)</translation>
-        </message>
-        <message>
-            <source>mail, post office</source>
-            <translation>Post, Postamt</translation>
-        </message>
-        <message>
-            <source>large aircraft</source>
-            <translation>Großflugzeug</translation>
-        </message>
-        <message>
-            <source>weather station</source>
-            <translation>Wetterstation</translation>
-        </message>
-        <message>
-            <source>dish antenna</source>
-            <translation>Parabolantenne</translation>
-        </message>
-        <message>
-            <source>ambulance</source>
-            <translation>Krankenwagen</translation>
-        </message>
-        <message>
-            <source>bicycle</source>
-            <translation>Fahrrad</translation>
-        </message>
-        <message>
-            <source>incident command post</source>
-            <translation>Einsatzleitstelle</translation>
-        </message>
-        <message>
-            <source>fire department</source>
-            <translation>Feuerwehr</translation>
-        </message>
-        <message>
-            <source>horse (equestrian)</source>
-            <translation>Pferd (Reiter)</translation>
-        </message>
-        <message>
-            <source>fire truck</source>
-            <translation>Löschfahrzeug</translation>
-        </message>
-        <message>
-            <source>glider</source>
-            <translation>Segelflugzeug</translation>
-        </message>
-        <message>
-            <source>hospital</source>
-            <translation>Krankenhaus</translation>
-        </message>
-        <message>
-            <source>IOTA (islands on the air)</source>
-            <translation>IOTA (Inseln in der Luft)</translation>
-        </message>
-        <message>
-            <source>jeep</source>
-            <translation>Jeep</translation>
-        </message>
-        <message>
-            <source>truck</source>
-            <translation>Lastwagen</translation>
-        </message>
-        <message>
-            <source>laptop</source>
-            <translation>Laptop</translation>
-        </message>
-        <message>
-            <source>Mic-E repeater</source>
-            <translation>Mic-E-Relais</translation>
-        </message>
-        <message>
-            <source>node (black bull's-eye)</source>
-            <translation>Knoten (schwarze Zielscheibe)</translation>
-        </message>
-        <message>
-            <source>EOC (emergency operations centre)</source>
-            <translation>EOC (Katastrophenschutz-Leitstelle)</translation>
-        </message>
-        <message>
-            <source>rover (dog)</source>
-            <translation>Rover (Hund)</translation>
-        </message>
-        <message>
-            <source>grid square shown above 128 miles</source>
-            <translation>Locator-Feld, ab 128 Meilen angezeigt</translation>
-        </message>
-        <message>
-            <source>repeater</source>
-            <translation>Relais</translation>
-        </message>
-        <message>
-            <source>ship (power boat)</source>
-            <translation>Schiff (Motorboot)</translation>
-        </message>
-        <message>
-            <source>truck stop</source>
-            <translation>Autohof</translation>
-        </message>
-        <message>
-            <source>truck (18 wheeler)</source>
-            <translation>Sattelzug</translation>
-        </message>
-        <message>
-            <source>van</source>
-            <translation>Lieferwagen</translation>
-        </message>
-        <message>
-            <source>water station</source>
-            <translation>Wasserstelle</translation>
-        </message>
-        <message>
-            <source>xAPRS (Unix)</source>
-            <translation>xAPRS (Unix)</translation>
-        </message>
-        <message>
-            <source>Yagi antenna at QTH</source>
-            <translation>Yagi-Antenne am QTH</translation>
-        </message>
-        <message>
-            <source>TNC stream switch</source>
-            <translatorcomment>Unsure: no settled German term known for the TNC stream switch symbol.</translatorcomment>
-            <translation>TNC-Kanalumschaltung</translation>
-        </message>
-        <message>
-            <source>%1 with overlay %2</source>
-            <translation>%1 mit Overlay %2</translation>
-        </message>
-        <message>
-            <source>emergency</source>
-            <translation>Notfall</translation>
-        </message>
-        <message>
-            <source>digipeater (green star)</source>
-            <translation>Digipeater (grüner Stern)</translation>
-        </message>
-        <message>
-            <source>bank or ATM</source>
-            <translation>Bank oder Geldautomat</translation>
-        </message>
-        <message>
-            <source>power plant</source>
-            <translation>Kraftwerk</translation>
-        </message>
-        <message>
-            <source>gateway (IGate)</source>
-            <translation>Gateway (IGate)</translation>
-        </message>
-        <message>
-            <source>crash or incident site</source>
-            <translation>Absturz- oder Unfallstelle</translation>
-        </message>
-        <message>
-            <source>cloudy</source>
-            <translation>bewölkt</translation>
-        </message>
-        <message>
-            <source>Firenet MEO, MODIS earth observation</source>
-            <translation>Firenet MEO, MODIS-Erdbeobachtung</translation>
-        </message>
-        <message>
-            <source>church</source>
-            <translation>Kirche</translation>
-        </message>
-        <message>
-            <source>Girl Scouts</source>
-            <translation>Pfadfinderinnen</translation>
-        </message>
-        <message>
-            <source>house (HF)</source>
-            <translation>Haus (KW)</translation>
-        </message>
-        <message>
-            <source>ambiguous (big question mark)</source>
-            <translation>unklar (großes Fragezeichen)</translation>
-        </message>
-        <message>
-            <source>destination waypoint</source>
-            <translation>Ziel-Wegpunkt</translation>
-        </message>
-        <message>
-            <source>circle (IRLP, EchoLink, WIRES)</source>
-            <translation>Kreis (IRLP, EchoLink, WIRES)</translation>
-        </message>
-        <message>
-            <source>802.11 or other network node</source>
-            <translation>802.11- oder anderer Netzknoten</translation>
-        </message>
-        <message>
-            <source>gas station</source>
-            <translation>Tankstelle</translation>
-        </message>
-        <message>
-            <source>park, picnic area</source>
-            <translation>Park, Picknickplatz</translation>
-        </message>
-        <message>
-            <source>advisory (weather flag)</source>
-            <translation>Warnhinweis (Wetterflagge)</translation>
-        </message>
-        <message>
-            <source>car or other vehicle</source>
-            <translation>Auto oder anderes Fahrzeug</translation>
-        </message>
-        <message>
-            <source>information kiosk</source>
-            <translation>Informationsstand</translation>
-        </message>
-        <message>
-            <source>hurricane, tropical storm</source>
-            <translation>Hurrikan, Tropensturm</translation>
-        </message>
-        <message>
-            <source>box (DTMF, RFID, XO)</source>
-            <translation>Kasten (DTMF, RFID, XO)</translation>
-        </message>
-        <message>
-            <source>Coast Guard</source>
-            <translation>Küstenwache</translation>
-        </message>
-        <message>
-            <source>depot</source>
-            <translation>Depot</translation>
-        </message>
-        <message>
-            <source>smoke</source>
-            <translation>Rauch</translation>
-        </message>
-        <message>
-            <source>haze, hazard</source>
-            <translation>Dunst, Gefahr</translation>
-        </message>
-        <message>
-            <source>rain shower</source>
-            <translation>Regenschauer</translation>
-        </message>
-        <message>
-            <source>Kenwood handheld</source>
-            <translation>Kenwood-Handfunkgerät</translation>
-        </message>
-        <message>
-            <source>lighthouse</source>
-            <translation>Leuchtturm</translation>
-        </message>
-        <message>
-            <source>MARS (Military Auxiliary Radio System)</source>
-            <translation>MARS (Military Auxiliary Radio System)</translation>
-        </message>
-        <message>
-            <source>navigation buoy</source>
-            <translation>Navigationstonne</translation>
-        </message>
-        <message>
-            <source>balloon or rocket</source>
-            <translation>Ballon oder Rakete</translation>
-        </message>
-        <message>
-            <source>parking</source>
-            <translation>Parkplatz</translation>
-        </message>
-        <message>
-            <source>earthquake</source>
-            <translation>Erdbeben</translation>
-        </message>
-        <message>
-            <source>restaurant</source>
-            <translation>Restaurant</translation>
-        </message>
-        <message>
-            <source>satellite, PACSAT</source>
-            <translation>Satellit, PACSAT</translation>
-        </message>
-        <message>
-            <source>thunderstorm</source>
-            <translation>Gewitter</translation>
-        </message>
-        <message>
-            <source>sunny</source>
-            <translation>sonnig</translation>
-        </message>
-        <message>
-            <source>VORTAC navigation aid</source>
-            <translation>VORTAC-Funkfeuer</translation>
-        </message>
-        <message>
-            <source>National Weather Service site (green)</source>
-            <translation>Standort des Nationalen Wetterdienstes (grün)</translation>
-        </message>
-        <message>
-            <source>pharmacy</source>
-            <translation>Apotheke</translation>
-        </message>
-        <message>
-            <source>radios and devices</source>
-            <translation>Funkgeräte und Geräte</translation>
-        </message>
-        <message>
-            <source>wall cloud, or people by overlay</source>
-            <translation>Wallwolke, oder Personen per Overlay</translation>
-        </message>
-        <message>
-            <source>GPS device</source>
-            <translation>GPS-Gerät</translation>
-        </message>
-        <message>
-            <source>other aircraft</source>
-            <translation>anderes Luftfahrzeug</translation>
-        </message>
-        <message>
-            <source>weather site</source>
-            <translation>Wetterstandort</translation>
-        </message>
-        <message>
-            <source>rain</source>
-            <translation>Regen</translation>
-        </message>
-        <message>
-            <source>ARRL, ARES, Winlink, D-STAR</source>
-            <translation>ARRL, ARES, Winlink, D-STAR</translation>
-        </message>
-        <message>
-            <source>civil defence triangle (RACES, SATERN)</source>
-            <translation>Zivilschutz-Dreieck (RACES, SATERN)</translation>
-        </message>
-        <message>
-            <source>DX spot by callsign</source>
-            <translation>DX-Meldung nach Rufzeichen</translation>
-        </message>
-        <message>
-            <source>sleet</source>
-            <translation>Schneeregen</translation>
-        </message>
-        <message>
-            <source>funnel cloud</source>
-            <translation>Trichterwolke</translation>
-        </message>
-        <message>
-            <source>gale flags</source>
-            <translation>Sturmflaggen</translation>
-        </message>
-        <message>
-            <source>store, hamfest</source>
-            <translation>Geschäft, Amateurfunk-Flohmarkt</translation>
-        </message>
-        <message>
-            <source>box or point of interest</source>
-            <translation>Kasten oder Sehenswürdigkeit</translation>
-        </message>
-        <message>
-            <source>work zone (steam shovel)</source>
-            <translation>Baustelle (Bagger)</translation>
-        </message>
-        <message>
-            <source>special vehicle (SUV, ATV, 4x4)</source>
-            <translation>Sonderfahrzeug (SUV, Quad, 4x4)</translation>
-        </message>
-        <message>
-            <source>area (box, circle, line)</source>
-            <translation>Gebiet (Kasten, Kreis, Linie)</translation>
-        </message>
-        <message>
-            <source>value sign (3-digit display)</source>
-            <translation>Wertanzeige (3 Stellen)</translation>
-        </message>
-        <message>
-            <source>triangle (for overlays)</source>
-            <translation>Dreieck (für Overlays)</translation>
-        </message>
-        <message>
-            <source>small circle</source>
-            <translation>kleiner Kreis</translation>
-        </message>
-        <message>
-            <source>restrooms</source>
-            <translation>Toiletten</translation>
-        </message>
-        <message>
-            <source>ship or other boat</source>
-            <translation>Schiff oder anderes Boot</translation>
-        </message>
-        <message>
-            <source>tornado</source>
-            <translation>Tornado</translation>
-        </message>
-        <message>
-            <source>truck (for overlays)</source>
-            <translation>Lastwagen (für Overlays)</translation>
-        </message>
-        <message>
-            <source>van (for overlays)</source>
-            <translation>Lieferwagen (für Overlays)</translation>
-        </message>
-        <message>
-            <source>flooding, avalanche, landslide</source>
-            <translation>Überschwemmung, Lawine, Erdrutsch</translation>
-        </message>
-        <message>
-            <source>wreck or obstruction</source>
-            <translation>Wrack oder Hindernis</translation>
-        </message>
-        <message>
-            <source>Skywarn</source>
-            <translation>Skywarn</translation>
-        </message>
-        <message>
-            <source>shelter</source>
-            <translation>Notunterkunft</translation>
-        </message>
-    </context>
-    <context>
-        <name>Backups</name>
-        <message>
-            <source>%1 cannot be made</source>
-            <translation>%1 kann nicht angelegt werden</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfigFile</name>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>Zeile %1: %2</translation>
-        </message>
-        <message>
-            <source>%1 appears twice.</source>
-            <translation>%1 kommt zweimal vor.</translation>
-        </message>
-        <message>
-            <source>must be true, false or "greyed"</source>
-            <translation>muss true, false oder "greyed" sein</translation>
-        </message>
-        <message>
-            <source>must be text in quotes</source>
-            <translation>muss Text in Anführungszeichen sein</translation>
-        </message>
-        <message>
-            <source>must be one of "%1" (it is %2)</source>
-            <translation>muss eines von "%1" sein (es ist %2)</translation>
-        </message>
-        <message>
-            <source>%1 (it is %2)</source>
-            <translation>%1 (es ist %2)</translation>
-        </message>
-        <message>
-            <source>%1 has no place in a settings file.</source>
-            <translation>%1 hat in einer Einstellungsdatei nichts zu suchen.</translation>
-        </message>
-        <message>
-            <source>this is no RQ817 settings file ("format" must be "%1").</source>
-            <translation>dies ist keine RQ817-Einstellungsdatei ("format" muss "%1" sein).</translation>
-        </message>
-        <message>
-            <source>the file has format version %1; this program reads version %2.</source>
-            <translation>die Datei hat das Format in Version %1; dieses Programm liest Version %2.</translation>
-        </message>
-        <message>
-            <source>"%1" must be text in quotes.</source>
-            <translation>"%1" muss Text in Anführungszeichen sein.</translation>
-        </message>
-        <message>
-            <source>"saved" must be a date and time such as "2026-12-16T21:40:00Z".</source>
-            <translation>"saved" muss ein Datum mit Uhrzeit sein, etwa "2026-12-16T21:40:00Z".</translation>
-        </message>
-        <message>
-            <source>the file must hold its values in "settings": { ... }.</source>
-            <translation>die Datei muss ihre Werte in "settings": { ... } enthalten.</translation>
-        </message>
-        <message>
-            <source>%1 is no setting of the tracker.</source>
-            <translation>%1 ist keine Einstellung des Trackers.</translation>
-        </message>
-        <message>
-            <source>the setting "%1" is missing.</source>
-            <translation>die Einstellung "%1" fehlt.</translation>
-        </message>
-        <message>
-            <source>Line 1: the file is empty.</source>
-            <translation>Zeile 1: die Datei ist leer.</translation>
-        </message>
-        <message>
-            <source>Line %1: this is no settings file (%2).</source>
-            <translation>Zeile %1: dies ist keine Einstellungsdatei (%2).</translation>
-        </message>
-        <message>
-            <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
-            <translation>Zeile 1: dies ist keine Einstellungsdatei (sie muss ein Objekt sein, { ... }).</translation>
-        </message>
-        <message>
-            <source>%1 was not saved: %2.</source>
-            <translation>%1 wurde nicht gespeichert: %2.</translation>
-        </message>
-        <message>
-            <source>(none)</source>
-            <translation>(keine)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConsoleView</name>
-        <message>
-            <source>Please restart RQ817 within 15 seconds......</source>
-            <translation>Bitte RQ817 innerhalb von 15 Sekunden neu starten......</translation>
-        </message>
-    </context>
-    <context>
-        <name>Ctl</name>
-        <message>
-            <source>Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.
+    </message>
+</context>
+<context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>Polizei, Sheriff</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>reserviert</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>Digipeater</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>DX-Cluster</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>KW-Gateway</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>Kleinflugzeug</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>mobile Satellitenstation</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>Rollstuhl (behindert)</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>Schneemobil</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Rotes Kreuz</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>Pfadfinder</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>Haus (QTH)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>roter Punkt</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>Kreis (veraltet)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>nicht vergeben (nummerierter Kreis 1)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>nicht vergeben (nummerierter Kreis 2)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>nicht vergeben (nummerierter Kreis 3)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>nicht vergeben (nummerierter Kreis 4)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>nicht vergeben (nummerierter Kreis 5)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>nicht vergeben (nummerierter Kreis 6)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>nicht vergeben (nummerierter Kreis 7)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>nicht vergeben (nummerierter Kreis 8)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>nicht vergeben (nummerierter Kreis 9)</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>Campingplatz (Portabelbetrieb)</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>Motorrad</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>Lokomotive</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>Dateiserver</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>Hurrikan-Vorhersage (Punkt)</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>Hilfsstation</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS oder PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>Kanu</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nicht vergeben</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>Auge (Veranstaltungen)</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>Landmaschine (Traktor)</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>Locator-Feld (6 Zeichen)</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>TCP/IP-Funknetzstation</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>Schule</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>PC-Benutzer</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>NTS-Station</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>Ballon</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>Polizei</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>Wohnmobil</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>Raumfähre</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV (Amateurfunkfernsehen)</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>Standort des Nationalen Wetterdienstes</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>Hubschrauber</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>Segeljacht</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>Mensch/Person (Jogger)</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>Dreieck (Peilstation)</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>Post, Postamt</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>Großflugzeug</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>Wetterstation</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>Parabolantenne</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>Krankenwagen</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>Fahrrad</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>Einsatzleitstelle</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>Feuerwehr</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>Pferd (Reiter)</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>Löschfahrzeug</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>Segelflugzeug</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>Krankenhaus</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA (Inseln in der Luft)</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>Jeep</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>Lastwagen</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>Laptop</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>Mic-E-Relais</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>Knoten (schwarze Zielscheibe)</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC (Katastrophenschutz-Leitstelle)</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translation>Rover (Hund)</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>Locator-Feld, ab 128 Meilen angezeigt</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>Relais</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>Schiff (Motorboot)</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>Autohof</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>Sattelzug</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>Lieferwagen</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>Wasserstelle</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS (Unix)</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>Yagi-Antenne am QTH</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translatorcomment>Unsure: no settled German term known for the TNC stream switch symbol.</translatorcomment>
+        <translation>TNC-Kanalumschaltung</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1 mit Overlay %2</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>Notfall</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>Digipeater (grüner Stern)</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>Bank oder Geldautomat</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>Kraftwerk</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>Gateway (IGate)</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>Absturz- oder Unfallstelle</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>bewölkt</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO, MODIS-Erdbeobachtung</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>Kirche</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>Pfadfinderinnen</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>Haus (KW)</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>unklar (großes Fragezeichen)</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>Ziel-Wegpunkt</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>Kreis (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>802.11- oder anderer Netzknoten</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>Tankstelle</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>Park, Picknickplatz</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>Warnhinweis (Wetterflagge)</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>Auto oder anderes Fahrzeug</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>Informationsstand</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>Hurrikan, Tropensturm</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>Kasten (DTMF, RFID, XO)</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>Küstenwache</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>Depot</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>Dunst, Gefahr</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>Regenschauer</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>Kenwood-Handfunkgerät</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>Leuchtturm</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS (Military Auxiliary Radio System)</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>Navigationstonne</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>Ballon oder Rakete</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>Parkplatz</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>Erdbeben</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>Satellit, PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>Gewitter</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>sonnig</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>VORTAC-Funkfeuer</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>Standort des Nationalen Wetterdienstes (grün)</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>Apotheke</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>Funkgeräte und Geräte</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>Wallwolke, oder Personen per Overlay</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>GPS-Gerät</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>anderes Luftfahrzeug</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>Wetterstandort</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL, ARES, Winlink, D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>Zivilschutz-Dreieck (RACES, SATERN)</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>DX-Meldung nach Rufzeichen</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>Schneeregen</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>Trichterwolke</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>Sturmflaggen</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>Geschäft, Amateurfunk-Flohmarkt</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>Kasten oder Sehenswürdigkeit</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>Baustelle (Bagger)</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>Sonderfahrzeug (SUV, Quad, 4x4)</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>Gebiet (Kasten, Kreis, Linie)</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>Wertanzeige (3 Stellen)</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>Dreieck (für Overlays)</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>kleiner Kreis</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>Toiletten</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>Schiff oder anderes Boot</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>Tornado</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>Lastwagen (für Overlays)</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>Lieferwagen (für Overlays)</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>Überschwemmung, Lawine, Erdrutsch</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>Wrack oder Hindernis</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>Notunterkunft</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 appears twice.</source>
+        <translation>%1 kommt zweimal vor.</translation>
+    </message>
+    <message>
+        <source>must be true, false or &quot;greyed&quot;</source>
+        <translation>muss true, false oder &quot;greyed&quot; sein</translation>
+    </message>
+    <message>
+        <source>must be text in quotes</source>
+        <translation>muss Text in Anführungszeichen sein</translation>
+    </message>
+    <message>
+        <source>must be one of &quot;%1&quot; (it is %2)</source>
+        <translation>muss eines von &quot;%1&quot; sein (es ist %2)</translation>
+    </message>
+    <message>
+        <source>%1 (it is %2)</source>
+        <translation>%1 (es ist %2)</translation>
+    </message>
+    <message>
+        <source>%1 has no place in a settings file.</source>
+        <translation>%1 hat in einer Einstellungsdatei nichts zu suchen.</translation>
+    </message>
+    <message>
+        <source>this is no RQ817 settings file (&quot;format&quot; must be &quot;%1&quot;).</source>
+        <translation>dies ist keine RQ817-Einstellungsdatei (&quot;format&quot; muss &quot;%1&quot; sein).</translation>
+    </message>
+    <message>
+        <source>the file has format version %1; this program reads version %2.</source>
+        <translation>die Datei hat das Format in Version %1; dieses Programm liest Version %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be text in quotes.</source>
+        <translation>&quot;%1&quot; muss Text in Anführungszeichen sein.</translation>
+    </message>
+    <message>
+        <source>&quot;saved&quot; must be a date and time such as &quot;2026-12-16T21:40:00Z&quot;.</source>
+        <translation>&quot;saved&quot; muss ein Datum mit Uhrzeit sein, etwa &quot;2026-12-16T21:40:00Z&quot;.</translation>
+    </message>
+    <message>
+        <source>the file must hold its values in &quot;settings&quot;: { ... }.</source>
+        <translation>die Datei muss ihre Werte in &quot;settings&quot;: { ... } enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 is no setting of the tracker.</source>
+        <translation>%1 ist keine Einstellung des Trackers.</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is missing.</source>
+        <translation>die Einstellung &quot;%1&quot; fehlt.</translation>
+    </message>
+    <message>
+        <source>Line 1: the file is empty.</source>
+        <translation>Zeile 1: die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is no settings file (%2).</source>
+        <translation>Zeile %1: dies ist keine Einstellungsdatei (%2).</translation>
+    </message>
+    <message>
+        <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
+        <translation>Zeile 1: dies ist keine Einstellungsdatei (sie muss ein Objekt sein, { ... }).</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 wurde nicht gespeichert: %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleView</name>
+    <message>
+        <source>Please restart RQ817 within 15 seconds......</source>
+        <translation>Bitte RQ817 innerhalb von 15 Sekunden neu starten......</translation>
+    </message>
+</context>
+<context>
+    <name>Ctl</name>
+    <message>
+        <source>Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.
 
 Commands:
   ports               the ports COM1 to COM16, their devices, and whether they can be
                       used now
-  read [-o FILE]      reads the tracker's settings into a settings file (to standard
+  read [-o FILE]      reads the tracker&apos;s settings into a settings file (to standard
                       output without -o); restart the tracker when asked; every
                       read is kept in the backups folder too
   write FILE [--set NAME=VALUE]... [--verify]
@@ -1032,10 +1032,10 @@ Commands:
                       those whose name or code matches every word
   fields              the names set and --set take, with the values each takes
   recent              the settings files opened or saved last, newest first (the
-                      window's Open menu lists the same)
+                      window&apos;s Open menu lists the same)
 
 read, write and verify use the port given with --port, else the port used last.</source>
-            <translation>Konfiguriert den APRS-Tracker RQ817 über sein serielles Kabel, wie rq817-config.
+        <translation>Konfiguriert den APRS-Tracker RQ817 über sein serielles Kabel, wie rq817-config.
 
 Befehle:
   ports               die Ports COM1 bis COM16, ihre Geräte und ob sie jetzt benutzt
@@ -1072,9 +1072,9 @@ Befehle:
 
 read, write und verify benutzen den mit --port angegebenen Port, sonst den zuletzt
 benutzten.</translation>
-        </message>
-        <message>
-            <source>Exit status:
+    </message>
+    <message>
+        <source>Exit status:
   0    success
   1    diff: the files differ; symbols: no symbol matches the words
   2    the command line is wrong, or set names no field
@@ -1087,7 +1087,7 @@ benutzten.</translation>
   6    read, verify: the tracker did not answer, or its reply was
        incomplete
   7    write: the tracker did not acknowledge
-  8    the port's device may not be used by this user (permission denied)
+  8    the port&apos;s device may not be used by this user (permission denied)
   9    the port is in use by another program
   10   no such port: no device is entered for it, or its path reaches
        no serial device
@@ -1098,7 +1098,7 @@ benutzten.</translation>
   130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed
   143  SIGTERM stopped a read or a write; the port is closed
 </source>
-            <translation>Exit-Status:
+        <translation>Exit-Status:
   0    Erfolg
   1    diff: die Dateien unterscheiden sich; symbols: kein Symbol passt zu
        den Wörtern
@@ -1126,796 +1126,796 @@ benutzten.</translation>
        geschlossen
   143  SIGTERM hat ein Lesen oder Schreiben beendet; der Port ist geschlossen
 </translation>
-        </message>
-        <message>
-            <source>Not kept among the files used last: %1</source>
-            <translation>Nicht unter den zuletzt benutzten Dateien vermerkt: %1</translation>
-        </message>
-        <message>
-            <source>The settings were not printed: %1.</source>
-            <translation>Die Einstellungen wurden nicht ausgegeben: %1.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the read was stopped and the port closed.</source>
-            <translation>Unterbrochen: das Lesen wurde beendet und der Port geschlossen.</translation>
-        </message>
-        <message>
-            <source>Kept as %1</source>
-            <translation>Aufbewahrt als %1</translation>
-        </message>
-        <message>
-            <source>No backup kept: %1</source>
-            <translation>Keine Sicherung aufbewahrt: %1</translation>
-        </message>
-        <message>
-            <source>The read itself succeeded, but no copy of it was kept.</source>
-            <translation>Das Lesen selbst ist gelungen, aber keine Kopie davon wurde aufbewahrt.</translation>
-        </message>
-        <message>
-            <source>The read itself succeeded and is kept as %1.</source>
-            <translation>Das Lesen selbst ist gelungen und ist als %1 aufbewahrt.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the verify was stopped and the port closed.</source>
-            <translation>Unterbrochen: der Vergleich wurde beendet und der Port geschlossen.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the write was stopped and the port closed.</source>
-            <translation>Unterbrochen: das Schreiben wurde beendet und der Port geschlossen.</translation>
-        </message>
-        <message>
-            <source>No symbol matches "%1".</source>
-            <translation>Kein Symbol passt zu „%1“.</translation>
-        </message>
-        <message>
-            <source>%1 is no longer there; it is dropped from the list.</source>
-            <translation>%1 ist nicht mehr vorhanden; es wird aus der Liste genommen.</translation>
-        </message>
-        <message>
-            <source>See %1 --help.</source>
-            <translation>Siehe %1 --help.</translation>
-        </message>
-        <message>
-            <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
-            <translation>kein Port angegeben, und zuvor wurde keiner benutzt: --port COMn oder einen Gerätepfad angeben (%1 ports listet die Ports auf).</translation>
-        </message>
-        <message>
-            <source>%1 is "%2"; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
-            <translation>%1 ist „%2“; ein Port ist %3 bis %4 oder ein Gerätepfad wie /dev/ttyUSB0.</translation>
-        </message>
-        <message>
-            <source>the port used last</source>
-            <translation>der zuletzt benutzte Port</translation>
-        </message>
-        <message>
-            <source>standard output could not be written: %1.</source>
-            <translation>die Standardausgabe konnte nicht geschrieben werden: %1.</translation>
-        </message>
-        <message>
-            <source>the file name %1 is not valid UTF-8; rename the file.</source>
-            <translation>der Dateiname %1 ist kein gültiges UTF-8; benennen Sie die Datei um.</translation>
-        </message>
-        <message>
-            <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
-            <translation>der Gerätepfad %1 ist kein gültiges UTF-8; benutzen Sie seinen COMn-Namen (%2 ports listet sie auf).</translation>
-        </message>
-        <message>
-            <source>One of the commands above, with its files.</source>
-            <translation>Einer der Befehle oben, mit seinen Dateien.</translation>
-        </message>
-        <message>
-            <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
-            <translation>read, write, verify: der Port, COM1 bis COM16 oder ein Gerätepfad wie /dev/ttyUSB0. Ohne die Option der zuletzt benutzte Port.</translation>
-        </message>
-        <message>
-            <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
-            <translation>read, defaults: die zu schreibende Einstellungsdatei, statt der Standardausgabe; set: die zu schreibende Datei, statt der geänderten Datei.</translation>
-        </message>
-        <message>
-            <source>write: a change to the file's settings, as set takes it; repeatable.</source>
-            <translation>write: eine Änderung an den Einstellungen der Datei, wie set sie nimmt; wiederholbar.</translation>
-        </message>
-        <message>
-            <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
-            <translation>write: sobald der Tracker bestätigt hat, ihn zurücklesen (neu starten, wenn dazu aufgefordert) und seinen Inhalt mit dem Geschriebenen vergleichen.</translation>
-        </message>
-        <message>
-            <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system's.</source>
-            <translation>Die Sprache der Meldungen und der Hilfe: %1. Ohne die Option die in rq817-config gewählte, sonst die des Systems.</translation>
-        </message>
-        <message>
-            <source>give a command.</source>
-            <translation>geben Sie einen Befehl an.</translation>
-        </message>
-        <message>
-            <source>"%1" is no command.</source>
-            <translation>„%1“ ist kein Befehl.</translation>
-        </message>
-        <message>
-            <source>use: %1 %2</source>
-            <translation>Aufruf: %1 %2</translation>
-        </message>
-        <message>
-            <source>%1 uses no port.</source>
-            <translation>%1 benutzt keinen Port.</translation>
-        </message>
-        <message>
-            <source>%1 writes no file.</source>
-            <translation>%1 schreibt keine Datei.</translation>
-        </message>
-        <message>
-            <source>%1 takes no --set; set changes a file.</source>
-            <translation>%1 nimmt kein --set; set ändert eine Datei.</translation>
-        </message>
-        <message>
-            <source>only write takes --verify.</source>
-            <translation>nur write nimmt --verify.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldAssignments</name>
-        <message>
-            <source>is no state of a check box: give on or off</source>
-            <translation>ist kein Zustand eines Kontrollkästchens: geben Sie on oder off an</translation>
-        </message>
-        <message>
-            <source>is no choice here: give one of %1</source>
-            <translation>ist hier keine Wahl: geben Sie eines von %1 an</translation>
-        </message>
-        <message>
-            <source>is no item of the list: give one of %1</source>
-            <translation>ist kein Eintrag der Liste: geben Sie einen von %1 an</translation>
-        </message>
-        <message>
-            <source>takes digits only</source>
-            <translation>nimmt nur Ziffern</translation>
-        </message>
-        <message>
-            <source>is longer than the box's %1 characters</source>
-            <translation>ist länger als die %1 Zeichen des Felds</translation>
-        </message>
-        <message>
-            <source>is no position. </source>
-            <translation>ist keine Position. </translation>
-        </message>
-        <message>
-            <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-            <translation>Die feste Position behält ihre Unschärfe: ihre letzten %1 Ziffern sind leer, andere sehen den Punkt also nur bis auf diese genau.</translation>
-        </message>
-        <message>
-            <source>is no APRS symbol: its code must be a printable character</source>
-            <translation>ist kein APRS-Symbol: sein Code muss ein druckbares Zeichen sein</translation>
-        </message>
-        <message>
-            <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-            <translation>ist ein Overlay: das Feld Symbol nimmt nur / oder \; tragen Sie es stattdessen in die feste Position (VirtualGpsPosition) ein</translation>
-        </message>
-        <message>
-            <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
-            <translation>benennt kein Symbol: geben Sie einen Namen an, etwa car, oder Tabelle und Code, etwa /&gt;</translation>
-        </message>
-        <message>
-            <source>matches no symbol's name or code</source>
-            <translation>passt zu keinem Namen oder Code eines Symbols</translation>
-        </message>
-        <message>
-            <source>matches %1 symbols: %2; give the table and code of one</source>
-            <translation>passt zu %1 Symbolen: %2; geben Sie Tabelle und Code eines davon an</translation>
-        </message>
-        <message>
-            <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-            <translation>Die feste Position (Virtual GPS) hat ebenfalls das Symbol %1 %2.</translation>
-        </message>
-        <message>
-            <source>Digi Enable is unchecked</source>
-            <translation>Digi Enable ist nicht angekreuzt</translation>
-        </message>
-        <message>
-            <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-            <translation>Virtual GPS ist nicht angekreuzt, und der Tracker erhält die Position nur, solange es angekreuzt ist</translation>
-        </message>
-        <message>
-            <source>the trans mode is %1</source>
-            <translation>der Sendemodus ist %1</translation>
-        </message>
-        <message>
-            <source>Virtual GPS is checked</source>
-            <translation>Virtual GPS ist angekreuzt</translation>
-        </message>
-        <message>
-            <source>the fields are %1; the shortcuts %2</source>
-            <translation>die Felder sind %1; die Kurzformen %2</translation>
-        </message>
-        <message>
-            <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
-            <translation>ist keine Änderung: geben Sie NAME=VALUE an, etwa Callsign=AB1CDE</translation>
-        </message>
-        <message>
-            <source>is no field of a settings file: %1</source>
-            <translation>ist kein Feld einer Einstellungsdatei: %1</translation>
-        </message>
-        <message>
-            <source>fails the write's check: </source>
-            <translation>besteht die Prüfung vor dem Schreiben nicht: </translation>
-        </message>
-        <message>
-            <source>%1 is greyed out in the window: %2.</source>
-            <translation>%1 ist im Fenster ausgegraut: %2.</translation>
-        </message>
-        <message>
-            <source>VirtualGpsPosition is no APRS position: %1</source>
-            <translation>VirtualGpsPosition ist keine APRS-Position: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldDomain</name>
-        <message>
-            <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
-            <translation>muss eine ganze Zahl von %1 bis %2 sein (ein Lesen kann %3 bis %4 zeigen)</translation>
-        </message>
-        <message>
-            <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
-            <translation>muss eine ganze Zahl von 0 bis %1 in Ziffern sein (ein Lesen kann bis %2 zeigen)</translation>
-        </message>
-        <message>
-            <source>holds "%1", a character the tracker cannot take</source>
-            <translation>enthält "%1", ein Zeichen, das der Tracker nicht annehmen kann</translation>
-        </message>
-        <message>
-            <source>holds a line break</source>
-            <translation>enthält einen Zeilenumbruch</translation>
-        </message>
-        <message>
-            <source>must be empty: the tracker has no such setting</source>
-            <translation>muss leer sein: der Tracker hat keine solche Einstellung</translation>
-        </message>
-        <message>
-            <source>must be at most %1 characters long</source>
-            <translation>darf höchstens %1 Zeichen lang sein</translation>
-        </message>
-        <message>
-            <source>must be one of %1</source>
-            <translation>muss eines von %1 sein</translation>
-        </message>
-        <message>
-            <source>must be checked, unchecked or greyed</source>
-            <translation>muss angekreuzt, nicht angekreuzt oder ausgegraut sein</translation>
-        </message>
-        <message>
-            <source>A whole number from 0 to %1</source>
-            <translation>Eine ganze Zahl von 0 bis %1</translation>
-        </message>
-        <message>
-            <source>One character</source>
-            <translation>Ein Zeichen</translation>
-        </message>
-        <message>
-            <source>Up to %1 characters</source>
-            <translation>Bis zu %1 Zeichen</translation>
-        </message>
-        <message>
-            <source>A whole number from %1 to %2</source>
-            <translation>Eine ganze Zahl von %1 bis %2</translation>
-        </message>
-        <message>
-            <source>One of the list's items</source>
-            <translation>Ein Eintrag der Liste</translation>
-        </message>
-        <message>
-            <source>On or off</source>
-            <translation>on oder off</translation>
-        </message>
-        <message>
-            <source>One of %1</source>
-            <translation>Eines von %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldList</name>
-        <message>
-            <source>The fixed position's latitude and longitude, as 30.5833,114.2833 or "30 35.00N 114 17.00E"</source>
-            <translation>Breite und Länge der festen Position, wie 30.5833,114.2833 oder "30 35.00N 114 17.00E"</translation>
-        </message>
-        <message>
-            <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
-            <translation>Die feste Position in der Mitte eines Maidenhead-Locators, wie JO62qm</translation>
-        </message>
-        <message>
-            <source>The symbol, by table and code (/&gt;) or by name (car)</source>
-            <translation>Das Symbol, nach Tabelle und Code (/&gt;) oder nach Namen (car)</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldTable</name>
-        <message>
-            <source>Main</source>
-            <translation>Allgemein</translation>
-        </message>
-        <message>
-            <source>Output</source>
-            <translation>Ausgabe</translation>
-        </message>
-        <message>
-            <source>CHINA Only</source>
-            <translation>Nur CHINA</translation>
-        </message>
-        <message>
-            <source>Beep</source>
-            <translation>Piepton</translation>
-        </message>
-        <message>
-            <source>Auto Off</source>
-            <translation>Auto-Aus</translation>
-        </message>
-        <message>
-            <source>Hight altitude</source>
-            <translation>Große Höhe</translation>
-        </message>
-        <message>
-            <source>Busy-control</source>
-            <translation>Belegt-Prüfung</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>DIGI</source>
-            <translation>DIGI</translation>
-        </message>
-        <message>
-            <source>Trans</source>
-            <translation>Senden</translation>
-        </message>
-        <message>
-            <source>FREQ Tx/RX CTCSS</source>
-            <translation>FREQ Tx/RX CTCSS</translation>
-        </message>
-        <message>
-            <source>Smart beaconing</source>
-            <translation>SmartBeaconing</translation>
-        </message>
-        <message>
-            <source>Config</source>
-            <translation>Konfiguration</translation>
-        </message>
-        <message>
-            <source>VER</source>
-            <translation>VER</translation>
-        </message>
-        <message>
-            <source>DISPLAY</source>
-            <translation>Anzeige</translation>
-        </message>
-        <message>
-            <source>Callsign</source>
-            <translation>Rufzeichen</translation>
-        </message>
-        <message>
-            <source>SSID</source>
-            <translation>SSID</translation>
-        </message>
-        <message>
-            <source>Digi Path</source>
-            <translation>Digi-Pfad</translation>
-        </message>
-        <message>
-            <source>Symbol</source>
-            <translation>Symbol</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translatorcomment>An APRS symbol's overlay character</translatorcomment>
-            <translation>Overlay</translation>
-        </message>
-        <message>
-            <source>PTT Delay ms</source>
-            <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
-            <translation>PTT-Verz. ms</translation>
-        </message>
-        <message>
-            <source>MIC-E</source>
-            <translation>MIC-E</translation>
-        </message>
-        <message>
-            <source>Map fix</source>
-            <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
-            <translation>Kartenkorrektur</translation>
-        </message>
-        <message>
-            <source>Lon</source>
-            <translation>Lg.</translation>
-        </message>
-        <message>
-            <source>Lat</source>
-            <translation>Br.</translation>
-        </message>
-        <message>
-            <source> Enable</source>
-            <translation> Aktiviert</translation>
-        </message>
-        <message>
-            <source>90 Min Off</source>
-            <translation>Aus nach 90 Min</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>Aktiviert</translation>
-        </message>
-        <message>
-            <source>Wait RX free</source>
-            <translation>Warten, bis frei</translation>
-        </message>
-        <message>
-            <source>Digi Enable</source>
-            <translation>Digi aktiviert</translation>
-        </message>
-        <message>
-            <source>ALIAS</source>
-            <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
-            <translation>Alias</translation>
-        </message>
-        <message>
-            <source>Comment Text</source>
-            <translation>Kommentar</translation>
-        </message>
-        <message>
-            <source>Status Text</source>
-            <translation>Statustext</translation>
-        </message>
-        <message>
-            <source>Trans Mode</source>
-            <translation>Sendeart</translation>
-        </message>
-        <message>
-            <source>Delay Time(s)</source>
-            <translation>Intervall (s)</translation>
-        </message>
-        <message>
-            <source>Virtual GPS</source>
-            <translation>Virt. GPS</translation>
-        </message>
-        <message>
-            <source>Tx/Rx</source>
-            <translation>Tx/Rx</translation>
-        </message>
-        <message>
-            <source>CTCSS</source>
-            <translation>CTCSS</translation>
-        </message>
-        <message>
-            <source>Low speed</source>
-            <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
-            <translation>Langsam</translation>
-        </message>
-        <message>
-            <source>Slow rate</source>
-            <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
-            <translation>Rate langs.</translation>
-        </message>
-        <message>
-            <source>Hight speed</source>
-            <translation>Schnell</translation>
-        </message>
-        <message>
-            <source>Fast rate</source>
-            <translation>Rate schnell</translation>
-        </message>
-        <message>
-            <source>Turn slope</source>
-            <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
-            <translation>Kurvenfaktor</translation>
-        </message>
-        <message>
-            <source>Turn angle</source>
-            <translation>Kurvenwinkel</translation>
-        </message>
-        <message>
-            <source>Turn time</source>
-            <translation>Kurvenzeit</translation>
-        </message>
-        <message>
-            <source>Virtual Gps Position</source>
-            <translation>Virtual-GPS-Position</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>RQ817 settings (*.json);;All files (*)</source>
-            <translation>RQ817-Einstellungen (*.json);;Alle Dateien (*)</translation>
-        </message>
-        <message>
-            <source>Save the settings</source>
-            <translation>Einstellungen speichern</translation>
-        </message>
-        <message>
-            <source>Open settings</source>
-            <translation>Einstellungen öffnen</translation>
-        </message>
-    </context>
-    <context>
-        <name>IniFile</name>
-        <message>
-            <source>it cannot be read (%1)</source>
-            <translation>sie kann nicht gelesen werden (%1)</translation>
-        </message>
-        <message>
-            <source>[%1] %2 would hold a line break</source>
-            <translation>[%1] %2 würde einen Zeilenumbruch enthalten</translation>
-        </message>
-        <message>
-            <source>[%1] %2 would not be found again on reading</source>
-            <translation>[%1] %2 würde beim Lesen nicht wiedergefunden</translation>
-        </message>
-        <message>
-            <source>it cannot be written (%1)</source>
-            <translation>sie kann nicht geschrieben werden (%1)</translation>
-        </message>
-    </context>
-    <context>
-        <name>IniFileLock</name>
-        <message>
-            <source>the disk is read-only</source>
-            <translation>der Datenträger ist schreibgeschützt</translation>
-        </message>
-        <message>
-            <source>permission denied</source>
-            <translation>Zugriff verweigert</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>der Datenträger ist voll</translation>
-        </message>
-        <message>
-            <source>the system refused it</source>
-            <translation>das System hat es abgelehnt</translation>
-        </message>
-        <message>
-            <source>its folder %1 cannot be made</source>
-            <translation>ihr Ordner %1 kann nicht angelegt werden</translation>
-        </message>
-        <message>
-            <source>its lock file %1 cannot be made (%2)</source>
-            <translation>ihre Sperrdatei %1 kann nicht angelegt werden (%2)</translation>
-        </message>
-        <message>
-            <source>it is locked by another program%1</source>
-            <translation>sie ist von einem anderen Programm gesperrt%1</translation>
-        </message>
-        <message>
-            <source>process %1</source>
-            <translation>Prozess %1</translation>
-        </message>
-        <message>
-            <source>%1, process %2</source>
-            <translation>%1, Prozess %2</translation>
-        </message>
-        <message>
-            <source> on %1</source>
-            <translation> auf %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Language</name>
-        <message>
-            <source>there is no language "%1"; the languages are %2.</source>
-            <translation>es gibt keine Sprache „%1“; die Sprachen sind %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>LanguageMenu</name>
-        <message>
-            <source>Language</source>
-            <translation>Sprache (Language)</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoadDefault</name>
-        <message>
-            <source>Default Load Successed</source>
-            <translation>Standardwerte erfolgreich geladen</translation>
-        </message>
-    </context>
-    <context>
-        <name>PhgWords</name>
-        <message>
-            <source>omni</source>
-            <translation>rundstrahlend</translation>
-        </message>
-        <message>
-            <source>directional, best towards %1° (%2)</source>
-            <translation>gerichtet, am besten nach %1° (%2)</translation>
-        </message>
-        <message>
-            <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
-            <translation>%1 W, %2 ft (%3 m) über mittlerem Gelände, %4 dBi, %5, etwa %6 mi (%7 km)</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortDiagnosis</name>
-        <message>
-            <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
-            <translation>%1 existiert nicht. Stecken Sie den Adapter ein oder korrigieren Sie die Zeile %2= im Abschnitt [Ports] der Einstellungsdatei.</translation>
-        </message>
-        <message>
-            <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
-            <translation>%1 ist kein serielles Gerät. Korrigieren Sie die Zeile %2= im Abschnitt [Ports] der Einstellungsdatei.</translation>
-        </message>
-        <message>
-            <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
-            <translation>%1 darf von diesem Benutzer nicht verwendet werden: es gehört der Gruppe %2. Fügen Sie den Benutzer dieser Gruppe hinzu (sudo usermod -aG %2 $USER) und melden Sie sich neu an.</translation>
-        </message>
-        <message>
-            <source>another program</source>
-            <translation>ein anderes Programm</translation>
-        </message>
-        <message>
-            <source>, %1 (process %2)</source>
-            <translation>, %1 (Prozess %2)</translation>
-        </message>
-        <message>
-            <source> (process %1)</source>
-            <translation> (Prozess %1)</translation>
-        </message>
-        <message>
-            <source>%1 is in use by %2. Close it and try again.</source>
-            <translation>%1 wird von %2 benutzt. Schließen Sie es und versuchen Sie es erneut.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
-            <translation>%1 kann nicht gesperrt werden: keiner der Ordner für Sperrdateien (%2) ist beschreibbar.</translation>
-        </message>
-        <message>
-            <source>unknown error</source>
-            <translation>unbekannter Fehler</translation>
-        </message>
-        <message>
-            <source>%1 could not be opened (%2).</source>
-            <translation>%1 konnte nicht geöffnet werden (%2).</translation>
-        </message>
-        <message>
-            <source>not present</source>
-            <translation>nicht vorhanden</translation>
-        </message>
-        <message>
-            <source>not a serial device</source>
-            <translation>kein serielles Gerät</translation>
-        </message>
-        <message>
-            <source>no permission</source>
-            <translation>keine Berechtigung</translation>
-        </message>
-        <message>
-            <source>in use by %1</source>
-            <translation>benutzt von %1</translation>
-        </message>
-        <message>
-            <source>in use by process %1</source>
-            <translation>benutzt von Prozess %1</translation>
-        </message>
-        <message>
-            <source>in use</source>
-            <translation>belegt</translation>
-        </message>
-        <message>
-            <source>cannot be locked</source>
-            <translation>nicht sperrbar</translation>
-        </message>
-        <message>
-            <source>cannot be opened</source>
-            <translation>nicht zu öffnen</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortList</name>
-        <message>
-            <source>usable</source>
-            <translation>benutzbar</translation>
-        </message>
-        <message>
-            <source>No serial port was found. Plug in the tracker's cable, or enter its device in the [Ports] section of %1.
+    </message>
+    <message>
+        <source>Not kept among the files used last: %1</source>
+        <translation>Nicht unter den zuletzt benutzten Dateien vermerkt: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not printed: %1.</source>
+        <translation>Die Einstellungen wurden nicht ausgegeben: %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the read was stopped and the port closed.</source>
+        <translation>Unterbrochen: das Lesen wurde beendet und der Port geschlossen.</translation>
+    </message>
+    <message>
+        <source>Kept as %1</source>
+        <translation>Aufbewahrt als %1</translation>
+    </message>
+    <message>
+        <source>No backup kept: %1</source>
+        <translation>Keine Sicherung aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded, but no copy of it was kept.</source>
+        <translation>Das Lesen selbst ist gelungen, aber keine Kopie davon wurde aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded and is kept as %1.</source>
+        <translation>Das Lesen selbst ist gelungen und ist als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the verify was stopped and the port closed.</source>
+        <translation>Unterbrochen: der Vergleich wurde beendet und der Port geschlossen.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the write was stopped and the port closed.</source>
+        <translation>Unterbrochen: das Schreiben wurde beendet und der Port geschlossen.</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>Kein Symbol passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 ist nicht mehr vorhanden; es wird aus der Liste genommen.</translation>
+    </message>
+    <message>
+        <source>See %1 --help.</source>
+        <translation>Siehe %1 --help.</translation>
+    </message>
+    <message>
+        <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
+        <translation>kein Port angegeben, und zuvor wurde keiner benutzt: --port COMn oder einen Gerätepfad angeben (%1 ports listet die Ports auf).</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
+        <translation>%1 ist „%2“; ein Port ist %3 bis %4 oder ein Gerätepfad wie /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>the port used last</source>
+        <translation>der zuletzt benutzte Port</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1.</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>the file name %1 is not valid UTF-8; rename the file.</source>
+        <translation>der Dateiname %1 ist kein gültiges UTF-8; benennen Sie die Datei um.</translation>
+    </message>
+    <message>
+        <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
+        <translation>der Gerätepfad %1 ist kein gültiges UTF-8; benutzen Sie seinen COMn-Namen (%2 ports listet sie auf).</translation>
+    </message>
+    <message>
+        <source>One of the commands above, with its files.</source>
+        <translation>Einer der Befehle oben, mit seinen Dateien.</translation>
+    </message>
+    <message>
+        <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
+        <translation>read, write, verify: der Port, COM1 bis COM16 oder ein Gerätepfad wie /dev/ttyUSB0. Ohne die Option der zuletzt benutzte Port.</translation>
+    </message>
+    <message>
+        <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
+        <translation>read, defaults: die zu schreibende Einstellungsdatei, statt der Standardausgabe; set: die zu schreibende Datei, statt der geänderten Datei.</translation>
+    </message>
+    <message>
+        <source>write: a change to the file&apos;s settings, as set takes it; repeatable.</source>
+        <translation>write: eine Änderung an den Einstellungen der Datei, wie set sie nimmt; wiederholbar.</translation>
+    </message>
+    <message>
+        <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
+        <translation>write: sobald der Tracker bestätigt hat, ihn zurücklesen (neu starten, wenn dazu aufgefordert) und seinen Inhalt mit dem Geschriebenen vergleichen.</translation>
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
+        <translation>Die Sprache der Meldungen und der Hilfe: %1. Ohne die Option die in rq817-config gewählte, sonst die des Systems.</translation>
+    </message>
+    <message>
+        <source>give a command.</source>
+        <translation>geben Sie einen Befehl an.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command.</source>
+        <translation>„%1“ ist kein Befehl.</translation>
+    </message>
+    <message>
+        <source>use: %1 %2</source>
+        <translation>Aufruf: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 uses no port.</source>
+        <translation>%1 benutzt keinen Port.</translation>
+    </message>
+    <message>
+        <source>%1 writes no file.</source>
+        <translation>%1 schreibt keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 takes no --set; set changes a file.</source>
+        <translation>%1 nimmt kein --set; set ändert eine Datei.</translation>
+    </message>
+    <message>
+        <source>only write takes --verify.</source>
+        <translation>nur write nimmt --verify.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldAssignments</name>
+    <message>
+        <source>is no state of a check box: give on or off</source>
+        <translation>ist kein Zustand eines Kontrollkästchens: geben Sie on oder off an</translation>
+    </message>
+    <message>
+        <source>is no choice here: give one of %1</source>
+        <translation>ist hier keine Wahl: geben Sie eines von %1 an</translation>
+    </message>
+    <message>
+        <source>is no item of the list: give one of %1</source>
+        <translation>ist kein Eintrag der Liste: geben Sie einen von %1 an</translation>
+    </message>
+    <message>
+        <source>takes digits only</source>
+        <translation>nimmt nur Ziffern</translation>
+    </message>
+    <message>
+        <source>is longer than the box&apos;s %1 characters</source>
+        <translation>ist länger als die %1 Zeichen des Felds</translation>
+    </message>
+    <message>
+        <source>is no position. </source>
+        <translation>ist keine Position. </translation>
+    </message>
+    <message>
+        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
+        <translation>Die feste Position behält ihre Unschärfe: ihre letzten %1 Ziffern sind leer, andere sehen den Punkt also nur bis auf diese genau.</translation>
+    </message>
+    <message>
+        <source>is no APRS symbol: its code must be a printable character</source>
+        <translation>ist kein APRS-Symbol: sein Code muss ein druckbares Zeichen sein</translation>
+    </message>
+    <message>
+        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <translation>ist ein Overlay: das Feld Symbol nimmt nur / oder \; tragen Sie es stattdessen in die feste Position (VirtualGpsPosition) ein</translation>
+    </message>
+    <message>
+        <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
+        <translation>benennt kein Symbol: geben Sie einen Namen an, etwa car, oder Tabelle und Code, etwa /&gt;</translation>
+    </message>
+    <message>
+        <source>matches no symbol&apos;s name or code</source>
+        <translation>passt zu keinem Namen oder Code eines Symbols</translation>
+    </message>
+    <message>
+        <source>matches %1 symbols: %2; give the table and code of one</source>
+        <translation>passt zu %1 Symbolen: %2; geben Sie Tabelle und Code eines davon an</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
+        <translation>Die feste Position (Virtual GPS) hat ebenfalls das Symbol %1 %2.</translation>
+    </message>
+    <message>
+        <source>Digi Enable is unchecked</source>
+        <translation>Digi Enable ist nicht angekreuzt</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
+        <translation>Virtual GPS ist nicht angekreuzt, und der Tracker erhält die Position nur, solange es angekreuzt ist</translation>
+    </message>
+    <message>
+        <source>the trans mode is %1</source>
+        <translation>der Sendemodus ist %1</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is checked</source>
+        <translation>Virtual GPS ist angekreuzt</translation>
+    </message>
+    <message>
+        <source>the fields are %1; the shortcuts %2</source>
+        <translation>die Felder sind %1; die Kurzformen %2</translation>
+    </message>
+    <message>
+        <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
+        <translation>ist keine Änderung: geben Sie NAME=VALUE an, etwa Callsign=AB1CDE</translation>
+    </message>
+    <message>
+        <source>is no field of a settings file: %1</source>
+        <translation>ist kein Feld einer Einstellungsdatei: %1</translation>
+    </message>
+    <message>
+        <source>fails the write&apos;s check: </source>
+        <translation>besteht die Prüfung vor dem Schreiben nicht: </translation>
+    </message>
+    <message>
+        <source>%1 is greyed out in the window: %2.</source>
+        <translation>%1 ist im Fenster ausgegraut: %2.</translation>
+    </message>
+    <message>
+        <source>VirtualGpsPosition is no APRS position: %1</source>
+        <translation>VirtualGpsPosition ist keine APRS-Position: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDomain</name>
+    <message>
+        <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
+        <translation>muss eine ganze Zahl von %1 bis %2 sein (ein Lesen kann %3 bis %4 zeigen)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
+        <translation>muss eine ganze Zahl von 0 bis %1 in Ziffern sein (ein Lesen kann bis %2 zeigen)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a character the tracker cannot take</source>
+        <translation>enthält &quot;%1&quot;, ein Zeichen, das der Tracker nicht annehmen kann</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>must be empty: the tracker has no such setting</source>
+        <translation>muss leer sein: der Tracker hat keine solche Einstellung</translation>
+    </message>
+    <message>
+        <source>must be at most %1 characters long</source>
+        <translation>darf höchstens %1 Zeichen lang sein</translation>
+    </message>
+    <message>
+        <source>must be one of %1</source>
+        <translation>muss eines von %1 sein</translation>
+    </message>
+    <message>
+        <source>must be checked, unchecked or greyed</source>
+        <translation>muss angekreuzt, nicht angekreuzt oder ausgegraut sein</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to %1</source>
+        <translation>Eine ganze Zahl von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>One character</source>
+        <translation>Ein Zeichen</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Bis zu %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2</source>
+        <translation>Eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>One of the list&apos;s items</source>
+        <translation>Ein Eintrag der Liste</translation>
+    </message>
+    <message>
+        <source>On or off</source>
+        <translation>on oder off</translation>
+    </message>
+    <message>
+        <source>One of %1</source>
+        <translation>Eines von %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldList</name>
+    <message>
+        <source>The fixed position&apos;s latitude and longitude, as 30.5833,114.2833 or &quot;30 35.00N 114 17.00E&quot;</source>
+        <translation>Breite und Länge der festen Position, wie 30.5833,114.2833 oder &quot;30 35.00N 114 17.00E&quot;</translation>
+    </message>
+    <message>
+        <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
+        <translation>Die feste Position in der Mitte eines Maidenhead-Locators, wie JO62qm</translation>
+    </message>
+    <message>
+        <source>The symbol, by table and code (/&gt;) or by name (car)</source>
+        <translation>Das Symbol, nach Tabelle und Code (/&gt;) oder nach Namen (car)</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTable</name>
+    <message>
+        <source>Main</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>CHINA Only</source>
+        <translation>Nur CHINA</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Piepton</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>Auto-Aus</translation>
+    </message>
+    <message>
+        <source>Hight altitude</source>
+        <translation>Große Höhe</translation>
+    </message>
+    <message>
+        <source>Busy-control</source>
+        <translation>Belegt-Prüfung</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>DIGI</source>
+        <translation>DIGI</translation>
+    </message>
+    <message>
+        <source>Trans</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>FREQ Tx/RX CTCSS</source>
+        <translation>FREQ Tx/RX CTCSS</translation>
+    </message>
+    <message>
+        <source>Smart beaconing</source>
+        <translation>SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>VER</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Rufzeichen</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Digi Path</source>
+        <translation>Digi-Pfad</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>PTT Delay ms</source>
+        <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
+        <translation>PTT-Verz. ms</translation>
+    </message>
+    <message>
+        <source>MIC-E</source>
+        <translation>MIC-E</translation>
+    </message>
+    <message>
+        <source>Map fix</source>
+        <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
+        <translation>Kartenkorrektur</translation>
+    </message>
+    <message>
+        <source>Lon</source>
+        <translation>Lg.</translation>
+    </message>
+    <message>
+        <source>Lat</source>
+        <translation>Br.</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> Aktiviert</translation>
+    </message>
+    <message>
+        <source>90 Min Off</source>
+        <translation>Aus nach 90 Min</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Wait RX free</source>
+        <translation>Warten, bis frei</translation>
+    </message>
+    <message>
+        <source>Digi Enable</source>
+        <translation>Digi aktiviert</translation>
+    </message>
+    <message>
+        <source>ALIAS</source>
+        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Comment Text</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Status Text</source>
+        <translation>Statustext</translation>
+    </message>
+    <message>
+        <source>Trans Mode</source>
+        <translation>Sendeart</translation>
+    </message>
+    <message>
+        <source>Delay Time(s)</source>
+        <translation>Intervall (s)</translation>
+    </message>
+    <message>
+        <source>Virtual GPS</source>
+        <translation>Virt. GPS</translation>
+    </message>
+    <message>
+        <source>Tx/Rx</source>
+        <translation>Tx/Rx</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>Low speed</source>
+        <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Slow rate</source>
+        <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
+        <translation>Rate langs.</translation>
+    </message>
+    <message>
+        <source>Hight speed</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Fast rate</source>
+        <translation>Rate schnell</translation>
+    </message>
+    <message>
+        <source>Turn slope</source>
+        <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
+        <translation>Kurvenfaktor</translation>
+    </message>
+    <message>
+        <source>Turn angle</source>
+        <translation>Kurvenwinkel</translation>
+    </message>
+    <message>
+        <source>Turn time</source>
+        <translation>Kurvenzeit</translation>
+    </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>Virtual-GPS-Position</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>RQ817 settings (*.json);;All files (*)</source>
+        <translation>RQ817-Einstellungen (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save the settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would hold a line break</source>
+        <translation>[%1] %2 würde einen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would not be found again on reading</source>
+        <translation>[%1] %2 würde beim Lesen nicht wiedergefunden</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>sie kann nicht geschrieben werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileLock</name>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>das System hat es abgelehnt</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>ihr Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>ihre Sperrdatei %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>it is locked by another program%1</source>
+        <translation>sie ist von einem anderen Programm gesperrt%1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, Prozess %2</translation>
+    </message>
+    <message>
+        <source> on %1</source>
+        <translation> auf %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>there is no language &quot;%1&quot;; the languages are %2.</source>
+        <translation>es gibt keine Sprache „%1“; die Sprachen sind %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache (Language)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadDefault</name>
+    <message>
+        <source>Default Load Successed</source>
+        <translation>Standardwerte erfolgreich geladen</translation>
+    </message>
+</context>
+<context>
+    <name>PhgWords</name>
+    <message>
+        <source>omni</source>
+        <translation>rundstrahlend</translation>
+    </message>
+    <message>
+        <source>directional, best towards %1° (%2)</source>
+        <translation>gerichtet, am besten nach %1° (%2)</translation>
+    </message>
+    <message>
+        <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
+        <translation>%1 W, %2 ft (%3 m) über mittlerem Gelände, %4 dBi, %5, etwa %6 mi (%7 km)</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnosis</name>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 existiert nicht. Stecken Sie den Adapter ein oder korrigieren Sie die Zeile %2= im Abschnitt [Ports] der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 ist kein serielles Gerät. Korrigieren Sie die Zeile %2= im Abschnitt [Ports] der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>%1 darf von diesem Benutzer nicht verwendet werden: es gehört der Gruppe %2. Fügen Sie den Benutzer dieser Gruppe hinzu (sudo usermod -aG %2 $USER) und melden Sie sich neu an.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>, %1 (process %2)</source>
+        <translation>, %1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <translation> (Prozess %1)</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close it and try again.</source>
+        <translation>%1 wird von %2 benutzt. Schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
+        <translation>%1 kann nicht gesperrt werden: keiner der Ordner für Sperrdateien (%2) ist beschreibbar.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (%2).</source>
+        <translation>%1 konnte nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>not a serial device</source>
+        <translation>kein serielles Gerät</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>benutzt von %1</translation>
+    </message>
+    <message>
+        <source>in use by process %1</source>
+        <translation>benutzt von Prozess %1</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>belegt</translation>
+    </message>
+    <message>
+        <source>cannot be locked</source>
+        <translation>nicht sperrbar</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>nicht zu öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>usable</source>
+        <translation>benutzbar</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable, or enter its device in the [Ports] section of %1.
 </source>
-            <translation>Kein serieller Port gefunden. Stecken Sie das Kabel des Trackers ein, oder tragen Sie sein Gerät im Abschnitt [Ports] von %1 ein.
+        <translation>Kein serieller Port gefunden. Stecken Sie das Kabel des Trackers ein, oder tragen Sie sein Gerät im Abschnitt [Ports] von %1 ein.
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>PortNames</name>
-        <message>
-            <source>%1 does not exist.</source>
-            <translation>%1 existiert nicht.</translation>
-        </message>
-        <message>
-            <source>%1 is not a serial device.</source>
-            <translation>%1 ist kein serielles Gerät.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be looked at (%2).</source>
-            <translation>%1 kann nicht untersucht werden (%2).</translation>
-        </message>
-        <message>
-            <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
-            <translation>%1 kann kein Name gegeben werden: die Einstellungsdatei %2 kann nicht geschrieben werden: %3.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
-            <translation>%1 kann kein Name gegeben werden: %2 bis %3 sind im Abschnitt [Ports] von %4 alle vergeben. Entfernen Sie eine nicht mehr benötigte Zeile.</translation>
-        </message>
-        <message>
-            <source>%1 has no device</source>
-            <translation>%1 hat kein Gerät</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortOpening</name>
-        <message>
-            <source>The port</source>
-            <translation>Der Port</translation>
-        </message>
-        <message>
-            <source>%1 cannot be opened: %2</source>
-            <translation>%1 kann nicht geöffnet werden: %2</translation>
-        </message>
-        <message>
-            <source>no port settings are stored yet (a read or a write stores them)</source>
-            <translation>es sind noch keine Port-Einstellungen gespeichert (Lesen oder Schreiben speichert sie)</translation>
-        </message>
-        <message>
-            <source>the port refuses the line settings %1.</source>
-            <translation>der Port lehnt die Leitungseinstellungen %1 ab.</translation>
-        </message>
-        <message>
-            <source>flow control %1 is not one the port knows.</source>
-            <translation>die Flusssteuerung %1 kennt der Port nicht.</translation>
-        </message>
-        <message>
-            <source>a port name is COM followed by its number.</source>
-            <translation>ein Portname ist COM gefolgt von seiner Nummer.</translation>
-        </message>
-        <message>
-            <source>a port is still open; wait for the running task to end.</source>
-            <translation>ein Port ist noch offen; warten Sie, bis die laufende Aufgabe endet.</translation>
-        </message>
-        <message>
-            <source>only COM%1 to COM%2 can be used.</source>
-            <translation>nur COM%1 bis COM%2 können verwendet werden.</translation>
-        </message>
-        <message>
-            <source>the port refuses a receive threshold of one byte.</source>
-            <translation>der Port lehnt eine Empfangsschwelle von einem Byte ab.</translation>
-        </message>
-        <message>
-            <source>the stored receive buffer size is not a usable number.</source>
-            <translation>die gespeicherte Größe des Empfangspuffers ist keine brauchbare Zahl.</translation>
-        </message>
-        <message>
-            <source>the stored transmit buffer size is not a usable number.</source>
-            <translation>die gespeicherte Größe des Sendepuffers ist keine brauchbare Zahl.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgramStart</name>
-        <message>
-            <source>give one settings file at most; see rq817-config --help</source>
-            <translation>höchstens eine Einstellungsdatei angeben; siehe rq817-config --help</translation>
-        </message>
-        <message>
-            <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+    </message>
+</context>
+<context>
+    <name>PortNames</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.</source>
+        <translation>%1 ist kein serielles Gerät.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be looked at (%2).</source>
+        <translation>%1 kann nicht untersucht werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
+        <translation>%1 kann kein Name gegeben werden: die Einstellungsdatei %2 kann nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
+        <translation>%1 kann kein Name gegeben werden: %2 bis %3 sind im Abschnitt [Ports] von %4 alle vergeben. Entfernen Sie eine nicht mehr benötigte Zeile.</translation>
+    </message>
+    <message>
+        <source>%1 has no device</source>
+        <translation>%1 hat kein Gerät</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpening</name>
+    <message>
+        <source>The port</source>
+        <translation>Der Port</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>no port settings are stored yet (a read or a write stores them)</source>
+        <translation>es sind noch keine Port-Einstellungen gespeichert (Lesen oder Schreiben speichert sie)</translation>
+    </message>
+    <message>
+        <source>the port refuses the line settings %1.</source>
+        <translation>der Port lehnt die Leitungseinstellungen %1 ab.</translation>
+    </message>
+    <message>
+        <source>flow control %1 is not one the port knows.</source>
+        <translation>die Flusssteuerung %1 kennt der Port nicht.</translation>
+    </message>
+    <message>
+        <source>a port name is COM followed by its number.</source>
+        <translation>ein Portname ist COM gefolgt von seiner Nummer.</translation>
+    </message>
+    <message>
+        <source>a port is still open; wait for the running task to end.</source>
+        <translation>ein Port ist noch offen; warten Sie, bis die laufende Aufgabe endet.</translation>
+    </message>
+    <message>
+        <source>only COM%1 to COM%2 can be used.</source>
+        <translation>nur COM%1 bis COM%2 können verwendet werden.</translation>
+    </message>
+    <message>
+        <source>the port refuses a receive threshold of one byte.</source>
+        <translation>der Port lehnt eine Empfangsschwelle von einem Byte ab.</translation>
+    </message>
+    <message>
+        <source>the stored receive buffer size is not a usable number.</source>
+        <translation>die gespeicherte Größe des Empfangspuffers ist keine brauchbare Zahl.</translation>
+    </message>
+    <message>
+        <source>the stored transmit buffer size is not a usable number.</source>
+        <translation>die gespeicherte Größe des Sendepuffers ist keine brauchbare Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>give one settings file at most; see rq817-config --help</source>
+        <translation>höchstens eine Einstellungsdatei angeben; siehe rq817-config --help</translation>
+    </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
 
 Configures the RQ817 APRS tracker over its serial cable: pick the port, click
 Read Config and restart the tracker, change what you need, click Write Config.
 
   FILE       a settings file to show at start, ready for Write Config
   --help     show this text and exit
-  --version  show the program's version and exit
+  --version  show the program&apos;s version and exit
   --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
-             from the window's Language menu otherwise
+             from the window&apos;s Language menu otherwise
 
 rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
 on a pseudo-terminal for trying either without one.
 </source>
-            <translation>Aufruf: rq817-config [--help] [--version] [--lang SPRACHE] [DATEI]
+        <translation>Aufruf: rq817-config [--help] [--version] [--lang SPRACHE] [DATEI]
 
 Konfiguriert den RQ817-APRS-Tracker über sein serielles Kabel: Anschluss wählen,
 Lesen klicken und den Tracker neu starten, ändern, was nötig ist, Schreiben klicken.
@@ -1929,1064 +1929,1064 @@ Lesen klicken und den Tracker neu starten, ändern, was nötig ist, Schreiben kl
 rq817ctl tut dasselbe auf der Kommandozeile; rq817-sim ist ein Ersatz-Tracker
 auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>QtSerialComm</name>
-        <message>
-            <source>%1 is open; the port cannot change until it is closed.</source>
-            <translation>%1 ist offen; der Port kann erst nach dem Schließen gewechselt werden.</translation>
-        </message>
-        <message>
-            <source>there is no port %1; the ports are %2 to %3.</source>
-            <translation>es gibt keinen Port %1; die Ports sind %2 bis %3.</translation>
-        </message>
-        <message>
-            <source>"%1" are not line settings such as 9600,n,8,1.</source>
-            <translation>"%1" sind keine Leitungseinstellungen wie 9600,n,8,1.</translation>
-        </message>
-        <message>
-            <source>%1 refuses the line settings %2 (%3).</source>
-            <translation>%1 lehnt die Leitungseinstellungen %2 ab (%3).</translation>
-        </message>
-        <message>
-            <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
-            <translation>Handshake %1 ist nicht 0 (keiner), 1 (XON/XOFF), 2 (RTS/CTS) oder 3 (beide).</translation>
-        </message>
-        <message>
-            <source>%1 refuses handshaking %2 (%3).</source>
-            <translation>%1 lehnt Handshake %2 ab (%3).</translation>
-        </message>
-        <message>
-            <source>a receive threshold cannot be negative (%1).</source>
-            <translation>eine Empfangsschwelle kann nicht negativ sein (%1).</translation>
-        </message>
-        <message>
-            <source>a receive buffer of %1 bytes is too small.</source>
-            <translation>ein Empfangspuffer von %1 Bytes ist zu klein.</translation>
-        </message>
-        <message>
-            <source>a transmit buffer of %1 bytes is too small.</source>
-            <translation>ein Sendepuffer von %1 Bytes ist zu klein.</translation>
-        </message>
-        <message>
-            <source>%1 is already open.</source>
-            <translation>%1 ist bereits offen.</translation>
-        </message>
-        <message>
-            <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
-            <translation>Für %1 ist im Abschnitt [Ports] der Einstellungsdatei kein Gerät eingetragen: fügen Sie eine Zeile wie %1=/dev/ttyUSB0 hinzu.</translation>
-        </message>
-        <message>
-            <source>%1 is not open.</source>
-            <translation>%1 ist nicht offen.</translation>
-        </message>
-        <message>
-            <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-            <translation>%1 hat nicht gesendet, was es bekam: das Gerät hat %2 Sekunden lang nichts angenommen. Hängt das Kabel oder der Adapter?</translation>
-        </message>
-        <message>
-            <source>%1 did not take the bytes to send (%2).</source>
-            <translation>%1 hat die zu sendenden Bytes nicht angenommen (%2).</translation>
-        </message>
-        <message>
-            <source>%1 (%2) was lost: the device went away.</source>
-            <translation>%1 (%2) ist verloren gegangen: das Gerät ist verschwunden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecentFiles</name>
-        <message>
-            <source>%1 holds no list of files; it is started afresh.</source>
-            <translation>%1 enthält keine Dateiliste; sie wird neu begonnen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RegularFiles</name>
-        <message>
-            <source>there is no such file or folder</source>
-            <translation>diese Datei oder dieser Ordner existiert nicht</translation>
-        </message>
-        <message>
-            <source>it is a folder</source>
-            <translation>es ist ein Ordner</translation>
-        </message>
-        <message>
-            <source>permission denied</source>
-            <translation>Zugriff verweigert</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>der Datenträger ist voll</translation>
-        </message>
-        <message>
-            <source>the disk is read-only</source>
-            <translation>der Datenträger ist schreibgeschützt</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read: %2.</source>
-            <translation>%1 kann nicht gelesen werden: %2.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be written: %2.</source>
-            <translation>%1 kann nicht geschrieben werden: %2.</translation>
-        </message>
-        <message>
-            <source>it is not a regular file</source>
-            <translation>es ist keine gewöhnliche Datei</translation>
-        </message>
-        <message>
-            <source>its folder does not exist</source>
-            <translation>ihr Ordner existiert nicht</translation>
-        </message>
-        <message>
-            <source>it is larger than %1 KiB</source>
-            <translation>sie ist größer als %1 KiB</translation>
-        </message>
-    </context>
-    <context>
-        <name>SerialDevices</name>
-        <message>
-            <source>serial number %1</source>
-            <translation>Seriennummer %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SessionTexts</name>
-        <message>
-            <source>Read Config</source>
-            <translation>Konfig. lesen</translation>
-        </message>
-        <message>
-            <source>Read successfully</source>
-            <translation>Erfolgreich gelesen</translation>
-        </message>
-        <message>
-            <source>No settings came from the tracker.</source>
-            <translation>Vom Tracker kamen keine Einstellungen.</translation>
-        </message>
-        <message>
-            <source>Read incomplete: line %1 did not come.</source>
-            <translation>Lesen unvollständig: Zeile %1 kam nicht an.</translation>
-        </message>
-        <message>
-            <source>Read incomplete: lines %1 and %2 did not come.</source>
-            <translation>Lesen unvollständig: Zeilen %1 und %2 kamen nicht an.</translation>
-        </message>
-        <message>
-            <source>%1 was lost.</source>
-            <translation>%1 ist verloren gegangen.</translation>
-        </message>
-        <message>
-            <source>Write Config is still running; wait for it to end.</source>
-            <translation>„Write Config“ läuft noch; warten Sie, bis es endet.</translation>
-        </message>
-        <message>
-            <source>Write successful !</source>
-            <translation>Schreiben erfolgreich!</translation>
-        </message>
-        <message>
-            <source>Write failure , Please try again !</source>
-            <translation>Schreiben fehlgeschlagen, bitte erneut versuchen!</translation>
-        </message>
-        <message>
-            <source>Read Config is still running; click Stop first.</source>
-            <translation>„Read Config“ läuft noch; klicken Sie zuerst auf „Stopp“.</translation>
-        </message>
-        <message>
-            <source>Write stopped: the port was closed.</source>
-            <translation>Schreiben angehalten: der Port wurde geschlossen.</translation>
-        </message>
-        <message>
-            <source>Write cut short: %1 was lost.</source>
-            <translation>Schreiben abgebrochen: %1 ist verloren gegangen.</translation>
-        </message>
-        <message>
-            <source>Write cut short: %1 stopped taking bytes.</source>
-            <translation>Schreiben abgebrochen: %1 nimmt keine Bytes mehr an.</translation>
-        </message>
-        <message>
-            <source>(%1 could not be stored in %2: %3.)</source>
-            <translation>(%1 konnte nicht in %2 gespeichert werden: %3.)</translation>
-        </message>
-        <message>
-            <source>Connection fails</source>
-            <translation>Verbindung fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>Connection is successful</source>
-            <translation>Verbindung hergestellt</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Stopp</translation>
-        </message>
-        <message>
-            <source>Please restart RQ817......Connection %1/30Times......</source>
-            <translation>Bitte RQ817 neu starten ... Verbindung %1/30 Versuche ...</translation>
-        </message>
-        <message>
-            <source>Writing ...... </source>
-            <translation>Schreibe ... </translation>
-        </message>
-        <message>
-            <source>ComPort%1 is Open , Connecting.....</source>
-            <translation>Port %1 ist offen, verbinde ...</translation>
-        </message>
-        <message>
-            <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
-            <translation>Der Tracker enthält möglicherweise alte und neue Einstellungen gemischt; erneutes Schreiben behebt das.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SetCommand</name>
-        <message>
-            <source>Note: </source>
-            <translation>Hinweis: </translation>
-        </message>
-        <message>
-            <source>%1 was not changed.</source>
-            <translation>%1 wurde nicht geändert.</translation>
-        </message>
-        <message>
-            <source>Nothing was sent.</source>
-            <translation>Nichts wurde gesendet.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsTable</name>
-        <message>
-            <source>Tracker version: %1
+    </message>
+</context>
+<context>
+    <name>QtSerialComm</name>
+    <message>
+        <source>%1 is open; the port cannot change until it is closed.</source>
+        <translation>%1 ist offen; der Port kann erst nach dem Schließen gewechselt werden.</translation>
+    </message>
+    <message>
+        <source>there is no port %1; the ports are %2 to %3.</source>
+        <translation>es gibt keinen Port %1; die Ports sind %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
+        <translation>&quot;%1&quot; sind keine Leitungseinstellungen wie 9600,n,8,1.</translation>
+    </message>
+    <message>
+        <source>%1 refuses the line settings %2 (%3).</source>
+        <translation>%1 lehnt die Leitungseinstellungen %2 ab (%3).</translation>
+    </message>
+    <message>
+        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
+        <translation>Handshake %1 ist nicht 0 (keiner), 1 (XON/XOFF), 2 (RTS/CTS) oder 3 (beide).</translation>
+    </message>
+    <message>
+        <source>%1 refuses handshaking %2 (%3).</source>
+        <translation>%1 lehnt Handshake %2 ab (%3).</translation>
+    </message>
+    <message>
+        <source>a receive threshold cannot be negative (%1).</source>
+        <translation>eine Empfangsschwelle kann nicht negativ sein (%1).</translation>
+    </message>
+    <message>
+        <source>a receive buffer of %1 bytes is too small.</source>
+        <translation>ein Empfangspuffer von %1 Bytes ist zu klein.</translation>
+    </message>
+    <message>
+        <source>a transmit buffer of %1 bytes is too small.</source>
+        <translation>ein Sendepuffer von %1 Bytes ist zu klein.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 ist bereits offen.</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>Für %1 ist im Abschnitt [Ports] der Einstellungsdatei kein Gerät eingetragen: fügen Sie eine Zeile wie %1=/dev/ttyUSB0 hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 ist nicht offen.</translation>
+    </message>
+    <message>
+        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
+        <translation>%1 hat nicht gesendet, was es bekam: das Gerät hat %2 Sekunden lang nichts angenommen. Hängt das Kabel oder der Adapter?</translation>
+    </message>
+    <message>
+        <source>%1 did not take the bytes to send (%2).</source>
+        <translation>%1 hat die zu sendenden Bytes nicht angenommen (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was lost: the device went away.</source>
+        <translation>%1 (%2) ist verloren gegangen: das Gerät ist verschwunden.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>%1 holds no list of files; it is started afresh.</source>
+        <translation>%1 enthält keine Dateiliste; sie wird neu begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFiles</name>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>diese Datei oder dieser Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>ihr Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>sie ist größer als %1 KiB</translation>
+    </message>
+</context>
+<context>
+    <name>SerialDevices</name>
+    <message>
+        <source>serial number %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Read Config</source>
+        <translation>Konfig. lesen</translation>
+    </message>
+    <message>
+        <source>Read successfully</source>
+        <translation>Erfolgreich gelesen</translation>
+    </message>
+    <message>
+        <source>No settings came from the tracker.</source>
+        <translation>Vom Tracker kamen keine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: line %1 did not come.</source>
+        <translation>Lesen unvollständig: Zeile %1 kam nicht an.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: lines %1 and %2 did not come.</source>
+        <translation>Lesen unvollständig: Zeilen %1 und %2 kamen nicht an.</translation>
+    </message>
+    <message>
+        <source>%1 was lost.</source>
+        <translation>%1 ist verloren gegangen.</translation>
+    </message>
+    <message>
+        <source>Write Config is still running; wait for it to end.</source>
+        <translation>„Write Config“ läuft noch; warten Sie, bis es endet.</translation>
+    </message>
+    <message>
+        <source>Write successful !</source>
+        <translation>Schreiben erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Write failure , Please try again !</source>
+        <translation>Schreiben fehlgeschlagen, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Read Config is still running; click Stop first.</source>
+        <translation>„Read Config“ läuft noch; klicken Sie zuerst auf „Stopp“.</translation>
+    </message>
+    <message>
+        <source>Write stopped: the port was closed.</source>
+        <translation>Schreiben angehalten: der Port wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 was lost.</source>
+        <translation>Schreiben abgebrochen: %1 ist verloren gegangen.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 stopped taking bytes.</source>
+        <translation>Schreiben abgebrochen: %1 nimmt keine Bytes mehr an.</translation>
+    </message>
+    <message>
+        <source>(%1 could not be stored in %2: %3.)</source>
+        <translation>(%1 konnte nicht in %2 gespeichert werden: %3.)</translation>
+    </message>
+    <message>
+        <source>Connection fails</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Connection is successful</source>
+        <translation>Verbindung hergestellt</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Please restart RQ817......Connection %1/30Times......</source>
+        <translation>Bitte RQ817 neu starten ... Verbindung %1/30 Versuche ...</translation>
+    </message>
+    <message>
+        <source>Writing ...... </source>
+        <translation>Schreibe ... </translation>
+    </message>
+    <message>
+        <source>ComPort%1 is Open , Connecting.....</source>
+        <translation>Port %1 ist offen, verbinde ...</translation>
+    </message>
+    <message>
+        <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
+        <translation>Der Tracker enthält möglicherweise alte und neue Einstellungen gemischt; erneutes Schreiben behebt das.</translation>
+    </message>
+</context>
+<context>
+    <name>SetCommand</name>
+    <message>
+        <source>Note: </source>
+        <translation>Hinweis: </translation>
+    </message>
+    <message>
+        <source>%1 was not changed.</source>
+        <translation>%1 wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Nichts wurde gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTable</name>
+    <message>
+        <source>Tracker version: %1
 </source>
-            <translation>Tracker-Version: %1
+        <translation>Tracker-Version: %1
 </translation>
-        </message>
-        <message>
-            <source>Saved by: %1
+    </message>
+    <message>
+        <source>Saved by: %1
 </source>
-            <translation>Gespeichert von: %1
+        <translation>Gespeichert von: %1
 </translation>
-        </message>
-        <message>
-            <source>Saved: %1
+    </message>
+    <message>
+        <source>Saved: %1
 </source>
-            <translation>Gespeichert: %1
+        <translation>Gespeichert: %1
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>SmartBeaconing</name>
-        <message>
-            <source>%1 is empty: give a whole number from 0 to 999.</source>
-            <translation>%1 ist leer: geben Sie eine ganze Zahl von 0 bis 999 an.</translation>
-        </message>
-        <message>
-            <source>%1 "%2" is no whole number from 0 to 999.</source>
-            <translation>%1 "%2" ist keine ganze Zahl von 0 bis 999.</translation>
-        </message>
-    </context>
-    <context>
-        <name>StandardStreams</name>
-        <message>
-            <source>the write failed</source>
-            <translation>das Schreiben ist fehlgeschlagen</translation>
-        </message>
-    </context>
-    <context>
-        <name>Startup</name>
-        <message>
-            <source>No serial port can be used. </source>
-            <translation>Kein serieller Port ist benutzbar. </translation>
-        </message>
-        <message>
-            <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
-            <translation>Ein serielles Gerät wurde gefunden (%1), hat aber keinen Namen von %2 bis %3: der Abschnitt [Ports] von %4 ist voll oder nicht beschreibbar.</translation>
-        </message>
-        <message>
-            <source>No serial port was found. Plug in the tracker's cable and start the program again, or enter its device in the [Ports] section of %1.</source>
-            <translation>Kein serieller Port gefunden. Stecken Sie das Kabel des Trackers ein und starten Sie das Programm neu, oder tragen Sie sein Gerät im Abschnitt [Ports] von %1 ein.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TypedCoordinates</name>
-        <message>
-            <source>'%1' has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
-            <translation>'%1' hat in einer Koordinate nichts zu suchen: tippen Sie Ziffern, einen Dezimalpunkt, ein Minuszeichen, N, S, E oder W.</translation>
-        </message>
-        <message>
-            <source>Nothing before the '%1': the latitude comes first.</source>
-            <translation>Nichts vor dem '%1': die Breite kommt zuerst.</translation>
-        </message>
-        <message>
-            <source>Two separators in a row: one '%1' between the latitude and the longitude is enough.</source>
-            <translation>Zwei Trennzeichen hintereinander: ein '%1' zwischen Breite und Länge genügt.</translation>
-        </message>
-        <message>
-            <source>Two hemisphere letters in a row: %1 and %2.</source>
-            <translation>Zwei Halbkugel-Buchstaben hintereinander: %1 und %2.</translation>
-        </message>
-        <message>
-            <source>'%1' is no number.</source>
-            <translation>'%1' ist keine Zahl.</translation>
-        </message>
-        <message>
-            <source>'%1' follows no number.</source>
-            <translation>'%1' folgt auf keine Zahl.</translation>
-        </message>
-        <message>
-            <source>'%1' is no hemisphere letter: they are N, S, E and W.</source>
-            <translation>'%1' ist kein Halbkugel-Buchstabe: diese sind N, S, E und W.</translation>
-        </message>
-        <message>
-            <source>%1 stands alone: a hemisphere letter goes with a number.</source>
-            <translation>%1 steht allein: ein Halbkugel-Buchstabe gehört zu einer Zahl.</translation>
-        </message>
-        <message>
-            <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
-            <translation>%1 ist keine Halbkugel für eine %2: sie nimmt %3 oder %4.</translation>
-        </message>
-        <message>
-            <source>'%1' has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-            <translation>'%1' hat %2 Zahlen: ein Winkel hat höchstens Grad, Minuten und Sekunden. Setzen Sie ein Komma zwischen Breite und Länge.</translation>
-        </message>
-        <message>
-            <source>Only the degrees take a sign: '%1'.</source>
-            <translation>Nur die Grad tragen ein Vorzeichen: '%1'.</translation>
-        </message>
-        <message>
-            <source>'%1' has both a minus sign and a hemisphere letter: give one of them.</source>
-            <translation>'%1' hat sowohl ein Minuszeichen als auch einen Halbkugel-Buchstaben: geben Sie nur eines davon an.</translation>
-        </message>
-        <message>
-            <source>%1 minutes: minutes go up to 59.</source>
-            <translation>%1 Minuten: Minuten gehen bis 59.</translation>
-        </message>
-        <message>
-            <source>%1 %2 is over %3 degrees.</source>
-            <translation>%1 %2 liegt über %3 Grad.</translation>
-        </message>
-        <message>
-            <source>The %1 '%2' gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
-            <translation>Die %1 '%2' nennt Minuten, aber keine Halbkugel: fügen Sie %3 oder %4 an, oder ein Minuszeichen für %5.</translation>
-        </message>
-        <message>
-            <source>In '%1' the marks are out of place: degrees °, minutes ', seconds ".</source>
-            <translation>In '%1' stehen die Zeichen falsch: Grad °, Minuten ', Sekunden ".</translation>
-        </message>
-        <message>
-            <source>degrees</source>
-            <translation>Grad</translation>
-        </message>
-        <message>
-            <source>minutes</source>
-            <translation>Minuten</translation>
-        </message>
-        <message>
-            <source>seconds</source>
-            <translation>Sekunden</translation>
-        </message>
-        <message>
-            <source>%1 %2: %2 go up to 59.</source>
-            <translation>%1 %2: %2 gehen bis 59.</translation>
-        </message>
-        <message>
-            <source>Type a %1, as %2.</source>
-            <translation>Geben Sie eine %1 ein, etwa %2.</translation>
-        </message>
-        <message>
-            <source>30.5833 or 30 35.00N</source>
-            <translation>30.5833 oder 30 35.00N</translation>
-        </message>
-        <message>
-            <source>114.2833 or 114 17.00E</source>
-            <translation>114.2833 oder 114 17.00E</translation>
-        </message>
-        <message>
-            <source>'%1' is more than one %2: type one, as %3.</source>
-            <translation>'%1' ist mehr als eine %2: geben Sie eine ein, etwa %3.</translation>
-        </message>
-        <message>
-            <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
-            <translation>Nur ein Winkel: eine Position ist eine Breite und eine Länge, etwa 30.5833, 114.2833.</translation>
-        </message>
-        <message>
-            <source>Which numbers are the latitude in '%1'? Put a comma between the latitude and the longitude.</source>
-            <translation>Welche Zahlen in '%1' sind die Breite? Setzen Sie ein Komma zwischen Breite und Länge.</translation>
-        </message>
-        <message>
-            <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
-            <translation>Geben Sie eine Position ein: Breite und Länge, etwa 30.5833, 114.2833, oder einen Locator, etwa OL72.</translation>
-        </message>
-        <message>
-            <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
-            <translation>Schreiben Sie Dezimalzahlen mit Punkt, etwa 30.5833, 114.2833: ein Komma trennt Breite und Länge.</translation>
-        </message>
-        <message>
-            <source>'%1' reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
-            <translation>'%1' ergibt %2 Winkel: eine Position ist eine Breite und eine Länge. Setzen Sie ein Komma dazwischen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ValuesOrigin</name>
-        <message>
-            <source>Read from %1 at %2</source>
-            <translation>Gelesen von %1 um %2</translation>
-        </message>
-        <message>
-            <source>Opened from %1</source>
-            <translation>Geöffnet aus %1</translation>
-        </message>
-        <message>
-            <source>Saved to %1</source>
-            <translation>Gespeichert in %1</translation>
-        </message>
-        <message>
-            <source>Factory values</source>
-            <translation>Werkseinstellungen</translation>
-        </message>
-        <message>
-            <source>written to %1 at %2</source>
-            <translation>geschrieben auf %1 um %2</translation>
-        </message>
-        <message>
-            <source>Typed by hand</source>
-            <translation>Von Hand eingegeben</translation>
-        </message>
-        <message>
-            <source>edited</source>
-            <translation>bearbeitet</translation>
-        </message>
-    </context>
-    <context>
-        <name>Verification</name>
-        <message>
-            <source>The tracker holds every value written.</source>
-            <translation>Der Tracker enthält jeden geschriebenen Wert.</translation>
-        </message>
-        <message>
-            <source>%1 of %2 values differs: %3</source>
-            <translation>%1 von %2 Werten weicht ab: %3</translation>
-        </message>
-        <message>
-            <source>%1 of %2 values differ: %3</source>
-            <translation>%1 von %2 Werten weichen ab: %3</translation>
-        </message>
-        <message>
-            <source>same</source>
-            <translation>gleich</translation>
-        </message>
-        <message>
-            <source>DIFFERS</source>
-            <translation>ABWEICHEND</translation>
-        </message>
-        <message>
-            <source>not sent</source>
-            <translation>nicht gesendet</translation>
-        </message>
-        <message>
-            <source>(none)</source>
-            <translation>(keine)</translation>
-        </message>
-    </context>
-    <context>
-        <name>VerifyReport</name>
-        <message>
-            <source>Field</source>
-            <translation>Feld</translation>
-        </message>
-        <message>
-            <source>Written</source>
-            <translation>Geschrieben</translation>
-        </message>
-        <message>
-            <source>Tracker</source>
-            <translation>Tracker</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Ergebnis</translation>
-        </message>
-    </context>
-    <context>
-        <name>WriteChecks</name>
-        <message>
-            <source>Write Error , </source>
-            <translation>Schreibfehler, </translation>
-        </message>
-        <message>
-            <source>Callsigh must be more than three character</source>
-            <translation>Das Rufzeichen muss mehr als drei Zeichen haben</translation>
-        </message>
-        <message>
-            <source>Delay Time Value Must be 0000-9999 .</source>
-            <translation>Der Wert von Delay Time muss 0000-9999 sein.</translation>
-        </message>
-        <message>
-            <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
-            <translation>Die Werte für Länge und Breite müssen zwischen -45 und 45 liegen</translation>
-        </message>
-        <message>
-            <source>Tx/Rx Value Must be xxx.xxxx .</source>
-            <translation>Der Wert von Tx/Rx muss die Form xxx.xxxx haben.</translation>
-        </message>
-        <message>
-            <source>SSID Value Must be a number .</source>
-            <translation>Der Wert von SSID muss eine Zahl sein.</translation>
-        </message>
-        <message>
-            <source>%1 Value Must be one character .</source>
-            <translation>Der Wert von %1 muss ein Zeichen sein.</translation>
-        </message>
-        <message>
-            <source>%1 Value Must be 0-999 .</source>
-            <translation>Der Wert von %1 muss 0-999 sein.</translation>
-        </message>
-        <message>
-            <source>%1 holds a character the tracker cannot take .</source>
-            <translation>%1 enthält ein Zeichen, das der Tracker nicht annehmen kann.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::MainWindow</name>
-        <message>
-            <source>Port</source>
-            <translation>Anschluss</translation>
-        </message>
-        <message>
-            <source>Load Default</source>
-            <translation>Standard laden</translation>
-        </message>
-        <message>
-            <source>Read Config</source>
-            <translation>Lesen</translation>
-        </message>
-        <message>
-            <source>Write Config</source>
-            <translation>Schreiben</translation>
-        </message>
-        <message>
-            <source>Open File...</source>
-            <translation>Öffnen...</translation>
-        </message>
-        <message>
-            <source>Show settings kept in a file (Ctrl+O)</source>
-            <translation>Einstellungen aus einer Datei zeigen (Ctrl+O)</translation>
-        </message>
-        <message>
-            <source>Save File...</source>
-            <translation>Speichern...</translation>
-        </message>
-        <message>
-            <source>Keep the settings shown in a file (Ctrl+S)</source>
-            <translation>Die gezeigten Einstellungen in einer Datei sichern (Ctrl+S)</translation>
-        </message>
-        <message>
-            <source>Traffic...</source>
-            <translation>Verkehr...</translation>
-        </message>
-        <message>
-            <source>What the cable carries, both ways (Ctrl+T)</source>
-            <translation>Was über das Kabel läuft, in beide Richtungen (Ctrl+T)</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Ende</translation>
-        </message>
-        <message>
-            <source>The language is not remembered for the next start: %1</source>
-            <translation>Die Sprache wird für den nächsten Start nicht gemerkt: %1</translation>
-        </message>
-        <message>
-            <source>Saved to %1</source>
-            <translation>Gespeichert in %1</translation>
-        </message>
-        <message>
-            <source>Opened %1</source>
-            <translation>%1 geöffnet</translation>
-        </message>
-        <message>
-            <source>. Not kept among the files used last: %1</source>
-            <translation>. Nicht unter den zuletzt benutzten Dateien vermerkt: %1</translation>
-        </message>
-        <message>
-            <source>Recent files</source>
-            <translation>Zuletzt benutzte Dateien</translation>
-        </message>
-        <message>
-            <source>The settings files used last (Ctrl+Shift+O)</source>
-            <translation>Die zuletzt benutzten Einstellungsdateien (Ctrl+Shift+O)</translation>
-        </message>
-        <message>
-            <source>No files opened or saved yet</source>
-            <translation>Noch keine Datei geöffnet oder gespeichert</translation>
-        </message>
-        <message>
-            <source>%1 is no longer there; it is dropped from the list.</source>
-            <translation>%1 ist nicht mehr vorhanden; es wird aus der Liste genommen.</translation>
-        </message>
-        <message>
-            <source>Position...</source>
-            <translation>Position...</translation>
-        </message>
-        <message>
-            <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
-            <translation>Die Position für Virtual GPS aus Koordinaten oder einem Locator bilden (%1)</translation>
-        </message>
-        <message>
-            <source>Plot smart beaconing...</source>
-            <translation>SmartBeaconing-Kurve...</translation>
-        </message>
-        <message>
-            <source>Verify</source>
-            <translation>Prüfen</translation>
-        </message>
-        <message>
-            <source>Read the tracker back and compare it with the values written (%1)</source>
-            <translation>Den Tracker zurücklesen und mit den geschriebenen Werten vergleichen (%1)</translation>
-        </message>
-        <message>
-            <source>Verify waits until the read or write under way has ended.</source>
-            <translation>Prüfen wartet, bis das laufende Lesen oder Schreiben beendet ist.</translation>
-        </message>
-        <message>
-            <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-            <translation>Das Feld Symbol nimmt nur / oder \, dort lässt sich kein Overlay setzen; ein fester Positionstext kann eines tragen.</translation>
-        </message>
-        <message>
-            <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-            <translation>Die Felder Symbol und Overlay ergeben kein APRS-Symbol.</translation>
-        </message>
-        <message>
-            <source>Symbol: %1 (%2)</source>
-            <translation>Symbol: %1 (%2)</translation>
-        </message>
-        <message>
-            <source>, usually with no SSID</source>
-            <translation>, meist ohne SSID</translation>
-        </message>
-        <message>
-            <source>, usually with SSID -%1</source>
-            <translation>, meist mit SSID -%1</translation>
-        </message>
-        <message>
-            <source> (%1 more: point here to read all)</source>
-            <translation> (%1 weitere: hierauf zeigen, um alle zu lesen)</translation>
-        </message>
-        <message>
-            <source> (%1 more)</source>
-            <translation> (%1 weitere)</translation>
-        </message>
-        <message>
-            <source>Choose Symbol by Name...	%1</source>
-            <translation>Symbol nach Namen wählen...	%1</translation>
-        </message>
-        <message>
-            <source>Choose symbol</source>
-            <translation>Symbol wählen</translation>
-        </message>
-        <message>
-            <source>APRS frequencies</source>
-            <translation>APRS-Frequenzen</translation>
-        </message>
-        <message>
-            <source>Choose Symbol...</source>
-            <translation>Symbol wählen...</translation>
-        </message>
-        <message>
-            <source>%1 Choose another by name (%2)</source>
-            <translation>%1 Ein anderes nach Namen wählen (%2)</translation>
-        </message>
-        <message>
-            <source>%1
+    </message>
+</context>
+<context>
+    <name>SmartBeaconing</name>
+    <message>
+        <source>%1 is empty: give a whole number from 0 to 999.</source>
+        <translation>%1 ist leer: geben Sie eine ganze Zahl von 0 bis 999 an.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from 0 to 999.</source>
+        <translation>%1 &quot;%2&quot; ist keine ganze Zahl von 0 bis 999.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>the write failed</source>
+        <translation>das Schreiben ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No serial port can be used. </source>
+        <translation>Kein serieller Port ist benutzbar. </translation>
+    </message>
+    <message>
+        <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
+        <translation>Ein serielles Gerät wurde gefunden (%1), hat aber keinen Namen von %2 bis %3: der Abschnitt [Ports] von %4 ist voll oder nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
+        <translation>Kein serieller Port gefunden. Stecken Sie das Kabel des Trackers ein und starten Sie das Programm neu, oder tragen Sie sein Gerät im Abschnitt [Ports] von %1 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedCoordinates</name>
+    <message>
+        <source>&apos;%1&apos; has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
+        <translation>&apos;%1&apos; hat in einer Koordinate nichts zu suchen: tippen Sie Ziffern, einen Dezimalpunkt, ein Minuszeichen, N, S, E oder W.</translation>
+    </message>
+    <message>
+        <source>Nothing before the &apos;%1&apos;: the latitude comes first.</source>
+        <translation>Nichts vor dem &apos;%1&apos;: die Breite kommt zuerst.</translation>
+    </message>
+    <message>
+        <source>Two separators in a row: one &apos;%1&apos; between the latitude and the longitude is enough.</source>
+        <translation>Zwei Trennzeichen hintereinander: ein &apos;%1&apos; zwischen Breite und Länge genügt.</translation>
+    </message>
+    <message>
+        <source>Two hemisphere letters in a row: %1 and %2.</source>
+        <translation>Zwei Halbkugel-Buchstaben hintereinander: %1 und %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number.</source>
+        <translation>&apos;%1&apos; ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; follows no number.</source>
+        <translation>&apos;%1&apos; folgt auf keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no hemisphere letter: they are N, S, E and W.</source>
+        <translation>&apos;%1&apos; ist kein Halbkugel-Buchstabe: diese sind N, S, E und W.</translation>
+    </message>
+    <message>
+        <source>%1 stands alone: a hemisphere letter goes with a number.</source>
+        <translation>%1 steht allein: ein Halbkugel-Buchstabe gehört zu einer Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
+        <translation>%1 ist keine Halbkugel für eine %2: sie nimmt %3 oder %4.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>&apos;%1&apos; hat %2 Zahlen: ein Winkel hat höchstens Grad, Minuten und Sekunden. Setzen Sie ein Komma zwischen Breite und Länge.</translation>
+    </message>
+    <message>
+        <source>Only the degrees take a sign: &apos;%1&apos;.</source>
+        <translation>Nur die Grad tragen ein Vorzeichen: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has both a minus sign and a hemisphere letter: give one of them.</source>
+        <translation>&apos;%1&apos; hat sowohl ein Minuszeichen als auch einen Halbkugel-Buchstaben: geben Sie nur eines davon an.</translation>
+    </message>
+    <message>
+        <source>%1 minutes: minutes go up to 59.</source>
+        <translation>%1 Minuten: Minuten gehen bis 59.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is over %3 degrees.</source>
+        <translation>%1 %2 liegt über %3 Grad.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
+        <translation>Die %1 &apos;%2&apos; nennt Minuten, aber keine Halbkugel: fügen Sie %3 oder %4 an, oder ein Minuszeichen für %5.</translation>
+    </message>
+    <message>
+        <source>In &apos;%1&apos; the marks are out of place: degrees °, minutes &apos;, seconds &quot;.</source>
+        <translation>In &apos;%1&apos; stehen die Zeichen falsch: Grad °, Minuten &apos;, Sekunden &quot;.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 %2: %2 go up to 59.</source>
+        <translation>%1 %2: %2 gehen bis 59.</translation>
+    </message>
+    <message>
+        <source>Type a %1, as %2.</source>
+        <translation>Geben Sie eine %1 ein, etwa %2.</translation>
+    </message>
+    <message>
+        <source>30.5833 or 30 35.00N</source>
+        <translation>30.5833 oder 30 35.00N</translation>
+    </message>
+    <message>
+        <source>114.2833 or 114 17.00E</source>
+        <translation>114.2833 oder 114 17.00E</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is more than one %2: type one, as %3.</source>
+        <translation>&apos;%1&apos; ist mehr als eine %2: geben Sie eine ein, etwa %3.</translation>
+    </message>
+    <message>
+        <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
+        <translation>Nur ein Winkel: eine Position ist eine Breite und eine Länge, etwa 30.5833, 114.2833.</translation>
+    </message>
+    <message>
+        <source>Which numbers are the latitude in &apos;%1&apos;? Put a comma between the latitude and the longitude.</source>
+        <translation>Welche Zahlen in &apos;%1&apos; sind die Breite? Setzen Sie ein Komma zwischen Breite und Länge.</translation>
+    </message>
+    <message>
+        <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
+        <translation>Geben Sie eine Position ein: Breite und Länge, etwa 30.5833, 114.2833, oder einen Locator, etwa OL72.</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
+        <translation>Schreiben Sie Dezimalzahlen mit Punkt, etwa 30.5833, 114.2833: ein Komma trennt Breite und Länge.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
+        <translation>&apos;%1&apos; ergibt %2 Winkel: eine Position ist eine Breite und eine Länge. Setzen Sie ein Komma dazwischen.</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesOrigin</name>
+    <message>
+        <source>Read from %1 at %2</source>
+        <translation>Gelesen von %1 um %2</translation>
+    </message>
+    <message>
+        <source>Opened from %1</source>
+        <translation>Geöffnet aus %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Factory values</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>written to %1 at %2</source>
+        <translation>geschrieben auf %1 um %2</translation>
+    </message>
+    <message>
+        <source>Typed by hand</source>
+        <translation>Von Hand eingegeben</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>bearbeitet</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>The tracker holds every value written.</source>
+        <translation>Der Tracker enthält jeden geschriebenen Wert.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differs: %3</source>
+        <translation>%1 von %2 Werten weicht ab: %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differ: %3</source>
+        <translation>%1 von %2 Werten weichen ab: %3</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>DIFFERS</source>
+        <translation>ABWEICHEND</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyReport</name>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Geschrieben</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>Write Error , </source>
+        <translation>Schreibfehler, </translation>
+    </message>
+    <message>
+        <source>Callsigh must be more than three character</source>
+        <translation>Das Rufzeichen muss mehr als drei Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be 0000-9999 .</source>
+        <translation>Der Wert von Delay Time muss 0000-9999 sein.</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
+        <translation>Die Werte für Länge und Breite müssen zwischen -45 und 45 liegen</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be xxx.xxxx .</source>
+        <translation>Der Wert von Tx/Rx muss die Form xxx.xxxx haben.</translation>
+    </message>
+    <message>
+        <source>SSID Value Must be a number .</source>
+        <translation>Der Wert von SSID muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be one character .</source>
+        <translation>Der Wert von %1 muss ein Zeichen sein.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be 0-999 .</source>
+        <translation>Der Wert von %1 muss 0-999 sein.</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the tracker cannot take .</source>
+        <translation>%1 enthält ein Zeichen, das der Tracker nicht annehmen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::MainWindow</name>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Load Default</source>
+        <translation>Standard laden</translation>
+    </message>
+    <message>
+        <source>Read Config</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write Config</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Show settings kept in a file (Ctrl+O)</source>
+        <translation>Einstellungen aus einer Datei zeigen (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (Ctrl+S)</source>
+        <translation>Die gezeigten Einstellungen in einer Datei sichern (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Traffic...</source>
+        <translation>Verkehr...</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (Ctrl+T)</source>
+        <translation>Was über das Kabel läuft, in beide Richtungen (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>The language is not remembered for the next start: %1</source>
+        <translation>Die Sprache wird für den nächsten Start nicht gemerkt: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>. Not kept among the files used last: %1</source>
+        <translation>. Nicht unter den zuletzt benutzten Dateien vermerkt: %1</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Zuletzt benutzte Dateien</translation>
+    </message>
+    <message>
+        <source>The settings files used last (Ctrl+Shift+O)</source>
+        <translation>Die zuletzt benutzten Einstellungsdateien (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>No files opened or saved yet</source>
+        <translation>Noch keine Datei geöffnet oder gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 ist nicht mehr vorhanden; es wird aus der Liste genommen.</translation>
+    </message>
+    <message>
+        <source>Position...</source>
+        <translation>Position...</translation>
+    </message>
+    <message>
+        <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
+        <translation>Die Position für Virtual GPS aus Koordinaten oder einem Locator bilden (%1)</translation>
+    </message>
+    <message>
+        <source>Plot smart beaconing...</source>
+        <translation>SmartBeaconing-Kurve...</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Read the tracker back and compare it with the values written (%1)</source>
+        <translation>Den Tracker zurücklesen und mit den geschriebenen Werten vergleichen (%1)</translation>
+    </message>
+    <message>
+        <source>Verify waits until the read or write under way has ended.</source>
+        <translation>Prüfen wartet, bis das laufende Lesen oder Schreiben beendet ist.</translation>
+    </message>
+    <message>
+        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <translation>Das Feld Symbol nimmt nur / oder \, dort lässt sich kein Overlay setzen; ein fester Positionstext kann eines tragen.</translation>
+    </message>
+    <message>
+        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
+        <translation>Die Felder Symbol und Overlay ergeben kein APRS-Symbol.</translation>
+    </message>
+    <message>
+        <source>Symbol: %1 (%2)</source>
+        <translation>Symbol: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, usually with no SSID</source>
+        <translation>, meist ohne SSID</translation>
+    </message>
+    <message>
+        <source>, usually with SSID -%1</source>
+        <translation>, meist mit SSID -%1</translation>
+    </message>
+    <message>
+        <source> (%1 more: point here to read all)</source>
+        <translation> (%1 weitere: hierauf zeigen, um alle zu lesen)</translation>
+    </message>
+    <message>
+        <source> (%1 more)</source>
+        <translation> (%1 weitere)</translation>
+    </message>
+    <message>
+        <source>Choose Symbol by Name...	%1</source>
+        <translation>Symbol nach Namen wählen...	%1</translation>
+    </message>
+    <message>
+        <source>Choose symbol</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>APRS frequencies</source>
+        <translation>APRS-Frequenzen</translation>
+    </message>
+    <message>
+        <source>Choose Symbol...</source>
+        <translation>Symbol wählen...</translation>
+    </message>
+    <message>
+        <source>%1 Choose another by name (%2)</source>
+        <translation>%1 Ein anderes nach Namen wählen (%2)</translation>
+    </message>
+    <message>
+        <source>%1
 
 Click to go to the %2 box.</source>
-            <translation>%1
+        <translation>%1
 
 Klicken, um zum Feld %2 zu gehen.</translation>
-        </message>
-        <message>
-            <source>Exit waits for the write to end.</source>
-            <translation>Ende wartet, bis das Schreiben beendet ist.</translation>
-        </message>
-        <message>
-            <source>Closing waits for the write to end.</source>
-            <translation>Schließen wartet, bis das Schreiben beendet ist.</translation>
-        </message>
-        <message>
-            <source> (kept as %1)</source>
-            <translation> (gesichert als %1)</translation>
-        </message>
-        <message>
-            <source> (no backup kept: %1)</source>
-            <translation> (keine Sicherung: %1)</translation>
-        </message>
-        <message>
-            <source> (no backup kept)</source>
-            <translation> (keine Sicherung)</translation>
-        </message>
-        <message>
-            <source>Just plugged in: %1</source>
-            <translation>Eben eingesteckt: %1</translation>
-        </message>
-        <message>
-            <source>%1 was just plugged in</source>
-            <translation>%1 wurde eben eingesteckt</translation>
-        </message>
-        <message>
-            <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
-            <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert. Ersetzen?</translation>
-        </message>
-        <message>
-            <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
-            <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert. Verwerfen?</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::PositionEditor</name>
-        <message>
-            <source>None: to a hundredth of a minute</source>
-            <translation>Keine: auf eine hundertstel Minute</translation>
-        </message>
-        <message>
-            <source>1 digit: to a tenth of a minute</source>
-            <translation>1 Stelle: auf eine zehntel Minute</translation>
-        </message>
-        <message>
-            <source>2 digits: to a minute</source>
-            <translation>2 Stellen: auf eine Minute</translation>
-        </message>
-        <message>
-            <source>3 digits: to 10 minutes</source>
-            <translation>3 Stellen: auf 10 Minuten</translation>
-        </message>
-        <message>
-            <source>4 digits: to a degree</source>
-            <translation>4 Stellen: auf ein Grad</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>Position</translation>
-        </message>
-        <message>
-            <source>Where</source>
-            <translation>Ort</translation>
-        </message>
-        <message>
-            <source>Latitude</source>
-            <translation>Breite</translation>
-        </message>
-        <message>
-            <source>Longitude</source>
-            <translation>Länge</translation>
-        </message>
-        <message>
-            <source>Locator</source>
-            <translatorcomment>Maidenhead locator</translatorcomment>
-            <translation>Locator</translation>
-        </message>
-        <message>
-            <source>L&amp;atitude:</source>
-            <translation>&amp;Breite:</translation>
-        </message>
-        <message>
-            <source>L&amp;ongitude:</source>
-            <translation>&amp;Länge:</translation>
-        </message>
-        <message>
-            <source>Lo&amp;cator:</source>
-            <translation>Lo&amp;cator:</translation>
-        </message>
-        <message>
-            <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
-            <translation>Dezimalgrad (30.5833, -70.25) oder Grad und Minuten (30 35.00 N, 114 17.00 E); oder ein Maidenhead-Locator mit 4, 6 oder 8 Zeichen (OM70do), der die Position in seine Mitte legt.</translation>
-        </message>
-        <message>
-            <source>Close-up map</source>
-            <translation>Detailkarte</translation>
-        </message>
-        <message>
-            <source>Symbol and text</source>
-            <translation>Symbol und Text</translation>
-        </message>
-        <message>
-            <source>Symbol table or overlay</source>
-            <translation>Symboltabelle oder Overlay</translation>
-        </message>
-        <message>
-            <source>Symbol code</source>
-            <translation>Symbolcode</translation>
-        </message>
-        <message>
-            <source>Pic&amp;k...</source>
-            <translation>&amp;Wählen...</translation>
-        </message>
-        <message>
-            <source>&amp;Symbol:</source>
-            <translation>&amp;Symbol:</translation>
-        </message>
-        <message>
-            <source>Takes &amp;messages (the text begins with =)</source>
-            <translation>Nimmt &amp;Nachrichten an (der Text beginnt mit =)</translation>
-        </message>
-        <message>
-            <source>Am&amp;biguity:</source>
-            <translatorcomment>APRS position ambiguity</translatorcomment>
-            <translation>&amp;Unschärfe:</translation>
-        </message>
-        <message>
-            <source>Power, height, gain</source>
-            <translation>Leistung, Höhe, Gewinn</translation>
-        </message>
-        <message>
-            <source>Send them (PHG &amp;extension)</source>
-            <translation>Senden (PHG-&amp;Erweiterung)</translation>
-        </message>
-        <message>
-            <source>&amp;Power:</source>
-            <translation>&amp;Leistung:</translation>
-        </message>
-        <message>
-            <source>Height unit</source>
-            <translation>Höheneinheit</translation>
-        </message>
-        <message>
-            <source>&amp;Height above average terrain:</source>
-            <translation>&amp;Höhe über mittlerem Gelände:</translation>
-        </message>
-        <message>
-            <source>&amp;Gain:</source>
-            <translation>&amp;Gewinn:</translation>
-        </message>
-        <message>
-            <source>&amp;Direction:</source>
-            <translation>&amp;Richtung:</translation>
-        </message>
-        <message>
-            <source>Position text</source>
-            <translation>Positionstext</translation>
-        </message>
-        <message>
-            <source>Text:</source>
-            <translation>Text:</translation>
-        </message>
-        <message>
-            <source>The position box holds "%1", which is no position: %2 Fields changed make a new one.</source>
-            <translation>Das Positionsfeld enthält „%1“, das keine Position ist: %2 Geänderte Felder bilden eine neue.</translation>
-        </message>
-        <message>
-            <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
-            <translation>/ (primär), \ (alternativ) oder ein Overlay, 0 bis 9 oder A bis Z</translation>
-        </message>
-        <message>
-            <source>The symbol table is missing: give %1.</source>
-            <translation>Die Symboltabelle fehlt: %1 angeben.</translation>
-        </message>
-        <message>
-            <source>The symbol code is missing: give one character from ! to ~.</source>
-            <translation>Der Symbolcode fehlt: ein Zeichen von ! bis ~ angeben.</translation>
-        </message>
-        <message>
-            <source>The symbol table '%1' is none of %2.</source>
-            <translation>Die Symboltabelle „%1“ ist nichts von %2.</translation>
-        </message>
-        <message>
-            <source>The symbol code '%1' is no character from ! to ~.</source>
-            <translation>Der Symbolcode „%1“ ist kein Zeichen von ! bis ~.</translation>
-        </message>
-        <message>
-            <source>Sent as %1: %2.</source>
-            <translation>Gesendet als %1: %2.</translation>
-        </message>
-        <message>
-            <source>No PHG extension: the text ends with the symbol.</source>
-            <translation>Keine PHG-Erweiterung: der Text endet mit dem Symbol.</translation>
-        </message>
-        <message>
-            <source>The text would have %1 characters; the position box holds %2.</source>
-            <translation>Der Text hätte %1 Zeichen; das Positionsfeld fasst %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::SmartBeaconingPlot</name>
-        <message>
-            <source>speed (as the tracker counts it)</source>
-            <translation>Geschwindigkeit (wie der Tracker sie zählt)</translation>
-        </message>
-        <message>
-            <source>Time between beacons</source>
-            <translation>Zeit zwischen Baken</translation>
-        </message>
-        <message>
-            <source>interval (as the tracker counts it)</source>
-            <translation>Intervall (wie der Tracker es zählt)</translation>
-        </message>
-        <message>
-            <source>Heading change that sends a beacon</source>
-            <translation>Kursänderung, die eine Bake auslöst</translation>
-        </message>
-        <message>
-            <source>degrees</source>
-            <translation>Grad</translation>
-        </message>
-        <message>
-            <source>Smart beaconing plot</source>
-            <translation>SmartBeaconing-Kurve</translation>
-        </message>
-        <message>
-            <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
-            <translation>Eine Bake alle %1 bei Geschwindigkeit %2 oder darunter, alle %3 bei Geschwindigkeit %4 oder darüber, und dazwischen alle %3 × %4 / Geschwindigkeit (wie der Tracker Geschwindigkeit und Zeit zählt). Eine Kurve löst eine aus, wenn sich der Kurs um mehr als %5° + %6 / Geschwindigkeit ändert, höchstens einmal alle %7; über 180° kann keine Kurve es.</translation>
-        </message>
-        <message>
-            <source> The trans mode shown, %1, does not beacon by them.</source>
-            <translation> Die gezeigte Sendeart %1 sendet nicht nach ihnen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::SymbolPicker</name>
-        <message>
-            <source>none</source>
-            <translation>keine</translation>
-        </message>
-        <message>
-            <source>Choose an APRS symbol</source>
-            <translation>APRS-Symbol wählen</translation>
-        </message>
-        <message>
-            <source>Type a name or a code, such as car or /k</source>
-            <translation>Einen Namen oder Code eingeben, etwa car oder /k</translation>
-        </message>
-        <message>
-            <source>Search symbols</source>
-            <translation>Symbole suchen</translation>
-        </message>
-        <message>
-            <source>&amp;Search:</source>
-            <translation>&amp;Suchen:</translation>
-        </message>
-        <message>
-            <source>APRS symbols</source>
-            <translation>APRS-Symbole</translation>
-        </message>
-        <message>
-            <source>Symbol</source>
-            <translation>Symbol</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>SSID</source>
-            <translation>SSID</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translation>Overlay</translation>
-        </message>
-        <message>
-            <source>&amp;Overlay (0-9, A-Z):</source>
-            <translation>&amp;Overlay (0-9, A-Z):</translation>
-        </message>
-        <message>
-            <source>Choose</source>
-            <translation>Wählen</translation>
-        </message>
-        <message>
-            <source>No symbol matches "%1".</source>
-            <translation>Kein Symbol passt zu „%1“.</translation>
-        </message>
-        <message>
-            <source>%1 symbols</source>
-            <translation>%1 Symbole</translation>
-        </message>
-        <message>
-            <source>1 symbol matches</source>
-            <translation>1 Symbol passt</translation>
-        </message>
-        <message>
-            <source>%1 symbols match</source>
-            <translation>%1 Symbole passen</translation>
-        </message>
-        <message>
-            <source>Only the alternate table's symbols (\) take an overlay.</source>
-            <translation>Nur Symbole der alternativen Tabelle (\) nehmen ein Overlay.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::TrafficView</name>
-        <message>
-            <source>Port traffic</source>
-            <translation>Datenverkehr am Anschluss</translation>
-        </message>
-        <message>
-            <source>Save...</source>
-            <translation>Speichern...</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Leeren</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::VerifyView</name>
-        <message>
-            <source>Verify</source>
-            <translation>Prüfen</translation>
-        </message>
-        <message>
-            <source>Values written and held by the tracker</source>
-            <translation>Geschriebene und im Tracker gehaltene Werte</translation>
-        </message>
-        <message>
-            <source>Field</source>
-            <translation>Feld</translation>
-        </message>
-        <message>
-            <source>Written</source>
-            <translation>Geschrieben</translation>
-        </message>
-        <message>
-            <source>Tracker</source>
-            <translation>Tracker</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Ergebnis</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
-            <translation>Das letzte Prüfen konnte den Tracker nicht lesen; dies sind die Werte des Prüfens davor.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::WorldMap</name>
-        <message>
-            <source>, locator %1</source>
-            <translation>, Locator %1</translation>
-        </message>
-        <message>
-            <source>World map</source>
-            <translation>Weltkarte</translation>
-        </message>
-        <message>
-            <source>Click to place the position there</source>
-            <translation>Klicken, um die Position dorthin zu setzen</translation>
-        </message>
-        <message>
-            <source>Marked: %1</source>
-            <translation>Markiert: %1</translation>
-        </message>
-        <message>
-            <source>No position marked</source>
-            <translation>Keine Position markiert</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Exit waits for the write to end.</source>
+        <translation>Ende wartet, bis das Schreiben beendet ist.</translation>
+    </message>
+    <message>
+        <source>Closing waits for the write to end.</source>
+        <translation>Schließen wartet, bis das Schreiben beendet ist.</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (gesichert als %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (keine Sicherung: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (keine Sicherung)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>Eben eingesteckt: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 wurde eben eingesteckt</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert. Verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::PositionEditor</name>
+    <message>
+        <source>None: to a hundredth of a minute</source>
+        <translation>Keine: auf eine hundertstel Minute</translation>
+    </message>
+    <message>
+        <source>1 digit: to a tenth of a minute</source>
+        <translation>1 Stelle: auf eine zehntel Minute</translation>
+    </message>
+    <message>
+        <source>2 digits: to a minute</source>
+        <translation>2 Stellen: auf eine Minute</translation>
+    </message>
+    <message>
+        <source>3 digits: to 10 minutes</source>
+        <translation>3 Stellen: auf 10 Minuten</translation>
+    </message>
+    <message>
+        <source>4 digits: to a degree</source>
+        <translation>4 Stellen: auf ein Grad</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Locator</source>
+        <translatorcomment>Maidenhead locator</translatorcomment>
+        <translation>Locator</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;cator:</source>
+        <translation>Lo&amp;cator:</translation>
+    </message>
+    <message>
+        <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
+        <translation>Dezimalgrad (30.5833, -70.25) oder Grad und Minuten (30 35.00 N, 114 17.00 E); oder ein Maidenhead-Locator mit 4, 6 oder 8 Zeichen (OM70do), der die Position in seine Mitte legt.</translation>
+    </message>
+    <message>
+        <source>Close-up map</source>
+        <translation>Detailkarte</translation>
+    </message>
+    <message>
+        <source>Symbol and text</source>
+        <translation>Symbol und Text</translation>
+    </message>
+    <message>
+        <source>Symbol table or overlay</source>
+        <translation>Symboltabelle oder Overlay</translation>
+    </message>
+    <message>
+        <source>Symbol code</source>
+        <translation>Symbolcode</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol:</source>
+        <translation>&amp;Symbol:</translation>
+    </message>
+    <message>
+        <source>Takes &amp;messages (the text begins with =)</source>
+        <translation>Nimmt &amp;Nachrichten an (der Text beginnt mit =)</translation>
+    </message>
+    <message>
+        <source>Am&amp;biguity:</source>
+        <translatorcomment>APRS position ambiguity</translatorcomment>
+        <translation>&amp;Unschärfe:</translation>
+    </message>
+    <message>
+        <source>Power, height, gain</source>
+        <translation>Leistung, Höhe, Gewinn</translation>
+    </message>
+    <message>
+        <source>Send them (PHG &amp;extension)</source>
+        <translation>Senden (PHG-&amp;Erweiterung)</translation>
+    </message>
+    <message>
+        <source>&amp;Power:</source>
+        <translation>&amp;Leistung:</translation>
+    </message>
+    <message>
+        <source>Height unit</source>
+        <translation>Höheneinheit</translation>
+    </message>
+    <message>
+        <source>&amp;Height above average terrain:</source>
+        <translation>&amp;Höhe über mittlerem Gelände:</translation>
+    </message>
+    <message>
+        <source>&amp;Gain:</source>
+        <translation>&amp;Gewinn:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>&amp;Richtung:</translation>
+    </message>
+    <message>
+        <source>Position text</source>
+        <translation>Positionstext</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>The position box holds &quot;%1&quot;, which is no position: %2 Fields changed make a new one.</source>
+        <translation>Das Positionsfeld enthält „%1“, das keine Position ist: %2 Geänderte Felder bilden eine neue.</translation>
+    </message>
+    <message>
+        <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
+        <translation>/ (primär), \ (alternativ) oder ein Overlay, 0 bis 9 oder A bis Z</translation>
+    </message>
+    <message>
+        <source>The symbol table is missing: give %1.</source>
+        <translation>Die Symboltabelle fehlt: %1 angeben.</translation>
+    </message>
+    <message>
+        <source>The symbol code is missing: give one character from ! to ~.</source>
+        <translation>Der Symbolcode fehlt: ein Zeichen von ! bis ~ angeben.</translation>
+    </message>
+    <message>
+        <source>The symbol table &apos;%1&apos; is none of %2.</source>
+        <translation>Die Symboltabelle „%1“ ist nichts von %2.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is no character from ! to ~.</source>
+        <translation>Der Symbolcode „%1“ ist kein Zeichen von ! bis ~.</translation>
+    </message>
+    <message>
+        <source>Sent as %1: %2.</source>
+        <translation>Gesendet als %1: %2.</translation>
+    </message>
+    <message>
+        <source>No PHG extension: the text ends with the symbol.</source>
+        <translation>Keine PHG-Erweiterung: der Text endet mit dem Symbol.</translation>
+    </message>
+    <message>
+        <source>The text would have %1 characters; the position box holds %2.</source>
+        <translation>Der Text hätte %1 Zeichen; das Positionsfeld fasst %2.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SmartBeaconingPlot</name>
+    <message>
+        <source>speed (as the tracker counts it)</source>
+        <translation>Geschwindigkeit (wie der Tracker sie zählt)</translation>
+    </message>
+    <message>
+        <source>Time between beacons</source>
+        <translation>Zeit zwischen Baken</translation>
+    </message>
+    <message>
+        <source>interval (as the tracker counts it)</source>
+        <translation>Intervall (wie der Tracker es zählt)</translation>
+    </message>
+    <message>
+        <source>Heading change that sends a beacon</source>
+        <translation>Kursänderung, die eine Bake auslöst</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Smart beaconing plot</source>
+        <translation>SmartBeaconing-Kurve</translation>
+    </message>
+    <message>
+        <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
+        <translation>Eine Bake alle %1 bei Geschwindigkeit %2 oder darunter, alle %3 bei Geschwindigkeit %4 oder darüber, und dazwischen alle %3 × %4 / Geschwindigkeit (wie der Tracker Geschwindigkeit und Zeit zählt). Eine Kurve löst eine aus, wenn sich der Kurs um mehr als %5° + %6 / Geschwindigkeit ändert, höchstens einmal alle %7; über 180° kann keine Kurve es.</translation>
+    </message>
+    <message>
+        <source> The trans mode shown, %1, does not beacon by them.</source>
+        <translation> Die gezeigte Sendeart %1 sendet nicht nach ihnen.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SymbolPicker</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Choose an APRS symbol</source>
+        <translation>APRS-Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Type a name or a code, such as car or /k</source>
+        <translation>Einen Namen oder Code eingeben, etwa car oder /k</translation>
+    </message>
+    <message>
+        <source>Search symbols</source>
+        <translation>Symbole suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>APRS symbols</source>
+        <translation>APRS-Symbole</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>&amp;Overlay (0-9, A-Z):</source>
+        <translation>&amp;Overlay (0-9, A-Z):</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>Kein Symbol passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 symbols</source>
+        <translation>%1 Symbole</translation>
+    </message>
+    <message>
+        <source>1 symbol matches</source>
+        <translation>1 Symbol passt</translation>
+    </message>
+    <message>
+        <source>%1 symbols match</source>
+        <translation>%1 Symbole passen</translation>
+    </message>
+    <message>
+        <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
+        <translation>Nur Symbole der alternativen Tabelle (\) nehmen ein Overlay.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TrafficView</name>
+    <message>
+        <source>Port traffic</source>
+        <translation>Datenverkehr am Anschluss</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::VerifyView</name>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Values written and held by the tracker</source>
+        <translation>Geschriebene und im Tracker gehaltene Werte</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Geschrieben</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
+        <translation>Das letzte Prüfen konnte den Tracker nicht lesen; dies sind die Werte des Prüfens davor.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::WorldMap</name>
+    <message>
+        <source>, locator %1</source>
+        <translation>, Locator %1</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>Weltkarte</translation>
+    </message>
+    <message>
+        <source>Click to place the position there</source>
+        <translation>Klicken, um die Position dorthin zu setzen</translation>
+    </message>
+    <message>
+        <source>Marked: %1</source>
+        <translation>Markiert: %1</translation>
+    </message>
+    <message>
+        <source>No position marked</source>
+        <translation>Keine Position markiert</translation>
+    </message>
+</context>
 </TS>

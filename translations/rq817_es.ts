@@ -1,1015 +1,1015 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
-    <context>
-        <name>Angles</name>
-        <message>
-            <source>latitude</source>
-            <translation>latitud</translation>
-        </message>
-        <message>
-            <source>the south</source>
-            <translation>el sur</translation>
-        </message>
-        <message>
-            <source>longitude</source>
-            <translation>longitud</translation>
-        </message>
-        <message>
-            <source>the west</source>
-            <translation>el oeste</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsAdvice</name>
-        <message>
-            <source>no SSID</source>
-            <translation>sin SSID</translation>
-        </message>
-        <message>
-            <source>the %1 symbol</source>
-            <translation>el símbolo «%1»</translation>
-        </message>
-        <message>
-            <source>high-altitude mode</source>
-            <translation>el modo de gran altitud</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-            <translation>No se recomienda Digi Path %1 con %2: desde lo alto, todos los digipetidores al alcance oyen la estación; no use ruta o, como mucho, WIDE2-1.</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-            <translation>Digi Path %1 pide digipetidores de relleno, que sirven a las estaciones móviles; una estación fija (%2) suele enviar WIDE2-1, como mucho WIDE2-2.</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-            <translation>Digi Path %1 ocupa %2 saltos: úselo solo donde la zona lo necesite; WIDE1-1 WIDE2-1 sirve para la mayoría de los móviles.</translation>
-        </message>
-        <message>
-            <source>%1 is unusual for a %2, which usually goes with %3.</source>
-            <translation>%1 es poco habitual para «%2», que suele ir con %3.</translation>
-        </message>
-        <message>
-            <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-            <translation>Fast rate %1 es menor que 60: si el rastreador cuenta segundos, a velocidad emite la baliza más de una vez por minuto y satura el canal.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsFrequencies</name>
-        <message>
-            <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
-            <translation>América del Norte, Chile, Colombia, Indonesia, Malasia</translation>
-        </message>
-        <message>
-            <source>Europe, Russia, South Africa</source>
-            <translation>Europa, Rusia, Sudáfrica</translation>
-        </message>
-        <message>
-            <source>Australia</source>
-            <translation>Australia</translation>
-        </message>
-        <message>
-            <source>New Zealand</source>
-            <translation>Nueva Zelanda</translation>
-        </message>
-        <message>
-            <source>China, Hong Kong, Taiwan</source>
-            <translation>China, Hong Kong, Taiwán</translation>
-        </message>
-        <message>
-            <source>Japan</source>
-            <translation>Japón</translation>
-        </message>
-        <message>
-            <source>South Korea</source>
-            <translation>Corea del Sur</translation>
-        </message>
-        <message>
-            <source>Brazil</source>
-            <translation>Brasil</translation>
-        </message>
-        <message>
-            <source>Argentina, Uruguay</source>
-            <translation>Argentina, Uruguay</translation>
-        </message>
-        <message>
-            <source>the ISS (path ARISS)</source>
-            <translation>la ISS (ruta ARISS)</translation>
-        </message>
-        <message>
-            <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
-            <translation>La frecuencia %1 MHz está fuera de la banda de 2 m (144 a 148 MHz).</translation>
-        </message>
-        <message>
-            <source>Frequency %1 MHz is no region's APRS frequency.</source>
-            <translation>La frecuencia %1 MHz no es la frecuencia APRS de ninguna región.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsPosition</name>
-        <message>
-            <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not '%4'.</source>
-            <translation>En la %1 falta la letra del hemisferio: termina en %2 o %3, no en '%4'.</translation>
-        </message>
-        <message>
-            <source>The %1 has '%2' where its decimal point belongs.</source>
-            <translation>La %1 tiene '%2' donde va su punto decimal.</translation>
-        </message>
-        <message>
-            <source>The %1 has '%2' where a digit belongs.</source>
-            <translation>La %1 tiene '%2' donde va un dígito.</translation>
-        </message>
-        <message>
-            <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
-            <translation>La %1 tiene un dígito después de un blanco: solo sus últimos dígitos pueden ser blancos.</translation>
-        </message>
-        <message>
-            <source>%1 minutes over 59: %2.</source>
-            <translation>%1 con minutos por encima de 59: %2.</translation>
-        </message>
-        <message>
-            <source>%1 over %2 degrees: %3.</source>
-            <translation>%1 por encima de %2 grados: %3.</translation>
-        </message>
-        <message>
-            <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
-            <translation>Longitud incorrecta: una posición tiene %1 caracteres, o %2 con una extensión; esta tiene %3.</translation>
-        </message>
-        <message>
-            <source>A position begins with ! or =, not '%1'.</source>
-            <translation>Una posición empieza por ! o =, no por '%1'.</translation>
-        </message>
-        <message>
-            <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-            <translation>La longitud tiene %1 blancos y la latitud %2: ambas dejan en blanco los mismos dígitos.</translation>
-        </message>
-        <message>
-            <source>The symbol table is '%1': it is / or \ or an overlay, 0 to 9 or A to Z.</source>
-            <translation>La tabla de símbolos es '%1': es / o \ o una superposición, 0 a 9 o A a Z.</translation>
-        </message>
-        <message>
-            <source>The symbol code '%1' is not a printable character.</source>
-            <translation>El código de símbolo '%1' no es un carácter imprimible.</translation>
-        </message>
-        <message>
-            <source>Unknown extension '%1': the one known is PHG and four digits, the last one 0 to 8.</source>
-            <translation>Extensión desconocida '%1': la única conocida es PHG y cuatro dígitos, el último de 0 a 8.</translation>
-        </message>
-        <message>
-            <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
-            <translation>Un localizador tiene 4, 6 u 8 caracteres, como JO62 o JO62qm; este tiene %1.</translation>
-        </message>
-        <message>
-            <source>a letter A to R</source>
-            <translation>una letra de A a R</translation>
-        </message>
-        <message>
-            <source>a digit</source>
-            <translation>un dígito</translation>
-        </message>
-        <message>
-            <source>a letter A to X</source>
-            <translation>una letra de A a X</translation>
-        </message>
-        <message>
-            <source>Character %1 of the locator, '%2', is not %3.</source>
-            <translation>El carácter %1 del localizador, '%2', no es %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsReport</name>
-        <message>
-            <source>"%1", no APRS symbol</source>
-            <translation>«%1», ningún símbolo APRS</translation>
-        </message>
-        <message>
-            <source>Fixed position (Virtual GPS %1): %2
+<context>
+    <name>Angles</name>
+    <message>
+        <source>latitude</source>
+        <translation>latitud</translation>
+    </message>
+    <message>
+        <source>the south</source>
+        <translation>el sur</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>longitud</translation>
+    </message>
+    <message>
+        <source>the west</source>
+        <translation>el oeste</translation>
+    </message>
+</context>
+<context>
+    <name>AprsAdvice</name>
+    <message>
+        <source>no SSID</source>
+        <translation>sin SSID</translation>
+    </message>
+    <message>
+        <source>the %1 symbol</source>
+        <translation>el símbolo «%1»</translation>
+    </message>
+    <message>
+        <source>high-altitude mode</source>
+        <translation>el modo de gran altitud</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <translation>No se recomienda Digi Path %1 con %2: desde lo alto, todos los digipetidores al alcance oyen la estación; no use ruta o, como mucho, WIDE2-1.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <translation>Digi Path %1 pide digipetidores de relleno, que sirven a las estaciones móviles; una estación fija (%2) suele enviar WIDE2-1, como mucho WIDE2-2.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <translation>Digi Path %1 ocupa %2 saltos: úselo solo donde la zona lo necesite; WIDE1-1 WIDE2-1 sirve para la mayoría de los móviles.</translation>
+    </message>
+    <message>
+        <source>%1 is unusual for a %2, which usually goes with %3.</source>
+        <translation>%1 es poco habitual para «%2», que suele ir con %3.</translation>
+    </message>
+    <message>
+        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <translation>Fast rate %1 es menor que 60: si el rastreador cuenta segundos, a velocidad emite la baliza más de una vez por minuto y satura el canal.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsFrequencies</name>
+    <message>
+        <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
+        <translation>América del Norte, Chile, Colombia, Indonesia, Malasia</translation>
+    </message>
+    <message>
+        <source>Europe, Russia, South Africa</source>
+        <translation>Europa, Rusia, Sudáfrica</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nueva Zelanda</translation>
+    </message>
+    <message>
+        <source>China, Hong Kong, Taiwan</source>
+        <translation>China, Hong Kong, Taiwán</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japón</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Corea del Sur</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Argentina, Uruguay</source>
+        <translation>Argentina, Uruguay</translation>
+    </message>
+    <message>
+        <source>the ISS (path ARISS)</source>
+        <translation>la ISS (ruta ARISS)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
+        <translation>La frecuencia %1 MHz está fuera de la banda de 2 m (144 a 148 MHz).</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
+        <translation>La frecuencia %1 MHz no es la frecuencia APRS de ninguna región.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsPosition</name>
+    <message>
+        <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not &apos;%4&apos;.</source>
+        <translation>En la %1 falta la letra del hemisferio: termina en %2 o %3, no en &apos;%4&apos;.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where its decimal point belongs.</source>
+        <translation>La %1 tiene &apos;%2&apos; donde va su punto decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where a digit belongs.</source>
+        <translation>La %1 tiene &apos;%2&apos; donde va un dígito.</translation>
+    </message>
+    <message>
+        <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
+        <translation>La %1 tiene un dígito después de un blanco: solo sus últimos dígitos pueden ser blancos.</translation>
+    </message>
+    <message>
+        <source>%1 minutes over 59: %2.</source>
+        <translation>%1 con minutos por encima de 59: %2.</translation>
+    </message>
+    <message>
+        <source>%1 over %2 degrees: %3.</source>
+        <translation>%1 por encima de %2 grados: %3.</translation>
+    </message>
+    <message>
+        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
+        <translation>Longitud incorrecta: una posición tiene %1 caracteres, o %2 con una extensión; esta tiene %3.</translation>
+    </message>
+    <message>
+        <source>A position begins with ! or =, not &apos;%1&apos;.</source>
+        <translation>Una posición empieza por ! o =, no por &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
+        <translation>La longitud tiene %1 blancos y la latitud %2: ambas dejan en blanco los mismos dígitos.</translation>
+    </message>
+    <message>
+        <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
+        <translation>La tabla de símbolos es &apos;%1&apos;: es / o \ o una superposición, 0 a 9 o A a Z.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is not a printable character.</source>
+        <translation>El código de símbolo &apos;%1&apos; no es un carácter imprimible.</translation>
+    </message>
+    <message>
+        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
+        <translation>Extensión desconocida &apos;%1&apos;: la única conocida es PHG y cuatro dígitos, el último de 0 a 8.</translation>
+    </message>
+    <message>
+        <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
+        <translation>Un localizador tiene 4, 6 u 8 caracteres, como JO62 o JO62qm; este tiene %1.</translation>
+    </message>
+    <message>
+        <source>a letter A to R</source>
+        <translation>una letra de A a R</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>un dígito</translation>
+    </message>
+    <message>
+        <source>a letter A to X</source>
+        <translation>una letra de A a X</translation>
+    </message>
+    <message>
+        <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
+        <translation>El carácter %1 del localizador, &apos;%2&apos;, no es %3.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsReport</name>
+    <message>
+        <source>&quot;%1&quot;, no APRS symbol</source>
+        <translation>«%1», ningún símbolo APRS</translation>
+    </message>
+    <message>
+        <source>Fixed position (Virtual GPS %1): %2
 </source>
-            <translation>Posición fija (Virtual GPS %1): %2
+        <translation>Posición fija (Virtual GPS %1): %2
 </translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>activado</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>desactivado</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>ninguna</translation>
-        </message>
-        <message>
-            <source>  No APRS position: %1
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>  No APRS position: %1
 </source>
-            <translation>  No es una posición APRS: %1
+        <translation>  No es una posición APRS: %1
 </translation>
-        </message>
-        <message>
-            <source>  Degrees: %1
+    </message>
+    <message>
+        <source>  Degrees: %1
 </source>
-            <translation>  Grados: %1
+        <translation>  Grados: %1
 </translation>
-        </message>
-        <message>
-            <source>  Degrees and minutes: %1
+    </message>
+    <message>
+        <source>  Degrees and minutes: %1
 </source>
-            <translation>  Grados y minutos: %1
+        <translation>  Grados y minutos: %1
 </translation>
-        </message>
-        <message>
-            <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
+    </message>
+    <message>
+        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
 </source>
-            <translation>  Ambigüedad: los últimos %1 dígitos están en blanco; la posición es la esquina suroeste del área que dejan abierta
+        <translation>  Ambigüedad: los últimos %1 dígitos están en blanco; la posición es la esquina suroeste del área que dejan abierta
 </translation>
-        </message>
-        <message>
-            <source>  Locator: %1
+    </message>
+    <message>
+        <source>  Locator: %1
 </source>
-            <translation>  Localizador: %1
+        <translation>  Localizador: %1
 </translation>
-        </message>
-        <message>
-            <source>  Symbol: %1
+    </message>
+    <message>
+        <source>  Symbol: %1
 </source>
-            <translation>  Símbolo: %1
+        <translation>  Símbolo: %1
 </translation>
-        </message>
-        <message>
-            <source>  PHG: %1
+    </message>
+    <message>
+        <source>  PHG: %1
 </source>
-            <translation>  PHG: %1
+        <translation>  PHG: %1
 </translation>
-        </message>
-        <message>
-            <source>  Takes messages (=)
+    </message>
+    <message>
+        <source>  Takes messages (=)
 </source>
-            <translation>  Acepta mensajes (=)
+        <translation>  Acepta mensajes (=)
 </translation>
-        </message>
-        <message>
-            <source>  Takes no messages (!)
+    </message>
+    <message>
+        <source>  Takes no messages (!)
 </source>
-            <translation>  No acepta mensajes (!)
+        <translation>  No acepta mensajes (!)
 </translation>
-        </message>
-        <message>
-            <source>Symbol: %1
+    </message>
+    <message>
+        <source>Symbol: %1
 </source>
-            <translation>Símbolo: %1
+        <translation>Símbolo: %1
 </translation>
-        </message>
-        <message>
-            <source>Advice: %1
+    </message>
+    <message>
+        <source>Advice: %1
 </source>
-            <translation>Consejo: %1
+        <translation>Consejo: %1
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsSymbols</name>
-        <message>
-            <source>police, sheriff</source>
-            <translation>policía, sheriff</translation>
-        </message>
-        <message>
-            <source>reserved</source>
-            <translation>reservado</translation>
-        </message>
-        <message>
-            <source>digipeater</source>
-            <translation>digipetidor</translation>
-        </message>
-        <message>
-            <source>phone</source>
-            <translation>teléfono</translation>
-        </message>
-        <message>
-            <source>DX cluster</source>
-            <translation>clúster DX</translation>
-        </message>
-        <message>
-            <source>HF gateway</source>
-            <translation>pasarela de HF</translation>
-        </message>
-        <message>
-            <source>small aircraft</source>
-            <translation>avioneta</translation>
-        </message>
-        <message>
-            <source>mobile satellite station</source>
-            <translation>estación móvil de satélite</translation>
-        </message>
-        <message>
-            <source>wheelchair (handicapped)</source>
-            <translation>silla de ruedas (discapacidad)</translation>
-        </message>
-        <message>
-            <source>snowmobile</source>
-            <translation>moto de nieve</translation>
-        </message>
-        <message>
-            <source>Red Cross</source>
-            <translation>Cruz Roja</translation>
-        </message>
-        <message>
-            <source>Boy Scouts</source>
-            <translation>Boy Scouts</translation>
-        </message>
-        <message>
-            <source>house (QTH)</source>
-            <translation>casa (QTH)</translation>
-        </message>
-        <message>
-            <source>X</source>
-            <translation>X</translation>
-        </message>
-        <message>
-            <source>red dot</source>
-            <translation>punto rojo</translation>
-        </message>
-        <message>
-            <source>circle (obsolete)</source>
-            <translation>círculo (obsoleto)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 1)</source>
-            <translation>sin asignar (círculo numerado 1)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 2)</source>
-            <translation>sin asignar (círculo numerado 2)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 3)</source>
-            <translation>sin asignar (círculo numerado 3)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 4)</source>
-            <translation>sin asignar (círculo numerado 4)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 5)</source>
-            <translation>sin asignar (círculo numerado 5)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 6)</source>
-            <translation>sin asignar (círculo numerado 6)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 7)</source>
-            <translation>sin asignar (círculo numerado 7)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 8)</source>
-            <translation>sin asignar (círculo numerado 8)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 9)</source>
-            <translation>sin asignar (círculo numerado 9)</translation>
-        </message>
-        <message>
-            <source>fire</source>
-            <translation>fuego</translation>
-        </message>
-        <message>
-            <source>campground (portable operation)</source>
-            <translation>campamento (operación portátil)</translation>
-        </message>
-        <message>
-            <source>motorcycle</source>
-            <translation>motocicleta</translation>
-        </message>
-        <message>
-            <source>railroad engine</source>
-            <translation>locomotora</translation>
-        </message>
-        <message>
-            <source>car</source>
-            <translation>coche</translation>
-        </message>
-        <message>
-            <source>file server</source>
-            <translation>servidor de archivos</translation>
-        </message>
-        <message>
-            <source>hurricane future prediction (dot)</source>
-            <translation>predicción futura de huracán (punto)</translation>
-        </message>
-        <message>
-            <source>aid station</source>
-            <translation>puesto de socorro</translation>
-        </message>
-        <message>
-            <source>BBS or PBBS</source>
-            <translation>BBS o PBBS</translation>
-        </message>
-        <message>
-            <source>canoe</source>
-            <translation>canoa</translation>
-        </message>
-        <message>
-            <source>unassigned</source>
-            <translation>sin asignar</translation>
-        </message>
-        <message>
-            <source>eyeball (events)</source>
-            <translation>ojo (eventos)</translation>
-        </message>
-        <message>
-            <source>farm vehicle (tractor)</source>
-            <translation>vehículo agrícola (tractor)</translation>
-        </message>
-        <message>
-            <source>grid square (6 characters)</source>
-            <translation>cuadrícula (6 caracteres)</translation>
-        </message>
-        <message>
-            <source>hotel</source>
-            <translation>hotel</translation>
-        </message>
-        <message>
-            <source>TCP/IP on-air network station</source>
-            <translation>estación de red TCP/IP por radio</translation>
-        </message>
-        <message>
-            <source>school</source>
-            <translation>escuela</translation>
-        </message>
-        <message>
-            <source>PC user</source>
-            <translation>usuario de PC</translation>
-        </message>
-        <message>
-            <source>MacAPRS</source>
-            <translation>MacAPRS</translation>
-        </message>
-        <message>
-            <source>NTS station</source>
-            <translation>estación NTS</translation>
-        </message>
-        <message>
-            <source>balloon</source>
-            <translation>globo</translation>
-        </message>
-        <message>
-            <source>police</source>
-            <translation>policía</translation>
-        </message>
-        <message>
-            <source>recreational vehicle</source>
-            <translation>autocaravana</translation>
-        </message>
-        <message>
-            <source>space shuttle</source>
-            <translation>transbordador espacial</translation>
-        </message>
-        <message>
-            <source>SSTV</source>
-            <translation>SSTV</translation>
-        </message>
-        <message>
-            <source>bus</source>
-            <translation>autobús</translation>
-        </message>
-        <message>
-            <source>ATV (amateur television)</source>
-            <translation>ATV (televisión de aficionados)</translation>
-        </message>
-        <message>
-            <source>National Weather Service site</source>
-            <translation>sede del Servicio Meteorológico Nacional</translation>
-        </message>
-        <message>
-            <source>helicopter</source>
-            <translation>helicóptero</translation>
-        </message>
-        <message>
-            <source>yacht (sail)</source>
-            <translation>velero</translation>
-        </message>
-        <message>
-            <source>WinAPRS</source>
-            <translation>WinAPRS</translation>
-        </message>
-        <message>
-            <source>human/person (jogger)</source>
-            <translation>persona (corredor)</translation>
-        </message>
-        <message>
-            <source>triangle (DF station)</source>
-            <translation>triángulo (estación de radiogoniometría)</translation>
-        </message>
-        <message>
-            <source>mail, post office</source>
-            <translation>correo, oficina de correos</translation>
-        </message>
-        <message>
-            <source>large aircraft</source>
-            <translation>avión grande</translation>
-        </message>
-        <message>
-            <source>weather station</source>
-            <translation>estación meteorológica</translation>
-        </message>
-        <message>
-            <source>dish antenna</source>
-            <translation>antena parabólica</translation>
-        </message>
-        <message>
-            <source>ambulance</source>
-            <translation>ambulancia</translation>
-        </message>
-        <message>
-            <source>bicycle</source>
-            <translation>bicicleta</translation>
-        </message>
-        <message>
-            <source>incident command post</source>
-            <translation>puesto de mando de incidentes</translation>
-        </message>
-        <message>
-            <source>fire department</source>
-            <translation>bomberos</translation>
-        </message>
-        <message>
-            <source>horse (equestrian)</source>
-            <translation>caballo (ecuestre)</translation>
-        </message>
-        <message>
-            <source>fire truck</source>
-            <translation>camión de bomberos</translation>
-        </message>
-        <message>
-            <source>glider</source>
-            <translation>planeador</translation>
-        </message>
-        <message>
-            <source>hospital</source>
-            <translation>hospital</translation>
-        </message>
-        <message>
-            <source>IOTA (islands on the air)</source>
-            <translation>IOTA (islas en el aire)</translation>
-        </message>
-        <message>
-            <source>jeep</source>
-            <translation>todoterreno</translation>
-        </message>
-        <message>
-            <source>truck</source>
-            <translation>camión</translation>
-        </message>
-        <message>
-            <source>laptop</source>
-            <translation>portátil</translation>
-        </message>
-        <message>
-            <source>Mic-E repeater</source>
-            <translation>repetidor Mic-E</translation>
-        </message>
-        <message>
-            <source>node (black bull's-eye)</source>
-            <translation>nodo (diana negra)</translation>
-        </message>
-        <message>
-            <source>EOC (emergency operations centre)</source>
-            <translation>EOC (centro de operaciones de emergencia)</translation>
-        </message>
-        <message>
-            <source>rover (dog)</source>
-            <translation>rover (perro)</translation>
-        </message>
-        <message>
-            <source>grid square shown above 128 miles</source>
-            <translation>cuadrícula mostrada por encima de 128 millas</translation>
-        </message>
-        <message>
-            <source>repeater</source>
-            <translation>repetidor</translation>
-        </message>
-        <message>
-            <source>ship (power boat)</source>
-            <translation>barco (lancha a motor)</translation>
-        </message>
-        <message>
-            <source>truck stop</source>
-            <translation>área de servicio para camiones</translation>
-        </message>
-        <message>
-            <source>truck (18 wheeler)</source>
-            <translation>camión (tráiler)</translation>
-        </message>
-        <message>
-            <source>van</source>
-            <translation>furgoneta</translation>
-        </message>
-        <message>
-            <source>water station</source>
-            <translation>punto de agua</translation>
-        </message>
-        <message>
-            <source>xAPRS (Unix)</source>
-            <translation>xAPRS (Unix)</translation>
-        </message>
-        <message>
-            <source>Yagi antenna at QTH</source>
-            <translation>antena Yagi en el QTH</translation>
-        </message>
-        <message>
-            <source>TNC stream switch</source>
-            <translatorcomment>Unsure: no settled Spanish term known for the TNC stream switch symbol.</translatorcomment>
-            <translation>cambio de flujo del TNC</translation>
-        </message>
-        <message>
-            <source>%1 with overlay %2</source>
-            <translation>%1 con superposición %2</translation>
-        </message>
-        <message>
-            <source>emergency</source>
-            <translation>emergencia</translation>
-        </message>
-        <message>
-            <source>digipeater (green star)</source>
-            <translation>digipetidor (estrella verde)</translation>
-        </message>
-        <message>
-            <source>bank or ATM</source>
-            <translation>banco o cajero automático</translation>
-        </message>
-        <message>
-            <source>power plant</source>
-            <translation>central eléctrica</translation>
-        </message>
-        <message>
-            <source>gateway (IGate)</source>
-            <translation>pasarela (IGate)</translation>
-        </message>
-        <message>
-            <source>crash or incident site</source>
-            <translation>lugar de accidente o incidente</translation>
-        </message>
-        <message>
-            <source>cloudy</source>
-            <translation>nublado</translation>
-        </message>
-        <message>
-            <source>Firenet MEO, MODIS earth observation</source>
-            <translation>Firenet MEO, observación terrestre MODIS</translation>
-        </message>
-        <message>
-            <source>church</source>
-            <translation>iglesia</translation>
-        </message>
-        <message>
-            <source>Girl Scouts</source>
-            <translation>Girl Scouts</translation>
-        </message>
-        <message>
-            <source>house (HF)</source>
-            <translation>casa (HF)</translation>
-        </message>
-        <message>
-            <source>ambiguous (big question mark)</source>
-            <translation>ambiguo (signo de interrogación grande)</translation>
-        </message>
-        <message>
-            <source>destination waypoint</source>
-            <translation>punto de destino</translation>
-        </message>
-        <message>
-            <source>circle (IRLP, EchoLink, WIRES)</source>
-            <translation>círculo (IRLP, EchoLink, WIRES)</translation>
-        </message>
-        <message>
-            <source>802.11 or other network node</source>
-            <translation>nodo 802.11 u otro nodo de red</translation>
-        </message>
-        <message>
-            <source>gas station</source>
-            <translation>gasolinera</translation>
-        </message>
-        <message>
-            <source>park, picnic area</source>
-            <translation>parque, zona de pícnic</translation>
-        </message>
-        <message>
-            <source>advisory (weather flag)</source>
-            <translation>aviso (bandera meteorológica)</translation>
-        </message>
-        <message>
-            <source>car or other vehicle</source>
-            <translation>coche u otro vehículo</translation>
-        </message>
-        <message>
-            <source>information kiosk</source>
-            <translation>punto de información</translation>
-        </message>
-        <message>
-            <source>hurricane, tropical storm</source>
-            <translation>huracán, tormenta tropical</translation>
-        </message>
-        <message>
-            <source>box (DTMF, RFID, XO)</source>
-            <translation>caja (DTMF, RFID, XO)</translation>
-        </message>
-        <message>
-            <source>Coast Guard</source>
-            <translation>Guardia Costera</translation>
-        </message>
-        <message>
-            <source>depot</source>
-            <translation>depósito</translation>
-        </message>
-        <message>
-            <source>smoke</source>
-            <translation>humo</translation>
-        </message>
-        <message>
-            <source>haze, hazard</source>
-            <translation>calima, peligro</translation>
-        </message>
-        <message>
-            <source>rain shower</source>
-            <translation>chubasco</translation>
-        </message>
-        <message>
-            <source>Kenwood handheld</source>
-            <translation>portátil Kenwood</translation>
-        </message>
-        <message>
-            <source>lighthouse</source>
-            <translation>faro</translation>
-        </message>
-        <message>
-            <source>MARS (Military Auxiliary Radio System)</source>
-            <translation>MARS (sistema de radio auxiliar militar)</translation>
-        </message>
-        <message>
-            <source>navigation buoy</source>
-            <translation>boya de navegación</translation>
-        </message>
-        <message>
-            <source>balloon or rocket</source>
-            <translation>globo o cohete</translation>
-        </message>
-        <message>
-            <source>parking</source>
-            <translation>aparcamiento</translation>
-        </message>
-        <message>
-            <source>earthquake</source>
-            <translation>terremoto</translation>
-        </message>
-        <message>
-            <source>restaurant</source>
-            <translation>restaurante</translation>
-        </message>
-        <message>
-            <source>satellite, PACSAT</source>
-            <translation>satélite, PACSAT</translation>
-        </message>
-        <message>
-            <source>thunderstorm</source>
-            <translation>tormenta eléctrica</translation>
-        </message>
-        <message>
-            <source>sunny</source>
-            <translation>soleado</translation>
-        </message>
-        <message>
-            <source>VORTAC navigation aid</source>
-            <translation>radioayuda VORTAC</translation>
-        </message>
-        <message>
-            <source>National Weather Service site (green)</source>
-            <translation>sede del Servicio Meteorológico Nacional (verde)</translation>
-        </message>
-        <message>
-            <source>pharmacy</source>
-            <translation>farmacia</translation>
-        </message>
-        <message>
-            <source>radios and devices</source>
-            <translation>radios y dispositivos</translation>
-        </message>
-        <message>
-            <source>wall cloud, or people by overlay</source>
-            <translation>nube muro, o personas por superposición</translation>
-        </message>
-        <message>
-            <source>GPS device</source>
-            <translation>dispositivo GPS</translation>
-        </message>
-        <message>
-            <source>other aircraft</source>
-            <translation>otra aeronave</translation>
-        </message>
-        <message>
-            <source>weather site</source>
-            <translation>punto meteorológico</translation>
-        </message>
-        <message>
-            <source>rain</source>
-            <translation>lluvia</translation>
-        </message>
-        <message>
-            <source>ARRL, ARES, Winlink, D-STAR</source>
-            <translation>ARRL, ARES, Winlink, D-STAR</translation>
-        </message>
-        <message>
-            <source>civil defence triangle (RACES, SATERN)</source>
-            <translation>triángulo de defensa civil (RACES, SATERN)</translation>
-        </message>
-        <message>
-            <source>DX spot by callsign</source>
-            <translation>aviso DX por indicativo</translation>
-        </message>
-        <message>
-            <source>sleet</source>
-            <translation>aguanieve</translation>
-        </message>
-        <message>
-            <source>funnel cloud</source>
-            <translation>nube embudo</translation>
-        </message>
-        <message>
-            <source>gale flags</source>
-            <translation>banderas de temporal</translation>
-        </message>
-        <message>
-            <source>store, hamfest</source>
-            <translation>tienda, feria de radioaficionados</translation>
-        </message>
-        <message>
-            <source>box or point of interest</source>
-            <translation>caja o punto de interés</translation>
-        </message>
-        <message>
-            <source>work zone (steam shovel)</source>
-            <translation>zona de obras (excavadora)</translation>
-        </message>
-        <message>
-            <source>special vehicle (SUV, ATV, 4x4)</source>
-            <translation>vehículo especial (SUV, quad, 4x4)</translation>
-        </message>
-        <message>
-            <source>area (box, circle, line)</source>
-            <translation>área (caja, círculo, línea)</translation>
-        </message>
-        <message>
-            <source>value sign (3-digit display)</source>
-            <translation>señal de valor (3 dígitos)</translation>
-        </message>
-        <message>
-            <source>triangle (for overlays)</source>
-            <translation>triángulo (para superposiciones)</translation>
-        </message>
-        <message>
-            <source>small circle</source>
-            <translation>círculo pequeño</translation>
-        </message>
-        <message>
-            <source>restrooms</source>
-            <translation>aseos</translation>
-        </message>
-        <message>
-            <source>ship or other boat</source>
-            <translation>barco u otra embarcación</translation>
-        </message>
-        <message>
-            <source>tornado</source>
-            <translation>tornado</translation>
-        </message>
-        <message>
-            <source>truck (for overlays)</source>
-            <translation>camión (para superposiciones)</translation>
-        </message>
-        <message>
-            <source>van (for overlays)</source>
-            <translation>furgoneta (para superposiciones)</translation>
-        </message>
-        <message>
-            <source>flooding, avalanche, landslide</source>
-            <translation>inundación, avalancha, deslizamiento</translation>
-        </message>
-        <message>
-            <source>wreck or obstruction</source>
-            <translation>restos o obstáculo</translation>
-        </message>
-        <message>
-            <source>Skywarn</source>
-            <translation>Skywarn</translation>
-        </message>
-        <message>
-            <source>shelter</source>
-            <translation>refugio</translation>
-        </message>
-    </context>
-    <context>
-        <name>Backups</name>
-        <message>
-            <source>%1 cannot be made</source>
-            <translation>no se puede crear %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfigFile</name>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>Línea %1: %2</translation>
-        </message>
-        <message>
-            <source>%1 appears twice.</source>
-            <translation>%1 aparece dos veces.</translation>
-        </message>
-        <message>
-            <source>must be true, false or "greyed"</source>
-            <translation>debe ser true, false o "greyed"</translation>
-        </message>
-        <message>
-            <source>must be text in quotes</source>
-            <translation>debe ser texto entre comillas</translation>
-        </message>
-        <message>
-            <source>must be one of "%1" (it is %2)</source>
-            <translation>debe ser uno de "%1" (es %2)</translation>
-        </message>
-        <message>
-            <source>%1 (it is %2)</source>
-            <translation>%1 (es %2)</translation>
-        </message>
-        <message>
-            <source>%1 has no place in a settings file.</source>
-            <translation>%1 no tiene cabida en un archivo de ajustes.</translation>
-        </message>
-        <message>
-            <source>this is no RQ817 settings file ("format" must be "%1").</source>
-            <translation>esto no es un archivo de ajustes del RQ817 ("format" debe ser "%1").</translation>
-        </message>
-        <message>
-            <source>the file has format version %1; this program reads version %2.</source>
-            <translation>el archivo tiene la versión de formato %1; este programa lee la versión %2.</translation>
-        </message>
-        <message>
-            <source>"%1" must be text in quotes.</source>
-            <translation>"%1" debe ser texto entre comillas.</translation>
-        </message>
-        <message>
-            <source>"saved" must be a date and time such as "2026-12-16T21:40:00Z".</source>
-            <translation>"saved" debe ser una fecha y hora como "2026-12-16T21:40:00Z".</translation>
-        </message>
-        <message>
-            <source>the file must hold its values in "settings": { ... }.</source>
-            <translation>el archivo debe contener sus valores en "settings": { ... }.</translation>
-        </message>
-        <message>
-            <source>%1 is no setting of the tracker.</source>
-            <translation>%1 no es un ajuste del rastreador.</translation>
-        </message>
-        <message>
-            <source>the setting "%1" is missing.</source>
-            <translation>falta el ajuste "%1".</translation>
-        </message>
-        <message>
-            <source>Line 1: the file is empty.</source>
-            <translation>Línea 1: el archivo está vacío.</translation>
-        </message>
-        <message>
-            <source>Line %1: this is no settings file (%2).</source>
-            <translation>Línea %1: esto no es un archivo de ajustes (%2).</translation>
-        </message>
-        <message>
-            <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
-            <translation>Línea 1: esto no es un archivo de ajustes (debe ser un objeto, { ... }).</translation>
-        </message>
-        <message>
-            <source>%1 was not saved: %2.</source>
-            <translation>%1 no se guardó: %2.</translation>
-        </message>
-        <message>
-            <source>(none)</source>
-            <translation>(ninguno)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConsoleView</name>
-        <message>
-            <source>Please restart RQ817 within 15 seconds......</source>
-            <translation>Reinicie el RQ817 en menos de 15 segundos......</translation>
-        </message>
-    </context>
-    <context>
-        <name>Ctl</name>
-        <message>
-            <source>Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.
+    </message>
+</context>
+<context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>policía, sheriff</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>reservado</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>digipetidor</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>teléfono</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>clúster DX</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>pasarela de HF</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>avioneta</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>estación móvil de satélite</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>silla de ruedas (discapacidad)</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>moto de nieve</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Cruz Roja</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>Boy Scouts</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>casa (QTH)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>punto rojo</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>círculo (obsoleto)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>sin asignar (círculo numerado 1)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>sin asignar (círculo numerado 2)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>sin asignar (círculo numerado 3)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>sin asignar (círculo numerado 4)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>sin asignar (círculo numerado 5)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>sin asignar (círculo numerado 6)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>sin asignar (círculo numerado 7)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>sin asignar (círculo numerado 8)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>sin asignar (círculo numerado 9)</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>fuego</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>campamento (operación portátil)</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>motocicleta</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>locomotora</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>coche</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>servidor de archivos</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>predicción futura de huracán (punto)</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>puesto de socorro</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS o PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>canoa</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>sin asignar</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>ojo (eventos)</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>vehículo agrícola (tractor)</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>cuadrícula (6 caracteres)</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>hotel</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>estación de red TCP/IP por radio</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>escuela</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>usuario de PC</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>estación NTS</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>globo</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>policía</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>autocaravana</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>transbordador espacial</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>autobús</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV (televisión de aficionados)</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>sede del Servicio Meteorológico Nacional</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>helicóptero</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>velero</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>persona (corredor)</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>triángulo (estación de radiogoniometría)</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>correo, oficina de correos</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>avión grande</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>estación meteorológica</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>antena parabólica</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>ambulancia</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>bicicleta</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>puesto de mando de incidentes</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>bomberos</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>caballo (ecuestre)</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>camión de bomberos</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>planeador</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>hospital</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA (islas en el aire)</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>todoterreno</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>camión</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>portátil</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>repetidor Mic-E</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>nodo (diana negra)</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC (centro de operaciones de emergencia)</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translation>rover (perro)</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>cuadrícula mostrada por encima de 128 millas</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>repetidor</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>barco (lancha a motor)</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>área de servicio para camiones</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>camión (tráiler)</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>furgoneta</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>punto de agua</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS (Unix)</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>antena Yagi en el QTH</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translatorcomment>Unsure: no settled Spanish term known for the TNC stream switch symbol.</translatorcomment>
+        <translation>cambio de flujo del TNC</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1 con superposición %2</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>emergencia</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>digipetidor (estrella verde)</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>banco o cajero automático</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>central eléctrica</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>pasarela (IGate)</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>lugar de accidente o incidente</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>nublado</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO, observación terrestre MODIS</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>iglesia</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>Girl Scouts</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>casa (HF)</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>ambiguo (signo de interrogación grande)</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>punto de destino</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>círculo (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>nodo 802.11 u otro nodo de red</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>gasolinera</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>parque, zona de pícnic</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>aviso (bandera meteorológica)</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>coche u otro vehículo</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>punto de información</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>huracán, tormenta tropical</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>caja (DTMF, RFID, XO)</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>Guardia Costera</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>depósito</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>humo</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>calima, peligro</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>chubasco</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>portátil Kenwood</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>faro</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS (sistema de radio auxiliar militar)</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>boya de navegación</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>globo o cohete</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>aparcamiento</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>terremoto</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>restaurante</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>satélite, PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>tormenta eléctrica</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>soleado</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>radioayuda VORTAC</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>sede del Servicio Meteorológico Nacional (verde)</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>farmacia</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>radios y dispositivos</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>nube muro, o personas por superposición</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>dispositivo GPS</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>otra aeronave</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>punto meteorológico</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>lluvia</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL, ARES, Winlink, D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>triángulo de defensa civil (RACES, SATERN)</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>aviso DX por indicativo</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>aguanieve</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>nube embudo</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>banderas de temporal</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>tienda, feria de radioaficionados</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>caja o punto de interés</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>zona de obras (excavadora)</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>vehículo especial (SUV, quad, 4x4)</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>área (caja, círculo, línea)</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>señal de valor (3 dígitos)</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>triángulo (para superposiciones)</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>círculo pequeño</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>aseos</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>barco u otra embarcación</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>tornado</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>camión (para superposiciones)</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>furgoneta (para superposiciones)</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>inundación, avalancha, deslizamiento</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>restos o obstáculo</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>refugio</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>no se puede crear %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 appears twice.</source>
+        <translation>%1 aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>must be true, false or &quot;greyed&quot;</source>
+        <translation>debe ser true, false o &quot;greyed&quot;</translation>
+    </message>
+    <message>
+        <source>must be text in quotes</source>
+        <translation>debe ser texto entre comillas</translation>
+    </message>
+    <message>
+        <source>must be one of &quot;%1&quot; (it is %2)</source>
+        <translation>debe ser uno de &quot;%1&quot; (es %2)</translation>
+    </message>
+    <message>
+        <source>%1 (it is %2)</source>
+        <translation>%1 (es %2)</translation>
+    </message>
+    <message>
+        <source>%1 has no place in a settings file.</source>
+        <translation>%1 no tiene cabida en un archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>this is no RQ817 settings file (&quot;format&quot; must be &quot;%1&quot;).</source>
+        <translation>esto no es un archivo de ajustes del RQ817 (&quot;format&quot; debe ser &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>the file has format version %1; this program reads version %2.</source>
+        <translation>el archivo tiene la versión de formato %1; este programa lee la versión %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be text in quotes.</source>
+        <translation>&quot;%1&quot; debe ser texto entre comillas.</translation>
+    </message>
+    <message>
+        <source>&quot;saved&quot; must be a date and time such as &quot;2026-12-16T21:40:00Z&quot;.</source>
+        <translation>&quot;saved&quot; debe ser una fecha y hora como &quot;2026-12-16T21:40:00Z&quot;.</translation>
+    </message>
+    <message>
+        <source>the file must hold its values in &quot;settings&quot;: { ... }.</source>
+        <translation>el archivo debe contener sus valores en &quot;settings&quot;: { ... }.</translation>
+    </message>
+    <message>
+        <source>%1 is no setting of the tracker.</source>
+        <translation>%1 no es un ajuste del rastreador.</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is missing.</source>
+        <translation>falta el ajuste &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Line 1: the file is empty.</source>
+        <translation>Línea 1: el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is no settings file (%2).</source>
+        <translation>Línea %1: esto no es un archivo de ajustes (%2).</translation>
+    </message>
+    <message>
+        <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
+        <translation>Línea 1: esto no es un archivo de ajustes (debe ser un objeto, { ... }).</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 no se guardó: %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleView</name>
+    <message>
+        <source>Please restart RQ817 within 15 seconds......</source>
+        <translation>Reinicie el RQ817 en menos de 15 segundos......</translation>
+    </message>
+</context>
+<context>
+    <name>Ctl</name>
+    <message>
+        <source>Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.
 
 Commands:
   ports               the ports COM1 to COM16, their devices, and whether they can be
                       used now
-  read [-o FILE]      reads the tracker's settings into a settings file (to standard
+  read [-o FILE]      reads the tracker&apos;s settings into a settings file (to standard
                       output without -o); restart the tracker when asked; every
                       read is kept in the backups folder too
   write FILE [--set NAME=VALUE]... [--verify]
@@ -1032,10 +1032,10 @@ Commands:
                       those whose name or code matches every word
   fields              the names set and --set take, with the values each takes
   recent              the settings files opened or saved last, newest first (the
-                      window's Open menu lists the same)
+                      window&apos;s Open menu lists the same)
 
 read, write and verify use the port given with --port, else the port used last.</source>
-            <translation>Configura el rastreador APRS RQ817 por su cable serie, como hace rq817-config.
+        <translation>Configura el rastreador APRS RQ817 por su cable serie, como hace rq817-config.
 
 Órdenes:
   ports               los puertos COM1 a COM16, sus dispositivos y si se pueden usar
@@ -1069,9 +1069,9 @@ read, write and verify use the port given with --port, else the port used last.<
                       reciente primero (el menú Abrir de la ventana muestra los mismos)
 
 read, write y verify usan el puerto indicado con --port; si no, el último usado.</translation>
-        </message>
-        <message>
-            <source>Exit status:
+    </message>
+    <message>
+        <source>Exit status:
   0    success
   1    diff: the files differ; symbols: no symbol matches the words
   2    the command line is wrong, or set names no field
@@ -1084,7 +1084,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
   6    read, verify: the tracker did not answer, or its reply was
        incomplete
   7    write: the tracker did not acknowledge
-  8    the port's device may not be used by this user (permission denied)
+  8    the port&apos;s device may not be used by this user (permission denied)
   9    the port is in use by another program
   10   no such port: no device is entered for it, or its path reaches
        no serial device
@@ -1095,7 +1095,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
   130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed
   143  SIGTERM stopped a read or a write; the port is closed
 </source>
-            <translation>Estado de salida:
+        <translation>Estado de salida:
   0    éxito
   1    diff: los archivos difieren; symbols: ningún símbolo coincide con las
        palabras
@@ -1123,796 +1123,796 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
        cerrado
   143  SIGTERM detuvo una lectura o escritura; el puerto está cerrado
 </translation>
-        </message>
-        <message>
-            <source>Not kept among the files used last: %1</source>
-            <translation>No se anotó entre los últimos archivos usados: %1</translation>
-        </message>
-        <message>
-            <source>The settings were not printed: %1.</source>
-            <translation>Los ajustes no se imprimieron: %1.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the read was stopped and the port closed.</source>
-            <translation>Interrumpido: la lectura se detuvo y el puerto se cerró.</translation>
-        </message>
-        <message>
-            <source>Kept as %1</source>
-            <translation>Guardado como %1</translation>
-        </message>
-        <message>
-            <source>No backup kept: %1</source>
-            <translation>No se guardó copia de seguridad: %1</translation>
-        </message>
-        <message>
-            <source>The read itself succeeded, but no copy of it was kept.</source>
-            <translation>La lectura en sí tuvo éxito, pero no se guardó ninguna copia.</translation>
-        </message>
-        <message>
-            <source>The read itself succeeded and is kept as %1.</source>
-            <translation>La lectura en sí tuvo éxito y está guardada como %1.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the verify was stopped and the port closed.</source>
-            <translation>Interrumpido: la verificación se detuvo y el puerto se cerró.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the write was stopped and the port closed.</source>
-            <translation>Interrumpido: la escritura se detuvo y el puerto se cerró.</translation>
-        </message>
-        <message>
-            <source>No symbol matches "%1".</source>
-            <translation>Ningún símbolo coincide con «%1».</translation>
-        </message>
-        <message>
-            <source>%1 is no longer there; it is dropped from the list.</source>
-            <translation>%1 ya no existe; se quita de la lista.</translation>
-        </message>
-        <message>
-            <source>See %1 --help.</source>
-            <translation>Consulte %1 --help.</translation>
-        </message>
-        <message>
-            <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
-            <translation>no se indicó puerto y no se usó ninguno antes: indique --port COMn o una ruta de dispositivo (%1 ports lista los puertos).</translation>
-        </message>
-        <message>
-            <source>%1 is "%2"; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
-            <translation>%1 es «%2»; un puerto es de %3 a %4 o una ruta de dispositivo como /dev/ttyUSB0.</translation>
-        </message>
-        <message>
-            <source>the port used last</source>
-            <translation>el último puerto usado</translation>
-        </message>
-        <message>
-            <source>standard output could not be written: %1.</source>
-            <translation>no se pudo escribir en la salida estándar: %1.</translation>
-        </message>
-        <message>
-            <source>the file name %1 is not valid UTF-8; rename the file.</source>
-            <translation>el nombre de archivo %1 no es UTF-8 válido; cambie el nombre del archivo.</translation>
-        </message>
-        <message>
-            <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
-            <translation>la ruta de dispositivo %1 no es UTF-8 válido; use su nombre COMn (%2 ports los lista).</translation>
-        </message>
-        <message>
-            <source>One of the commands above, with its files.</source>
-            <translation>Una de las órdenes de arriba, con sus archivos.</translation>
-        </message>
-        <message>
-            <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
-            <translation>read, write, verify: el puerto, COM1 a COM16 o una ruta de dispositivo como /dev/ttyUSB0. Sin ella, el último puerto usado.</translation>
-        </message>
-        <message>
-            <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
-            <translation>read, defaults: el archivo de ajustes a escribir, en lugar de la salida estándar; set: el archivo a escribir, en lugar del archivo cambiado.</translation>
-        </message>
-        <message>
-            <source>write: a change to the file's settings, as set takes it; repeatable.</source>
-            <translation>write: un cambio en los ajustes del archivo, tal como lo acepta set; se puede repetir.</translation>
-        </message>
-        <message>
-            <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
-            <translation>write: cuando el rastreador haya confirmado, volver a leerlo (reinícielo cuando se le pida) y comparar lo que contiene con lo escrito.</translation>
-        </message>
-        <message>
-            <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system's.</source>
-            <translation>El idioma de los mensajes y de la ayuda: %1. Sin ella, el elegido en rq817-config; si no, el del sistema.</translation>
-        </message>
-        <message>
-            <source>give a command.</source>
-            <translation>indique una orden.</translation>
-        </message>
-        <message>
-            <source>"%1" is no command.</source>
-            <translation>«%1» no es una orden.</translation>
-        </message>
-        <message>
-            <source>use: %1 %2</source>
-            <translation>uso: %1 %2</translation>
-        </message>
-        <message>
-            <source>%1 uses no port.</source>
-            <translation>%1 no usa ningún puerto.</translation>
-        </message>
-        <message>
-            <source>%1 writes no file.</source>
-            <translation>%1 no escribe ningún archivo.</translation>
-        </message>
-        <message>
-            <source>%1 takes no --set; set changes a file.</source>
-            <translation>%1 no acepta --set; set cambia un archivo.</translation>
-        </message>
-        <message>
-            <source>only write takes --verify.</source>
-            <translation>solo write acepta --verify.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldAssignments</name>
-        <message>
-            <source>is no state of a check box: give on or off</source>
-            <translation>no es un estado de casilla: indique on u off</translation>
-        </message>
-        <message>
-            <source>is no choice here: give one of %1</source>
-            <translation>no es una opción aquí: indique uno de %1</translation>
-        </message>
-        <message>
-            <source>is no item of the list: give one of %1</source>
-            <translation>no es un elemento de la lista: indique uno de %1</translation>
-        </message>
-        <message>
-            <source>takes digits only</source>
-            <translation>solo admite dígitos</translation>
-        </message>
-        <message>
-            <source>is longer than the box's %1 characters</source>
-            <translation>es más largo que los %1 caracteres de la casilla</translation>
-        </message>
-        <message>
-            <source>is no position. </source>
-            <translation>no es una posición. </translation>
-        </message>
-        <message>
-            <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-            <translation>La posición fija conserva su ambigüedad: sus últimos %1 dígitos están en blanco, así que los demás ven el punto solo con esa precisión.</translation>
-        </message>
-        <message>
-            <source>is no APRS symbol: its code must be a printable character</source>
-            <translation>no es un símbolo APRS: su código debe ser un carácter imprimible</translation>
-        </message>
-        <message>
-            <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-            <translation>es una superposición: la casilla Symbol solo admite / o \; escríbala en la posición fija (VirtualGpsPosition)</translation>
-        </message>
-        <message>
-            <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
-            <translation>no nombra ningún símbolo: indique un nombre, como car, o una tabla y un código, como /&gt;</translation>
-        </message>
-        <message>
-            <source>matches no symbol's name or code</source>
-            <translation>no coincide con el nombre ni el código de ningún símbolo</translation>
-        </message>
-        <message>
-            <source>matches %1 symbols: %2; give the table and code of one</source>
-            <translation>coincide con %1 símbolos: %2; indique la tabla y el código de uno</translation>
-        </message>
-        <message>
-            <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-            <translation>La posición fija (Virtual GPS) también tiene el símbolo %1 %2.</translation>
-        </message>
-        <message>
-            <source>Digi Enable is unchecked</source>
-            <translation>Digi Enable no está marcado</translation>
-        </message>
-        <message>
-            <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-            <translation>Virtual GPS no está marcado, y el rastreador recibe la posición solo mientras lo está</translation>
-        </message>
-        <message>
-            <source>the trans mode is %1</source>
-            <translation>el modo de transmisión es %1</translation>
-        </message>
-        <message>
-            <source>Virtual GPS is checked</source>
-            <translation>Virtual GPS está marcado</translation>
-        </message>
-        <message>
-            <source>the fields are %1; the shortcuts %2</source>
-            <translation>los campos son %1; los atajos, %2</translation>
-        </message>
-        <message>
-            <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
-            <translation>no es un cambio: indique NAME=VALUE, como Callsign=AB1CDE</translation>
-        </message>
-        <message>
-            <source>is no field of a settings file: %1</source>
-            <translation>no es un campo de un archivo de ajustes: %1</translation>
-        </message>
-        <message>
-            <source>fails the write's check: </source>
-            <translation>no supera la comprobación de la escritura: </translation>
-        </message>
-        <message>
-            <source>%1 is greyed out in the window: %2.</source>
-            <translation>%1 aparece atenuado en la ventana: %2.</translation>
-        </message>
-        <message>
-            <source>VirtualGpsPosition is no APRS position: %1</source>
-            <translation>VirtualGpsPosition no es una posición APRS: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldDomain</name>
-        <message>
-            <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
-            <translation>debe ser un número entero de %1 a %2 (una lectura puede mostrar de %3 a %4)</translation>
-        </message>
-        <message>
-            <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
-            <translation>debe ser un número entero de 0 a %1, en dígitos (una lectura puede mostrar hasta %2)</translation>
-        </message>
-        <message>
-            <source>holds "%1", a character the tracker cannot take</source>
-            <translation>contiene "%1", un carácter que el rastreador no admite</translation>
-        </message>
-        <message>
-            <source>holds a line break</source>
-            <translation>contiene un salto de línea</translation>
-        </message>
-        <message>
-            <source>must be empty: the tracker has no such setting</source>
-            <translation>debe estar vacío: el rastreador no tiene ese ajuste</translation>
-        </message>
-        <message>
-            <source>must be at most %1 characters long</source>
-            <translation>debe tener como mucho %1 caracteres</translation>
-        </message>
-        <message>
-            <source>must be one of %1</source>
-            <translation>debe ser uno de %1</translation>
-        </message>
-        <message>
-            <source>must be checked, unchecked or greyed</source>
-            <translation>debe estar marcado, desmarcado o atenuado</translation>
-        </message>
-        <message>
-            <source>A whole number from 0 to %1</source>
-            <translation>Un número entero de 0 a %1</translation>
-        </message>
-        <message>
-            <source>One character</source>
-            <translation>Un carácter</translation>
-        </message>
-        <message>
-            <source>Up to %1 characters</source>
-            <translation>Hasta %1 caracteres</translation>
-        </message>
-        <message>
-            <source>A whole number from %1 to %2</source>
-            <translation>Un número entero de %1 a %2</translation>
-        </message>
-        <message>
-            <source>One of the list's items</source>
-            <translation>Uno de los elementos de la lista</translation>
-        </message>
-        <message>
-            <source>On or off</source>
-            <translation>on u off</translation>
-        </message>
-        <message>
-            <source>One of %1</source>
-            <translation>Uno de %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldList</name>
-        <message>
-            <source>The fixed position's latitude and longitude, as 30.5833,114.2833 or "30 35.00N 114 17.00E"</source>
-            <translation>La latitud y longitud de la posición fija, como 30.5833,114.2833 o "30 35.00N 114 17.00E"</translation>
-        </message>
-        <message>
-            <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
-            <translation>La posición fija en el centro de un localizador Maidenhead, como JO62qm</translation>
-        </message>
-        <message>
-            <source>The symbol, by table and code (/&gt;) or by name (car)</source>
-            <translation>El símbolo, por tabla y código (/&gt;) o por nombre (car)</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldTable</name>
-        <message>
-            <source>Main</source>
-            <translation>Principal</translation>
-        </message>
-        <message>
-            <source>Output</source>
-            <translation>Salida</translation>
-        </message>
-        <message>
-            <source>CHINA Only</source>
-            <translation>Solo CHINA</translation>
-        </message>
-        <message>
-            <source>Beep</source>
-            <translation>Pitido</translation>
-        </message>
-        <message>
-            <source>Auto Off</source>
-            <translation>Apagado auto</translation>
-        </message>
-        <message>
-            <source>Hight altitude</source>
-            <translation>Gran altitud</translation>
-        </message>
-        <message>
-            <source>Busy-control</source>
-            <translation>Canal ocupado</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>Texto</translation>
-        </message>
-        <message>
-            <source>DIGI</source>
-            <translation>DIGI</translation>
-        </message>
-        <message>
-            <source>Trans</source>
-            <translation>Transmisión</translation>
-        </message>
-        <message>
-            <source>FREQ Tx/RX CTCSS</source>
-            <translation>Frec. Tx/RX CTCSS</translation>
-        </message>
-        <message>
-            <source>Smart beaconing</source>
-            <translation>SmartBeaconing</translation>
-        </message>
-        <message>
-            <source>Config</source>
-            <translation>Configuración</translation>
-        </message>
-        <message>
-            <source>VER</source>
-            <translation>Versión</translation>
-        </message>
-        <message>
-            <source>DISPLAY</source>
-            <translation>Pantalla</translation>
-        </message>
-        <message>
-            <source>Callsign</source>
-            <translation>Indicativo</translation>
-        </message>
-        <message>
-            <source>SSID</source>
-            <translation>SSID</translation>
-        </message>
-        <message>
-            <source>Digi Path</source>
-            <translation>Ruta digi</translation>
-        </message>
-        <message>
-            <source>Symbol</source>
-            <translation>Símbolo</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translatorcomment>An APRS symbol's overlay character</translatorcomment>
-            <translation>Overlay</translation>
-        </message>
-        <message>
-            <source>PTT Delay ms</source>
-            <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
-            <translation>Retardo PTT</translation>
-        </message>
-        <message>
-            <source>MIC-E</source>
-            <translation>MIC-E</translation>
-        </message>
-        <message>
-            <source>Map fix</source>
-            <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
-            <translation>Corregir mapa</translation>
-        </message>
-        <message>
-            <source>Lon</source>
-            <translation>Lon</translation>
-        </message>
-        <message>
-            <source>Lat</source>
-            <translation>Lat</translation>
-        </message>
-        <message>
-            <source> Enable</source>
-            <translation> Activar</translation>
-        </message>
-        <message>
-            <source>90 Min Off</source>
-            <translation>Apagar a 90 min</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>Activar</translation>
-        </message>
-        <message>
-            <source>Wait RX free</source>
-            <translation>Esperar canal libre</translation>
-        </message>
-        <message>
-            <source>Digi Enable</source>
-            <translation>Activar digi</translation>
-        </message>
-        <message>
-            <source>ALIAS</source>
-            <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
-            <translation>Alias</translation>
-        </message>
-        <message>
-            <source>Comment Text</source>
-            <translation>Comentario</translation>
-        </message>
-        <message>
-            <source>Status Text</source>
-            <translation>Texto estado</translation>
-        </message>
-        <message>
-            <source>Trans Mode</source>
-            <translation>Modo TX</translation>
-        </message>
-        <message>
-            <source>Delay Time(s)</source>
-            <translation>Intervalo (s)</translation>
-        </message>
-        <message>
-            <source>Virtual GPS</source>
-            <translation>GPS virt.</translation>
-        </message>
-        <message>
-            <source>Tx/Rx</source>
-            <translation>Tx/Rx</translation>
-        </message>
-        <message>
-            <source>CTCSS</source>
-            <translation>CTCSS</translation>
-        </message>
-        <message>
-            <source>Low speed</source>
-            <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
-            <translation>Vel. baja</translation>
-        </message>
-        <message>
-            <source>Slow rate</source>
-            <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
-            <translation>Tasa lenta</translation>
-        </message>
-        <message>
-            <source>Hight speed</source>
-            <translation>Vel. alta</translation>
-        </message>
-        <message>
-            <source>Fast rate</source>
-            <translation>Tasa rápida</translation>
-        </message>
-        <message>
-            <source>Turn slope</source>
-            <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
-            <translation>Pend. giro</translation>
-        </message>
-        <message>
-            <source>Turn angle</source>
-            <translation>Ángulo giro</translation>
-        </message>
-        <message>
-            <source>Turn time</source>
-            <translation>Tiempo giro</translation>
-        </message>
-        <message>
-            <source>Virtual Gps Position</source>
-            <translation>Posición del GPS virtual</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>RQ817 settings (*.json);;All files (*)</source>
-            <translation>Ajustes de RQ817 (*.json);;Todos los archivos (*)</translation>
-        </message>
-        <message>
-            <source>Save the settings</source>
-            <translation>Guardar los ajustes</translation>
-        </message>
-        <message>
-            <source>Open settings</source>
-            <translation>Abrir ajustes</translation>
-        </message>
-    </context>
-    <context>
-        <name>IniFile</name>
-        <message>
-            <source>it cannot be read (%1)</source>
-            <translation>no se puede leer (%1)</translation>
-        </message>
-        <message>
-            <source>[%1] %2 would hold a line break</source>
-            <translation>[%1] %2 contendría un salto de línea</translation>
-        </message>
-        <message>
-            <source>[%1] %2 would not be found again on reading</source>
-            <translation>[%1] %2 no se volvería a encontrar al leer</translation>
-        </message>
-        <message>
-            <source>it cannot be written (%1)</source>
-            <translation>no se puede escribir (%1)</translation>
-        </message>
-    </context>
-    <context>
-        <name>IniFileLock</name>
-        <message>
-            <source>the disk is read-only</source>
-            <translation>el disco es de solo lectura</translation>
-        </message>
-        <message>
-            <source>permission denied</source>
-            <translation>permiso denegado</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>el disco está lleno</translation>
-        </message>
-        <message>
-            <source>the system refused it</source>
-            <translation>el sistema lo rechazó</translation>
-        </message>
-        <message>
-            <source>its folder %1 cannot be made</source>
-            <translation>no se puede crear su carpeta %1</translation>
-        </message>
-        <message>
-            <source>its lock file %1 cannot be made (%2)</source>
-            <translation>no se puede crear su archivo de bloqueo %1 (%2)</translation>
-        </message>
-        <message>
-            <source>it is locked by another program%1</source>
-            <translation>está bloqueado por otro programa%1</translation>
-        </message>
-        <message>
-            <source>process %1</source>
-            <translation>proceso %1</translation>
-        </message>
-        <message>
-            <source>%1, process %2</source>
-            <translation>%1, proceso %2</translation>
-        </message>
-        <message>
-            <source> on %1</source>
-            <translation> en %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Language</name>
-        <message>
-            <source>there is no language "%1"; the languages are %2.</source>
-            <translation>no existe el idioma «%1»; los idiomas son %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>LanguageMenu</name>
-        <message>
-            <source>Language</source>
-            <translation>Idioma (Language)</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoadDefault</name>
-        <message>
-            <source>Default Load Successed</source>
-            <translation>Valores predeterminados cargados</translation>
-        </message>
-    </context>
-    <context>
-        <name>PhgWords</name>
-        <message>
-            <source>omni</source>
-            <translation>omnidireccional</translation>
-        </message>
-        <message>
-            <source>directional, best towards %1° (%2)</source>
-            <translation>direccional, mejor hacia %1° (%2)</translation>
-        </message>
-        <message>
-            <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
-            <translation>%1 W, %2 ft (%3 m) sobre el terreno medio, %4 dBi, %5, unas %6 mi (%7 km)</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortDiagnosis</name>
-        <message>
-            <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
-            <translation>%1 no existe. Conecte el adaptador o corrija la línea %2= de la sección [Ports] del archivo de ajustes.</translation>
-        </message>
-        <message>
-            <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
-            <translation>%1 no es un dispositivo serie. Corrija la línea %2= de la sección [Ports] del archivo de ajustes.</translation>
-        </message>
-        <message>
-            <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
-            <translation>este usuario no puede usar %1: pertenece al grupo %2. Añada el usuario a ese grupo (sudo usermod -aG %2 $USER) y vuelva a iniciar sesión.</translation>
-        </message>
-        <message>
-            <source>another program</source>
-            <translation>otro programa</translation>
-        </message>
-        <message>
-            <source>, %1 (process %2)</source>
-            <translation>, %1 (proceso %2)</translation>
-        </message>
-        <message>
-            <source> (process %1)</source>
-            <translation> (proceso %1)</translation>
-        </message>
-        <message>
-            <source>%1 is in use by %2. Close it and try again.</source>
-            <translation>%1 está en uso por %2. Ciérrelo e inténtelo de nuevo.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
-            <translation>%1 no se puede bloquear: no se puede escribir en ninguna de las carpetas de archivos de bloqueo (%2).</translation>
-        </message>
-        <message>
-            <source>unknown error</source>
-            <translation>error desconocido</translation>
-        </message>
-        <message>
-            <source>%1 could not be opened (%2).</source>
-            <translation>no se pudo abrir %1 (%2).</translation>
-        </message>
-        <message>
-            <source>not present</source>
-            <translation>no presente</translation>
-        </message>
-        <message>
-            <source>not a serial device</source>
-            <translation>no es un dispositivo serie</translation>
-        </message>
-        <message>
-            <source>no permission</source>
-            <translation>sin permiso</translation>
-        </message>
-        <message>
-            <source>in use by %1</source>
-            <translation>en uso por %1</translation>
-        </message>
-        <message>
-            <source>in use by process %1</source>
-            <translation>en uso por el proceso %1</translation>
-        </message>
-        <message>
-            <source>in use</source>
-            <translation>en uso</translation>
-        </message>
-        <message>
-            <source>cannot be locked</source>
-            <translation>no se puede bloquear</translation>
-        </message>
-        <message>
-            <source>cannot be opened</source>
-            <translation>no se puede abrir</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortList</name>
-        <message>
-            <source>usable</source>
-            <translation>utilizable</translation>
-        </message>
-        <message>
-            <source>No serial port was found. Plug in the tracker's cable, or enter its device in the [Ports] section of %1.
+    </message>
+    <message>
+        <source>Not kept among the files used last: %1</source>
+        <translation>No se anotó entre los últimos archivos usados: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not printed: %1.</source>
+        <translation>Los ajustes no se imprimieron: %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the read was stopped and the port closed.</source>
+        <translation>Interrumpido: la lectura se detuvo y el puerto se cerró.</translation>
+    </message>
+    <message>
+        <source>Kept as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>No backup kept: %1</source>
+        <translation>No se guardó copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded, but no copy of it was kept.</source>
+        <translation>La lectura en sí tuvo éxito, pero no se guardó ninguna copia.</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded and is kept as %1.</source>
+        <translation>La lectura en sí tuvo éxito y está guardada como %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the verify was stopped and the port closed.</source>
+        <translation>Interrumpido: la verificación se detuvo y el puerto se cerró.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the write was stopped and the port closed.</source>
+        <translation>Interrumpido: la escritura se detuvo y el puerto se cerró.</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>Ningún símbolo coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 ya no existe; se quita de la lista.</translation>
+    </message>
+    <message>
+        <source>See %1 --help.</source>
+        <translation>Consulte %1 --help.</translation>
+    </message>
+    <message>
+        <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
+        <translation>no se indicó puerto y no se usó ninguno antes: indique --port COMn o una ruta de dispositivo (%1 ports lista los puertos).</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
+        <translation>%1 es «%2»; un puerto es de %3 a %4 o una ruta de dispositivo como /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>the port used last</source>
+        <translation>el último puerto usado</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1.</source>
+        <translation>no se pudo escribir en la salida estándar: %1.</translation>
+    </message>
+    <message>
+        <source>the file name %1 is not valid UTF-8; rename the file.</source>
+        <translation>el nombre de archivo %1 no es UTF-8 válido; cambie el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
+        <translation>la ruta de dispositivo %1 no es UTF-8 válido; use su nombre COMn (%2 ports los lista).</translation>
+    </message>
+    <message>
+        <source>One of the commands above, with its files.</source>
+        <translation>Una de las órdenes de arriba, con sus archivos.</translation>
+    </message>
+    <message>
+        <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
+        <translation>read, write, verify: el puerto, COM1 a COM16 o una ruta de dispositivo como /dev/ttyUSB0. Sin ella, el último puerto usado.</translation>
+    </message>
+    <message>
+        <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
+        <translation>read, defaults: el archivo de ajustes a escribir, en lugar de la salida estándar; set: el archivo a escribir, en lugar del archivo cambiado.</translation>
+    </message>
+    <message>
+        <source>write: a change to the file&apos;s settings, as set takes it; repeatable.</source>
+        <translation>write: un cambio en los ajustes del archivo, tal como lo acepta set; se puede repetir.</translation>
+    </message>
+    <message>
+        <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
+        <translation>write: cuando el rastreador haya confirmado, volver a leerlo (reinícielo cuando se le pida) y comparar lo que contiene con lo escrito.</translation>
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
+        <translation>El idioma de los mensajes y de la ayuda: %1. Sin ella, el elegido en rq817-config; si no, el del sistema.</translation>
+    </message>
+    <message>
+        <source>give a command.</source>
+        <translation>indique una orden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command.</source>
+        <translation>«%1» no es una orden.</translation>
+    </message>
+    <message>
+        <source>use: %1 %2</source>
+        <translation>uso: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 uses no port.</source>
+        <translation>%1 no usa ningún puerto.</translation>
+    </message>
+    <message>
+        <source>%1 writes no file.</source>
+        <translation>%1 no escribe ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 takes no --set; set changes a file.</source>
+        <translation>%1 no acepta --set; set cambia un archivo.</translation>
+    </message>
+    <message>
+        <source>only write takes --verify.</source>
+        <translation>solo write acepta --verify.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldAssignments</name>
+    <message>
+        <source>is no state of a check box: give on or off</source>
+        <translation>no es un estado de casilla: indique on u off</translation>
+    </message>
+    <message>
+        <source>is no choice here: give one of %1</source>
+        <translation>no es una opción aquí: indique uno de %1</translation>
+    </message>
+    <message>
+        <source>is no item of the list: give one of %1</source>
+        <translation>no es un elemento de la lista: indique uno de %1</translation>
+    </message>
+    <message>
+        <source>takes digits only</source>
+        <translation>solo admite dígitos</translation>
+    </message>
+    <message>
+        <source>is longer than the box&apos;s %1 characters</source>
+        <translation>es más largo que los %1 caracteres de la casilla</translation>
+    </message>
+    <message>
+        <source>is no position. </source>
+        <translation>no es una posición. </translation>
+    </message>
+    <message>
+        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
+        <translation>La posición fija conserva su ambigüedad: sus últimos %1 dígitos están en blanco, así que los demás ven el punto solo con esa precisión.</translation>
+    </message>
+    <message>
+        <source>is no APRS symbol: its code must be a printable character</source>
+        <translation>no es un símbolo APRS: su código debe ser un carácter imprimible</translation>
+    </message>
+    <message>
+        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <translation>es una superposición: la casilla Symbol solo admite / o \; escríbala en la posición fija (VirtualGpsPosition)</translation>
+    </message>
+    <message>
+        <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
+        <translation>no nombra ningún símbolo: indique un nombre, como car, o una tabla y un código, como /&gt;</translation>
+    </message>
+    <message>
+        <source>matches no symbol&apos;s name or code</source>
+        <translation>no coincide con el nombre ni el código de ningún símbolo</translation>
+    </message>
+    <message>
+        <source>matches %1 symbols: %2; give the table and code of one</source>
+        <translation>coincide con %1 símbolos: %2; indique la tabla y el código de uno</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
+        <translation>La posición fija (Virtual GPS) también tiene el símbolo %1 %2.</translation>
+    </message>
+    <message>
+        <source>Digi Enable is unchecked</source>
+        <translation>Digi Enable no está marcado</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
+        <translation>Virtual GPS no está marcado, y el rastreador recibe la posición solo mientras lo está</translation>
+    </message>
+    <message>
+        <source>the trans mode is %1</source>
+        <translation>el modo de transmisión es %1</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is checked</source>
+        <translation>Virtual GPS está marcado</translation>
+    </message>
+    <message>
+        <source>the fields are %1; the shortcuts %2</source>
+        <translation>los campos son %1; los atajos, %2</translation>
+    </message>
+    <message>
+        <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
+        <translation>no es un cambio: indique NAME=VALUE, como Callsign=AB1CDE</translation>
+    </message>
+    <message>
+        <source>is no field of a settings file: %1</source>
+        <translation>no es un campo de un archivo de ajustes: %1</translation>
+    </message>
+    <message>
+        <source>fails the write&apos;s check: </source>
+        <translation>no supera la comprobación de la escritura: </translation>
+    </message>
+    <message>
+        <source>%1 is greyed out in the window: %2.</source>
+        <translation>%1 aparece atenuado en la ventana: %2.</translation>
+    </message>
+    <message>
+        <source>VirtualGpsPosition is no APRS position: %1</source>
+        <translation>VirtualGpsPosition no es una posición APRS: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDomain</name>
+    <message>
+        <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
+        <translation>debe ser un número entero de %1 a %2 (una lectura puede mostrar de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
+        <translation>debe ser un número entero de 0 a %1, en dígitos (una lectura puede mostrar hasta %2)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a character the tracker cannot take</source>
+        <translation>contiene &quot;%1&quot;, un carácter que el rastreador no admite</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>must be empty: the tracker has no such setting</source>
+        <translation>debe estar vacío: el rastreador no tiene ese ajuste</translation>
+    </message>
+    <message>
+        <source>must be at most %1 characters long</source>
+        <translation>debe tener como mucho %1 caracteres</translation>
+    </message>
+    <message>
+        <source>must be one of %1</source>
+        <translation>debe ser uno de %1</translation>
+    </message>
+    <message>
+        <source>must be checked, unchecked or greyed</source>
+        <translation>debe estar marcado, desmarcado o atenuado</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to %1</source>
+        <translation>Un número entero de 0 a %1</translation>
+    </message>
+    <message>
+        <source>One character</source>
+        <translation>Un carácter</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Hasta %1 caracteres</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2</source>
+        <translation>Un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>One of the list&apos;s items</source>
+        <translation>Uno de los elementos de la lista</translation>
+    </message>
+    <message>
+        <source>On or off</source>
+        <translation>on u off</translation>
+    </message>
+    <message>
+        <source>One of %1</source>
+        <translation>Uno de %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldList</name>
+    <message>
+        <source>The fixed position&apos;s latitude and longitude, as 30.5833,114.2833 or &quot;30 35.00N 114 17.00E&quot;</source>
+        <translation>La latitud y longitud de la posición fija, como 30.5833,114.2833 o &quot;30 35.00N 114 17.00E&quot;</translation>
+    </message>
+    <message>
+        <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
+        <translation>La posición fija en el centro de un localizador Maidenhead, como JO62qm</translation>
+    </message>
+    <message>
+        <source>The symbol, by table and code (/&gt;) or by name (car)</source>
+        <translation>El símbolo, por tabla y código (/&gt;) o por nombre (car)</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTable</name>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>CHINA Only</source>
+        <translation>Solo CHINA</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Pitido</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>Apagado auto</translation>
+    </message>
+    <message>
+        <source>Hight altitude</source>
+        <translation>Gran altitud</translation>
+    </message>
+    <message>
+        <source>Busy-control</source>
+        <translation>Canal ocupado</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>DIGI</source>
+        <translation>DIGI</translation>
+    </message>
+    <message>
+        <source>Trans</source>
+        <translation>Transmisión</translation>
+    </message>
+    <message>
+        <source>FREQ Tx/RX CTCSS</source>
+        <translation>Frec. Tx/RX CTCSS</translation>
+    </message>
+    <message>
+        <source>Smart beaconing</source>
+        <translation>SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Indicativo</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Digi Path</source>
+        <translation>Ruta digi</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>PTT Delay ms</source>
+        <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
+        <translation>Retardo PTT</translation>
+    </message>
+    <message>
+        <source>MIC-E</source>
+        <translation>MIC-E</translation>
+    </message>
+    <message>
+        <source>Map fix</source>
+        <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
+        <translation>Corregir mapa</translation>
+    </message>
+    <message>
+        <source>Lon</source>
+        <translation>Lon</translation>
+    </message>
+    <message>
+        <source>Lat</source>
+        <translation>Lat</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> Activar</translation>
+    </message>
+    <message>
+        <source>90 Min Off</source>
+        <translation>Apagar a 90 min</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Wait RX free</source>
+        <translation>Esperar canal libre</translation>
+    </message>
+    <message>
+        <source>Digi Enable</source>
+        <translation>Activar digi</translation>
+    </message>
+    <message>
+        <source>ALIAS</source>
+        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Comment Text</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Status Text</source>
+        <translation>Texto estado</translation>
+    </message>
+    <message>
+        <source>Trans Mode</source>
+        <translation>Modo TX</translation>
+    </message>
+    <message>
+        <source>Delay Time(s)</source>
+        <translation>Intervalo (s)</translation>
+    </message>
+    <message>
+        <source>Virtual GPS</source>
+        <translation>GPS virt.</translation>
+    </message>
+    <message>
+        <source>Tx/Rx</source>
+        <translation>Tx/Rx</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>Low speed</source>
+        <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
+        <translation>Vel. baja</translation>
+    </message>
+    <message>
+        <source>Slow rate</source>
+        <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
+        <translation>Tasa lenta</translation>
+    </message>
+    <message>
+        <source>Hight speed</source>
+        <translation>Vel. alta</translation>
+    </message>
+    <message>
+        <source>Fast rate</source>
+        <translation>Tasa rápida</translation>
+    </message>
+    <message>
+        <source>Turn slope</source>
+        <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
+        <translation>Pend. giro</translation>
+    </message>
+    <message>
+        <source>Turn angle</source>
+        <translation>Ángulo giro</translation>
+    </message>
+    <message>
+        <source>Turn time</source>
+        <translation>Tiempo giro</translation>
+    </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>Posición del GPS virtual</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>RQ817 settings (*.json);;All files (*)</source>
+        <translation>Ajustes de RQ817 (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save the settings</source>
+        <translation>Guardar los ajustes</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would hold a line break</source>
+        <translation>[%1] %2 contendría un salto de línea</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would not be found again on reading</source>
+        <translation>[%1] %2 no se volvería a encontrar al leer</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>no se puede escribir (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileLock</name>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>el sistema lo rechazó</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>no se puede crear su carpeta %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>no se puede crear su archivo de bloqueo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is locked by another program%1</source>
+        <translation>está bloqueado por otro programa%1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proceso %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proceso %2</translation>
+    </message>
+    <message>
+        <source> on %1</source>
+        <translation> en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>there is no language &quot;%1&quot;; the languages are %2.</source>
+        <translation>no existe el idioma «%1»; los idiomas son %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma (Language)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadDefault</name>
+    <message>
+        <source>Default Load Successed</source>
+        <translation>Valores predeterminados cargados</translation>
+    </message>
+</context>
+<context>
+    <name>PhgWords</name>
+    <message>
+        <source>omni</source>
+        <translation>omnidireccional</translation>
+    </message>
+    <message>
+        <source>directional, best towards %1° (%2)</source>
+        <translation>direccional, mejor hacia %1° (%2)</translation>
+    </message>
+    <message>
+        <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
+        <translation>%1 W, %2 ft (%3 m) sobre el terreno medio, %4 dBi, %5, unas %6 mi (%7 km)</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnosis</name>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 no existe. Conecte el adaptador o corrija la línea %2= de la sección [Ports] del archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 no es un dispositivo serie. Corrija la línea %2= de la sección [Ports] del archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>este usuario no puede usar %1: pertenece al grupo %2. Añada el usuario a ese grupo (sudo usermod -aG %2 $USER) y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>otro programa</translation>
+    </message>
+    <message>
+        <source>, %1 (process %2)</source>
+        <translation>, %1 (proceso %2)</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <translation> (proceso %1)</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close it and try again.</source>
+        <translation>%1 está en uso por %2. Ciérrelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
+        <translation>%1 no se puede bloquear: no se puede escribir en ninguna de las carpetas de archivos de bloqueo (%2).</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (%2).</source>
+        <translation>no se pudo abrir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>no presente</translation>
+    </message>
+    <message>
+        <source>not a serial device</source>
+        <translation>no es un dispositivo serie</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>sin permiso</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>en uso por %1</translation>
+    </message>
+    <message>
+        <source>in use by process %1</source>
+        <translation>en uso por el proceso %1</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>en uso</translation>
+    </message>
+    <message>
+        <source>cannot be locked</source>
+        <translation>no se puede bloquear</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>usable</source>
+        <translation>utilizable</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable, or enter its device in the [Ports] section of %1.
 </source>
-            <translation>No se encontró ningún puerto serie. Conecte el cable del rastreador, o anote su dispositivo en la sección [Ports] de %1.
+        <translation>No se encontró ningún puerto serie. Conecte el cable del rastreador, o anote su dispositivo en la sección [Ports] de %1.
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>PortNames</name>
-        <message>
-            <source>%1 does not exist.</source>
-            <translation>%1 no existe.</translation>
-        </message>
-        <message>
-            <source>%1 is not a serial device.</source>
-            <translation>%1 no es un dispositivo serie.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be looked at (%2).</source>
-            <translation>%1 no se puede examinar (%2).</translation>
-        </message>
-        <message>
-            <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
-            <translation>no se puede dar nombre a %1: no se puede escribir el archivo de ajustes %2: %3.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
-            <translation>no se puede dar nombre a %1: de %2 a %3 están todos ocupados en la sección [Ports] de %4. Quite una línea que ya no haga falta.</translation>
-        </message>
-        <message>
-            <source>%1 has no device</source>
-            <translation>%1 no tiene dispositivo</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortOpening</name>
-        <message>
-            <source>The port</source>
-            <translation>El puerto</translation>
-        </message>
-        <message>
-            <source>%1 cannot be opened: %2</source>
-            <translation>%1 no se puede abrir: %2</translation>
-        </message>
-        <message>
-            <source>no port settings are stored yet (a read or a write stores them)</source>
-            <translation>aún no hay ajustes de puerto guardados (una lectura o escritura los guarda)</translation>
-        </message>
-        <message>
-            <source>the port refuses the line settings %1.</source>
-            <translation>el puerto rechaza los parámetros de línea %1.</translation>
-        </message>
-        <message>
-            <source>flow control %1 is not one the port knows.</source>
-            <translation>el puerto no conoce el control de flujo %1.</translation>
-        </message>
-        <message>
-            <source>a port name is COM followed by its number.</source>
-            <translation>un nombre de puerto es COM seguido de su número.</translation>
-        </message>
-        <message>
-            <source>a port is still open; wait for the running task to end.</source>
-            <translation>todavía hay un puerto abierto; espere a que termine la tarea en curso.</translation>
-        </message>
-        <message>
-            <source>only COM%1 to COM%2 can be used.</source>
-            <translation>solo se pueden usar COM%1 a COM%2.</translation>
-        </message>
-        <message>
-            <source>the port refuses a receive threshold of one byte.</source>
-            <translation>el puerto rechaza un umbral de recepción de un byte.</translation>
-        </message>
-        <message>
-            <source>the stored receive buffer size is not a usable number.</source>
-            <translation>el tamaño guardado del búfer de recepción no es un número válido.</translation>
-        </message>
-        <message>
-            <source>the stored transmit buffer size is not a usable number.</source>
-            <translation>el tamaño guardado del búfer de transmisión no es un número válido.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgramStart</name>
-        <message>
-            <source>give one settings file at most; see rq817-config --help</source>
-            <translation>indique como máximo un archivo de ajustes; vea rq817-config --help</translation>
-        </message>
-        <message>
-            <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+    </message>
+</context>
+<context>
+    <name>PortNames</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.</source>
+        <translation>%1 no es un dispositivo serie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be looked at (%2).</source>
+        <translation>%1 no se puede examinar (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
+        <translation>no se puede dar nombre a %1: no se puede escribir el archivo de ajustes %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
+        <translation>no se puede dar nombre a %1: de %2 a %3 están todos ocupados en la sección [Ports] de %4. Quite una línea que ya no haga falta.</translation>
+    </message>
+    <message>
+        <source>%1 has no device</source>
+        <translation>%1 no tiene dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpening</name>
+    <message>
+        <source>The port</source>
+        <translation>El puerto</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 no se puede abrir: %2</translation>
+    </message>
+    <message>
+        <source>no port settings are stored yet (a read or a write stores them)</source>
+        <translation>aún no hay ajustes de puerto guardados (una lectura o escritura los guarda)</translation>
+    </message>
+    <message>
+        <source>the port refuses the line settings %1.</source>
+        <translation>el puerto rechaza los parámetros de línea %1.</translation>
+    </message>
+    <message>
+        <source>flow control %1 is not one the port knows.</source>
+        <translation>el puerto no conoce el control de flujo %1.</translation>
+    </message>
+    <message>
+        <source>a port name is COM followed by its number.</source>
+        <translation>un nombre de puerto es COM seguido de su número.</translation>
+    </message>
+    <message>
+        <source>a port is still open; wait for the running task to end.</source>
+        <translation>todavía hay un puerto abierto; espere a que termine la tarea en curso.</translation>
+    </message>
+    <message>
+        <source>only COM%1 to COM%2 can be used.</source>
+        <translation>solo se pueden usar COM%1 a COM%2.</translation>
+    </message>
+    <message>
+        <source>the port refuses a receive threshold of one byte.</source>
+        <translation>el puerto rechaza un umbral de recepción de un byte.</translation>
+    </message>
+    <message>
+        <source>the stored receive buffer size is not a usable number.</source>
+        <translation>el tamaño guardado del búfer de recepción no es un número válido.</translation>
+    </message>
+    <message>
+        <source>the stored transmit buffer size is not a usable number.</source>
+        <translation>el tamaño guardado del búfer de transmisión no es un número válido.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>give one settings file at most; see rq817-config --help</source>
+        <translation>indique como máximo un archivo de ajustes; vea rq817-config --help</translation>
+    </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
 
 Configures the RQ817 APRS tracker over its serial cable: pick the port, click
 Read Config and restart the tracker, change what you need, click Write Config.
 
   FILE       a settings file to show at start, ready for Write Config
   --help     show this text and exit
-  --version  show the program's version and exit
+  --version  show the program&apos;s version and exit
   --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
-             from the window's Language menu otherwise
+             from the window&apos;s Language menu otherwise
 
 rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
 on a pseudo-terminal for trying either without one.
 </source>
-            <translation>Uso: rq817-config [--help] [--version] [--lang IDIOMA] [ARCHIVO]
+        <translation>Uso: rq817-config [--help] [--version] [--lang IDIOMA] [ARCHIVO]
 
 Configura el rastreador APRS RQ817 por su cable serie: elija el puerto, pulse
 Leer config. y reinicie el rastreador, cambie lo que necesite, pulse Grabar config.
@@ -1926,1064 +1926,1064 @@ Leer config. y reinicie el rastreador, cambie lo que necesite, pulse Grabar conf
 rq817ctl hace lo mismo desde la línea de órdenes; rq817-sim es un rastreador
 simulado en un pseudoterminal para probar ambos sin uno.
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>QtSerialComm</name>
-        <message>
-            <source>%1 is open; the port cannot change until it is closed.</source>
-            <translation>%1 está abierto; no se puede cambiar de puerto hasta cerrarlo.</translation>
-        </message>
-        <message>
-            <source>there is no port %1; the ports are %2 to %3.</source>
-            <translation>no existe el puerto %1; los puertos son de %2 a %3.</translation>
-        </message>
-        <message>
-            <source>"%1" are not line settings such as 9600,n,8,1.</source>
-            <translation>"%1" no son parámetros de línea como 9600,n,8,1.</translation>
-        </message>
-        <message>
-            <source>%1 refuses the line settings %2 (%3).</source>
-            <translation>%1 rechaza los parámetros de línea %2 (%3).</translation>
-        </message>
-        <message>
-            <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
-            <translation>el protocolo de enlace %1 no es 0 (ninguno), 1 (XON/XOFF), 2 (RTS/CTS) ni 3 (ambos).</translation>
-        </message>
-        <message>
-            <source>%1 refuses handshaking %2 (%3).</source>
-            <translation>%1 rechaza el protocolo de enlace %2 (%3).</translation>
-        </message>
-        <message>
-            <source>a receive threshold cannot be negative (%1).</source>
-            <translation>un umbral de recepción no puede ser negativo (%1).</translation>
-        </message>
-        <message>
-            <source>a receive buffer of %1 bytes is too small.</source>
-            <translation>un búfer de recepción de %1 bytes es demasiado pequeño.</translation>
-        </message>
-        <message>
-            <source>a transmit buffer of %1 bytes is too small.</source>
-            <translation>un búfer de transmisión de %1 bytes es demasiado pequeño.</translation>
-        </message>
-        <message>
-            <source>%1 is already open.</source>
-            <translation>%1 ya está abierto.</translation>
-        </message>
-        <message>
-            <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
-            <translation>No hay ningún dispositivo indicado para %1 en la sección [Ports] del archivo de ajustes: añada una línea como %1=/dev/ttyUSB0.</translation>
-        </message>
-        <message>
-            <source>%1 is not open.</source>
-            <translation>%1 no está abierto.</translation>
-        </message>
-        <message>
-            <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-            <translation>%1 no envió lo que se le dio: el dispositivo no aceptó nada durante %2 segundos. ¿Está bloqueado el cable o el adaptador?</translation>
-        </message>
-        <message>
-            <source>%1 did not take the bytes to send (%2).</source>
-            <translation>%1 no aceptó los bytes que debía enviar (%2).</translation>
-        </message>
-        <message>
-            <source>%1 (%2) was lost: the device went away.</source>
-            <translation>Se perdió %1 (%2): el dispositivo desapareció.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecentFiles</name>
-        <message>
-            <source>%1 holds no list of files; it is started afresh.</source>
-            <translation>%1 no contiene una lista de archivos; se empieza de nuevo.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RegularFiles</name>
-        <message>
-            <source>there is no such file or folder</source>
-            <translation>no existe ese archivo o carpeta</translation>
-        </message>
-        <message>
-            <source>it is a folder</source>
-            <translation>es una carpeta</translation>
-        </message>
-        <message>
-            <source>permission denied</source>
-            <translation>permiso denegado</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>el disco está lleno</translation>
-        </message>
-        <message>
-            <source>the disk is read-only</source>
-            <translation>el disco es de solo lectura</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read: %2.</source>
-            <translation>%1 no se puede leer: %2.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be written: %2.</source>
-            <translation>%1 no se puede escribir: %2.</translation>
-        </message>
-        <message>
-            <source>it is not a regular file</source>
-            <translation>no es un archivo normal</translation>
-        </message>
-        <message>
-            <source>its folder does not exist</source>
-            <translation>su carpeta no existe</translation>
-        </message>
-        <message>
-            <source>it is larger than %1 KiB</source>
-            <translation>es mayor de %1 KiB</translation>
-        </message>
-    </context>
-    <context>
-        <name>SerialDevices</name>
-        <message>
-            <source>serial number %1</source>
-            <translation>número de serie %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SessionTexts</name>
-        <message>
-            <source>Read Config</source>
-            <translation>Leer config.</translation>
-        </message>
-        <message>
-            <source>Read successfully</source>
-            <translation>Lectura correcta</translation>
-        </message>
-        <message>
-            <source>No settings came from the tracker.</source>
-            <translation>El rastreador no envió ningún ajuste.</translation>
-        </message>
-        <message>
-            <source>Read incomplete: line %1 did not come.</source>
-            <translation>Lectura incompleta: la línea %1 no llegó.</translation>
-        </message>
-        <message>
-            <source>Read incomplete: lines %1 and %2 did not come.</source>
-            <translation>Lectura incompleta: las líneas %1 y %2 no llegaron.</translation>
-        </message>
-        <message>
-            <source>%1 was lost.</source>
-            <translation>Se perdió %1.</translation>
-        </message>
-        <message>
-            <source>Write Config is still running; wait for it to end.</source>
-            <translation>La escritura de la configuración sigue en curso; espere a que termine.</translation>
-        </message>
-        <message>
-            <source>Write successful !</source>
-            <translation>¡Escritura correcta!</translation>
-        </message>
-        <message>
-            <source>Write failure , Please try again !</source>
-            <translation>Fallo de escritura, ¡inténtelo de nuevo!</translation>
-        </message>
-        <message>
-            <source>Read Config is still running; click Stop first.</source>
-            <translation>La lectura de la configuración sigue en curso; pulse primero «Detener».</translation>
-        </message>
-        <message>
-            <source>Write stopped: the port was closed.</source>
-            <translation>Escritura detenida: se cerró el puerto.</translation>
-        </message>
-        <message>
-            <source>Write cut short: %1 was lost.</source>
-            <translation>Escritura interrumpida: se perdió %1.</translation>
-        </message>
-        <message>
-            <source>Write cut short: %1 stopped taking bytes.</source>
-            <translation>Escritura interrumpida: %1 dejó de aceptar bytes.</translation>
-        </message>
-        <message>
-            <source>(%1 could not be stored in %2: %3.)</source>
-            <translation>(%1 no se pudo guardar en %2: %3.)</translation>
-        </message>
-        <message>
-            <source>Connection fails</source>
-            <translation>Fallo de conexión</translation>
-        </message>
-        <message>
-            <source>Connection is successful</source>
-            <translation>Conexión correcta</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Detener</translation>
-        </message>
-        <message>
-            <source>Please restart RQ817......Connection %1/30Times......</source>
-            <translation>Reinicie el RQ817... Conexión %1/30 intentos...</translation>
-        </message>
-        <message>
-            <source>Writing ...... </source>
-            <translation>Escribiendo... </translation>
-        </message>
-        <message>
-            <source>ComPort%1 is Open , Connecting.....</source>
-            <translation>Puerto %1 abierto, conectando...</translation>
-        </message>
-        <message>
-            <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
-            <translation>El rastreador puede contener una mezcla de ajustes antiguos y nuevos; escribir de nuevo lo corrige.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SetCommand</name>
-        <message>
-            <source>Note: </source>
-            <translation>Nota: </translation>
-        </message>
-        <message>
-            <source>%1 was not changed.</source>
-            <translation>%1 no se cambió.</translation>
-        </message>
-        <message>
-            <source>Nothing was sent.</source>
-            <translation>No se envió nada.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsTable</name>
-        <message>
-            <source>Tracker version: %1
+    </message>
+</context>
+<context>
+    <name>QtSerialComm</name>
+    <message>
+        <source>%1 is open; the port cannot change until it is closed.</source>
+        <translation>%1 está abierto; no se puede cambiar de puerto hasta cerrarlo.</translation>
+    </message>
+    <message>
+        <source>there is no port %1; the ports are %2 to %3.</source>
+        <translation>no existe el puerto %1; los puertos son de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
+        <translation>&quot;%1&quot; no son parámetros de línea como 9600,n,8,1.</translation>
+    </message>
+    <message>
+        <source>%1 refuses the line settings %2 (%3).</source>
+        <translation>%1 rechaza los parámetros de línea %2 (%3).</translation>
+    </message>
+    <message>
+        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
+        <translation>el protocolo de enlace %1 no es 0 (ninguno), 1 (XON/XOFF), 2 (RTS/CTS) ni 3 (ambos).</translation>
+    </message>
+    <message>
+        <source>%1 refuses handshaking %2 (%3).</source>
+        <translation>%1 rechaza el protocolo de enlace %2 (%3).</translation>
+    </message>
+    <message>
+        <source>a receive threshold cannot be negative (%1).</source>
+        <translation>un umbral de recepción no puede ser negativo (%1).</translation>
+    </message>
+    <message>
+        <source>a receive buffer of %1 bytes is too small.</source>
+        <translation>un búfer de recepción de %1 bytes es demasiado pequeño.</translation>
+    </message>
+    <message>
+        <source>a transmit buffer of %1 bytes is too small.</source>
+        <translation>un búfer de transmisión de %1 bytes es demasiado pequeño.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 ya está abierto.</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>No hay ningún dispositivo indicado para %1 en la sección [Ports] del archivo de ajustes: añada una línea como %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 no está abierto.</translation>
+    </message>
+    <message>
+        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
+        <translation>%1 no envió lo que se le dio: el dispositivo no aceptó nada durante %2 segundos. ¿Está bloqueado el cable o el adaptador?</translation>
+    </message>
+    <message>
+        <source>%1 did not take the bytes to send (%2).</source>
+        <translation>%1 no aceptó los bytes que debía enviar (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was lost: the device went away.</source>
+        <translation>Se perdió %1 (%2): el dispositivo desapareció.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>%1 holds no list of files; it is started afresh.</source>
+        <translation>%1 no contiene una lista de archivos; se empieza de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFiles</name>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>no existe ese archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 no se puede escribir: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>es mayor de %1 KiB</translation>
+    </message>
+</context>
+<context>
+    <name>SerialDevices</name>
+    <message>
+        <source>serial number %1</source>
+        <translation>número de serie %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Read Config</source>
+        <translation>Leer config.</translation>
+    </message>
+    <message>
+        <source>Read successfully</source>
+        <translation>Lectura correcta</translation>
+    </message>
+    <message>
+        <source>No settings came from the tracker.</source>
+        <translation>El rastreador no envió ningún ajuste.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: line %1 did not come.</source>
+        <translation>Lectura incompleta: la línea %1 no llegó.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: lines %1 and %2 did not come.</source>
+        <translation>Lectura incompleta: las líneas %1 y %2 no llegaron.</translation>
+    </message>
+    <message>
+        <source>%1 was lost.</source>
+        <translation>Se perdió %1.</translation>
+    </message>
+    <message>
+        <source>Write Config is still running; wait for it to end.</source>
+        <translation>La escritura de la configuración sigue en curso; espere a que termine.</translation>
+    </message>
+    <message>
+        <source>Write successful !</source>
+        <translation>¡Escritura correcta!</translation>
+    </message>
+    <message>
+        <source>Write failure , Please try again !</source>
+        <translation>Fallo de escritura, ¡inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Read Config is still running; click Stop first.</source>
+        <translation>La lectura de la configuración sigue en curso; pulse primero «Detener».</translation>
+    </message>
+    <message>
+        <source>Write stopped: the port was closed.</source>
+        <translation>Escritura detenida: se cerró el puerto.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 was lost.</source>
+        <translation>Escritura interrumpida: se perdió %1.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 stopped taking bytes.</source>
+        <translation>Escritura interrumpida: %1 dejó de aceptar bytes.</translation>
+    </message>
+    <message>
+        <source>(%1 could not be stored in %2: %3.)</source>
+        <translation>(%1 no se pudo guardar en %2: %3.)</translation>
+    </message>
+    <message>
+        <source>Connection fails</source>
+        <translation>Fallo de conexión</translation>
+    </message>
+    <message>
+        <source>Connection is successful</source>
+        <translation>Conexión correcta</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Please restart RQ817......Connection %1/30Times......</source>
+        <translation>Reinicie el RQ817... Conexión %1/30 intentos...</translation>
+    </message>
+    <message>
+        <source>Writing ...... </source>
+        <translation>Escribiendo... </translation>
+    </message>
+    <message>
+        <source>ComPort%1 is Open , Connecting.....</source>
+        <translation>Puerto %1 abierto, conectando...</translation>
+    </message>
+    <message>
+        <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
+        <translation>El rastreador puede contener una mezcla de ajustes antiguos y nuevos; escribir de nuevo lo corrige.</translation>
+    </message>
+</context>
+<context>
+    <name>SetCommand</name>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>%1 was not changed.</source>
+        <translation>%1 no se cambió.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>No se envió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTable</name>
+    <message>
+        <source>Tracker version: %1
 </source>
-            <translation>Versión del rastreador: %1
+        <translation>Versión del rastreador: %1
 </translation>
-        </message>
-        <message>
-            <source>Saved by: %1
+    </message>
+    <message>
+        <source>Saved by: %1
 </source>
-            <translation>Guardado por: %1
+        <translation>Guardado por: %1
 </translation>
-        </message>
-        <message>
-            <source>Saved: %1
+    </message>
+    <message>
+        <source>Saved: %1
 </source>
-            <translation>Guardado: %1
+        <translation>Guardado: %1
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>SmartBeaconing</name>
-        <message>
-            <source>%1 is empty: give a whole number from 0 to 999.</source>
-            <translation>%1 está vacío: indique un número entero de 0 a 999.</translation>
-        </message>
-        <message>
-            <source>%1 "%2" is no whole number from 0 to 999.</source>
-            <translation>%1 "%2" no es un número entero de 0 a 999.</translation>
-        </message>
-    </context>
-    <context>
-        <name>StandardStreams</name>
-        <message>
-            <source>the write failed</source>
-            <translation>la escritura falló</translation>
-        </message>
-    </context>
-    <context>
-        <name>Startup</name>
-        <message>
-            <source>No serial port can be used. </source>
-            <translation>No se puede usar ningún puerto serie. </translation>
-        </message>
-        <message>
-            <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
-            <translation>Se encontró un dispositivo serie (%1), pero no tiene nombre de %2 a %3: la sección [Ports] de %4 está llena o no se puede escribir.</translation>
-        </message>
-        <message>
-            <source>No serial port was found. Plug in the tracker's cable and start the program again, or enter its device in the [Ports] section of %1.</source>
-            <translation>No se encontró ningún puerto serie. Conecte el cable del rastreador y vuelva a iniciar el programa, o indique su dispositivo en la sección [Ports] de %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TypedCoordinates</name>
-        <message>
-            <source>'%1' has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
-            <translation>'%1' no cabe en una coordenada: escriba dígitos, un punto decimal, un signo menos, N, S, E u W.</translation>
-        </message>
-        <message>
-            <source>Nothing before the '%1': the latitude comes first.</source>
-            <translation>Nada antes de '%1': la latitud va primero.</translation>
-        </message>
-        <message>
-            <source>Two separators in a row: one '%1' between the latitude and the longitude is enough.</source>
-            <translation>Dos separadores seguidos: basta un '%1' entre la latitud y la longitud.</translation>
-        </message>
-        <message>
-            <source>Two hemisphere letters in a row: %1 and %2.</source>
-            <translation>Dos letras de hemisferio seguidas: %1 y %2.</translation>
-        </message>
-        <message>
-            <source>'%1' is no number.</source>
-            <translation>'%1' no es un número.</translation>
-        </message>
-        <message>
-            <source>'%1' follows no number.</source>
-            <translation>'%1' no sigue a ningún número.</translation>
-        </message>
-        <message>
-            <source>'%1' is no hemisphere letter: they are N, S, E and W.</source>
-            <translation>'%1' no es una letra de hemisferio: son N, S, E y W.</translation>
-        </message>
-        <message>
-            <source>%1 stands alone: a hemisphere letter goes with a number.</source>
-            <translation>%1 está sola: una letra de hemisferio va con un número.</translation>
-        </message>
-        <message>
-            <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
-            <translation>%1 no es un hemisferio para una %2: admite %3 o %4.</translation>
-        </message>
-        <message>
-            <source>'%1' has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-            <translation>'%1' tiene %2 números: un ángulo tiene como mucho grados, minutos y segundos. Ponga una coma entre la latitud y la longitud.</translation>
-        </message>
-        <message>
-            <source>Only the degrees take a sign: '%1'.</source>
-            <translation>Solo los grados llevan signo: '%1'.</translation>
-        </message>
-        <message>
-            <source>'%1' has both a minus sign and a hemisphere letter: give one of them.</source>
-            <translation>'%1' tiene a la vez un signo menos y una letra de hemisferio: indique solo uno.</translation>
-        </message>
-        <message>
-            <source>%1 minutes: minutes go up to 59.</source>
-            <translation>%1 minutos: los minutos llegan hasta 59.</translation>
-        </message>
-        <message>
-            <source>%1 %2 is over %3 degrees.</source>
-            <translation>%1 %2 supera los %3 grados.</translation>
-        </message>
-        <message>
-            <source>The %1 '%2' gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
-            <translation>La %1 '%2' da minutos pero no hemisferio: añada %3 o %4, o un signo menos para %5.</translation>
-        </message>
-        <message>
-            <source>In '%1' the marks are out of place: degrees °, minutes ', seconds ".</source>
-            <translation>En '%1' las marcas están fuera de lugar: grados °, minutos ', segundos ".</translation>
-        </message>
-        <message>
-            <source>degrees</source>
-            <translation>grados</translation>
-        </message>
-        <message>
-            <source>minutes</source>
-            <translation>minutos</translation>
-        </message>
-        <message>
-            <source>seconds</source>
-            <translation>segundos</translation>
-        </message>
-        <message>
-            <source>%1 %2: %2 go up to 59.</source>
-            <translation>%1 %2: los %2 llegan hasta 59.</translation>
-        </message>
-        <message>
-            <source>Type a %1, as %2.</source>
-            <translation>Escriba una %1, como %2.</translation>
-        </message>
-        <message>
-            <source>30.5833 or 30 35.00N</source>
-            <translation>30.5833 o 30 35.00N</translation>
-        </message>
-        <message>
-            <source>114.2833 or 114 17.00E</source>
-            <translation>114.2833 o 114 17.00E</translation>
-        </message>
-        <message>
-            <source>'%1' is more than one %2: type one, as %3.</source>
-            <translation>'%1' es más de una %2: escriba una, como %3.</translation>
-        </message>
-        <message>
-            <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
-            <translation>Solo un ángulo: una posición es una latitud y una longitud, como 30.5833, 114.2833.</translation>
-        </message>
-        <message>
-            <source>Which numbers are the latitude in '%1'? Put a comma between the latitude and the longitude.</source>
-            <translation>¿Qué números son la latitud en '%1'? Ponga una coma entre la latitud y la longitud.</translation>
-        </message>
-        <message>
-            <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
-            <translation>Escriba una posición: una latitud y una longitud, como 30.5833, 114.2833, o un localizador, como OL72.</translation>
-        </message>
-        <message>
-            <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
-            <translation>Escriba los decimales con punto, como 30.5833, 114.2833: una coma separa la latitud de la longitud.</translation>
-        </message>
-        <message>
-            <source>'%1' reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
-            <translation>'%1' se lee como %2 ángulos: una posición es una latitud y una longitud. Ponga una coma entre las dos.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ValuesOrigin</name>
-        <message>
-            <source>Read from %1 at %2</source>
-            <translation>Leído de %1 a las %2</translation>
-        </message>
-        <message>
-            <source>Opened from %1</source>
-            <translation>Abierto desde %1</translation>
-        </message>
-        <message>
-            <source>Saved to %1</source>
-            <translation>Guardado en %1</translation>
-        </message>
-        <message>
-            <source>Factory values</source>
-            <translation>Valores de fábrica</translation>
-        </message>
-        <message>
-            <source>written to %1 at %2</source>
-            <translation>escrito en %1 a las %2</translation>
-        </message>
-        <message>
-            <source>Typed by hand</source>
-            <translation>Escrito a mano</translation>
-        </message>
-        <message>
-            <source>edited</source>
-            <translation>editado</translation>
-        </message>
-    </context>
-    <context>
-        <name>Verification</name>
-        <message>
-            <source>The tracker holds every value written.</source>
-            <translation>El rastreador contiene todos los valores escritos.</translation>
-        </message>
-        <message>
-            <source>%1 of %2 values differs: %3</source>
-            <translation>%1 de %2 valores difiere: %3</translation>
-        </message>
-        <message>
-            <source>%1 of %2 values differ: %3</source>
-            <translation>%1 de %2 valores difieren: %3</translation>
-        </message>
-        <message>
-            <source>same</source>
-            <translation>igual</translation>
-        </message>
-        <message>
-            <source>DIFFERS</source>
-            <translation>DIFIERE</translation>
-        </message>
-        <message>
-            <source>not sent</source>
-            <translation>no enviado</translation>
-        </message>
-        <message>
-            <source>(none)</source>
-            <translation>(ninguno)</translation>
-        </message>
-    </context>
-    <context>
-        <name>VerifyReport</name>
-        <message>
-            <source>Field</source>
-            <translation>Campo</translation>
-        </message>
-        <message>
-            <source>Written</source>
-            <translation>Escrito</translation>
-        </message>
-        <message>
-            <source>Tracker</source>
-            <translation>Rastreador</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Resultado</translation>
-        </message>
-    </context>
-    <context>
-        <name>WriteChecks</name>
-        <message>
-            <source>Write Error , </source>
-            <translation>Error de escritura, </translation>
-        </message>
-        <message>
-            <source>Callsigh must be more than three character</source>
-            <translation>El indicativo debe tener más de tres caracteres</translation>
-        </message>
-        <message>
-            <source>Delay Time Value Must be 0000-9999 .</source>
-            <translation>El valor de Delay Time debe ser 0000-9999.</translation>
-        </message>
-        <message>
-            <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
-            <translation>Los valores de longitud y latitud deben estar entre -45 y 45</translation>
-        </message>
-        <message>
-            <source>Tx/Rx Value Must be xxx.xxxx .</source>
-            <translation>El valor de Tx/Rx debe tener la forma xxx.xxxx.</translation>
-        </message>
-        <message>
-            <source>SSID Value Must be a number .</source>
-            <translation>El valor de SSID debe ser un número.</translation>
-        </message>
-        <message>
-            <source>%1 Value Must be one character .</source>
-            <translation>El valor de %1 debe ser un carácter.</translation>
-        </message>
-        <message>
-            <source>%1 Value Must be 0-999 .</source>
-            <translation>El valor de %1 debe ser 0-999.</translation>
-        </message>
-        <message>
-            <source>%1 holds a character the tracker cannot take .</source>
-            <translation>%1 contiene un carácter que el rastreador no admite.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::MainWindow</name>
-        <message>
-            <source>Port</source>
-            <translation>Puerto</translation>
-        </message>
-        <message>
-            <source>Load Default</source>
-            <translation>Por defecto</translation>
-        </message>
-        <message>
-            <source>Read Config</source>
-            <translation>Leer config.</translation>
-        </message>
-        <message>
-            <source>Write Config</source>
-            <translation>Grabar config.</translation>
-        </message>
-        <message>
-            <source>Open File...</source>
-            <translation>Abrir...</translation>
-        </message>
-        <message>
-            <source>Show settings kept in a file (Ctrl+O)</source>
-            <translation>Mostrar los ajustes guardados en un archivo (Ctrl+O)</translation>
-        </message>
-        <message>
-            <source>Save File...</source>
-            <translation>Guardar...</translation>
-        </message>
-        <message>
-            <source>Keep the settings shown in a file (Ctrl+S)</source>
-            <translation>Guardar los ajustes mostrados en un archivo (Ctrl+S)</translation>
-        </message>
-        <message>
-            <source>Traffic...</source>
-            <translation>Tráfico...</translation>
-        </message>
-        <message>
-            <source>What the cable carries, both ways (Ctrl+T)</source>
-            <translation>Lo que pasa por el cable, en ambos sentidos (Ctrl+T)</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Salir</translation>
-        </message>
-        <message>
-            <source>The language is not remembered for the next start: %1</source>
-            <translation>El idioma no se recordará en el próximo inicio: %1</translation>
-        </message>
-        <message>
-            <source>Saved to %1</source>
-            <translation>Guardado en %1</translation>
-        </message>
-        <message>
-            <source>Opened %1</source>
-            <translation>Abierto %1</translation>
-        </message>
-        <message>
-            <source>. Not kept among the files used last: %1</source>
-            <translation>. No se guardó entre los archivos usados recientemente: %1</translation>
-        </message>
-        <message>
-            <source>Recent files</source>
-            <translation>Archivos recientes</translation>
-        </message>
-        <message>
-            <source>The settings files used last (Ctrl+Shift+O)</source>
-            <translation>Los archivos de ajustes usados por última vez (Ctrl+Shift+O)</translation>
-        </message>
-        <message>
-            <source>No files opened or saved yet</source>
-            <translation>Todavía no se ha abierto ni guardado ningún archivo</translation>
-        </message>
-        <message>
-            <source>%1 is no longer there; it is dropped from the list.</source>
-            <translation>%1 ya no existe; se quita de la lista.</translation>
-        </message>
-        <message>
-            <source>Position...</source>
-            <translation>Posición...</translation>
-        </message>
-        <message>
-            <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
-            <translation>Formar la posición del GPS virtual a partir de coordenadas o un localizador (%1)</translation>
-        </message>
-        <message>
-            <source>Plot smart beaconing...</source>
-            <translation>Gráfica de SmartBeaconing...</translation>
-        </message>
-        <message>
-            <source>Verify</source>
-            <translation>Verificar</translation>
-        </message>
-        <message>
-            <source>Read the tracker back and compare it with the values written (%1)</source>
-            <translation>Volver a leer el rastreador y compararlo con los valores escritos (%1)</translation>
-        </message>
-        <message>
-            <source>Verify waits until the read or write under way has ended.</source>
-            <translation>Verificar espera a que termine la lectura o escritura en curso.</translation>
-        </message>
-        <message>
-            <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-            <translation>La casilla Símbolo solo admite / o \, así que ahí no se puede poner un overlay; un texto de posición fija sí puede llevarlo.</translation>
-        </message>
-        <message>
-            <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-            <translation>Las casillas Símbolo y Overlay no forman ningún símbolo APRS.</translation>
-        </message>
-        <message>
-            <source>Symbol: %1 (%2)</source>
-            <translation>Símbolo: %1 (%2)</translation>
-        </message>
-        <message>
-            <source>, usually with no SSID</source>
-            <translation>, normalmente sin SSID</translation>
-        </message>
-        <message>
-            <source>, usually with SSID -%1</source>
-            <translation>, normalmente con SSID -%1</translation>
-        </message>
-        <message>
-            <source> (%1 more: point here to read all)</source>
-            <translation> (%1 más: señale aquí para leerlas todas)</translation>
-        </message>
-        <message>
-            <source> (%1 more)</source>
-            <translation> (%1 más)</translation>
-        </message>
-        <message>
-            <source>Choose Symbol by Name...	%1</source>
-            <translation>Elegir símbolo por nombre...	%1</translation>
-        </message>
-        <message>
-            <source>Choose symbol</source>
-            <translation>Elegir símbolo</translation>
-        </message>
-        <message>
-            <source>APRS frequencies</source>
-            <translation>Frecuencias APRS</translation>
-        </message>
-        <message>
-            <source>Choose Symbol...</source>
-            <translation>Elegir símbolo...</translation>
-        </message>
-        <message>
-            <source>%1 Choose another by name (%2)</source>
-            <translation>%1 Elegir otro por nombre (%2)</translation>
-        </message>
-        <message>
-            <source>%1
+    </message>
+</context>
+<context>
+    <name>SmartBeaconing</name>
+    <message>
+        <source>%1 is empty: give a whole number from 0 to 999.</source>
+        <translation>%1 está vacío: indique un número entero de 0 a 999.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from 0 to 999.</source>
+        <translation>%1 &quot;%2&quot; no es un número entero de 0 a 999.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>the write failed</source>
+        <translation>la escritura falló</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No serial port can be used. </source>
+        <translation>No se puede usar ningún puerto serie. </translation>
+    </message>
+    <message>
+        <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
+        <translation>Se encontró un dispositivo serie (%1), pero no tiene nombre de %2 a %3: la sección [Ports] de %4 está llena o no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
+        <translation>No se encontró ningún puerto serie. Conecte el cable del rastreador y vuelva a iniciar el programa, o indique su dispositivo en la sección [Ports] de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedCoordinates</name>
+    <message>
+        <source>&apos;%1&apos; has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
+        <translation>&apos;%1&apos; no cabe en una coordenada: escriba dígitos, un punto decimal, un signo menos, N, S, E u W.</translation>
+    </message>
+    <message>
+        <source>Nothing before the &apos;%1&apos;: the latitude comes first.</source>
+        <translation>Nada antes de &apos;%1&apos;: la latitud va primero.</translation>
+    </message>
+    <message>
+        <source>Two separators in a row: one &apos;%1&apos; between the latitude and the longitude is enough.</source>
+        <translation>Dos separadores seguidos: basta un &apos;%1&apos; entre la latitud y la longitud.</translation>
+    </message>
+    <message>
+        <source>Two hemisphere letters in a row: %1 and %2.</source>
+        <translation>Dos letras de hemisferio seguidas: %1 y %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number.</source>
+        <translation>&apos;%1&apos; no es un número.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; follows no number.</source>
+        <translation>&apos;%1&apos; no sigue a ningún número.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no hemisphere letter: they are N, S, E and W.</source>
+        <translation>&apos;%1&apos; no es una letra de hemisferio: son N, S, E y W.</translation>
+    </message>
+    <message>
+        <source>%1 stands alone: a hemisphere letter goes with a number.</source>
+        <translation>%1 está sola: una letra de hemisferio va con un número.</translation>
+    </message>
+    <message>
+        <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
+        <translation>%1 no es un hemisferio para una %2: admite %3 o %4.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>&apos;%1&apos; tiene %2 números: un ángulo tiene como mucho grados, minutos y segundos. Ponga una coma entre la latitud y la longitud.</translation>
+    </message>
+    <message>
+        <source>Only the degrees take a sign: &apos;%1&apos;.</source>
+        <translation>Solo los grados llevan signo: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has both a minus sign and a hemisphere letter: give one of them.</source>
+        <translation>&apos;%1&apos; tiene a la vez un signo menos y una letra de hemisferio: indique solo uno.</translation>
+    </message>
+    <message>
+        <source>%1 minutes: minutes go up to 59.</source>
+        <translation>%1 minutos: los minutos llegan hasta 59.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is over %3 degrees.</source>
+        <translation>%1 %2 supera los %3 grados.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
+        <translation>La %1 &apos;%2&apos; da minutos pero no hemisferio: añada %3 o %4, o un signo menos para %5.</translation>
+    </message>
+    <message>
+        <source>In &apos;%1&apos; the marks are out of place: degrees °, minutes &apos;, seconds &quot;.</source>
+        <translation>En &apos;%1&apos; las marcas están fuera de lugar: grados °, minutos &apos;, segundos &quot;.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>%1 %2: %2 go up to 59.</source>
+        <translation>%1 %2: los %2 llegan hasta 59.</translation>
+    </message>
+    <message>
+        <source>Type a %1, as %2.</source>
+        <translation>Escriba una %1, como %2.</translation>
+    </message>
+    <message>
+        <source>30.5833 or 30 35.00N</source>
+        <translation>30.5833 o 30 35.00N</translation>
+    </message>
+    <message>
+        <source>114.2833 or 114 17.00E</source>
+        <translation>114.2833 o 114 17.00E</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is more than one %2: type one, as %3.</source>
+        <translation>&apos;%1&apos; es más de una %2: escriba una, como %3.</translation>
+    </message>
+    <message>
+        <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
+        <translation>Solo un ángulo: una posición es una latitud y una longitud, como 30.5833, 114.2833.</translation>
+    </message>
+    <message>
+        <source>Which numbers are the latitude in &apos;%1&apos;? Put a comma between the latitude and the longitude.</source>
+        <translation>¿Qué números son la latitud en &apos;%1&apos;? Ponga una coma entre la latitud y la longitud.</translation>
+    </message>
+    <message>
+        <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
+        <translation>Escriba una posición: una latitud y una longitud, como 30.5833, 114.2833, o un localizador, como OL72.</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
+        <translation>Escriba los decimales con punto, como 30.5833, 114.2833: una coma separa la latitud de la longitud.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
+        <translation>&apos;%1&apos; se lee como %2 ángulos: una posición es una latitud y una longitud. Ponga una coma entre las dos.</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesOrigin</name>
+    <message>
+        <source>Read from %1 at %2</source>
+        <translation>Leído de %1 a las %2</translation>
+    </message>
+    <message>
+        <source>Opened from %1</source>
+        <translation>Abierto desde %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>Factory values</source>
+        <translation>Valores de fábrica</translation>
+    </message>
+    <message>
+        <source>written to %1 at %2</source>
+        <translation>escrito en %1 a las %2</translation>
+    </message>
+    <message>
+        <source>Typed by hand</source>
+        <translation>Escrito a mano</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>editado</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>The tracker holds every value written.</source>
+        <translation>El rastreador contiene todos los valores escritos.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differs: %3</source>
+        <translation>%1 de %2 valores difiere: %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differ: %3</source>
+        <translation>%1 de %2 valores difieren: %3</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>DIFFERS</source>
+        <translation>DIFIERE</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>no enviado</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyReport</name>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Escrito</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Rastreador</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>Write Error , </source>
+        <translation>Error de escritura, </translation>
+    </message>
+    <message>
+        <source>Callsigh must be more than three character</source>
+        <translation>El indicativo debe tener más de tres caracteres</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be 0000-9999 .</source>
+        <translation>El valor de Delay Time debe ser 0000-9999.</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
+        <translation>Los valores de longitud y latitud deben estar entre -45 y 45</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be xxx.xxxx .</source>
+        <translation>El valor de Tx/Rx debe tener la forma xxx.xxxx.</translation>
+    </message>
+    <message>
+        <source>SSID Value Must be a number .</source>
+        <translation>El valor de SSID debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be one character .</source>
+        <translation>El valor de %1 debe ser un carácter.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be 0-999 .</source>
+        <translation>El valor de %1 debe ser 0-999.</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the tracker cannot take .</source>
+        <translation>%1 contiene un carácter que el rastreador no admite.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::MainWindow</name>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Load Default</source>
+        <translation>Por defecto</translation>
+    </message>
+    <message>
+        <source>Read Config</source>
+        <translation>Leer config.</translation>
+    </message>
+    <message>
+        <source>Write Config</source>
+        <translation>Grabar config.</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Show settings kept in a file (Ctrl+O)</source>
+        <translation>Mostrar los ajustes guardados en un archivo (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (Ctrl+S)</source>
+        <translation>Guardar los ajustes mostrados en un archivo (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Traffic...</source>
+        <translation>Tráfico...</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (Ctrl+T)</source>
+        <translation>Lo que pasa por el cable, en ambos sentidos (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>The language is not remembered for the next start: %1</source>
+        <translation>El idioma no se recordará en el próximo inicio: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Abierto %1</translation>
+    </message>
+    <message>
+        <source>. Not kept among the files used last: %1</source>
+        <translation>. No se guardó entre los archivos usados recientemente: %1</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Archivos recientes</translation>
+    </message>
+    <message>
+        <source>The settings files used last (Ctrl+Shift+O)</source>
+        <translation>Los archivos de ajustes usados por última vez (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>No files opened or saved yet</source>
+        <translation>Todavía no se ha abierto ni guardado ningún archivo</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 ya no existe; se quita de la lista.</translation>
+    </message>
+    <message>
+        <source>Position...</source>
+        <translation>Posición...</translation>
+    </message>
+    <message>
+        <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
+        <translation>Formar la posición del GPS virtual a partir de coordenadas o un localizador (%1)</translation>
+    </message>
+    <message>
+        <source>Plot smart beaconing...</source>
+        <translation>Gráfica de SmartBeaconing...</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Read the tracker back and compare it with the values written (%1)</source>
+        <translation>Volver a leer el rastreador y compararlo con los valores escritos (%1)</translation>
+    </message>
+    <message>
+        <source>Verify waits until the read or write under way has ended.</source>
+        <translation>Verificar espera a que termine la lectura o escritura en curso.</translation>
+    </message>
+    <message>
+        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <translation>La casilla Símbolo solo admite / o \, así que ahí no se puede poner un overlay; un texto de posición fija sí puede llevarlo.</translation>
+    </message>
+    <message>
+        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
+        <translation>Las casillas Símbolo y Overlay no forman ningún símbolo APRS.</translation>
+    </message>
+    <message>
+        <source>Symbol: %1 (%2)</source>
+        <translation>Símbolo: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, usually with no SSID</source>
+        <translation>, normalmente sin SSID</translation>
+    </message>
+    <message>
+        <source>, usually with SSID -%1</source>
+        <translation>, normalmente con SSID -%1</translation>
+    </message>
+    <message>
+        <source> (%1 more: point here to read all)</source>
+        <translation> (%1 más: señale aquí para leerlas todas)</translation>
+    </message>
+    <message>
+        <source> (%1 more)</source>
+        <translation> (%1 más)</translation>
+    </message>
+    <message>
+        <source>Choose Symbol by Name...	%1</source>
+        <translation>Elegir símbolo por nombre...	%1</translation>
+    </message>
+    <message>
+        <source>Choose symbol</source>
+        <translation>Elegir símbolo</translation>
+    </message>
+    <message>
+        <source>APRS frequencies</source>
+        <translation>Frecuencias APRS</translation>
+    </message>
+    <message>
+        <source>Choose Symbol...</source>
+        <translation>Elegir símbolo...</translation>
+    </message>
+    <message>
+        <source>%1 Choose another by name (%2)</source>
+        <translation>%1 Elegir otro por nombre (%2)</translation>
+    </message>
+    <message>
+        <source>%1
 
 Click to go to the %2 box.</source>
-            <translation>%1
+        <translation>%1
 
 Haga clic para ir a la casilla %2.</translation>
-        </message>
-        <message>
-            <source>Exit waits for the write to end.</source>
-            <translation>Salir espera a que termine la escritura.</translation>
-        </message>
-        <message>
-            <source>Closing waits for the write to end.</source>
-            <translation>Cerrar espera a que termine la escritura.</translation>
-        </message>
-        <message>
-            <source> (kept as %1)</source>
-            <translation> (guardado como %1)</translation>
-        </message>
-        <message>
-            <source> (no backup kept: %1)</source>
-            <translation> (sin copia de seguridad: %1)</translation>
-        </message>
-        <message>
-            <source> (no backup kept)</source>
-            <translation> (sin copia de seguridad)</translation>
-        </message>
-        <message>
-            <source>Just plugged in: %1</source>
-            <translation>Recién conectado: %1</translation>
-        </message>
-        <message>
-            <source>%1 was just plugged in</source>
-            <translation>%1 se acaba de conectar</translation>
-        </message>
-        <message>
-            <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
-            <translation>Los ajustes mostrados se cambiaron a mano y no se han escrito ni guardado. ¿Reemplazarlos?</translation>
-        </message>
-        <message>
-            <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
-            <translation>Los ajustes mostrados se cambiaron a mano y no se han escrito ni guardado. ¿Descartarlos?</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::PositionEditor</name>
-        <message>
-            <source>None: to a hundredth of a minute</source>
-            <translation>Ninguna: a la centésima de minuto</translation>
-        </message>
-        <message>
-            <source>1 digit: to a tenth of a minute</source>
-            <translation>1 dígito: a la décima de minuto</translation>
-        </message>
-        <message>
-            <source>2 digits: to a minute</source>
-            <translation>2 dígitos: al minuto</translation>
-        </message>
-        <message>
-            <source>3 digits: to 10 minutes</source>
-            <translation>3 dígitos: a 10 minutos</translation>
-        </message>
-        <message>
-            <source>4 digits: to a degree</source>
-            <translation>4 dígitos: al grado</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>Posición</translation>
-        </message>
-        <message>
-            <source>Where</source>
-            <translation>Dónde</translation>
-        </message>
-        <message>
-            <source>Latitude</source>
-            <translation>Latitud</translation>
-        </message>
-        <message>
-            <source>Longitude</source>
-            <translation>Longitud</translation>
-        </message>
-        <message>
-            <source>Locator</source>
-            <translatorcomment>Maidenhead locator</translatorcomment>
-            <translation>Localizador</translation>
-        </message>
-        <message>
-            <source>L&amp;atitude:</source>
-            <translation>L&amp;atitud:</translation>
-        </message>
-        <message>
-            <source>L&amp;ongitude:</source>
-            <translation>L&amp;ongitud:</translation>
-        </message>
-        <message>
-            <source>Lo&amp;cator:</source>
-            <translation>Lo&amp;calizador:</translation>
-        </message>
-        <message>
-            <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
-            <translation>Grados decimales (30.5833, -70.25) o grados y minutos (30 35.00 N, 114 17.00 E); o un localizador Maidenhead de 4, 6 u 8 caracteres (OM70do), que sitúa la posición en su centro.</translation>
-        </message>
-        <message>
-            <source>Close-up map</source>
-            <translation>Mapa de detalle</translation>
-        </message>
-        <message>
-            <source>Symbol and text</source>
-            <translation>Símbolo y texto</translation>
-        </message>
-        <message>
-            <source>Symbol table or overlay</source>
-            <translation>Tabla de símbolos u overlay</translation>
-        </message>
-        <message>
-            <source>Symbol code</source>
-            <translation>Código del símbolo</translation>
-        </message>
-        <message>
-            <source>Pic&amp;k...</source>
-            <translation>&amp;Elegir...</translation>
-        </message>
-        <message>
-            <source>&amp;Symbol:</source>
-            <translation>&amp;Símbolo:</translation>
-        </message>
-        <message>
-            <source>Takes &amp;messages (the text begins with =)</source>
-            <translation>Acepta &amp;mensajes (el texto empieza por =)</translation>
-        </message>
-        <message>
-            <source>Am&amp;biguity:</source>
-            <translatorcomment>APRS position ambiguity</translatorcomment>
-            <translation>&amp;Ambigüedad:</translation>
-        </message>
-        <message>
-            <source>Power, height, gain</source>
-            <translation>Potencia, altura, ganancia</translation>
-        </message>
-        <message>
-            <source>Send them (PHG &amp;extension)</source>
-            <translation>Enviarlos (&amp;extensión PHG)</translation>
-        </message>
-        <message>
-            <source>&amp;Power:</source>
-            <translation>&amp;Potencia:</translation>
-        </message>
-        <message>
-            <source>Height unit</source>
-            <translation>Unidad de altura</translation>
-        </message>
-        <message>
-            <source>&amp;Height above average terrain:</source>
-            <translation>&amp;Altura sobre el terreno medio:</translation>
-        </message>
-        <message>
-            <source>&amp;Gain:</source>
-            <translation>&amp;Ganancia:</translation>
-        </message>
-        <message>
-            <source>&amp;Direction:</source>
-            <translation>&amp;Dirección:</translation>
-        </message>
-        <message>
-            <source>Position text</source>
-            <translation>Texto de posición</translation>
-        </message>
-        <message>
-            <source>Text:</source>
-            <translation>Texto:</translation>
-        </message>
-        <message>
-            <source>The position box holds "%1", which is no position: %2 Fields changed make a new one.</source>
-            <translation>La casilla de posición contiene «%1», que no es una posición: %2 Los campos cambiados forman una nueva.</translation>
-        </message>
-        <message>
-            <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
-            <translation>/ (primaria), \ (alternativa) o un overlay, de 0 a 9 o de A a Z</translation>
-        </message>
-        <message>
-            <source>The symbol table is missing: give %1.</source>
-            <translation>Falta la tabla de símbolos: indique %1.</translation>
-        </message>
-        <message>
-            <source>The symbol code is missing: give one character from ! to ~.</source>
-            <translation>Falta el código del símbolo: indique un carácter de ! a ~.</translation>
-        </message>
-        <message>
-            <source>The symbol table '%1' is none of %2.</source>
-            <translation>La tabla de símbolos «%1» no es ninguna de %2.</translation>
-        </message>
-        <message>
-            <source>The symbol code '%1' is no character from ! to ~.</source>
-            <translation>El código de símbolo «%1» no es un carácter de ! a ~.</translation>
-        </message>
-        <message>
-            <source>Sent as %1: %2.</source>
-            <translation>Se envía como %1: %2.</translation>
-        </message>
-        <message>
-            <source>No PHG extension: the text ends with the symbol.</source>
-            <translation>Sin extensión PHG: el texto termina con el símbolo.</translation>
-        </message>
-        <message>
-            <source>The text would have %1 characters; the position box holds %2.</source>
-            <translation>El texto tendría %1 caracteres; la casilla de posición admite %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::SmartBeaconingPlot</name>
-        <message>
-            <source>speed (as the tracker counts it)</source>
-            <translation>velocidad (como la cuenta el rastreador)</translation>
-        </message>
-        <message>
-            <source>Time between beacons</source>
-            <translation>Tiempo entre balizas</translation>
-        </message>
-        <message>
-            <source>interval (as the tracker counts it)</source>
-            <translation>intervalo (como lo cuenta el rastreador)</translation>
-        </message>
-        <message>
-            <source>Heading change that sends a beacon</source>
-            <translation>Cambio de rumbo que envía una baliza</translation>
-        </message>
-        <message>
-            <source>degrees</source>
-            <translation>grados</translation>
-        </message>
-        <message>
-            <source>Smart beaconing plot</source>
-            <translation>Gráfica de SmartBeaconing</translation>
-        </message>
-        <message>
-            <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
-            <translation>Una baliza cada %1 a velocidad %2 o menor, cada %3 a velocidad %4 o mayor, y cada %3 × %4 / velocidad entre ambas (como el rastreador cuenta velocidad y tiempo). Un giro envía una cuando el rumbo cambia más de %5° + %6 / velocidad, como mucho una vez cada %7; por encima de 180° ningún giro puede.</translation>
-        </message>
-        <message>
-            <source> The trans mode shown, %1, does not beacon by them.</source>
-            <translation> El modo de transmisión mostrado, %1, no emite balizas según ellos.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::SymbolPicker</name>
-        <message>
-            <source>none</source>
-            <translation>ninguno</translation>
-        </message>
-        <message>
-            <source>Choose an APRS symbol</source>
-            <translation>Elegir un símbolo APRS</translation>
-        </message>
-        <message>
-            <source>Type a name or a code, such as car or /k</source>
-            <translation>Escriba un nombre o un código, como car o /k</translation>
-        </message>
-        <message>
-            <source>Search symbols</source>
-            <translation>Buscar símbolos</translation>
-        </message>
-        <message>
-            <source>&amp;Search:</source>
-            <translation>&amp;Buscar:</translation>
-        </message>
-        <message>
-            <source>APRS symbols</source>
-            <translation>Símbolos APRS</translation>
-        </message>
-        <message>
-            <source>Symbol</source>
-            <translation>Símbolo</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>SSID</source>
-            <translation>SSID</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translation>Overlay</translation>
-        </message>
-        <message>
-            <source>&amp;Overlay (0-9, A-Z):</source>
-            <translation>&amp;Overlay (0-9, A-Z):</translation>
-        </message>
-        <message>
-            <source>Choose</source>
-            <translation>Elegir</translation>
-        </message>
-        <message>
-            <source>No symbol matches "%1".</source>
-            <translation>Ningún símbolo coincide con «%1».</translation>
-        </message>
-        <message>
-            <source>%1 symbols</source>
-            <translation>%1 símbolos</translation>
-        </message>
-        <message>
-            <source>1 symbol matches</source>
-            <translation>1 símbolo coincide</translation>
-        </message>
-        <message>
-            <source>%1 symbols match</source>
-            <translation>%1 símbolos coinciden</translation>
-        </message>
-        <message>
-            <source>Only the alternate table's symbols (\) take an overlay.</source>
-            <translation>Solo los símbolos de la tabla alternativa (\) admiten overlay.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::TrafficView</name>
-        <message>
-            <source>Port traffic</source>
-            <translation>Tráfico del puerto</translation>
-        </message>
-        <message>
-            <source>Save...</source>
-            <translation>Guardar...</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Borrar</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::VerifyView</name>
-        <message>
-            <source>Verify</source>
-            <translation>Verificar</translation>
-        </message>
-        <message>
-            <source>Values written and held by the tracker</source>
-            <translation>Valores escritos y guardados en el rastreador</translation>
-        </message>
-        <message>
-            <source>Field</source>
-            <translation>Campo</translation>
-        </message>
-        <message>
-            <source>Written</source>
-            <translation>Escrito</translation>
-        </message>
-        <message>
-            <source>Tracker</source>
-            <translation>Rastreador</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Resultado</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message>
-            <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
-            <translation>La última verificación no pudo leer el rastreador; estos son los valores de la verificación anterior.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::WorldMap</name>
-        <message>
-            <source>, locator %1</source>
-            <translation>, localizador %1</translation>
-        </message>
-        <message>
-            <source>World map</source>
-            <translation>Mapa del mundo</translation>
-        </message>
-        <message>
-            <source>Click to place the position there</source>
-            <translation>Haga clic para poner la posición ahí</translation>
-        </message>
-        <message>
-            <source>Marked: %1</source>
-            <translation>Marcado: %1</translation>
-        </message>
-        <message>
-            <source>No position marked</source>
-            <translation>Ninguna posición marcada</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Exit waits for the write to end.</source>
+        <translation>Salir espera a que termine la escritura.</translation>
+    </message>
+    <message>
+        <source>Closing waits for the write to end.</source>
+        <translation>Cerrar espera a que termine la escritura.</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (guardado como %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (sin copia de seguridad: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (sin copia de seguridad)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>Recién conectado: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 se acaba de conectar</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>Los ajustes mostrados se cambiaron a mano y no se han escrito ni guardado. ¿Reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>Los ajustes mostrados se cambiaron a mano y no se han escrito ni guardado. ¿Descartarlos?</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::PositionEditor</name>
+    <message>
+        <source>None: to a hundredth of a minute</source>
+        <translation>Ninguna: a la centésima de minuto</translation>
+    </message>
+    <message>
+        <source>1 digit: to a tenth of a minute</source>
+        <translation>1 dígito: a la décima de minuto</translation>
+    </message>
+    <message>
+        <source>2 digits: to a minute</source>
+        <translation>2 dígitos: al minuto</translation>
+    </message>
+    <message>
+        <source>3 digits: to 10 minutes</source>
+        <translation>3 dígitos: a 10 minutos</translation>
+    </message>
+    <message>
+        <source>4 digits: to a degree</source>
+        <translation>4 dígitos: al grado</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Locator</source>
+        <translatorcomment>Maidenhead locator</translatorcomment>
+        <translation>Localizador</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>L&amp;atitud:</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>L&amp;ongitud:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;cator:</source>
+        <translation>Lo&amp;calizador:</translation>
+    </message>
+    <message>
+        <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
+        <translation>Grados decimales (30.5833, -70.25) o grados y minutos (30 35.00 N, 114 17.00 E); o un localizador Maidenhead de 4, 6 u 8 caracteres (OM70do), que sitúa la posición en su centro.</translation>
+    </message>
+    <message>
+        <source>Close-up map</source>
+        <translation>Mapa de detalle</translation>
+    </message>
+    <message>
+        <source>Symbol and text</source>
+        <translation>Símbolo y texto</translation>
+    </message>
+    <message>
+        <source>Symbol table or overlay</source>
+        <translation>Tabla de símbolos u overlay</translation>
+    </message>
+    <message>
+        <source>Symbol code</source>
+        <translation>Código del símbolo</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k...</source>
+        <translation>&amp;Elegir...</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol:</source>
+        <translation>&amp;Símbolo:</translation>
+    </message>
+    <message>
+        <source>Takes &amp;messages (the text begins with =)</source>
+        <translation>Acepta &amp;mensajes (el texto empieza por =)</translation>
+    </message>
+    <message>
+        <source>Am&amp;biguity:</source>
+        <translatorcomment>APRS position ambiguity</translatorcomment>
+        <translation>&amp;Ambigüedad:</translation>
+    </message>
+    <message>
+        <source>Power, height, gain</source>
+        <translation>Potencia, altura, ganancia</translation>
+    </message>
+    <message>
+        <source>Send them (PHG &amp;extension)</source>
+        <translation>Enviarlos (&amp;extensión PHG)</translation>
+    </message>
+    <message>
+        <source>&amp;Power:</source>
+        <translation>&amp;Potencia:</translation>
+    </message>
+    <message>
+        <source>Height unit</source>
+        <translation>Unidad de altura</translation>
+    </message>
+    <message>
+        <source>&amp;Height above average terrain:</source>
+        <translation>&amp;Altura sobre el terreno medio:</translation>
+    </message>
+    <message>
+        <source>&amp;Gain:</source>
+        <translation>&amp;Ganancia:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>Position text</source>
+        <translation>Texto de posición</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>The position box holds &quot;%1&quot;, which is no position: %2 Fields changed make a new one.</source>
+        <translation>La casilla de posición contiene «%1», que no es una posición: %2 Los campos cambiados forman una nueva.</translation>
+    </message>
+    <message>
+        <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
+        <translation>/ (primaria), \ (alternativa) o un overlay, de 0 a 9 o de A a Z</translation>
+    </message>
+    <message>
+        <source>The symbol table is missing: give %1.</source>
+        <translation>Falta la tabla de símbolos: indique %1.</translation>
+    </message>
+    <message>
+        <source>The symbol code is missing: give one character from ! to ~.</source>
+        <translation>Falta el código del símbolo: indique un carácter de ! a ~.</translation>
+    </message>
+    <message>
+        <source>The symbol table &apos;%1&apos; is none of %2.</source>
+        <translation>La tabla de símbolos «%1» no es ninguna de %2.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is no character from ! to ~.</source>
+        <translation>El código de símbolo «%1» no es un carácter de ! a ~.</translation>
+    </message>
+    <message>
+        <source>Sent as %1: %2.</source>
+        <translation>Se envía como %1: %2.</translation>
+    </message>
+    <message>
+        <source>No PHG extension: the text ends with the symbol.</source>
+        <translation>Sin extensión PHG: el texto termina con el símbolo.</translation>
+    </message>
+    <message>
+        <source>The text would have %1 characters; the position box holds %2.</source>
+        <translation>El texto tendría %1 caracteres; la casilla de posición admite %2.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SmartBeaconingPlot</name>
+    <message>
+        <source>speed (as the tracker counts it)</source>
+        <translation>velocidad (como la cuenta el rastreador)</translation>
+    </message>
+    <message>
+        <source>Time between beacons</source>
+        <translation>Tiempo entre balizas</translation>
+    </message>
+    <message>
+        <source>interval (as the tracker counts it)</source>
+        <translation>intervalo (como lo cuenta el rastreador)</translation>
+    </message>
+    <message>
+        <source>Heading change that sends a beacon</source>
+        <translation>Cambio de rumbo que envía una baliza</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>Smart beaconing plot</source>
+        <translation>Gráfica de SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
+        <translation>Una baliza cada %1 a velocidad %2 o menor, cada %3 a velocidad %4 o mayor, y cada %3 × %4 / velocidad entre ambas (como el rastreador cuenta velocidad y tiempo). Un giro envía una cuando el rumbo cambia más de %5° + %6 / velocidad, como mucho una vez cada %7; por encima de 180° ningún giro puede.</translation>
+    </message>
+    <message>
+        <source> The trans mode shown, %1, does not beacon by them.</source>
+        <translation> El modo de transmisión mostrado, %1, no emite balizas según ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SymbolPicker</name>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Choose an APRS symbol</source>
+        <translation>Elegir un símbolo APRS</translation>
+    </message>
+    <message>
+        <source>Type a name or a code, such as car or /k</source>
+        <translation>Escriba un nombre o un código, como car o /k</translation>
+    </message>
+    <message>
+        <source>Search symbols</source>
+        <translation>Buscar símbolos</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>APRS symbols</source>
+        <translation>Símbolos APRS</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>&amp;Overlay (0-9, A-Z):</source>
+        <translation>&amp;Overlay (0-9, A-Z):</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>Ningún símbolo coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>%1 symbols</source>
+        <translation>%1 símbolos</translation>
+    </message>
+    <message>
+        <source>1 symbol matches</source>
+        <translation>1 símbolo coincide</translation>
+    </message>
+    <message>
+        <source>%1 symbols match</source>
+        <translation>%1 símbolos coinciden</translation>
+    </message>
+    <message>
+        <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
+        <translation>Solo los símbolos de la tabla alternativa (\) admiten overlay.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TrafficView</name>
+    <message>
+        <source>Port traffic</source>
+        <translation>Tráfico del puerto</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::VerifyView</name>
+    <message>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Values written and held by the tracker</source>
+        <translation>Valores escritos y guardados en el rastreador</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Escrito</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Rastreador</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
+        <translation>La última verificación no pudo leer el rastreador; estos son los valores de la verificación anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::WorldMap</name>
+    <message>
+        <source>, locator %1</source>
+        <translation>, localizador %1</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>Mapa del mundo</translation>
+    </message>
+    <message>
+        <source>Click to place the position there</source>
+        <translation>Haga clic para poner la posición ahí</translation>
+    </message>
+    <message>
+        <source>Marked: %1</source>
+        <translation>Marcado: %1</translation>
+    </message>
+    <message>
+        <source>No position marked</source>
+        <translation>Ninguna posición marcada</translation>
+    </message>
+</context>
 </TS>

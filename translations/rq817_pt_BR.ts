@@ -1,1015 +1,1015 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
-    <context>
-        <name>Angles</name>
-        <message>
-            <source>latitude</source>
-            <translation>latitude</translation>
-        </message>
-        <message>
-            <source>the south</source>
-            <translation>o sul</translation>
-        </message>
-        <message>
-            <source>longitude</source>
-            <translation>longitude</translation>
-        </message>
-        <message>
-            <source>the west</source>
-            <translation>o oeste</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsAdvice</name>
-        <message>
-            <source>no SSID</source>
-            <translation>sem SSID</translation>
-        </message>
-        <message>
-            <source>the %1 symbol</source>
-            <translation>o símbolo “%1”</translation>
-        </message>
-        <message>
-            <source>high-altitude mode</source>
-            <translation>o modo de grande altitude</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-            <translation>Digi Path %1 não é recomendado com %2: do alto, todo digipeater ao alcance ouve a estação; não use caminho ou use no máximo WIDE2-1.</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-            <translation>Digi Path %1 aciona digipeaters de preenchimento, que atendem estações móveis; uma estação fixa (%2) costuma enviar WIDE2-1, no máximo WIDE2-2.</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-            <translation>Digi Path %1 usa %2 saltos: use isso só onde a região precisar; WIDE1-1 WIDE2-1 serve para a maioria das estações móveis.</translation>
-        </message>
-        <message>
-            <source>%1 is unusual for a %2, which usually goes with %3.</source>
-            <translation>%1 é incomum para “%2”, que costuma usar %3.</translation>
-        </message>
-        <message>
-            <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-            <translation>Fast rate %1 é menor que 60: se o rastreador conta segundos, em velocidade ele envia a baliza mais de uma vez por minuto, o que congestiona o canal.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsFrequencies</name>
-        <message>
-            <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
-            <translation>América do Norte, Chile, Colômbia, Indonésia, Malásia</translation>
-        </message>
-        <message>
-            <source>Europe, Russia, South Africa</source>
-            <translation>Europa, Rússia, África do Sul</translation>
-        </message>
-        <message>
-            <source>Australia</source>
-            <translation>Austrália</translation>
-        </message>
-        <message>
-            <source>New Zealand</source>
-            <translation>Nova Zelândia</translation>
-        </message>
-        <message>
-            <source>China, Hong Kong, Taiwan</source>
-            <translation>China, Hong Kong, Taiwan</translation>
-        </message>
-        <message>
-            <source>Japan</source>
-            <translation>Japão</translation>
-        </message>
-        <message>
-            <source>South Korea</source>
-            <translation>Coreia do Sul</translation>
-        </message>
-        <message>
-            <source>Brazil</source>
-            <translation>Brasil</translation>
-        </message>
-        <message>
-            <source>Argentina, Uruguay</source>
-            <translation>Argentina, Uruguai</translation>
-        </message>
-        <message>
-            <source>the ISS (path ARISS)</source>
-            <translation>a ISS (caminho ARISS)</translation>
-        </message>
-        <message>
-            <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
-            <translation>A frequência %1 MHz está fora da faixa de 2 m (144 a 148 MHz).</translation>
-        </message>
-        <message>
-            <source>Frequency %1 MHz is no region's APRS frequency.</source>
-            <translation>A frequência %1 MHz não é a frequência APRS de nenhuma região.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsPosition</name>
-        <message>
-            <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not '%4'.</source>
-            <translation>Na %1 falta a letra do hemisfério: ela termina em %2 ou %3, não em '%4'.</translation>
-        </message>
-        <message>
-            <source>The %1 has '%2' where its decimal point belongs.</source>
-            <translation>A %1 tem '%2' onde deveria estar o ponto decimal.</translation>
-        </message>
-        <message>
-            <source>The %1 has '%2' where a digit belongs.</source>
-            <translation>A %1 tem '%2' onde deveria haver um dígito.</translation>
-        </message>
-        <message>
-            <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
-            <translation>A %1 tem um dígito depois de um espaço: só os últimos dígitos podem ser espaços.</translation>
-        </message>
-        <message>
-            <source>%1 minutes over 59: %2.</source>
-            <translation>%1 com minutos acima de 59: %2.</translation>
-        </message>
-        <message>
-            <source>%1 over %2 degrees: %3.</source>
-            <translation>%1 acima de %2 graus: %3.</translation>
-        </message>
-        <message>
-            <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
-            <translation>Comprimento errado: uma posição tem %1 caracteres, ou %2 com uma extensão; esta tem %3.</translation>
-        </message>
-        <message>
-            <source>A position begins with ! or =, not '%1'.</source>
-            <translation>Uma posição começa com ! ou =, não com '%1'.</translation>
-        </message>
-        <message>
-            <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-            <translation>A longitude tem %1 espaços e a latitude %2: ambas deixam em branco os mesmos dígitos.</translation>
-        </message>
-        <message>
-            <source>The symbol table is '%1': it is / or \ or an overlay, 0 to 9 or A to Z.</source>
-            <translation>A tabela de símbolos é '%1': ela é / ou \ ou uma sobreposição, 0 a 9 ou A a Z.</translation>
-        </message>
-        <message>
-            <source>The symbol code '%1' is not a printable character.</source>
-            <translation>O código de símbolo '%1' não é um caractere imprimível.</translation>
-        </message>
-        <message>
-            <source>Unknown extension '%1': the one known is PHG and four digits, the last one 0 to 8.</source>
-            <translation>Extensão desconhecida '%1': a única conhecida é PHG e quatro dígitos, o último de 0 a 8.</translation>
-        </message>
-        <message>
-            <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
-            <translation>Um localizador tem 4, 6 ou 8 caracteres, como JO62 ou JO62qm; este tem %1.</translation>
-        </message>
-        <message>
-            <source>a letter A to R</source>
-            <translation>uma letra de A a R</translation>
-        </message>
-        <message>
-            <source>a digit</source>
-            <translation>um dígito</translation>
-        </message>
-        <message>
-            <source>a letter A to X</source>
-            <translation>uma letra de A a X</translation>
-        </message>
-        <message>
-            <source>Character %1 of the locator, '%2', is not %3.</source>
-            <translation>O caractere %1 do localizador, '%2', não é %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsReport</name>
-        <message>
-            <source>"%1", no APRS symbol</source>
-            <translation>"%1", nenhum símbolo APRS</translation>
-        </message>
-        <message>
-            <source>Fixed position (Virtual GPS %1): %2
+<context>
+    <name>Angles</name>
+    <message>
+        <source>latitude</source>
+        <translation>latitude</translation>
+    </message>
+    <message>
+        <source>the south</source>
+        <translation>o sul</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>longitude</translation>
+    </message>
+    <message>
+        <source>the west</source>
+        <translation>o oeste</translation>
+    </message>
+</context>
+<context>
+    <name>AprsAdvice</name>
+    <message>
+        <source>no SSID</source>
+        <translation>sem SSID</translation>
+    </message>
+    <message>
+        <source>the %1 symbol</source>
+        <translation>o símbolo “%1”</translation>
+    </message>
+    <message>
+        <source>high-altitude mode</source>
+        <translation>o modo de grande altitude</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <translation>Digi Path %1 não é recomendado com %2: do alto, todo digipeater ao alcance ouve a estação; não use caminho ou use no máximo WIDE2-1.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <translation>Digi Path %1 aciona digipeaters de preenchimento, que atendem estações móveis; uma estação fixa (%2) costuma enviar WIDE2-1, no máximo WIDE2-2.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <translation>Digi Path %1 usa %2 saltos: use isso só onde a região precisar; WIDE1-1 WIDE2-1 serve para a maioria das estações móveis.</translation>
+    </message>
+    <message>
+        <source>%1 is unusual for a %2, which usually goes with %3.</source>
+        <translation>%1 é incomum para “%2”, que costuma usar %3.</translation>
+    </message>
+    <message>
+        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <translation>Fast rate %1 é menor que 60: se o rastreador conta segundos, em velocidade ele envia a baliza mais de uma vez por minuto, o que congestiona o canal.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsFrequencies</name>
+    <message>
+        <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
+        <translation>América do Norte, Chile, Colômbia, Indonésia, Malásia</translation>
+    </message>
+    <message>
+        <source>Europe, Russia, South Africa</source>
+        <translation>Europa, Rússia, África do Sul</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Austrália</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nova Zelândia</translation>
+    </message>
+    <message>
+        <source>China, Hong Kong, Taiwan</source>
+        <translation>China, Hong Kong, Taiwan</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japão</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Coreia do Sul</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Argentina, Uruguay</source>
+        <translation>Argentina, Uruguai</translation>
+    </message>
+    <message>
+        <source>the ISS (path ARISS)</source>
+        <translation>a ISS (caminho ARISS)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
+        <translation>A frequência %1 MHz está fora da faixa de 2 m (144 a 148 MHz).</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
+        <translation>A frequência %1 MHz não é a frequência APRS de nenhuma região.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsPosition</name>
+    <message>
+        <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not &apos;%4&apos;.</source>
+        <translation>Na %1 falta a letra do hemisfério: ela termina em %2 ou %3, não em &apos;%4&apos;.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where its decimal point belongs.</source>
+        <translation>A %1 tem &apos;%2&apos; onde deveria estar o ponto decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where a digit belongs.</source>
+        <translation>A %1 tem &apos;%2&apos; onde deveria haver um dígito.</translation>
+    </message>
+    <message>
+        <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
+        <translation>A %1 tem um dígito depois de um espaço: só os últimos dígitos podem ser espaços.</translation>
+    </message>
+    <message>
+        <source>%1 minutes over 59: %2.</source>
+        <translation>%1 com minutos acima de 59: %2.</translation>
+    </message>
+    <message>
+        <source>%1 over %2 degrees: %3.</source>
+        <translation>%1 acima de %2 graus: %3.</translation>
+    </message>
+    <message>
+        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
+        <translation>Comprimento errado: uma posição tem %1 caracteres, ou %2 com uma extensão; esta tem %3.</translation>
+    </message>
+    <message>
+        <source>A position begins with ! or =, not &apos;%1&apos;.</source>
+        <translation>Uma posição começa com ! ou =, não com &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
+        <translation>A longitude tem %1 espaços e a latitude %2: ambas deixam em branco os mesmos dígitos.</translation>
+    </message>
+    <message>
+        <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
+        <translation>A tabela de símbolos é &apos;%1&apos;: ela é / ou \ ou uma sobreposição, 0 a 9 ou A a Z.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is not a printable character.</source>
+        <translation>O código de símbolo &apos;%1&apos; não é um caractere imprimível.</translation>
+    </message>
+    <message>
+        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
+        <translation>Extensão desconhecida &apos;%1&apos;: a única conhecida é PHG e quatro dígitos, o último de 0 a 8.</translation>
+    </message>
+    <message>
+        <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
+        <translation>Um localizador tem 4, 6 ou 8 caracteres, como JO62 ou JO62qm; este tem %1.</translation>
+    </message>
+    <message>
+        <source>a letter A to R</source>
+        <translation>uma letra de A a R</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>um dígito</translation>
+    </message>
+    <message>
+        <source>a letter A to X</source>
+        <translation>uma letra de A a X</translation>
+    </message>
+    <message>
+        <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
+        <translation>O caractere %1 do localizador, &apos;%2&apos;, não é %3.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsReport</name>
+    <message>
+        <source>&quot;%1&quot;, no APRS symbol</source>
+        <translation>&quot;%1&quot;, nenhum símbolo APRS</translation>
+    </message>
+    <message>
+        <source>Fixed position (Virtual GPS %1): %2
 </source>
-            <translation>Posição fixa (Virtual GPS %1): %2
+        <translation>Posição fixa (Virtual GPS %1): %2
 </translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>ligado</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>desligado</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>nenhuma</translation>
-        </message>
-        <message>
-            <source>  No APRS position: %1
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ligado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desligado</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>  No APRS position: %1
 </source>
-            <translation>  Não é uma posição APRS: %1
+        <translation>  Não é uma posição APRS: %1
 </translation>
-        </message>
-        <message>
-            <source>  Degrees: %1
+    </message>
+    <message>
+        <source>  Degrees: %1
 </source>
-            <translation>  Graus: %1
+        <translation>  Graus: %1
 </translation>
-        </message>
-        <message>
-            <source>  Degrees and minutes: %1
+    </message>
+    <message>
+        <source>  Degrees and minutes: %1
 </source>
-            <translation>  Graus e minutos: %1
+        <translation>  Graus e minutos: %1
 </translation>
-        </message>
-        <message>
-            <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
+    </message>
+    <message>
+        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
 </source>
-            <translation>  Ambiguidade: os últimos %1 dígitos estão em branco; a posição é o canto sudoeste da área que eles deixam em aberto
+        <translation>  Ambiguidade: os últimos %1 dígitos estão em branco; a posição é o canto sudoeste da área que eles deixam em aberto
 </translation>
-        </message>
-        <message>
-            <source>  Locator: %1
+    </message>
+    <message>
+        <source>  Locator: %1
 </source>
-            <translation>  Localizador: %1
+        <translation>  Localizador: %1
 </translation>
-        </message>
-        <message>
-            <source>  Symbol: %1
+    </message>
+    <message>
+        <source>  Symbol: %1
 </source>
-            <translation>  Símbolo: %1
+        <translation>  Símbolo: %1
 </translation>
-        </message>
-        <message>
-            <source>  PHG: %1
+    </message>
+    <message>
+        <source>  PHG: %1
 </source>
-            <translation>  PHG: %1
+        <translation>  PHG: %1
 </translation>
-        </message>
-        <message>
-            <source>  Takes messages (=)
+    </message>
+    <message>
+        <source>  Takes messages (=)
 </source>
-            <translation>  Aceita mensagens (=)
+        <translation>  Aceita mensagens (=)
 </translation>
-        </message>
-        <message>
-            <source>  Takes no messages (!)
+    </message>
+    <message>
+        <source>  Takes no messages (!)
 </source>
-            <translation>  Não aceita mensagens (!)
+        <translation>  Não aceita mensagens (!)
 </translation>
-        </message>
-        <message>
-            <source>Symbol: %1
+    </message>
+    <message>
+        <source>Symbol: %1
 </source>
-            <translation>Símbolo: %1
+        <translation>Símbolo: %1
 </translation>
-        </message>
-        <message>
-            <source>Advice: %1
+    </message>
+    <message>
+        <source>Advice: %1
 </source>
-            <translation>Conselho: %1
+        <translation>Conselho: %1
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsSymbols</name>
-        <message>
-            <source>police, sheriff</source>
-            <translation>polícia, xerife</translation>
-        </message>
-        <message>
-            <source>reserved</source>
-            <translation>reservado</translation>
-        </message>
-        <message>
-            <source>digipeater</source>
-            <translation>digipeater</translation>
-        </message>
-        <message>
-            <source>phone</source>
-            <translation>telefone</translation>
-        </message>
-        <message>
-            <source>DX cluster</source>
-            <translation>cluster DX</translation>
-        </message>
-        <message>
-            <source>HF gateway</source>
-            <translation>gateway de HF</translation>
-        </message>
-        <message>
-            <source>small aircraft</source>
-            <translation>aeronave pequena</translation>
-        </message>
-        <message>
-            <source>mobile satellite station</source>
-            <translation>estação móvel de satélite</translation>
-        </message>
-        <message>
-            <source>wheelchair (handicapped)</source>
-            <translation>cadeira de rodas (deficiente)</translation>
-        </message>
-        <message>
-            <source>snowmobile</source>
-            <translation>moto de neve</translation>
-        </message>
-        <message>
-            <source>Red Cross</source>
-            <translation>Cruz Vermelha</translation>
-        </message>
-        <message>
-            <source>Boy Scouts</source>
-            <translation>Escoteiros</translation>
-        </message>
-        <message>
-            <source>house (QTH)</source>
-            <translation>casa (QTH)</translation>
-        </message>
-        <message>
-            <source>X</source>
-            <translation>X</translation>
-        </message>
-        <message>
-            <source>red dot</source>
-            <translation>ponto vermelho</translation>
-        </message>
-        <message>
-            <source>circle (obsolete)</source>
-            <translation>círculo (obsoleto)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 1)</source>
-            <translation>não atribuído (círculo numerado 1)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 2)</source>
-            <translation>não atribuído (círculo numerado 2)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 3)</source>
-            <translation>não atribuído (círculo numerado 3)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 4)</source>
-            <translation>não atribuído (círculo numerado 4)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 5)</source>
-            <translation>não atribuído (círculo numerado 5)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 6)</source>
-            <translation>não atribuído (círculo numerado 6)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 7)</source>
-            <translation>não atribuído (círculo numerado 7)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 8)</source>
-            <translation>não atribuído (círculo numerado 8)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 9)</source>
-            <translation>não atribuído (círculo numerado 9)</translation>
-        </message>
-        <message>
-            <source>fire</source>
-            <translation>incêndio</translation>
-        </message>
-        <message>
-            <source>campground (portable operation)</source>
-            <translation>acampamento (operação portátil)</translation>
-        </message>
-        <message>
-            <source>motorcycle</source>
-            <translation>motocicleta</translation>
-        </message>
-        <message>
-            <source>railroad engine</source>
-            <translation>locomotiva</translation>
-        </message>
-        <message>
-            <source>car</source>
-            <translation>carro</translation>
-        </message>
-        <message>
-            <source>file server</source>
-            <translation>servidor de arquivos</translation>
-        </message>
-        <message>
-            <source>hurricane future prediction (dot)</source>
-            <translation>previsão futura de furacão (ponto)</translation>
-        </message>
-        <message>
-            <source>aid station</source>
-            <translation>posto de socorro</translation>
-        </message>
-        <message>
-            <source>BBS or PBBS</source>
-            <translation>BBS ou PBBS</translation>
-        </message>
-        <message>
-            <source>canoe</source>
-            <translation>canoa</translation>
-        </message>
-        <message>
-            <source>unassigned</source>
-            <translation>não atribuído</translation>
-        </message>
-        <message>
-            <source>eyeball (events)</source>
-            <translation>olho (eventos)</translation>
-        </message>
-        <message>
-            <source>farm vehicle (tractor)</source>
-            <translation>veículo agrícola (trator)</translation>
-        </message>
-        <message>
-            <source>grid square (6 characters)</source>
-            <translation>quadrícula (6 caracteres)</translation>
-        </message>
-        <message>
-            <source>hotel</source>
-            <translation>hotel</translation>
-        </message>
-        <message>
-            <source>TCP/IP on-air network station</source>
-            <translation>estação de rede TCP/IP pelo ar</translation>
-        </message>
-        <message>
-            <source>school</source>
-            <translation>escola</translation>
-        </message>
-        <message>
-            <source>PC user</source>
-            <translation>usuário de PC</translation>
-        </message>
-        <message>
-            <source>MacAPRS</source>
-            <translation>MacAPRS</translation>
-        </message>
-        <message>
-            <source>NTS station</source>
-            <translation>estação NTS</translation>
-        </message>
-        <message>
-            <source>balloon</source>
-            <translation>balão</translation>
-        </message>
-        <message>
-            <source>police</source>
-            <translation>polícia</translation>
-        </message>
-        <message>
-            <source>recreational vehicle</source>
-            <translation>motor-home</translation>
-        </message>
-        <message>
-            <source>space shuttle</source>
-            <translation>ônibus espacial</translation>
-        </message>
-        <message>
-            <source>SSTV</source>
-            <translation>SSTV</translation>
-        </message>
-        <message>
-            <source>bus</source>
-            <translation>ônibus</translation>
-        </message>
-        <message>
-            <source>ATV (amateur television)</source>
-            <translation>ATV (televisão amadora)</translation>
-        </message>
-        <message>
-            <source>National Weather Service site</source>
-            <translation>posto do Serviço Meteorológico Nacional</translation>
-        </message>
-        <message>
-            <source>helicopter</source>
-            <translation>helicóptero</translation>
-        </message>
-        <message>
-            <source>yacht (sail)</source>
-            <translation>veleiro</translation>
-        </message>
-        <message>
-            <source>WinAPRS</source>
-            <translation>WinAPRS</translation>
-        </message>
-        <message>
-            <source>human/person (jogger)</source>
-            <translation>pessoa (corredor)</translation>
-        </message>
-        <message>
-            <source>triangle (DF station)</source>
-            <translation>triângulo (estação de radiogoniometria)</translation>
-        </message>
-        <message>
-            <source>mail, post office</source>
-            <translation>correio, agência postal</translation>
-        </message>
-        <message>
-            <source>large aircraft</source>
-            <translation>aeronave grande</translation>
-        </message>
-        <message>
-            <source>weather station</source>
-            <translation>estação meteorológica</translation>
-        </message>
-        <message>
-            <source>dish antenna</source>
-            <translation>antena parabólica</translation>
-        </message>
-        <message>
-            <source>ambulance</source>
-            <translation>ambulância</translation>
-        </message>
-        <message>
-            <source>bicycle</source>
-            <translation>bicicleta</translation>
-        </message>
-        <message>
-            <source>incident command post</source>
-            <translation>posto de comando de incidentes</translation>
-        </message>
-        <message>
-            <source>fire department</source>
-            <translation>corpo de bombeiros</translation>
-        </message>
-        <message>
-            <source>horse (equestrian)</source>
-            <translation>cavalo (equestre)</translation>
-        </message>
-        <message>
-            <source>fire truck</source>
-            <translation>caminhão de bombeiros</translation>
-        </message>
-        <message>
-            <source>glider</source>
-            <translation>planador</translation>
-        </message>
-        <message>
-            <source>hospital</source>
-            <translation>hospital</translation>
-        </message>
-        <message>
-            <source>IOTA (islands on the air)</source>
-            <translation>IOTA (ilhas no ar)</translation>
-        </message>
-        <message>
-            <source>jeep</source>
-            <translation>jipe</translation>
-        </message>
-        <message>
-            <source>truck</source>
-            <translation>caminhão</translation>
-        </message>
-        <message>
-            <source>laptop</source>
-            <translation>notebook</translation>
-        </message>
-        <message>
-            <source>Mic-E repeater</source>
-            <translation>repetidora Mic-E</translation>
-        </message>
-        <message>
-            <source>node (black bull's-eye)</source>
-            <translation>nó (alvo preto)</translation>
-        </message>
-        <message>
-            <source>EOC (emergency operations centre)</source>
-            <translation>EOC (centro de operações de emergência)</translation>
-        </message>
-        <message>
-            <source>rover (dog)</source>
-            <translation>rover (cachorro)</translation>
-        </message>
-        <message>
-            <source>grid square shown above 128 miles</source>
-            <translation>quadrícula mostrada acima de 128 milhas</translation>
-        </message>
-        <message>
-            <source>repeater</source>
-            <translation>repetidora</translation>
-        </message>
-        <message>
-            <source>ship (power boat)</source>
-            <translation>navio (barco a motor)</translation>
-        </message>
-        <message>
-            <source>truck stop</source>
-            <translation>parada de caminhões</translation>
-        </message>
-        <message>
-            <source>truck (18 wheeler)</source>
-            <translation>caminhão (carreta)</translation>
-        </message>
-        <message>
-            <source>van</source>
-            <translation>van</translation>
-        </message>
-        <message>
-            <source>water station</source>
-            <translation>ponto de água</translation>
-        </message>
-        <message>
-            <source>xAPRS (Unix)</source>
-            <translation>xAPRS (Unix)</translation>
-        </message>
-        <message>
-            <source>Yagi antenna at QTH</source>
-            <translation>antena Yagi no QTH</translation>
-        </message>
-        <message>
-            <source>TNC stream switch</source>
-            <translatorcomment>Unsure: no settled Portuguese term known for the TNC stream switch symbol.</translatorcomment>
-            <translation>troca de fluxo do TNC</translation>
-        </message>
-        <message>
-            <source>%1 with overlay %2</source>
-            <translation>%1 com sobreposição %2</translation>
-        </message>
-        <message>
-            <source>emergency</source>
-            <translation>emergência</translation>
-        </message>
-        <message>
-            <source>digipeater (green star)</source>
-            <translation>digipeater (estrela verde)</translation>
-        </message>
-        <message>
-            <source>bank or ATM</source>
-            <translation>banco ou caixa eletrônico</translation>
-        </message>
-        <message>
-            <source>power plant</source>
-            <translation>usina elétrica</translation>
-        </message>
-        <message>
-            <source>gateway (IGate)</source>
-            <translation>gateway (IGate)</translation>
-        </message>
-        <message>
-            <source>crash or incident site</source>
-            <translation>local de acidente ou incidente</translation>
-        </message>
-        <message>
-            <source>cloudy</source>
-            <translation>nublado</translation>
-        </message>
-        <message>
-            <source>Firenet MEO, MODIS earth observation</source>
-            <translation>Firenet MEO, observação da Terra MODIS</translation>
-        </message>
-        <message>
-            <source>church</source>
-            <translation>igreja</translation>
-        </message>
-        <message>
-            <source>Girl Scouts</source>
-            <translation>Escoteiras</translation>
-        </message>
-        <message>
-            <source>house (HF)</source>
-            <translation>casa (HF)</translation>
-        </message>
-        <message>
-            <source>ambiguous (big question mark)</source>
-            <translation>ambíguo (ponto de interrogação grande)</translation>
-        </message>
-        <message>
-            <source>destination waypoint</source>
-            <translation>ponto de destino</translation>
-        </message>
-        <message>
-            <source>circle (IRLP, EchoLink, WIRES)</source>
-            <translation>círculo (IRLP, EchoLink, WIRES)</translation>
-        </message>
-        <message>
-            <source>802.11 or other network node</source>
-            <translation>nó 802.11 ou outro nó de rede</translation>
-        </message>
-        <message>
-            <source>gas station</source>
-            <translation>posto de gasolina</translation>
-        </message>
-        <message>
-            <source>park, picnic area</source>
-            <translation>parque, área de piquenique</translation>
-        </message>
-        <message>
-            <source>advisory (weather flag)</source>
-            <translation>aviso (bandeira meteorológica)</translation>
-        </message>
-        <message>
-            <source>car or other vehicle</source>
-            <translation>carro ou outro veículo</translation>
-        </message>
-        <message>
-            <source>information kiosk</source>
-            <translation>quiosque de informações</translation>
-        </message>
-        <message>
-            <source>hurricane, tropical storm</source>
-            <translation>furacão, tempestade tropical</translation>
-        </message>
-        <message>
-            <source>box (DTMF, RFID, XO)</source>
-            <translation>caixa (DTMF, RFID, XO)</translation>
-        </message>
-        <message>
-            <source>Coast Guard</source>
-            <translation>Guarda Costeira</translation>
-        </message>
-        <message>
-            <source>depot</source>
-            <translation>depósito</translation>
-        </message>
-        <message>
-            <source>smoke</source>
-            <translation>fumaça</translation>
-        </message>
-        <message>
-            <source>haze, hazard</source>
-            <translation>névoa seca, perigo</translation>
-        </message>
-        <message>
-            <source>rain shower</source>
-            <translation>pancada de chuva</translation>
-        </message>
-        <message>
-            <source>Kenwood handheld</source>
-            <translation>portátil Kenwood</translation>
-        </message>
-        <message>
-            <source>lighthouse</source>
-            <translation>farol</translation>
-        </message>
-        <message>
-            <source>MARS (Military Auxiliary Radio System)</source>
-            <translation>MARS (sistema de rádio auxiliar militar)</translation>
-        </message>
-        <message>
-            <source>navigation buoy</source>
-            <translation>boia de navegação</translation>
-        </message>
-        <message>
-            <source>balloon or rocket</source>
-            <translation>balão ou foguete</translation>
-        </message>
-        <message>
-            <source>parking</source>
-            <translation>estacionamento</translation>
-        </message>
-        <message>
-            <source>earthquake</source>
-            <translation>terremoto</translation>
-        </message>
-        <message>
-            <source>restaurant</source>
-            <translation>restaurante</translation>
-        </message>
-        <message>
-            <source>satellite, PACSAT</source>
-            <translation>satélite, PACSAT</translation>
-        </message>
-        <message>
-            <source>thunderstorm</source>
-            <translation>tempestade com raios</translation>
-        </message>
-        <message>
-            <source>sunny</source>
-            <translation>ensolarado</translation>
-        </message>
-        <message>
-            <source>VORTAC navigation aid</source>
-            <translation>auxílio à navegação VORTAC</translation>
-        </message>
-        <message>
-            <source>National Weather Service site (green)</source>
-            <translation>posto do Serviço Meteorológico Nacional (verde)</translation>
-        </message>
-        <message>
-            <source>pharmacy</source>
-            <translation>farmácia</translation>
-        </message>
-        <message>
-            <source>radios and devices</source>
-            <translation>rádios e dispositivos</translation>
-        </message>
-        <message>
-            <source>wall cloud, or people by overlay</source>
-            <translation>nuvem-parede, ou pessoas por sobreposição</translation>
-        </message>
-        <message>
-            <source>GPS device</source>
-            <translation>dispositivo GPS</translation>
-        </message>
-        <message>
-            <source>other aircraft</source>
-            <translation>outra aeronave</translation>
-        </message>
-        <message>
-            <source>weather site</source>
-            <translation>posto meteorológico</translation>
-        </message>
-        <message>
-            <source>rain</source>
-            <translation>chuva</translation>
-        </message>
-        <message>
-            <source>ARRL, ARES, Winlink, D-STAR</source>
-            <translation>ARRL, ARES, Winlink, D-STAR</translation>
-        </message>
-        <message>
-            <source>civil defence triangle (RACES, SATERN)</source>
-            <translation>triângulo da defesa civil (RACES, SATERN)</translation>
-        </message>
-        <message>
-            <source>DX spot by callsign</source>
-            <translation>spot DX por indicativo</translation>
-        </message>
-        <message>
-            <source>sleet</source>
-            <translation>granizo miúdo</translation>
-        </message>
-        <message>
-            <source>funnel cloud</source>
-            <translation>nuvem funil</translation>
-        </message>
-        <message>
-            <source>gale flags</source>
-            <translation>bandeiras de ventania</translation>
-        </message>
-        <message>
-            <source>store, hamfest</source>
-            <translation>loja, feira de radioamadores</translation>
-        </message>
-        <message>
-            <source>box or point of interest</source>
-            <translation>caixa ou ponto de interesse</translation>
-        </message>
-        <message>
-            <source>work zone (steam shovel)</source>
-            <translation>zona de obras (escavadeira)</translation>
-        </message>
-        <message>
-            <source>special vehicle (SUV, ATV, 4x4)</source>
-            <translation>veículo especial (SUV, quadriciclo, 4x4)</translation>
-        </message>
-        <message>
-            <source>area (box, circle, line)</source>
-            <translation>área (caixa, círculo, linha)</translation>
-        </message>
-        <message>
-            <source>value sign (3-digit display)</source>
-            <translation>sinal de valor (3 dígitos)</translation>
-        </message>
-        <message>
-            <source>triangle (for overlays)</source>
-            <translation>triângulo (para sobreposições)</translation>
-        </message>
-        <message>
-            <source>small circle</source>
-            <translation>círculo pequeno</translation>
-        </message>
-        <message>
-            <source>restrooms</source>
-            <translation>banheiros</translation>
-        </message>
-        <message>
-            <source>ship or other boat</source>
-            <translation>navio ou outro barco</translation>
-        </message>
-        <message>
-            <source>tornado</source>
-            <translation>tornado</translation>
-        </message>
-        <message>
-            <source>truck (for overlays)</source>
-            <translation>caminhão (para sobreposições)</translation>
-        </message>
-        <message>
-            <source>van (for overlays)</source>
-            <translation>van (para sobreposições)</translation>
-        </message>
-        <message>
-            <source>flooding, avalanche, landslide</source>
-            <translation>inundação, avalanche, deslizamento</translation>
-        </message>
-        <message>
-            <source>wreck or obstruction</source>
-            <translation>destroços ou obstrução</translation>
-        </message>
-        <message>
-            <source>Skywarn</source>
-            <translation>Skywarn</translation>
-        </message>
-        <message>
-            <source>shelter</source>
-            <translation>abrigo</translation>
-        </message>
-    </context>
-    <context>
-        <name>Backups</name>
-        <message>
-            <source>%1 cannot be made</source>
-            <translation>não é possível criar %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfigFile</name>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>Linha %1: %2</translation>
-        </message>
-        <message>
-            <source>%1 appears twice.</source>
-            <translation>%1 aparece duas vezes.</translation>
-        </message>
-        <message>
-            <source>must be true, false or "greyed"</source>
-            <translation>deve ser true, false ou "greyed"</translation>
-        </message>
-        <message>
-            <source>must be text in quotes</source>
-            <translation>deve ser texto entre aspas</translation>
-        </message>
-        <message>
-            <source>must be one of "%1" (it is %2)</source>
-            <translation>deve ser um de "%1" (é %2)</translation>
-        </message>
-        <message>
-            <source>%1 (it is %2)</source>
-            <translation>%1 (é %2)</translation>
-        </message>
-        <message>
-            <source>%1 has no place in a settings file.</source>
-            <translation>%1 não cabe em um arquivo de configurações.</translation>
-        </message>
-        <message>
-            <source>this is no RQ817 settings file ("format" must be "%1").</source>
-            <translation>este não é um arquivo de configurações do RQ817 ("format" deve ser "%1").</translation>
-        </message>
-        <message>
-            <source>the file has format version %1; this program reads version %2.</source>
-            <translation>o arquivo tem a versão de formato %1; este programa lê a versão %2.</translation>
-        </message>
-        <message>
-            <source>"%1" must be text in quotes.</source>
-            <translation>"%1" deve ser texto entre aspas.</translation>
-        </message>
-        <message>
-            <source>"saved" must be a date and time such as "2026-12-16T21:40:00Z".</source>
-            <translation>"saved" deve ser uma data e hora como "2026-12-16T21:40:00Z".</translation>
-        </message>
-        <message>
-            <source>the file must hold its values in "settings": { ... }.</source>
-            <translation>o arquivo deve conter seus valores em "settings": { ... }.</translation>
-        </message>
-        <message>
-            <source>%1 is no setting of the tracker.</source>
-            <translation>%1 não é uma configuração do rastreador.</translation>
-        </message>
-        <message>
-            <source>the setting "%1" is missing.</source>
-            <translation>falta a configuração "%1".</translation>
-        </message>
-        <message>
-            <source>Line 1: the file is empty.</source>
-            <translation>Linha 1: o arquivo está vazio.</translation>
-        </message>
-        <message>
-            <source>Line %1: this is no settings file (%2).</source>
-            <translation>Linha %1: este não é um arquivo de configurações (%2).</translation>
-        </message>
-        <message>
-            <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
-            <translation>Linha 1: este não é um arquivo de configurações (deve ser um objeto, { ... }).</translation>
-        </message>
-        <message>
-            <source>%1 was not saved: %2.</source>
-            <translation>%1 não foi salvo: %2.</translation>
-        </message>
-        <message>
-            <source>(none)</source>
-            <translation>(nenhum)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConsoleView</name>
-        <message>
-            <source>Please restart RQ817 within 15 seconds......</source>
-            <translation>Reinicie o RQ817 em até 15 segundos......</translation>
-        </message>
-    </context>
-    <context>
-        <name>Ctl</name>
-        <message>
-            <source>Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.
+    </message>
+</context>
+<context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>polícia, xerife</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>reservado</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>digipeater</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>telefone</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>cluster DX</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>gateway de HF</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>aeronave pequena</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>estação móvel de satélite</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>cadeira de rodas (deficiente)</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>moto de neve</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Cruz Vermelha</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>Escoteiros</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>casa (QTH)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>ponto vermelho</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>círculo (obsoleto)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>não atribuído (círculo numerado 1)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>não atribuído (círculo numerado 2)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>não atribuído (círculo numerado 3)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>não atribuído (círculo numerado 4)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>não atribuído (círculo numerado 5)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>não atribuído (círculo numerado 6)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>não atribuído (círculo numerado 7)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>não atribuído (círculo numerado 8)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>não atribuído (círculo numerado 9)</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>incêndio</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>acampamento (operação portátil)</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>motocicleta</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>locomotiva</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>carro</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>servidor de arquivos</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>previsão futura de furacão (ponto)</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>posto de socorro</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS ou PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>canoa</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>não atribuído</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>olho (eventos)</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>veículo agrícola (trator)</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>quadrícula (6 caracteres)</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>hotel</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>estação de rede TCP/IP pelo ar</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>escola</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>usuário de PC</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>estação NTS</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>balão</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>polícia</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>motor-home</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>ônibus espacial</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>ônibus</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV (televisão amadora)</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>posto do Serviço Meteorológico Nacional</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>helicóptero</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>veleiro</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>pessoa (corredor)</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>triângulo (estação de radiogoniometria)</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>correio, agência postal</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>aeronave grande</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>estação meteorológica</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>antena parabólica</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>ambulância</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>bicicleta</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>posto de comando de incidentes</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>corpo de bombeiros</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>cavalo (equestre)</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>caminhão de bombeiros</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>planador</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>hospital</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA (ilhas no ar)</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>jipe</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>caminhão</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>notebook</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>repetidora Mic-E</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>nó (alvo preto)</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC (centro de operações de emergência)</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translation>rover (cachorro)</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>quadrícula mostrada acima de 128 milhas</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>repetidora</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>navio (barco a motor)</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>parada de caminhões</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>caminhão (carreta)</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>van</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>ponto de água</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS (Unix)</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>antena Yagi no QTH</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translatorcomment>Unsure: no settled Portuguese term known for the TNC stream switch symbol.</translatorcomment>
+        <translation>troca de fluxo do TNC</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1 com sobreposição %2</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>emergência</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>digipeater (estrela verde)</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>banco ou caixa eletrônico</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>usina elétrica</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>gateway (IGate)</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>local de acidente ou incidente</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>nublado</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO, observação da Terra MODIS</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>igreja</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>Escoteiras</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>casa (HF)</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>ambíguo (ponto de interrogação grande)</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>ponto de destino</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>círculo (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>nó 802.11 ou outro nó de rede</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>posto de gasolina</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>parque, área de piquenique</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>aviso (bandeira meteorológica)</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>carro ou outro veículo</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>quiosque de informações</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>furacão, tempestade tropical</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>caixa (DTMF, RFID, XO)</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>Guarda Costeira</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>depósito</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>fumaça</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>névoa seca, perigo</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>pancada de chuva</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>portátil Kenwood</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>farol</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS (sistema de rádio auxiliar militar)</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>boia de navegação</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>balão ou foguete</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>estacionamento</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>terremoto</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>restaurante</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>satélite, PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>tempestade com raios</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>ensolarado</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>auxílio à navegação VORTAC</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>posto do Serviço Meteorológico Nacional (verde)</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>farmácia</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>rádios e dispositivos</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>nuvem-parede, ou pessoas por sobreposição</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>dispositivo GPS</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>outra aeronave</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>posto meteorológico</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>chuva</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL, ARES, Winlink, D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>triângulo da defesa civil (RACES, SATERN)</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>spot DX por indicativo</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>granizo miúdo</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>nuvem funil</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>bandeiras de ventania</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>loja, feira de radioamadores</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>caixa ou ponto de interesse</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>zona de obras (escavadeira)</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>veículo especial (SUV, quadriciclo, 4x4)</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>área (caixa, círculo, linha)</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>sinal de valor (3 dígitos)</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>triângulo (para sobreposições)</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>círculo pequeno</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>banheiros</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>navio ou outro barco</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>tornado</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>caminhão (para sobreposições)</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>van (para sobreposições)</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>inundação, avalanche, deslizamento</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>destroços ou obstrução</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>abrigo</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>não é possível criar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 appears twice.</source>
+        <translation>%1 aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>must be true, false or &quot;greyed&quot;</source>
+        <translation>deve ser true, false ou &quot;greyed&quot;</translation>
+    </message>
+    <message>
+        <source>must be text in quotes</source>
+        <translation>deve ser texto entre aspas</translation>
+    </message>
+    <message>
+        <source>must be one of &quot;%1&quot; (it is %2)</source>
+        <translation>deve ser um de &quot;%1&quot; (é %2)</translation>
+    </message>
+    <message>
+        <source>%1 (it is %2)</source>
+        <translation>%1 (é %2)</translation>
+    </message>
+    <message>
+        <source>%1 has no place in a settings file.</source>
+        <translation>%1 não cabe em um arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>this is no RQ817 settings file (&quot;format&quot; must be &quot;%1&quot;).</source>
+        <translation>este não é um arquivo de configurações do RQ817 (&quot;format&quot; deve ser &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>the file has format version %1; this program reads version %2.</source>
+        <translation>o arquivo tem a versão de formato %1; este programa lê a versão %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be text in quotes.</source>
+        <translation>&quot;%1&quot; deve ser texto entre aspas.</translation>
+    </message>
+    <message>
+        <source>&quot;saved&quot; must be a date and time such as &quot;2026-12-16T21:40:00Z&quot;.</source>
+        <translation>&quot;saved&quot; deve ser uma data e hora como &quot;2026-12-16T21:40:00Z&quot;.</translation>
+    </message>
+    <message>
+        <source>the file must hold its values in &quot;settings&quot;: { ... }.</source>
+        <translation>o arquivo deve conter seus valores em &quot;settings&quot;: { ... }.</translation>
+    </message>
+    <message>
+        <source>%1 is no setting of the tracker.</source>
+        <translation>%1 não é uma configuração do rastreador.</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is missing.</source>
+        <translation>falta a configuração &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Line 1: the file is empty.</source>
+        <translation>Linha 1: o arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is no settings file (%2).</source>
+        <translation>Linha %1: este não é um arquivo de configurações (%2).</translation>
+    </message>
+    <message>
+        <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
+        <translation>Linha 1: este não é um arquivo de configurações (deve ser um objeto, { ... }).</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 não foi salvo: %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleView</name>
+    <message>
+        <source>Please restart RQ817 within 15 seconds......</source>
+        <translation>Reinicie o RQ817 em até 15 segundos......</translation>
+    </message>
+</context>
+<context>
+    <name>Ctl</name>
+    <message>
+        <source>Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.
 
 Commands:
   ports               the ports COM1 to COM16, their devices, and whether they can be
                       used now
-  read [-o FILE]      reads the tracker's settings into a settings file (to standard
+  read [-o FILE]      reads the tracker&apos;s settings into a settings file (to standard
                       output without -o); restart the tracker when asked; every
                       read is kept in the backups folder too
   write FILE [--set NAME=VALUE]... [--verify]
@@ -1032,10 +1032,10 @@ Commands:
                       those whose name or code matches every word
   fields              the names set and --set take, with the values each takes
   recent              the settings files opened or saved last, newest first (the
-                      window's Open menu lists the same)
+                      window&apos;s Open menu lists the same)
 
 read, write and verify use the port given with --port, else the port used last.</source>
-            <translation>Configura o rastreador APRS RQ817 pelo seu cabo serial, como o rq817-config.
+        <translation>Configura o rastreador APRS RQ817 pelo seu cabo serial, como o rq817-config.
 
 Comandos:
   ports               as portas COM1 a COM16, seus dispositivos e se podem ser usadas
@@ -1070,9 +1070,9 @@ Comandos:
                       mais novo primeiro (o menu Abrir da janela lista os mesmos)
 
 read, write e verify usam a porta dada com --port; senão, a última usada.</translation>
-        </message>
-        <message>
-            <source>Exit status:
+    </message>
+    <message>
+        <source>Exit status:
   0    success
   1    diff: the files differ; symbols: no symbol matches the words
   2    the command line is wrong, or set names no field
@@ -1085,7 +1085,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
   6    read, verify: the tracker did not answer, or its reply was
        incomplete
   7    write: the tracker did not acknowledge
-  8    the port's device may not be used by this user (permission denied)
+  8    the port&apos;s device may not be used by this user (permission denied)
   9    the port is in use by another program
   10   no such port: no device is entered for it, or its path reaches
        no serial device
@@ -1096,7 +1096,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
   130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed
   143  SIGTERM stopped a read or a write; the port is closed
 </source>
-            <translation>Status de saída:
+        <translation>Status de saída:
   0    sucesso
   1    diff: os arquivos diferem; symbols: nenhum símbolo corresponde às
        palavras
@@ -1123,796 +1123,796 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
        fechada
   143  SIGTERM interrompeu uma leitura ou gravação; a porta está fechada
 </translation>
-        </message>
-        <message>
-            <source>Not kept among the files used last: %1</source>
-            <translation>Não anotado entre os arquivos usados por último: %1</translation>
-        </message>
-        <message>
-            <source>The settings were not printed: %1.</source>
-            <translation>As configurações não foram impressas: %1.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the read was stopped and the port closed.</source>
-            <translation>Interrompido: a leitura foi parada e a porta fechada.</translation>
-        </message>
-        <message>
-            <source>Kept as %1</source>
-            <translation>Guardado como %1</translation>
-        </message>
-        <message>
-            <source>No backup kept: %1</source>
-            <translation>Nenhum backup guardado: %1</translation>
-        </message>
-        <message>
-            <source>The read itself succeeded, but no copy of it was kept.</source>
-            <translation>A leitura em si deu certo, mas nenhuma cópia dela foi guardada.</translation>
-        </message>
-        <message>
-            <source>The read itself succeeded and is kept as %1.</source>
-            <translation>A leitura em si deu certo e está guardada como %1.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the verify was stopped and the port closed.</source>
-            <translation>Interrompido: a verificação foi parada e a porta fechada.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the write was stopped and the port closed.</source>
-            <translation>Interrompido: a gravação foi parada e a porta fechada.</translation>
-        </message>
-        <message>
-            <source>No symbol matches "%1".</source>
-            <translation>Nenhum símbolo corresponde a "%1".</translation>
-        </message>
-        <message>
-            <source>%1 is no longer there; it is dropped from the list.</source>
-            <translation>%1 não existe mais; foi retirado da lista.</translation>
-        </message>
-        <message>
-            <source>See %1 --help.</source>
-            <translation>Veja %1 --help.</translation>
-        </message>
-        <message>
-            <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
-            <translation>nenhuma porta indicada, e nenhuma foi usada antes: indique --port COMn ou um caminho de dispositivo (%1 ports lista as portas).</translation>
-        </message>
-        <message>
-            <source>%1 is "%2"; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
-            <translation>%1 é "%2"; uma porta é de %3 a %4 ou um caminho de dispositivo como /dev/ttyUSB0.</translation>
-        </message>
-        <message>
-            <source>the port used last</source>
-            <translation>a última porta usada</translation>
-        </message>
-        <message>
-            <source>standard output could not be written: %1.</source>
-            <translation>não foi possível gravar na saída padrão: %1.</translation>
-        </message>
-        <message>
-            <source>the file name %1 is not valid UTF-8; rename the file.</source>
-            <translation>o nome de arquivo %1 não é UTF-8 válido; renomeie o arquivo.</translation>
-        </message>
-        <message>
-            <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
-            <translation>o caminho de dispositivo %1 não é UTF-8 válido; use seu nome COMn (%2 ports os lista).</translation>
-        </message>
-        <message>
-            <source>One of the commands above, with its files.</source>
-            <translation>Um dos comandos acima, com seus arquivos.</translation>
-        </message>
-        <message>
-            <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
-            <translation>read, write, verify: a porta, COM1 a COM16 ou um caminho de dispositivo como /dev/ttyUSB0. Sem ela, a última porta usada.</translation>
-        </message>
-        <message>
-            <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
-            <translation>read, defaults: o arquivo de configurações a gravar, em vez da saída padrão; set: o arquivo a gravar, em vez do arquivo alterado.</translation>
-        </message>
-        <message>
-            <source>write: a change to the file's settings, as set takes it; repeatable.</source>
-            <translation>write: uma alteração nas configurações do arquivo, como set a aceita; pode ser repetida.</translation>
-        </message>
-        <message>
-            <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
-            <translation>write: depois que o rastreador confirmar, lê-lo de volta (reinicie-o quando pedido) e comparar o que ele contém com o que foi gravado.</translation>
-        </message>
-        <message>
-            <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system's.</source>
-            <translation>O idioma das mensagens e da ajuda: %1. Sem ela, o escolhido no rq817-config; senão, o do sistema.</translation>
-        </message>
-        <message>
-            <source>give a command.</source>
-            <translation>indique um comando.</translation>
-        </message>
-        <message>
-            <source>"%1" is no command.</source>
-            <translation>"%1" não é um comando.</translation>
-        </message>
-        <message>
-            <source>use: %1 %2</source>
-            <translation>uso: %1 %2</translation>
-        </message>
-        <message>
-            <source>%1 uses no port.</source>
-            <translation>%1 não usa porta.</translation>
-        </message>
-        <message>
-            <source>%1 writes no file.</source>
-            <translation>%1 não grava arquivo.</translation>
-        </message>
-        <message>
-            <source>%1 takes no --set; set changes a file.</source>
-            <translation>%1 não aceita --set; set altera um arquivo.</translation>
-        </message>
-        <message>
-            <source>only write takes --verify.</source>
-            <translation>só write aceita --verify.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldAssignments</name>
-        <message>
-            <source>is no state of a check box: give on or off</source>
-            <translation>não é um estado de caixa de seleção: informe on ou off</translation>
-        </message>
-        <message>
-            <source>is no choice here: give one of %1</source>
-            <translation>não é uma opção aqui: informe um de %1</translation>
-        </message>
-        <message>
-            <source>is no item of the list: give one of %1</source>
-            <translation>não é um item da lista: informe um de %1</translation>
-        </message>
-        <message>
-            <source>takes digits only</source>
-            <translation>aceita só dígitos</translation>
-        </message>
-        <message>
-            <source>is longer than the box's %1 characters</source>
-            <translation>é mais longo que os %1 caracteres da caixa</translation>
-        </message>
-        <message>
-            <source>is no position. </source>
-            <translation>não é uma posição. </translation>
-        </message>
-        <message>
-            <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-            <translation>A posição fixa mantém sua ambiguidade: os últimos %1 dígitos estão em branco, então os outros veem o ponto só com essa precisão.</translation>
-        </message>
-        <message>
-            <source>is no APRS symbol: its code must be a printable character</source>
-            <translation>não é um símbolo APRS: seu código deve ser um caractere imprimível</translation>
-        </message>
-        <message>
-            <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-            <translation>é uma sobreposição: a caixa Symbol aceita só / ou \; digite-a na posição fixa (VirtualGpsPosition)</translation>
-        </message>
-        <message>
-            <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
-            <translation>não nomeia nenhum símbolo: informe um nome, como car, ou uma tabela e um código, como /&gt;</translation>
-        </message>
-        <message>
-            <source>matches no symbol's name or code</source>
-            <translation>não corresponde ao nome nem ao código de nenhum símbolo</translation>
-        </message>
-        <message>
-            <source>matches %1 symbols: %2; give the table and code of one</source>
-            <translation>corresponde a %1 símbolos: %2; informe a tabela e o código de um deles</translation>
-        </message>
-        <message>
-            <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-            <translation>A posição fixa (Virtual GPS) também tem o símbolo %1 %2.</translation>
-        </message>
-        <message>
-            <source>Digi Enable is unchecked</source>
-            <translation>Digi Enable está desmarcado</translation>
-        </message>
-        <message>
-            <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-            <translation>Virtual GPS está desmarcado, e o rastreador só recebe a posição enquanto ele estiver marcado</translation>
-        </message>
-        <message>
-            <source>the trans mode is %1</source>
-            <translation>o modo de transmissão é %1</translation>
-        </message>
-        <message>
-            <source>Virtual GPS is checked</source>
-            <translation>Virtual GPS está marcado</translation>
-        </message>
-        <message>
-            <source>the fields are %1; the shortcuts %2</source>
-            <translation>os campos são %1; os atalhos, %2</translation>
-        </message>
-        <message>
-            <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
-            <translation>não é uma alteração: informe NAME=VALUE, como Callsign=AB1CDE</translation>
-        </message>
-        <message>
-            <source>is no field of a settings file: %1</source>
-            <translation>não é um campo de um arquivo de configurações: %1</translation>
-        </message>
-        <message>
-            <source>fails the write's check: </source>
-            <translation>não passa na verificação da gravação: </translation>
-        </message>
-        <message>
-            <source>%1 is greyed out in the window: %2.</source>
-            <translation>%1 aparece desativado na janela: %2.</translation>
-        </message>
-        <message>
-            <source>VirtualGpsPosition is no APRS position: %1</source>
-            <translation>VirtualGpsPosition não é uma posição APRS: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldDomain</name>
-        <message>
-            <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
-            <translation>deve ser um número inteiro de %1 a %2 (uma leitura pode mostrar de %3 a %4)</translation>
-        </message>
-        <message>
-            <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
-            <translation>deve ser um número inteiro de 0 a %1, em dígitos (uma leitura pode mostrar até %2)</translation>
-        </message>
-        <message>
-            <source>holds "%1", a character the tracker cannot take</source>
-            <translation>contém "%1", um caractere que o rastreador não aceita</translation>
-        </message>
-        <message>
-            <source>holds a line break</source>
-            <translation>contém uma quebra de linha</translation>
-        </message>
-        <message>
-            <source>must be empty: the tracker has no such setting</source>
-            <translation>deve estar vazio: o rastreador não tem essa configuração</translation>
-        </message>
-        <message>
-            <source>must be at most %1 characters long</source>
-            <translation>deve ter no máximo %1 caracteres</translation>
-        </message>
-        <message>
-            <source>must be one of %1</source>
-            <translation>deve ser um de %1</translation>
-        </message>
-        <message>
-            <source>must be checked, unchecked or greyed</source>
-            <translation>deve estar marcado, desmarcado ou desativado</translation>
-        </message>
-        <message>
-            <source>A whole number from 0 to %1</source>
-            <translation>Um número inteiro de 0 a %1</translation>
-        </message>
-        <message>
-            <source>One character</source>
-            <translation>Um caractere</translation>
-        </message>
-        <message>
-            <source>Up to %1 characters</source>
-            <translation>Até %1 caracteres</translation>
-        </message>
-        <message>
-            <source>A whole number from %1 to %2</source>
-            <translation>Um número inteiro de %1 a %2</translation>
-        </message>
-        <message>
-            <source>One of the list's items</source>
-            <translation>Um dos itens da lista</translation>
-        </message>
-        <message>
-            <source>On or off</source>
-            <translation>on ou off</translation>
-        </message>
-        <message>
-            <source>One of %1</source>
-            <translation>Um de %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldList</name>
-        <message>
-            <source>The fixed position's latitude and longitude, as 30.5833,114.2833 or "30 35.00N 114 17.00E"</source>
-            <translation>A latitude e a longitude da posição fixa, como 30.5833,114.2833 ou "30 35.00N 114 17.00E"</translation>
-        </message>
-        <message>
-            <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
-            <translation>A posição fixa no centro de um localizador Maidenhead, como JO62qm</translation>
-        </message>
-        <message>
-            <source>The symbol, by table and code (/&gt;) or by name (car)</source>
-            <translation>O símbolo, por tabela e código (/&gt;) ou por nome (car)</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldTable</name>
-        <message>
-            <source>Main</source>
-            <translation>Principal</translation>
-        </message>
-        <message>
-            <source>Output</source>
-            <translation>Saída</translation>
-        </message>
-        <message>
-            <source>CHINA Only</source>
-            <translation>Só CHINA</translation>
-        </message>
-        <message>
-            <source>Beep</source>
-            <translation>Bipe</translation>
-        </message>
-        <message>
-            <source>Auto Off</source>
-            <translation>Deslig. auto</translation>
-        </message>
-        <message>
-            <source>Hight altitude</source>
-            <translation>Alta altitude</translation>
-        </message>
-        <message>
-            <source>Busy-control</source>
-            <translation>Canal ocupado</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>Texto</translation>
-        </message>
-        <message>
-            <source>DIGI</source>
-            <translation>DIGI</translation>
-        </message>
-        <message>
-            <source>Trans</source>
-            <translation>Transmissão</translation>
-        </message>
-        <message>
-            <source>FREQ Tx/RX CTCSS</source>
-            <translation>Freq. Tx/RX CTCSS</translation>
-        </message>
-        <message>
-            <source>Smart beaconing</source>
-            <translation>SmartBeaconing</translation>
-        </message>
-        <message>
-            <source>Config</source>
-            <translation>Configuração</translation>
-        </message>
-        <message>
-            <source>VER</source>
-            <translation>Versão</translation>
-        </message>
-        <message>
-            <source>DISPLAY</source>
-            <translation>Tela</translation>
-        </message>
-        <message>
-            <source>Callsign</source>
-            <translation>Indicativo</translation>
-        </message>
-        <message>
-            <source>SSID</source>
-            <translation>SSID</translation>
-        </message>
-        <message>
-            <source>Digi Path</source>
-            <translation>Rota digi</translation>
-        </message>
-        <message>
-            <source>Symbol</source>
-            <translation>Símbolo</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translatorcomment>An APRS symbol's overlay character</translatorcomment>
-            <translation>Overlay</translation>
-        </message>
-        <message>
-            <source>PTT Delay ms</source>
-            <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
-            <translation>Atraso PTT</translation>
-        </message>
-        <message>
-            <source>MIC-E</source>
-            <translation>MIC-E</translation>
-        </message>
-        <message>
-            <source>Map fix</source>
-            <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
-            <translation>Corrigir mapa</translation>
-        </message>
-        <message>
-            <source>Lon</source>
-            <translation>Lon</translation>
-        </message>
-        <message>
-            <source>Lat</source>
-            <translation>Lat</translation>
-        </message>
-        <message>
-            <source> Enable</source>
-            <translation> Ativar</translation>
-        </message>
-        <message>
-            <source>90 Min Off</source>
-            <translation>Desligar em 90 min</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>Ativar</translation>
-        </message>
-        <message>
-            <source>Wait RX free</source>
-            <translation>Esperar canal livre</translation>
-        </message>
-        <message>
-            <source>Digi Enable</source>
-            <translation>Ativar digi</translation>
-        </message>
-        <message>
-            <source>ALIAS</source>
-            <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
-            <translation>Alias</translation>
-        </message>
-        <message>
-            <source>Comment Text</source>
-            <translation>Comentário</translation>
-        </message>
-        <message>
-            <source>Status Text</source>
-            <translation>Texto status</translation>
-        </message>
-        <message>
-            <source>Trans Mode</source>
-            <translation>Modo TX</translation>
-        </message>
-        <message>
-            <source>Delay Time(s)</source>
-            <translation>Intervalo (s)</translation>
-        </message>
-        <message>
-            <source>Virtual GPS</source>
-            <translation>GPS virt.</translation>
-        </message>
-        <message>
-            <source>Tx/Rx</source>
-            <translation>Tx/Rx</translation>
-        </message>
-        <message>
-            <source>CTCSS</source>
-            <translation>CTCSS</translation>
-        </message>
-        <message>
-            <source>Low speed</source>
-            <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
-            <translation>Vel. baixa</translation>
-        </message>
-        <message>
-            <source>Slow rate</source>
-            <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
-            <translation>Taxa lenta</translation>
-        </message>
-        <message>
-            <source>Hight speed</source>
-            <translation>Vel. alta</translation>
-        </message>
-        <message>
-            <source>Fast rate</source>
-            <translation>Taxa rápida</translation>
-        </message>
-        <message>
-            <source>Turn slope</source>
-            <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
-            <translation>Incl. curva</translation>
-        </message>
-        <message>
-            <source>Turn angle</source>
-            <translation>Ângulo curva</translation>
-        </message>
-        <message>
-            <source>Turn time</source>
-            <translation>Tempo curva</translation>
-        </message>
-        <message>
-            <source>Virtual Gps Position</source>
-            <translation>Posição do GPS virtual</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>RQ817 settings (*.json);;All files (*)</source>
-            <translation>Configurações do RQ817 (*.json);;Todos os arquivos (*)</translation>
-        </message>
-        <message>
-            <source>Save the settings</source>
-            <translation>Salvar as configurações</translation>
-        </message>
-        <message>
-            <source>Open settings</source>
-            <translation>Abrir configurações</translation>
-        </message>
-    </context>
-    <context>
-        <name>IniFile</name>
-        <message>
-            <source>it cannot be read (%1)</source>
-            <translation>não pode ser lido (%1)</translation>
-        </message>
-        <message>
-            <source>[%1] %2 would hold a line break</source>
-            <translation>[%1] %2 conteria uma quebra de linha</translation>
-        </message>
-        <message>
-            <source>[%1] %2 would not be found again on reading</source>
-            <translation>[%1] %2 não seria encontrado de novo na leitura</translation>
-        </message>
-        <message>
-            <source>it cannot be written (%1)</source>
-            <translation>não pode ser gravado (%1)</translation>
-        </message>
-    </context>
-    <context>
-        <name>IniFileLock</name>
-        <message>
-            <source>the disk is read-only</source>
-            <translation>o disco é somente leitura</translation>
-        </message>
-        <message>
-            <source>permission denied</source>
-            <translation>permissão negada</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>o disco está cheio</translation>
-        </message>
-        <message>
-            <source>the system refused it</source>
-            <translation>o sistema recusou</translation>
-        </message>
-        <message>
-            <source>its folder %1 cannot be made</source>
-            <translation>não é possível criar sua pasta %1</translation>
-        </message>
-        <message>
-            <source>its lock file %1 cannot be made (%2)</source>
-            <translation>não é possível criar seu arquivo de trava %1 (%2)</translation>
-        </message>
-        <message>
-            <source>it is locked by another program%1</source>
-            <translation>está travado por outro programa%1</translation>
-        </message>
-        <message>
-            <source>process %1</source>
-            <translation>processo %1</translation>
-        </message>
-        <message>
-            <source>%1, process %2</source>
-            <translation>%1, processo %2</translation>
-        </message>
-        <message>
-            <source> on %1</source>
-            <translation> em %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Language</name>
-        <message>
-            <source>there is no language "%1"; the languages are %2.</source>
-            <translation>não existe o idioma "%1"; os idiomas são %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>LanguageMenu</name>
-        <message>
-            <source>Language</source>
-            <translation>Idioma (Language)</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoadDefault</name>
-        <message>
-            <source>Default Load Successed</source>
-            <translation>Valores padrão carregados</translation>
-        </message>
-    </context>
-    <context>
-        <name>PhgWords</name>
-        <message>
-            <source>omni</source>
-            <translation>omnidirecional</translation>
-        </message>
-        <message>
-            <source>directional, best towards %1° (%2)</source>
-            <translation>direcional, melhor na direção %1° (%2)</translation>
-        </message>
-        <message>
-            <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
-            <translation>%1 W, %2 ft (%3 m) acima do terreno médio, %4 dBi, %5, cerca de %6 mi (%7 km)</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortDiagnosis</name>
-        <message>
-            <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
-            <translation>%1 não existe. Conecte o adaptador ou corrija a linha %2= na seção [Ports] do arquivo de configurações.</translation>
-        </message>
-        <message>
-            <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
-            <translation>%1 não é um dispositivo serial. Corrija a linha %2= na seção [Ports] do arquivo de configurações.</translation>
-        </message>
-        <message>
-            <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
-            <translation>este usuário não pode usar %1: ele pertence ao grupo %2. Adicione o usuário a esse grupo (sudo usermod -aG %2 $USER) e entre de novo.</translation>
-        </message>
-        <message>
-            <source>another program</source>
-            <translation>outro programa</translation>
-        </message>
-        <message>
-            <source>, %1 (process %2)</source>
-            <translation>, %1 (processo %2)</translation>
-        </message>
-        <message>
-            <source> (process %1)</source>
-            <translation> (processo %1)</translation>
-        </message>
-        <message>
-            <source>%1 is in use by %2. Close it and try again.</source>
-            <translation>%1 está em uso por %2. Feche-o e tente de novo.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
-            <translation>%1 não pode ser travado: nenhuma das pastas para arquivos de trava (%2) pode ser gravada.</translation>
-        </message>
-        <message>
-            <source>unknown error</source>
-            <translation>erro desconhecido</translation>
-        </message>
-        <message>
-            <source>%1 could not be opened (%2).</source>
-            <translation>não foi possível abrir %1 (%2).</translation>
-        </message>
-        <message>
-            <source>not present</source>
-            <translation>ausente</translation>
-        </message>
-        <message>
-            <source>not a serial device</source>
-            <translation>não é um dispositivo serial</translation>
-        </message>
-        <message>
-            <source>no permission</source>
-            <translation>sem permissão</translation>
-        </message>
-        <message>
-            <source>in use by %1</source>
-            <translation>em uso por %1</translation>
-        </message>
-        <message>
-            <source>in use by process %1</source>
-            <translation>em uso pelo processo %1</translation>
-        </message>
-        <message>
-            <source>in use</source>
-            <translation>em uso</translation>
-        </message>
-        <message>
-            <source>cannot be locked</source>
-            <translation>não pode ser travada</translation>
-        </message>
-        <message>
-            <source>cannot be opened</source>
-            <translation>não pode ser aberta</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortList</name>
-        <message>
-            <source>usable</source>
-            <translation>utilizável</translation>
-        </message>
-        <message>
-            <source>No serial port was found. Plug in the tracker's cable, or enter its device in the [Ports] section of %1.
+    </message>
+    <message>
+        <source>Not kept among the files used last: %1</source>
+        <translation>Não anotado entre os arquivos usados por último: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not printed: %1.</source>
+        <translation>As configurações não foram impressas: %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the read was stopped and the port closed.</source>
+        <translation>Interrompido: a leitura foi parada e a porta fechada.</translation>
+    </message>
+    <message>
+        <source>Kept as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>No backup kept: %1</source>
+        <translation>Nenhum backup guardado: %1</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded, but no copy of it was kept.</source>
+        <translation>A leitura em si deu certo, mas nenhuma cópia dela foi guardada.</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded and is kept as %1.</source>
+        <translation>A leitura em si deu certo e está guardada como %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the verify was stopped and the port closed.</source>
+        <translation>Interrompido: a verificação foi parada e a porta fechada.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the write was stopped and the port closed.</source>
+        <translation>Interrompido: a gravação foi parada e a porta fechada.</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>Nenhum símbolo corresponde a &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 não existe mais; foi retirado da lista.</translation>
+    </message>
+    <message>
+        <source>See %1 --help.</source>
+        <translation>Veja %1 --help.</translation>
+    </message>
+    <message>
+        <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
+        <translation>nenhuma porta indicada, e nenhuma foi usada antes: indique --port COMn ou um caminho de dispositivo (%1 ports lista as portas).</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
+        <translation>%1 é &quot;%2&quot;; uma porta é de %3 a %4 ou um caminho de dispositivo como /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>the port used last</source>
+        <translation>a última porta usada</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1.</source>
+        <translation>não foi possível gravar na saída padrão: %1.</translation>
+    </message>
+    <message>
+        <source>the file name %1 is not valid UTF-8; rename the file.</source>
+        <translation>o nome de arquivo %1 não é UTF-8 válido; renomeie o arquivo.</translation>
+    </message>
+    <message>
+        <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
+        <translation>o caminho de dispositivo %1 não é UTF-8 válido; use seu nome COMn (%2 ports os lista).</translation>
+    </message>
+    <message>
+        <source>One of the commands above, with its files.</source>
+        <translation>Um dos comandos acima, com seus arquivos.</translation>
+    </message>
+    <message>
+        <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
+        <translation>read, write, verify: a porta, COM1 a COM16 ou um caminho de dispositivo como /dev/ttyUSB0. Sem ela, a última porta usada.</translation>
+    </message>
+    <message>
+        <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
+        <translation>read, defaults: o arquivo de configurações a gravar, em vez da saída padrão; set: o arquivo a gravar, em vez do arquivo alterado.</translation>
+    </message>
+    <message>
+        <source>write: a change to the file&apos;s settings, as set takes it; repeatable.</source>
+        <translation>write: uma alteração nas configurações do arquivo, como set a aceita; pode ser repetida.</translation>
+    </message>
+    <message>
+        <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
+        <translation>write: depois que o rastreador confirmar, lê-lo de volta (reinicie-o quando pedido) e comparar o que ele contém com o que foi gravado.</translation>
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
+        <translation>O idioma das mensagens e da ajuda: %1. Sem ela, o escolhido no rq817-config; senão, o do sistema.</translation>
+    </message>
+    <message>
+        <source>give a command.</source>
+        <translation>indique um comando.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command.</source>
+        <translation>&quot;%1&quot; não é um comando.</translation>
+    </message>
+    <message>
+        <source>use: %1 %2</source>
+        <translation>uso: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 uses no port.</source>
+        <translation>%1 não usa porta.</translation>
+    </message>
+    <message>
+        <source>%1 writes no file.</source>
+        <translation>%1 não grava arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 takes no --set; set changes a file.</source>
+        <translation>%1 não aceita --set; set altera um arquivo.</translation>
+    </message>
+    <message>
+        <source>only write takes --verify.</source>
+        <translation>só write aceita --verify.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldAssignments</name>
+    <message>
+        <source>is no state of a check box: give on or off</source>
+        <translation>não é um estado de caixa de seleção: informe on ou off</translation>
+    </message>
+    <message>
+        <source>is no choice here: give one of %1</source>
+        <translation>não é uma opção aqui: informe um de %1</translation>
+    </message>
+    <message>
+        <source>is no item of the list: give one of %1</source>
+        <translation>não é um item da lista: informe um de %1</translation>
+    </message>
+    <message>
+        <source>takes digits only</source>
+        <translation>aceita só dígitos</translation>
+    </message>
+    <message>
+        <source>is longer than the box&apos;s %1 characters</source>
+        <translation>é mais longo que os %1 caracteres da caixa</translation>
+    </message>
+    <message>
+        <source>is no position. </source>
+        <translation>não é uma posição. </translation>
+    </message>
+    <message>
+        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
+        <translation>A posição fixa mantém sua ambiguidade: os últimos %1 dígitos estão em branco, então os outros veem o ponto só com essa precisão.</translation>
+    </message>
+    <message>
+        <source>is no APRS symbol: its code must be a printable character</source>
+        <translation>não é um símbolo APRS: seu código deve ser um caractere imprimível</translation>
+    </message>
+    <message>
+        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <translation>é uma sobreposição: a caixa Symbol aceita só / ou \; digite-a na posição fixa (VirtualGpsPosition)</translation>
+    </message>
+    <message>
+        <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
+        <translation>não nomeia nenhum símbolo: informe um nome, como car, ou uma tabela e um código, como /&gt;</translation>
+    </message>
+    <message>
+        <source>matches no symbol&apos;s name or code</source>
+        <translation>não corresponde ao nome nem ao código de nenhum símbolo</translation>
+    </message>
+    <message>
+        <source>matches %1 symbols: %2; give the table and code of one</source>
+        <translation>corresponde a %1 símbolos: %2; informe a tabela e o código de um deles</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
+        <translation>A posição fixa (Virtual GPS) também tem o símbolo %1 %2.</translation>
+    </message>
+    <message>
+        <source>Digi Enable is unchecked</source>
+        <translation>Digi Enable está desmarcado</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
+        <translation>Virtual GPS está desmarcado, e o rastreador só recebe a posição enquanto ele estiver marcado</translation>
+    </message>
+    <message>
+        <source>the trans mode is %1</source>
+        <translation>o modo de transmissão é %1</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is checked</source>
+        <translation>Virtual GPS está marcado</translation>
+    </message>
+    <message>
+        <source>the fields are %1; the shortcuts %2</source>
+        <translation>os campos são %1; os atalhos, %2</translation>
+    </message>
+    <message>
+        <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
+        <translation>não é uma alteração: informe NAME=VALUE, como Callsign=AB1CDE</translation>
+    </message>
+    <message>
+        <source>is no field of a settings file: %1</source>
+        <translation>não é um campo de um arquivo de configurações: %1</translation>
+    </message>
+    <message>
+        <source>fails the write&apos;s check: </source>
+        <translation>não passa na verificação da gravação: </translation>
+    </message>
+    <message>
+        <source>%1 is greyed out in the window: %2.</source>
+        <translation>%1 aparece desativado na janela: %2.</translation>
+    </message>
+    <message>
+        <source>VirtualGpsPosition is no APRS position: %1</source>
+        <translation>VirtualGpsPosition não é uma posição APRS: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDomain</name>
+    <message>
+        <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
+        <translation>deve ser um número inteiro de %1 a %2 (uma leitura pode mostrar de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
+        <translation>deve ser um número inteiro de 0 a %1, em dígitos (uma leitura pode mostrar até %2)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a character the tracker cannot take</source>
+        <translation>contém &quot;%1&quot;, um caractere que o rastreador não aceita</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>contém uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>must be empty: the tracker has no such setting</source>
+        <translation>deve estar vazio: o rastreador não tem essa configuração</translation>
+    </message>
+    <message>
+        <source>must be at most %1 characters long</source>
+        <translation>deve ter no máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>must be one of %1</source>
+        <translation>deve ser um de %1</translation>
+    </message>
+    <message>
+        <source>must be checked, unchecked or greyed</source>
+        <translation>deve estar marcado, desmarcado ou desativado</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to %1</source>
+        <translation>Um número inteiro de 0 a %1</translation>
+    </message>
+    <message>
+        <source>One character</source>
+        <translation>Um caractere</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Até %1 caracteres</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2</source>
+        <translation>Um número inteiro de %1 a %2</translation>
+    </message>
+    <message>
+        <source>One of the list&apos;s items</source>
+        <translation>Um dos itens da lista</translation>
+    </message>
+    <message>
+        <source>On or off</source>
+        <translation>on ou off</translation>
+    </message>
+    <message>
+        <source>One of %1</source>
+        <translation>Um de %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldList</name>
+    <message>
+        <source>The fixed position&apos;s latitude and longitude, as 30.5833,114.2833 or &quot;30 35.00N 114 17.00E&quot;</source>
+        <translation>A latitude e a longitude da posição fixa, como 30.5833,114.2833 ou &quot;30 35.00N 114 17.00E&quot;</translation>
+    </message>
+    <message>
+        <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
+        <translation>A posição fixa no centro de um localizador Maidenhead, como JO62qm</translation>
+    </message>
+    <message>
+        <source>The symbol, by table and code (/&gt;) or by name (car)</source>
+        <translation>O símbolo, por tabela e código (/&gt;) ou por nome (car)</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTable</name>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>CHINA Only</source>
+        <translation>Só CHINA</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Bipe</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>Deslig. auto</translation>
+    </message>
+    <message>
+        <source>Hight altitude</source>
+        <translation>Alta altitude</translation>
+    </message>
+    <message>
+        <source>Busy-control</source>
+        <translation>Canal ocupado</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>DIGI</source>
+        <translation>DIGI</translation>
+    </message>
+    <message>
+        <source>Trans</source>
+        <translation>Transmissão</translation>
+    </message>
+    <message>
+        <source>FREQ Tx/RX CTCSS</source>
+        <translation>Freq. Tx/RX CTCSS</translation>
+    </message>
+    <message>
+        <source>Smart beaconing</source>
+        <translation>SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Indicativo</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Digi Path</source>
+        <translation>Rota digi</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>PTT Delay ms</source>
+        <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
+        <translation>Atraso PTT</translation>
+    </message>
+    <message>
+        <source>MIC-E</source>
+        <translation>MIC-E</translation>
+    </message>
+    <message>
+        <source>Map fix</source>
+        <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
+        <translation>Corrigir mapa</translation>
+    </message>
+    <message>
+        <source>Lon</source>
+        <translation>Lon</translation>
+    </message>
+    <message>
+        <source>Lat</source>
+        <translation>Lat</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> Ativar</translation>
+    </message>
+    <message>
+        <source>90 Min Off</source>
+        <translation>Desligar em 90 min</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Wait RX free</source>
+        <translation>Esperar canal livre</translation>
+    </message>
+    <message>
+        <source>Digi Enable</source>
+        <translation>Ativar digi</translation>
+    </message>
+    <message>
+        <source>ALIAS</source>
+        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Comment Text</source>
+        <translation>Comentário</translation>
+    </message>
+    <message>
+        <source>Status Text</source>
+        <translation>Texto status</translation>
+    </message>
+    <message>
+        <source>Trans Mode</source>
+        <translation>Modo TX</translation>
+    </message>
+    <message>
+        <source>Delay Time(s)</source>
+        <translation>Intervalo (s)</translation>
+    </message>
+    <message>
+        <source>Virtual GPS</source>
+        <translation>GPS virt.</translation>
+    </message>
+    <message>
+        <source>Tx/Rx</source>
+        <translation>Tx/Rx</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>Low speed</source>
+        <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
+        <translation>Vel. baixa</translation>
+    </message>
+    <message>
+        <source>Slow rate</source>
+        <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
+        <translation>Taxa lenta</translation>
+    </message>
+    <message>
+        <source>Hight speed</source>
+        <translation>Vel. alta</translation>
+    </message>
+    <message>
+        <source>Fast rate</source>
+        <translation>Taxa rápida</translation>
+    </message>
+    <message>
+        <source>Turn slope</source>
+        <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
+        <translation>Incl. curva</translation>
+    </message>
+    <message>
+        <source>Turn angle</source>
+        <translation>Ângulo curva</translation>
+    </message>
+    <message>
+        <source>Turn time</source>
+        <translation>Tempo curva</translation>
+    </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>Posição do GPS virtual</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>RQ817 settings (*.json);;All files (*)</source>
+        <translation>Configurações do RQ817 (*.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Save the settings</source>
+        <translation>Salvar as configurações</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would hold a line break</source>
+        <translation>[%1] %2 conteria uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would not be found again on reading</source>
+        <translation>[%1] %2 não seria encontrado de novo na leitura</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>não pode ser gravado (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileLock</name>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>o sistema recusou</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>não é possível criar sua pasta %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>não é possível criar seu arquivo de trava %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is locked by another program%1</source>
+        <translation>está travado por outro programa%1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+    <message>
+        <source> on %1</source>
+        <translation> em %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>there is no language &quot;%1&quot;; the languages are %2.</source>
+        <translation>não existe o idioma &quot;%1&quot;; os idiomas são %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma (Language)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadDefault</name>
+    <message>
+        <source>Default Load Successed</source>
+        <translation>Valores padrão carregados</translation>
+    </message>
+</context>
+<context>
+    <name>PhgWords</name>
+    <message>
+        <source>omni</source>
+        <translation>omnidirecional</translation>
+    </message>
+    <message>
+        <source>directional, best towards %1° (%2)</source>
+        <translation>direcional, melhor na direção %1° (%2)</translation>
+    </message>
+    <message>
+        <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
+        <translation>%1 W, %2 ft (%3 m) acima do terreno médio, %4 dBi, %5, cerca de %6 mi (%7 km)</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnosis</name>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 não existe. Conecte o adaptador ou corrija a linha %2= na seção [Ports] do arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 não é um dispositivo serial. Corrija a linha %2= na seção [Ports] do arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>este usuário não pode usar %1: ele pertence ao grupo %2. Adicione o usuário a esse grupo (sudo usermod -aG %2 $USER) e entre de novo.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>outro programa</translation>
+    </message>
+    <message>
+        <source>, %1 (process %2)</source>
+        <translation>, %1 (processo %2)</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <translation> (processo %1)</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close it and try again.</source>
+        <translation>%1 está em uso por %2. Feche-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
+        <translation>%1 não pode ser travado: nenhuma das pastas para arquivos de trava (%2) pode ser gravada.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (%2).</source>
+        <translation>não foi possível abrir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>not a serial device</source>
+        <translation>não é um dispositivo serial</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>sem permissão</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>em uso por %1</translation>
+    </message>
+    <message>
+        <source>in use by process %1</source>
+        <translation>em uso pelo processo %1</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>em uso</translation>
+    </message>
+    <message>
+        <source>cannot be locked</source>
+        <translation>não pode ser travada</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>não pode ser aberta</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>usable</source>
+        <translation>utilizável</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable, or enter its device in the [Ports] section of %1.
 </source>
-            <translation>Nenhuma porta serial foi encontrada. Conecte o cabo do rastreador, ou informe seu dispositivo na seção [Ports] de %1.
+        <translation>Nenhuma porta serial foi encontrada. Conecte o cabo do rastreador, ou informe seu dispositivo na seção [Ports] de %1.
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>PortNames</name>
-        <message>
-            <source>%1 does not exist.</source>
-            <translation>%1 não existe.</translation>
-        </message>
-        <message>
-            <source>%1 is not a serial device.</source>
-            <translation>%1 não é um dispositivo serial.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be looked at (%2).</source>
-            <translation>%1 não pode ser examinado (%2).</translation>
-        </message>
-        <message>
-            <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
-            <translation>não é possível dar um nome a %1: o arquivo de configurações %2 não pode ser gravado: %3.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
-            <translation>não é possível dar um nome a %1: de %2 a %3 estão todos ocupados na seção [Ports] de %4. Remova uma linha que não seja mais necessária.</translation>
-        </message>
-        <message>
-            <source>%1 has no device</source>
-            <translation>%1 não tem dispositivo</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortOpening</name>
-        <message>
-            <source>The port</source>
-            <translation>A porta</translation>
-        </message>
-        <message>
-            <source>%1 cannot be opened: %2</source>
-            <translation>%1 não pode ser aberta: %2</translation>
-        </message>
-        <message>
-            <source>no port settings are stored yet (a read or a write stores them)</source>
-            <translation>ainda não há configurações de porta salvas (uma leitura ou gravação as salva)</translation>
-        </message>
-        <message>
-            <source>the port refuses the line settings %1.</source>
-            <translation>a porta recusa os parâmetros de linha %1.</translation>
-        </message>
-        <message>
-            <source>flow control %1 is not one the port knows.</source>
-            <translation>a porta não conhece o controle de fluxo %1.</translation>
-        </message>
-        <message>
-            <source>a port name is COM followed by its number.</source>
-            <translation>um nome de porta é COM seguido de seu número.</translation>
-        </message>
-        <message>
-            <source>a port is still open; wait for the running task to end.</source>
-            <translation>uma porta ainda está aberta; aguarde o fim da tarefa em andamento.</translation>
-        </message>
-        <message>
-            <source>only COM%1 to COM%2 can be used.</source>
-            <translation>só é possível usar COM%1 a COM%2.</translation>
-        </message>
-        <message>
-            <source>the port refuses a receive threshold of one byte.</source>
-            <translation>a porta recusa um limiar de recepção de um byte.</translation>
-        </message>
-        <message>
-            <source>the stored receive buffer size is not a usable number.</source>
-            <translation>o tamanho salvo do buffer de recepção não é um número utilizável.</translation>
-        </message>
-        <message>
-            <source>the stored transmit buffer size is not a usable number.</source>
-            <translation>o tamanho salvo do buffer de transmissão não é um número utilizável.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgramStart</name>
-        <message>
-            <source>give one settings file at most; see rq817-config --help</source>
-            <translation>indique no máximo um arquivo de configurações; veja rq817-config --help</translation>
-        </message>
-        <message>
-            <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+    </message>
+</context>
+<context>
+    <name>PortNames</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.</source>
+        <translation>%1 não é um dispositivo serial.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be looked at (%2).</source>
+        <translation>%1 não pode ser examinado (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
+        <translation>não é possível dar um nome a %1: o arquivo de configurações %2 não pode ser gravado: %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
+        <translation>não é possível dar um nome a %1: de %2 a %3 estão todos ocupados na seção [Ports] de %4. Remova uma linha que não seja mais necessária.</translation>
+    </message>
+    <message>
+        <source>%1 has no device</source>
+        <translation>%1 não tem dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpening</name>
+    <message>
+        <source>The port</source>
+        <translation>A porta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 não pode ser aberta: %2</translation>
+    </message>
+    <message>
+        <source>no port settings are stored yet (a read or a write stores them)</source>
+        <translation>ainda não há configurações de porta salvas (uma leitura ou gravação as salva)</translation>
+    </message>
+    <message>
+        <source>the port refuses the line settings %1.</source>
+        <translation>a porta recusa os parâmetros de linha %1.</translation>
+    </message>
+    <message>
+        <source>flow control %1 is not one the port knows.</source>
+        <translation>a porta não conhece o controle de fluxo %1.</translation>
+    </message>
+    <message>
+        <source>a port name is COM followed by its number.</source>
+        <translation>um nome de porta é COM seguido de seu número.</translation>
+    </message>
+    <message>
+        <source>a port is still open; wait for the running task to end.</source>
+        <translation>uma porta ainda está aberta; aguarde o fim da tarefa em andamento.</translation>
+    </message>
+    <message>
+        <source>only COM%1 to COM%2 can be used.</source>
+        <translation>só é possível usar COM%1 a COM%2.</translation>
+    </message>
+    <message>
+        <source>the port refuses a receive threshold of one byte.</source>
+        <translation>a porta recusa um limiar de recepção de um byte.</translation>
+    </message>
+    <message>
+        <source>the stored receive buffer size is not a usable number.</source>
+        <translation>o tamanho salvo do buffer de recepção não é um número utilizável.</translation>
+    </message>
+    <message>
+        <source>the stored transmit buffer size is not a usable number.</source>
+        <translation>o tamanho salvo do buffer de transmissão não é um número utilizável.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>give one settings file at most; see rq817-config --help</source>
+        <translation>indique no máximo um arquivo de configurações; veja rq817-config --help</translation>
+    </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
 
 Configures the RQ817 APRS tracker over its serial cable: pick the port, click
 Read Config and restart the tracker, change what you need, click Write Config.
 
   FILE       a settings file to show at start, ready for Write Config
   --help     show this text and exit
-  --version  show the program's version and exit
+  --version  show the program&apos;s version and exit
   --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
-             from the window's Language menu otherwise
+             from the window&apos;s Language menu otherwise
 
 rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
 on a pseudo-terminal for trying either without one.
 </source>
-            <translation>Uso: rq817-config [--help] [--version] [--lang IDIOMA] [ARQUIVO]
+        <translation>Uso: rq817-config [--help] [--version] [--lang IDIOMA] [ARQUIVO]
 
 Configura o rastreador APRS RQ817 pelo cabo serial: escolha a porta, clique em
 Ler config. e reinicie o rastreador, mude o que precisar, clique em Gravar config.
@@ -1926,1064 +1926,1064 @@ Ler config. e reinicie o rastreador, mude o que precisar, clique em Gravar confi
 rq817ctl faz o mesmo pela linha de comando; rq817-sim é um rastreador simulado
 em um pseudoterminal para experimentar os dois sem um rastreador.
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>QtSerialComm</name>
-        <message>
-            <source>%1 is open; the port cannot change until it is closed.</source>
-            <translation>%1 está aberta; a porta não pode mudar até ser fechada.</translation>
-        </message>
-        <message>
-            <source>there is no port %1; the ports are %2 to %3.</source>
-            <translation>não existe a porta %1; as portas são de %2 a %3.</translation>
-        </message>
-        <message>
-            <source>"%1" are not line settings such as 9600,n,8,1.</source>
-            <translation>"%1" não são parâmetros de linha como 9600,n,8,1.</translation>
-        </message>
-        <message>
-            <source>%1 refuses the line settings %2 (%3).</source>
-            <translation>%1 recusa os parâmetros de linha %2 (%3).</translation>
-        </message>
-        <message>
-            <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
-            <translation>o handshake %1 não é 0 (nenhum), 1 (XON/XOFF), 2 (RTS/CTS) nem 3 (ambos).</translation>
-        </message>
-        <message>
-            <source>%1 refuses handshaking %2 (%3).</source>
-            <translation>%1 recusa o handshake %2 (%3).</translation>
-        </message>
-        <message>
-            <source>a receive threshold cannot be negative (%1).</source>
-            <translation>um limiar de recepção não pode ser negativo (%1).</translation>
-        </message>
-        <message>
-            <source>a receive buffer of %1 bytes is too small.</source>
-            <translation>um buffer de recepção de %1 bytes é pequeno demais.</translation>
-        </message>
-        <message>
-            <source>a transmit buffer of %1 bytes is too small.</source>
-            <translation>um buffer de transmissão de %1 bytes é pequeno demais.</translation>
-        </message>
-        <message>
-            <source>%1 is already open.</source>
-            <translation>%1 já está aberta.</translation>
-        </message>
-        <message>
-            <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
-            <translation>Nenhum dispositivo foi informado para %1 na seção [Ports] do arquivo de configurações: adicione uma linha como %1=/dev/ttyUSB0.</translation>
-        </message>
-        <message>
-            <source>%1 is not open.</source>
-            <translation>%1 não está aberta.</translation>
-        </message>
-        <message>
-            <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-            <translation>%1 não enviou o que recebeu: o dispositivo não aceitou nada por %2 segundos. O cabo ou o adaptador travou?</translation>
-        </message>
-        <message>
-            <source>%1 did not take the bytes to send (%2).</source>
-            <translation>%1 não aceitou os bytes a enviar (%2).</translation>
-        </message>
-        <message>
-            <source>%1 (%2) was lost: the device went away.</source>
-            <translation>%1 (%2) foi perdida: o dispositivo sumiu.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecentFiles</name>
-        <message>
-            <source>%1 holds no list of files; it is started afresh.</source>
-            <translation>%1 não contém uma lista de arquivos; ela é recomeçada.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RegularFiles</name>
-        <message>
-            <source>there is no such file or folder</source>
-            <translation>esse arquivo ou pasta não existe</translation>
-        </message>
-        <message>
-            <source>it is a folder</source>
-            <translation>é uma pasta</translation>
-        </message>
-        <message>
-            <source>permission denied</source>
-            <translation>permissão negada</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>o disco está cheio</translation>
-        </message>
-        <message>
-            <source>the disk is read-only</source>
-            <translation>o disco é somente leitura</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read: %2.</source>
-            <translation>%1 não pode ser lido: %2.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be written: %2.</source>
-            <translation>%1 não pode ser gravado: %2.</translation>
-        </message>
-        <message>
-            <source>it is not a regular file</source>
-            <translation>não é um arquivo comum</translation>
-        </message>
-        <message>
-            <source>its folder does not exist</source>
-            <translation>sua pasta não existe</translation>
-        </message>
-        <message>
-            <source>it is larger than %1 KiB</source>
-            <translation>é maior que %1 KiB</translation>
-        </message>
-    </context>
-    <context>
-        <name>SerialDevices</name>
-        <message>
-            <source>serial number %1</source>
-            <translation>número de série %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SessionTexts</name>
-        <message>
-            <source>Read Config</source>
-            <translation>Ler config.</translation>
-        </message>
-        <message>
-            <source>Read successfully</source>
-            <translation>Lido com sucesso</translation>
-        </message>
-        <message>
-            <source>No settings came from the tracker.</source>
-            <translation>Nenhuma configuração veio do rastreador.</translation>
-        </message>
-        <message>
-            <source>Read incomplete: line %1 did not come.</source>
-            <translation>Leitura incompleta: a linha %1 não chegou.</translation>
-        </message>
-        <message>
-            <source>Read incomplete: lines %1 and %2 did not come.</source>
-            <translation>Leitura incompleta: as linhas %1 e %2 não chegaram.</translation>
-        </message>
-        <message>
-            <source>%1 was lost.</source>
-            <translation>%1 foi perdida.</translation>
-        </message>
-        <message>
-            <source>Write Config is still running; wait for it to end.</source>
-            <translation>A gravação da configuração ainda está em andamento; aguarde o fim.</translation>
-        </message>
-        <message>
-            <source>Write successful !</source>
-            <translation>Gravação bem-sucedida!</translation>
-        </message>
-        <message>
-            <source>Write failure , Please try again !</source>
-            <translation>Falha na gravação, tente novamente!</translation>
-        </message>
-        <message>
-            <source>Read Config is still running; click Stop first.</source>
-            <translation>A leitura da configuração ainda está em andamento; clique primeiro em “Parar”.</translation>
-        </message>
-        <message>
-            <source>Write stopped: the port was closed.</source>
-            <translation>Gravação interrompida: a porta foi fechada.</translation>
-        </message>
-        <message>
-            <source>Write cut short: %1 was lost.</source>
-            <translation>Gravação interrompida: %1 foi perdida.</translation>
-        </message>
-        <message>
-            <source>Write cut short: %1 stopped taking bytes.</source>
-            <translation>Gravação interrompida: %1 parou de aceitar bytes.</translation>
-        </message>
-        <message>
-            <source>(%1 could not be stored in %2: %3.)</source>
-            <translation>(%1 não pôde ser salvo em %2: %3.)</translation>
-        </message>
-        <message>
-            <source>Connection fails</source>
-            <translation>Falha na conexão</translation>
-        </message>
-        <message>
-            <source>Connection is successful</source>
-            <translation>Conexão bem-sucedida</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Parar</translation>
-        </message>
-        <message>
-            <source>Please restart RQ817......Connection %1/30Times......</source>
-            <translation>Reinicie o RQ817... Conexão %1/30 tentativas...</translation>
-        </message>
-        <message>
-            <source>Writing ...... </source>
-            <translation>Gravando... </translation>
-        </message>
-        <message>
-            <source>ComPort%1 is Open , Connecting.....</source>
-            <translation>Porta %1 aberta, conectando...</translation>
-        </message>
-        <message>
-            <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
-            <translation>O rastreador pode conter uma mistura de configurações antigas e novas; gravar de novo corrige isso.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SetCommand</name>
-        <message>
-            <source>Note: </source>
-            <translation>Nota: </translation>
-        </message>
-        <message>
-            <source>%1 was not changed.</source>
-            <translation>%1 não foi alterado.</translation>
-        </message>
-        <message>
-            <source>Nothing was sent.</source>
-            <translation>Nada foi enviado.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsTable</name>
-        <message>
-            <source>Tracker version: %1
+    </message>
+</context>
+<context>
+    <name>QtSerialComm</name>
+    <message>
+        <source>%1 is open; the port cannot change until it is closed.</source>
+        <translation>%1 está aberta; a porta não pode mudar até ser fechada.</translation>
+    </message>
+    <message>
+        <source>there is no port %1; the ports are %2 to %3.</source>
+        <translation>não existe a porta %1; as portas são de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
+        <translation>&quot;%1&quot; não são parâmetros de linha como 9600,n,8,1.</translation>
+    </message>
+    <message>
+        <source>%1 refuses the line settings %2 (%3).</source>
+        <translation>%1 recusa os parâmetros de linha %2 (%3).</translation>
+    </message>
+    <message>
+        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
+        <translation>o handshake %1 não é 0 (nenhum), 1 (XON/XOFF), 2 (RTS/CTS) nem 3 (ambos).</translation>
+    </message>
+    <message>
+        <source>%1 refuses handshaking %2 (%3).</source>
+        <translation>%1 recusa o handshake %2 (%3).</translation>
+    </message>
+    <message>
+        <source>a receive threshold cannot be negative (%1).</source>
+        <translation>um limiar de recepção não pode ser negativo (%1).</translation>
+    </message>
+    <message>
+        <source>a receive buffer of %1 bytes is too small.</source>
+        <translation>um buffer de recepção de %1 bytes é pequeno demais.</translation>
+    </message>
+    <message>
+        <source>a transmit buffer of %1 bytes is too small.</source>
+        <translation>um buffer de transmissão de %1 bytes é pequeno demais.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 já está aberta.</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>Nenhum dispositivo foi informado para %1 na seção [Ports] do arquivo de configurações: adicione uma linha como %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 não está aberta.</translation>
+    </message>
+    <message>
+        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
+        <translation>%1 não enviou o que recebeu: o dispositivo não aceitou nada por %2 segundos. O cabo ou o adaptador travou?</translation>
+    </message>
+    <message>
+        <source>%1 did not take the bytes to send (%2).</source>
+        <translation>%1 não aceitou os bytes a enviar (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was lost: the device went away.</source>
+        <translation>%1 (%2) foi perdida: o dispositivo sumiu.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>%1 holds no list of files; it is started afresh.</source>
+        <translation>%1 não contém uma lista de arquivos; ela é recomeçada.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFiles</name>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>esse arquivo ou pasta não existe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 não pode ser gravado: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>sua pasta não existe</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>é maior que %1 KiB</translation>
+    </message>
+</context>
+<context>
+    <name>SerialDevices</name>
+    <message>
+        <source>serial number %1</source>
+        <translation>número de série %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Read Config</source>
+        <translation>Ler config.</translation>
+    </message>
+    <message>
+        <source>Read successfully</source>
+        <translation>Lido com sucesso</translation>
+    </message>
+    <message>
+        <source>No settings came from the tracker.</source>
+        <translation>Nenhuma configuração veio do rastreador.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: line %1 did not come.</source>
+        <translation>Leitura incompleta: a linha %1 não chegou.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: lines %1 and %2 did not come.</source>
+        <translation>Leitura incompleta: as linhas %1 e %2 não chegaram.</translation>
+    </message>
+    <message>
+        <source>%1 was lost.</source>
+        <translation>%1 foi perdida.</translation>
+    </message>
+    <message>
+        <source>Write Config is still running; wait for it to end.</source>
+        <translation>A gravação da configuração ainda está em andamento; aguarde o fim.</translation>
+    </message>
+    <message>
+        <source>Write successful !</source>
+        <translation>Gravação bem-sucedida!</translation>
+    </message>
+    <message>
+        <source>Write failure , Please try again !</source>
+        <translation>Falha na gravação, tente novamente!</translation>
+    </message>
+    <message>
+        <source>Read Config is still running; click Stop first.</source>
+        <translation>A leitura da configuração ainda está em andamento; clique primeiro em “Parar”.</translation>
+    </message>
+    <message>
+        <source>Write stopped: the port was closed.</source>
+        <translation>Gravação interrompida: a porta foi fechada.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 was lost.</source>
+        <translation>Gravação interrompida: %1 foi perdida.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 stopped taking bytes.</source>
+        <translation>Gravação interrompida: %1 parou de aceitar bytes.</translation>
+    </message>
+    <message>
+        <source>(%1 could not be stored in %2: %3.)</source>
+        <translation>(%1 não pôde ser salvo em %2: %3.)</translation>
+    </message>
+    <message>
+        <source>Connection fails</source>
+        <translation>Falha na conexão</translation>
+    </message>
+    <message>
+        <source>Connection is successful</source>
+        <translation>Conexão bem-sucedida</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Please restart RQ817......Connection %1/30Times......</source>
+        <translation>Reinicie o RQ817... Conexão %1/30 tentativas...</translation>
+    </message>
+    <message>
+        <source>Writing ...... </source>
+        <translation>Gravando... </translation>
+    </message>
+    <message>
+        <source>ComPort%1 is Open , Connecting.....</source>
+        <translation>Porta %1 aberta, conectando...</translation>
+    </message>
+    <message>
+        <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
+        <translation>O rastreador pode conter uma mistura de configurações antigas e novas; gravar de novo corrige isso.</translation>
+    </message>
+</context>
+<context>
+    <name>SetCommand</name>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>%1 was not changed.</source>
+        <translation>%1 não foi alterado.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Nada foi enviado.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTable</name>
+    <message>
+        <source>Tracker version: %1
 </source>
-            <translation>Versão do rastreador: %1
+        <translation>Versão do rastreador: %1
 </translation>
-        </message>
-        <message>
-            <source>Saved by: %1
+    </message>
+    <message>
+        <source>Saved by: %1
 </source>
-            <translation>Salvo por: %1
+        <translation>Salvo por: %1
 </translation>
-        </message>
-        <message>
-            <source>Saved: %1
+    </message>
+    <message>
+        <source>Saved: %1
 </source>
-            <translation>Salvo em: %1
+        <translation>Salvo em: %1
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>SmartBeaconing</name>
-        <message>
-            <source>%1 is empty: give a whole number from 0 to 999.</source>
-            <translation>%1 está vazio: informe um número inteiro de 0 a 999.</translation>
-        </message>
-        <message>
-            <source>%1 "%2" is no whole number from 0 to 999.</source>
-            <translation>%1 "%2" não é um número inteiro de 0 a 999.</translation>
-        </message>
-    </context>
-    <context>
-        <name>StandardStreams</name>
-        <message>
-            <source>the write failed</source>
-            <translation>a gravação falhou</translation>
-        </message>
-    </context>
-    <context>
-        <name>Startup</name>
-        <message>
-            <source>No serial port can be used. </source>
-            <translation>Nenhuma porta serial pode ser usada. </translation>
-        </message>
-        <message>
-            <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
-            <translation>Um dispositivo serial foi encontrado (%1), mas não tem nome de %2 a %3: a seção [Ports] de %4 está cheia ou não pode ser gravada.</translation>
-        </message>
-        <message>
-            <source>No serial port was found. Plug in the tracker's cable and start the program again, or enter its device in the [Ports] section of %1.</source>
-            <translation>Nenhuma porta serial foi encontrada. Conecte o cabo do rastreador e inicie o programa de novo, ou informe seu dispositivo na seção [Ports] de %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TypedCoordinates</name>
-        <message>
-            <source>'%1' has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
-            <translation>'%1' não cabe em uma coordenada: digite dígitos, um ponto decimal, um sinal de menos, N, S, E ou W.</translation>
-        </message>
-        <message>
-            <source>Nothing before the '%1': the latitude comes first.</source>
-            <translation>Nada antes de '%1': a latitude vem primeiro.</translation>
-        </message>
-        <message>
-            <source>Two separators in a row: one '%1' between the latitude and the longitude is enough.</source>
-            <translation>Dois separadores seguidos: basta um '%1' entre a latitude e a longitude.</translation>
-        </message>
-        <message>
-            <source>Two hemisphere letters in a row: %1 and %2.</source>
-            <translation>Duas letras de hemisfério seguidas: %1 e %2.</translation>
-        </message>
-        <message>
-            <source>'%1' is no number.</source>
-            <translation>'%1' não é um número.</translation>
-        </message>
-        <message>
-            <source>'%1' follows no number.</source>
-            <translation>'%1' não vem depois de nenhum número.</translation>
-        </message>
-        <message>
-            <source>'%1' is no hemisphere letter: they are N, S, E and W.</source>
-            <translation>'%1' não é uma letra de hemisfério: elas são N, S, E e W.</translation>
-        </message>
-        <message>
-            <source>%1 stands alone: a hemisphere letter goes with a number.</source>
-            <translation>%1 está sozinha: uma letra de hemisfério acompanha um número.</translation>
-        </message>
-        <message>
-            <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
-            <translation>%1 não é um hemisfério para uma %2: ela aceita %3 ou %4.</translation>
-        </message>
-        <message>
-            <source>'%1' has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-            <translation>'%1' tem %2 números: um ângulo tem no máximo graus, minutos e segundos. Coloque uma vírgula entre a latitude e a longitude.</translation>
-        </message>
-        <message>
-            <source>Only the degrees take a sign: '%1'.</source>
-            <translation>Só os graus levam sinal: '%1'.</translation>
-        </message>
-        <message>
-            <source>'%1' has both a minus sign and a hemisphere letter: give one of them.</source>
-            <translation>'%1' tem um sinal de menos e uma letra de hemisfério: informe só um deles.</translation>
-        </message>
-        <message>
-            <source>%1 minutes: minutes go up to 59.</source>
-            <translation>%1 minutos: os minutos vão até 59.</translation>
-        </message>
-        <message>
-            <source>%1 %2 is over %3 degrees.</source>
-            <translation>%1 %2 passa de %3 graus.</translation>
-        </message>
-        <message>
-            <source>The %1 '%2' gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
-            <translation>A %1 '%2' dá minutos mas não o hemisfério: acrescente %3 ou %4, ou um sinal de menos para %5.</translation>
-        </message>
-        <message>
-            <source>In '%1' the marks are out of place: degrees °, minutes ', seconds ".</source>
-            <translation>Em '%1' as marcas estão fora do lugar: graus °, minutos ', segundos ".</translation>
-        </message>
-        <message>
-            <source>degrees</source>
-            <translation>graus</translation>
-        </message>
-        <message>
-            <source>minutes</source>
-            <translation>minutos</translation>
-        </message>
-        <message>
-            <source>seconds</source>
-            <translation>segundos</translation>
-        </message>
-        <message>
-            <source>%1 %2: %2 go up to 59.</source>
-            <translation>%1 %2: os %2 vão até 59.</translation>
-        </message>
-        <message>
-            <source>Type a %1, as %2.</source>
-            <translation>Digite uma %1, como %2.</translation>
-        </message>
-        <message>
-            <source>30.5833 or 30 35.00N</source>
-            <translation>30.5833 ou 30 35.00N</translation>
-        </message>
-        <message>
-            <source>114.2833 or 114 17.00E</source>
-            <translation>114.2833 ou 114 17.00E</translation>
-        </message>
-        <message>
-            <source>'%1' is more than one %2: type one, as %3.</source>
-            <translation>'%1' é mais de uma %2: digite uma, como %3.</translation>
-        </message>
-        <message>
-            <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
-            <translation>Só um ângulo: uma posição é uma latitude e uma longitude, como 30.5833, 114.2833.</translation>
-        </message>
-        <message>
-            <source>Which numbers are the latitude in '%1'? Put a comma between the latitude and the longitude.</source>
-            <translation>Quais números são a latitude em '%1'? Coloque uma vírgula entre a latitude e a longitude.</translation>
-        </message>
-        <message>
-            <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
-            <translation>Digite uma posição: uma latitude e uma longitude, como 30.5833, 114.2833, ou um localizador, como OL72.</translation>
-        </message>
-        <message>
-            <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
-            <translation>Escreva decimais com ponto, como 30.5833, 114.2833: uma vírgula separa a latitude da longitude.</translation>
-        </message>
-        <message>
-            <source>'%1' reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
-            <translation>'%1' é lido como %2 ângulos: uma posição é uma latitude e uma longitude. Coloque uma vírgula entre as duas.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ValuesOrigin</name>
-        <message>
-            <source>Read from %1 at %2</source>
-            <translation>Lido de %1 às %2</translation>
-        </message>
-        <message>
-            <source>Opened from %1</source>
-            <translation>Aberto de %1</translation>
-        </message>
-        <message>
-            <source>Saved to %1</source>
-            <translation>Salvo em %1</translation>
-        </message>
-        <message>
-            <source>Factory values</source>
-            <translation>Valores de fábrica</translation>
-        </message>
-        <message>
-            <source>written to %1 at %2</source>
-            <translation>gravado em %1 às %2</translation>
-        </message>
-        <message>
-            <source>Typed by hand</source>
-            <translation>Digitado à mão</translation>
-        </message>
-        <message>
-            <source>edited</source>
-            <translation>editado</translation>
-        </message>
-    </context>
-    <context>
-        <name>Verification</name>
-        <message>
-            <source>The tracker holds every value written.</source>
-            <translation>O rastreador contém todos os valores gravados.</translation>
-        </message>
-        <message>
-            <source>%1 of %2 values differs: %3</source>
-            <translation>%1 de %2 valores difere: %3</translation>
-        </message>
-        <message>
-            <source>%1 of %2 values differ: %3</source>
-            <translation>%1 de %2 valores diferem: %3</translation>
-        </message>
-        <message>
-            <source>same</source>
-            <translation>igual</translation>
-        </message>
-        <message>
-            <source>DIFFERS</source>
-            <translation>DIFERE</translation>
-        </message>
-        <message>
-            <source>not sent</source>
-            <translation>não enviado</translation>
-        </message>
-        <message>
-            <source>(none)</source>
-            <translation>(nenhum)</translation>
-        </message>
-    </context>
-    <context>
-        <name>VerifyReport</name>
-        <message>
-            <source>Field</source>
-            <translation>Campo</translation>
-        </message>
-        <message>
-            <source>Written</source>
-            <translation>Gravado</translation>
-        </message>
-        <message>
-            <source>Tracker</source>
-            <translation>Rastreador</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Resultado</translation>
-        </message>
-    </context>
-    <context>
-        <name>WriteChecks</name>
-        <message>
-            <source>Write Error , </source>
-            <translation>Erro de gravação, </translation>
-        </message>
-        <message>
-            <source>Callsigh must be more than three character</source>
-            <translation>O indicativo deve ter mais de três caracteres</translation>
-        </message>
-        <message>
-            <source>Delay Time Value Must be 0000-9999 .</source>
-            <translation>O valor de Delay Time deve ser 0000-9999.</translation>
-        </message>
-        <message>
-            <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
-            <translation>Os valores de longitude e latitude devem estar entre -45 e 45</translation>
-        </message>
-        <message>
-            <source>Tx/Rx Value Must be xxx.xxxx .</source>
-            <translation>O valor de Tx/Rx deve ter a forma xxx.xxxx.</translation>
-        </message>
-        <message>
-            <source>SSID Value Must be a number .</source>
-            <translation>O valor de SSID deve ser um número.</translation>
-        </message>
-        <message>
-            <source>%1 Value Must be one character .</source>
-            <translation>O valor de %1 deve ser um caractere.</translation>
-        </message>
-        <message>
-            <source>%1 Value Must be 0-999 .</source>
-            <translation>O valor de %1 deve ser 0-999.</translation>
-        </message>
-        <message>
-            <source>%1 holds a character the tracker cannot take .</source>
-            <translation>%1 contém um caractere que o rastreador não aceita.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::MainWindow</name>
-        <message>
-            <source>Port</source>
-            <translation>Porta</translation>
-        </message>
-        <message>
-            <source>Load Default</source>
-            <translation>Padrão</translation>
-        </message>
-        <message>
-            <source>Read Config</source>
-            <translation>Ler config.</translation>
-        </message>
-        <message>
-            <source>Write Config</source>
-            <translation>Gravar config.</translation>
-        </message>
-        <message>
-            <source>Open File...</source>
-            <translation>Abrir...</translation>
-        </message>
-        <message>
-            <source>Show settings kept in a file (Ctrl+O)</source>
-            <translation>Mostrar as configurações guardadas em um arquivo (Ctrl+O)</translation>
-        </message>
-        <message>
-            <source>Save File...</source>
-            <translation>Salvar...</translation>
-        </message>
-        <message>
-            <source>Keep the settings shown in a file (Ctrl+S)</source>
-            <translation>Salvar as configurações mostradas em um arquivo (Ctrl+S)</translation>
-        </message>
-        <message>
-            <source>Traffic...</source>
-            <translation>Tráfego...</translation>
-        </message>
-        <message>
-            <source>What the cable carries, both ways (Ctrl+T)</source>
-            <translation>O que passa pelo cabo, nos dois sentidos (Ctrl+T)</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Sair</translation>
-        </message>
-        <message>
-            <source>The language is not remembered for the next start: %1</source>
-            <translation>O idioma não será lembrado no próximo início: %1</translation>
-        </message>
-        <message>
-            <source>Saved to %1</source>
-            <translation>Salvo em %1</translation>
-        </message>
-        <message>
-            <source>Opened %1</source>
-            <translation>Aberto %1</translation>
-        </message>
-        <message>
-            <source>. Not kept among the files used last: %1</source>
-            <translation>. Não foi guardado entre os arquivos usados recentemente: %1</translation>
-        </message>
-        <message>
-            <source>Recent files</source>
-            <translation>Arquivos recentes</translation>
-        </message>
-        <message>
-            <source>The settings files used last (Ctrl+Shift+O)</source>
-            <translation>Os arquivos de configurações usados por último (Ctrl+Shift+O)</translation>
-        </message>
-        <message>
-            <source>No files opened or saved yet</source>
-            <translation>Nenhum arquivo aberto ou salvo ainda</translation>
-        </message>
-        <message>
-            <source>%1 is no longer there; it is dropped from the list.</source>
-            <translation>%1 não existe mais; foi retirado da lista.</translation>
-        </message>
-        <message>
-            <source>Position...</source>
-            <translation>Posição...</translation>
-        </message>
-        <message>
-            <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
-            <translation>Formar a posição do GPS virtual a partir de coordenadas ou de um localizador (%1)</translation>
-        </message>
-        <message>
-            <source>Plot smart beaconing...</source>
-            <translation>Gráfico do SmartBeaconing...</translation>
-        </message>
-        <message>
-            <source>Verify</source>
-            <translation>Verificar</translation>
-        </message>
-        <message>
-            <source>Read the tracker back and compare it with the values written (%1)</source>
-            <translation>Ler o rastreador de volta e comparar com os valores gravados (%1)</translation>
-        </message>
-        <message>
-            <source>Verify waits until the read or write under way has ended.</source>
-            <translation>Verificar espera terminar a leitura ou gravação em andamento.</translation>
-        </message>
-        <message>
-            <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-            <translation>A caixa Símbolo só aceita / ou \, então não é possível definir um overlay ali; um texto de posição fixa pode levá-lo.</translation>
-        </message>
-        <message>
-            <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-            <translation>As caixas Símbolo e Overlay não formam nenhum símbolo APRS.</translation>
-        </message>
-        <message>
-            <source>Symbol: %1 (%2)</source>
-            <translation>Símbolo: %1 (%2)</translation>
-        </message>
-        <message>
-            <source>, usually with no SSID</source>
-            <translation>, geralmente sem SSID</translation>
-        </message>
-        <message>
-            <source>, usually with SSID -%1</source>
-            <translation>, geralmente com SSID -%1</translation>
-        </message>
-        <message>
-            <source> (%1 more: point here to read all)</source>
-            <translation> (mais %1: aponte aqui para ler todas)</translation>
-        </message>
-        <message>
-            <source> (%1 more)</source>
-            <translation> (mais %1)</translation>
-        </message>
-        <message>
-            <source>Choose Symbol by Name...	%1</source>
-            <translation>Escolher símbolo pelo nome...	%1</translation>
-        </message>
-        <message>
-            <source>Choose symbol</source>
-            <translation>Escolher símbolo</translation>
-        </message>
-        <message>
-            <source>APRS frequencies</source>
-            <translation>Frequências APRS</translation>
-        </message>
-        <message>
-            <source>Choose Symbol...</source>
-            <translation>Escolher símbolo...</translation>
-        </message>
-        <message>
-            <source>%1 Choose another by name (%2)</source>
-            <translation>%1 Escolher outro pelo nome (%2)</translation>
-        </message>
-        <message>
-            <source>%1
+    </message>
+</context>
+<context>
+    <name>SmartBeaconing</name>
+    <message>
+        <source>%1 is empty: give a whole number from 0 to 999.</source>
+        <translation>%1 está vazio: informe um número inteiro de 0 a 999.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from 0 to 999.</source>
+        <translation>%1 &quot;%2&quot; não é um número inteiro de 0 a 999.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>the write failed</source>
+        <translation>a gravação falhou</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No serial port can be used. </source>
+        <translation>Nenhuma porta serial pode ser usada. </translation>
+    </message>
+    <message>
+        <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
+        <translation>Um dispositivo serial foi encontrado (%1), mas não tem nome de %2 a %3: a seção [Ports] de %4 está cheia ou não pode ser gravada.</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
+        <translation>Nenhuma porta serial foi encontrada. Conecte o cabo do rastreador e inicie o programa de novo, ou informe seu dispositivo na seção [Ports] de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedCoordinates</name>
+    <message>
+        <source>&apos;%1&apos; has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
+        <translation>&apos;%1&apos; não cabe em uma coordenada: digite dígitos, um ponto decimal, um sinal de menos, N, S, E ou W.</translation>
+    </message>
+    <message>
+        <source>Nothing before the &apos;%1&apos;: the latitude comes first.</source>
+        <translation>Nada antes de &apos;%1&apos;: a latitude vem primeiro.</translation>
+    </message>
+    <message>
+        <source>Two separators in a row: one &apos;%1&apos; between the latitude and the longitude is enough.</source>
+        <translation>Dois separadores seguidos: basta um &apos;%1&apos; entre a latitude e a longitude.</translation>
+    </message>
+    <message>
+        <source>Two hemisphere letters in a row: %1 and %2.</source>
+        <translation>Duas letras de hemisfério seguidas: %1 e %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number.</source>
+        <translation>&apos;%1&apos; não é um número.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; follows no number.</source>
+        <translation>&apos;%1&apos; não vem depois de nenhum número.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no hemisphere letter: they are N, S, E and W.</source>
+        <translation>&apos;%1&apos; não é uma letra de hemisfério: elas são N, S, E e W.</translation>
+    </message>
+    <message>
+        <source>%1 stands alone: a hemisphere letter goes with a number.</source>
+        <translation>%1 está sozinha: uma letra de hemisfério acompanha um número.</translation>
+    </message>
+    <message>
+        <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
+        <translation>%1 não é um hemisfério para uma %2: ela aceita %3 ou %4.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>&apos;%1&apos; tem %2 números: um ângulo tem no máximo graus, minutos e segundos. Coloque uma vírgula entre a latitude e a longitude.</translation>
+    </message>
+    <message>
+        <source>Only the degrees take a sign: &apos;%1&apos;.</source>
+        <translation>Só os graus levam sinal: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has both a minus sign and a hemisphere letter: give one of them.</source>
+        <translation>&apos;%1&apos; tem um sinal de menos e uma letra de hemisfério: informe só um deles.</translation>
+    </message>
+    <message>
+        <source>%1 minutes: minutes go up to 59.</source>
+        <translation>%1 minutos: os minutos vão até 59.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is over %3 degrees.</source>
+        <translation>%1 %2 passa de %3 graus.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
+        <translation>A %1 &apos;%2&apos; dá minutos mas não o hemisfério: acrescente %3 ou %4, ou um sinal de menos para %5.</translation>
+    </message>
+    <message>
+        <source>In &apos;%1&apos; the marks are out of place: degrees °, minutes &apos;, seconds &quot;.</source>
+        <translation>Em &apos;%1&apos; as marcas estão fora do lugar: graus °, minutos &apos;, segundos &quot;.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>graus</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>%1 %2: %2 go up to 59.</source>
+        <translation>%1 %2: os %2 vão até 59.</translation>
+    </message>
+    <message>
+        <source>Type a %1, as %2.</source>
+        <translation>Digite uma %1, como %2.</translation>
+    </message>
+    <message>
+        <source>30.5833 or 30 35.00N</source>
+        <translation>30.5833 ou 30 35.00N</translation>
+    </message>
+    <message>
+        <source>114.2833 or 114 17.00E</source>
+        <translation>114.2833 ou 114 17.00E</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is more than one %2: type one, as %3.</source>
+        <translation>&apos;%1&apos; é mais de uma %2: digite uma, como %3.</translation>
+    </message>
+    <message>
+        <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
+        <translation>Só um ângulo: uma posição é uma latitude e uma longitude, como 30.5833, 114.2833.</translation>
+    </message>
+    <message>
+        <source>Which numbers are the latitude in &apos;%1&apos;? Put a comma between the latitude and the longitude.</source>
+        <translation>Quais números são a latitude em &apos;%1&apos;? Coloque uma vírgula entre a latitude e a longitude.</translation>
+    </message>
+    <message>
+        <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
+        <translation>Digite uma posição: uma latitude e uma longitude, como 30.5833, 114.2833, ou um localizador, como OL72.</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
+        <translation>Escreva decimais com ponto, como 30.5833, 114.2833: uma vírgula separa a latitude da longitude.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
+        <translation>&apos;%1&apos; é lido como %2 ângulos: uma posição é uma latitude e uma longitude. Coloque uma vírgula entre as duas.</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesOrigin</name>
+    <message>
+        <source>Read from %1 at %2</source>
+        <translation>Lido de %1 às %2</translation>
+    </message>
+    <message>
+        <source>Opened from %1</source>
+        <translation>Aberto de %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>Factory values</source>
+        <translation>Valores de fábrica</translation>
+    </message>
+    <message>
+        <source>written to %1 at %2</source>
+        <translation>gravado em %1 às %2</translation>
+    </message>
+    <message>
+        <source>Typed by hand</source>
+        <translation>Digitado à mão</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>editado</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>The tracker holds every value written.</source>
+        <translation>O rastreador contém todos os valores gravados.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differs: %3</source>
+        <translation>%1 de %2 valores difere: %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differ: %3</source>
+        <translation>%1 de %2 valores diferem: %3</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>DIFFERS</source>
+        <translation>DIFERE</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>não enviado</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyReport</name>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Gravado</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Rastreador</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>Write Error , </source>
+        <translation>Erro de gravação, </translation>
+    </message>
+    <message>
+        <source>Callsigh must be more than three character</source>
+        <translation>O indicativo deve ter mais de três caracteres</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be 0000-9999 .</source>
+        <translation>O valor de Delay Time deve ser 0000-9999.</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
+        <translation>Os valores de longitude e latitude devem estar entre -45 e 45</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be xxx.xxxx .</source>
+        <translation>O valor de Tx/Rx deve ter a forma xxx.xxxx.</translation>
+    </message>
+    <message>
+        <source>SSID Value Must be a number .</source>
+        <translation>O valor de SSID deve ser um número.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be one character .</source>
+        <translation>O valor de %1 deve ser um caractere.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be 0-999 .</source>
+        <translation>O valor de %1 deve ser 0-999.</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the tracker cannot take .</source>
+        <translation>%1 contém um caractere que o rastreador não aceita.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::MainWindow</name>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Load Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Read Config</source>
+        <translation>Ler config.</translation>
+    </message>
+    <message>
+        <source>Write Config</source>
+        <translation>Gravar config.</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Show settings kept in a file (Ctrl+O)</source>
+        <translation>Mostrar as configurações guardadas em um arquivo (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>Salvar...</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (Ctrl+S)</source>
+        <translation>Salvar as configurações mostradas em um arquivo (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Traffic...</source>
+        <translation>Tráfego...</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (Ctrl+T)</source>
+        <translation>O que passa pelo cabo, nos dois sentidos (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>The language is not remembered for the next start: %1</source>
+        <translation>O idioma não será lembrado no próximo início: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Aberto %1</translation>
+    </message>
+    <message>
+        <source>. Not kept among the files used last: %1</source>
+        <translation>. Não foi guardado entre os arquivos usados recentemente: %1</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Arquivos recentes</translation>
+    </message>
+    <message>
+        <source>The settings files used last (Ctrl+Shift+O)</source>
+        <translation>Os arquivos de configurações usados por último (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>No files opened or saved yet</source>
+        <translation>Nenhum arquivo aberto ou salvo ainda</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 não existe mais; foi retirado da lista.</translation>
+    </message>
+    <message>
+        <source>Position...</source>
+        <translation>Posição...</translation>
+    </message>
+    <message>
+        <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
+        <translation>Formar a posição do GPS virtual a partir de coordenadas ou de um localizador (%1)</translation>
+    </message>
+    <message>
+        <source>Plot smart beaconing...</source>
+        <translation>Gráfico do SmartBeaconing...</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Read the tracker back and compare it with the values written (%1)</source>
+        <translation>Ler o rastreador de volta e comparar com os valores gravados (%1)</translation>
+    </message>
+    <message>
+        <source>Verify waits until the read or write under way has ended.</source>
+        <translation>Verificar espera terminar a leitura ou gravação em andamento.</translation>
+    </message>
+    <message>
+        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <translation>A caixa Símbolo só aceita / ou \, então não é possível definir um overlay ali; um texto de posição fixa pode levá-lo.</translation>
+    </message>
+    <message>
+        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
+        <translation>As caixas Símbolo e Overlay não formam nenhum símbolo APRS.</translation>
+    </message>
+    <message>
+        <source>Symbol: %1 (%2)</source>
+        <translation>Símbolo: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, usually with no SSID</source>
+        <translation>, geralmente sem SSID</translation>
+    </message>
+    <message>
+        <source>, usually with SSID -%1</source>
+        <translation>, geralmente com SSID -%1</translation>
+    </message>
+    <message>
+        <source> (%1 more: point here to read all)</source>
+        <translation> (mais %1: aponte aqui para ler todas)</translation>
+    </message>
+    <message>
+        <source> (%1 more)</source>
+        <translation> (mais %1)</translation>
+    </message>
+    <message>
+        <source>Choose Symbol by Name...	%1</source>
+        <translation>Escolher símbolo pelo nome...	%1</translation>
+    </message>
+    <message>
+        <source>Choose symbol</source>
+        <translation>Escolher símbolo</translation>
+    </message>
+    <message>
+        <source>APRS frequencies</source>
+        <translation>Frequências APRS</translation>
+    </message>
+    <message>
+        <source>Choose Symbol...</source>
+        <translation>Escolher símbolo...</translation>
+    </message>
+    <message>
+        <source>%1 Choose another by name (%2)</source>
+        <translation>%1 Escolher outro pelo nome (%2)</translation>
+    </message>
+    <message>
+        <source>%1
 
 Click to go to the %2 box.</source>
-            <translation>%1
+        <translation>%1
 
 Clique para ir à caixa %2.</translation>
-        </message>
-        <message>
-            <source>Exit waits for the write to end.</source>
-            <translation>Sair espera terminar a gravação.</translation>
-        </message>
-        <message>
-            <source>Closing waits for the write to end.</source>
-            <translation>Fechar espera terminar a gravação.</translation>
-        </message>
-        <message>
-            <source> (kept as %1)</source>
-            <translation> (guardado como %1)</translation>
-        </message>
-        <message>
-            <source> (no backup kept: %1)</source>
-            <translation> (sem cópia de segurança: %1)</translation>
-        </message>
-        <message>
-            <source> (no backup kept)</source>
-            <translation> (sem cópia de segurança)</translation>
-        </message>
-        <message>
-            <source>Just plugged in: %1</source>
-            <translation>Recém-conectado: %1</translation>
-        </message>
-        <message>
-            <source>%1 was just plugged in</source>
-            <translation>%1 acabou de ser conectado</translation>
-        </message>
-        <message>
-            <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
-            <translation>As configurações mostradas foram alteradas à mão e não foram gravadas nem salvas. Substituí-las?</translation>
-        </message>
-        <message>
-            <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
-            <translation>As configurações mostradas foram alteradas à mão e não foram gravadas nem salvas. Descartá-las?</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::PositionEditor</name>
-        <message>
-            <source>None: to a hundredth of a minute</source>
-            <translation>Nenhuma: ao centésimo de minuto</translation>
-        </message>
-        <message>
-            <source>1 digit: to a tenth of a minute</source>
-            <translation>1 dígito: ao décimo de minuto</translation>
-        </message>
-        <message>
-            <source>2 digits: to a minute</source>
-            <translation>2 dígitos: ao minuto</translation>
-        </message>
-        <message>
-            <source>3 digits: to 10 minutes</source>
-            <translation>3 dígitos: a 10 minutos</translation>
-        </message>
-        <message>
-            <source>4 digits: to a degree</source>
-            <translation>4 dígitos: ao grau</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>Posição</translation>
-        </message>
-        <message>
-            <source>Where</source>
-            <translation>Onde</translation>
-        </message>
-        <message>
-            <source>Latitude</source>
-            <translation>Latitude</translation>
-        </message>
-        <message>
-            <source>Longitude</source>
-            <translation>Longitude</translation>
-        </message>
-        <message>
-            <source>Locator</source>
-            <translatorcomment>Maidenhead locator</translatorcomment>
-            <translation>Localizador</translation>
-        </message>
-        <message>
-            <source>L&amp;atitude:</source>
-            <translation>L&amp;atitude:</translation>
-        </message>
-        <message>
-            <source>L&amp;ongitude:</source>
-            <translation>L&amp;ongitude:</translation>
-        </message>
-        <message>
-            <source>Lo&amp;cator:</source>
-            <translation>Lo&amp;calizador:</translation>
-        </message>
-        <message>
-            <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
-            <translation>Graus decimais (30.5833, -70.25) ou graus e minutos (30 35.00 N, 114 17.00 E); ou um localizador Maidenhead de 4, 6 ou 8 caracteres (OM70do), que coloca a posição no seu centro.</translation>
-        </message>
-        <message>
-            <source>Close-up map</source>
-            <translation>Mapa de detalhe</translation>
-        </message>
-        <message>
-            <source>Symbol and text</source>
-            <translation>Símbolo e texto</translation>
-        </message>
-        <message>
-            <source>Symbol table or overlay</source>
-            <translation>Tabela de símbolos ou overlay</translation>
-        </message>
-        <message>
-            <source>Symbol code</source>
-            <translation>Código do símbolo</translation>
-        </message>
-        <message>
-            <source>Pic&amp;k...</source>
-            <translation>&amp;Escolher...</translation>
-        </message>
-        <message>
-            <source>&amp;Symbol:</source>
-            <translation>&amp;Símbolo:</translation>
-        </message>
-        <message>
-            <source>Takes &amp;messages (the text begins with =)</source>
-            <translation>Aceita &amp;mensagens (o texto começa com =)</translation>
-        </message>
-        <message>
-            <source>Am&amp;biguity:</source>
-            <translatorcomment>APRS position ambiguity</translatorcomment>
-            <translation>&amp;Ambiguidade:</translation>
-        </message>
-        <message>
-            <source>Power, height, gain</source>
-            <translation>Potência, altura, ganho</translation>
-        </message>
-        <message>
-            <source>Send them (PHG &amp;extension)</source>
-            <translation>Enviá-los (&amp;extensão PHG)</translation>
-        </message>
-        <message>
-            <source>&amp;Power:</source>
-            <translation>&amp;Potência:</translation>
-        </message>
-        <message>
-            <source>Height unit</source>
-            <translation>Unidade de altura</translation>
-        </message>
-        <message>
-            <source>&amp;Height above average terrain:</source>
-            <translation>&amp;Altura acima do terreno médio:</translation>
-        </message>
-        <message>
-            <source>&amp;Gain:</source>
-            <translation>&amp;Ganho:</translation>
-        </message>
-        <message>
-            <source>&amp;Direction:</source>
-            <translation>&amp;Direção:</translation>
-        </message>
-        <message>
-            <source>Position text</source>
-            <translation>Texto de posição</translation>
-        </message>
-        <message>
-            <source>Text:</source>
-            <translation>Texto:</translation>
-        </message>
-        <message>
-            <source>The position box holds "%1", which is no position: %2 Fields changed make a new one.</source>
-            <translation>A caixa de posição contém “%1”, que não é uma posição: %2 Os campos alterados formam uma nova.</translation>
-        </message>
-        <message>
-            <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
-            <translation>/ (primária), \ (alternativa) ou um overlay, de 0 a 9 ou de A a Z</translation>
-        </message>
-        <message>
-            <source>The symbol table is missing: give %1.</source>
-            <translation>Falta a tabela de símbolos: indique %1.</translation>
-        </message>
-        <message>
-            <source>The symbol code is missing: give one character from ! to ~.</source>
-            <translation>Falta o código do símbolo: indique um caractere de ! a ~.</translation>
-        </message>
-        <message>
-            <source>The symbol table '%1' is none of %2.</source>
-            <translation>A tabela de símbolos “%1” não é nenhuma de %2.</translation>
-        </message>
-        <message>
-            <source>The symbol code '%1' is no character from ! to ~.</source>
-            <translation>O código de símbolo “%1” não é um caractere de ! a ~.</translation>
-        </message>
-        <message>
-            <source>Sent as %1: %2.</source>
-            <translation>Enviado como %1: %2.</translation>
-        </message>
-        <message>
-            <source>No PHG extension: the text ends with the symbol.</source>
-            <translation>Sem extensão PHG: o texto termina com o símbolo.</translation>
-        </message>
-        <message>
-            <source>The text would have %1 characters; the position box holds %2.</source>
-            <translation>O texto teria %1 caracteres; a caixa de posição comporta %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::SmartBeaconingPlot</name>
-        <message>
-            <source>speed (as the tracker counts it)</source>
-            <translation>velocidade (como o rastreador conta)</translation>
-        </message>
-        <message>
-            <source>Time between beacons</source>
-            <translation>Tempo entre balizas</translation>
-        </message>
-        <message>
-            <source>interval (as the tracker counts it)</source>
-            <translation>intervalo (como o rastreador conta)</translation>
-        </message>
-        <message>
-            <source>Heading change that sends a beacon</source>
-            <translation>Mudança de rumo que envia uma baliza</translation>
-        </message>
-        <message>
-            <source>degrees</source>
-            <translation>graus</translation>
-        </message>
-        <message>
-            <source>Smart beaconing plot</source>
-            <translation>Gráfico do SmartBeaconing</translation>
-        </message>
-        <message>
-            <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
-            <translation>Uma baliza a cada %1 na velocidade %2 ou abaixo, a cada %3 na velocidade %4 ou acima, e a cada %3 × %4 / velocidade entre as duas (como o rastreador conta velocidade e tempo). Uma curva envia uma quando o rumo muda mais de %5° + %6 / velocidade, no máximo uma vez a cada %7; acima de 180° nenhuma curva pode.</translation>
-        </message>
-        <message>
-            <source> The trans mode shown, %1, does not beacon by them.</source>
-            <translation> O modo de transmissão mostrado, %1, não envia balizas por eles.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::SymbolPicker</name>
-        <message>
-            <source>none</source>
-            <translation>nenhum</translation>
-        </message>
-        <message>
-            <source>Choose an APRS symbol</source>
-            <translation>Escolher um símbolo APRS</translation>
-        </message>
-        <message>
-            <source>Type a name or a code, such as car or /k</source>
-            <translation>Digite um nome ou um código, como car ou /k</translation>
-        </message>
-        <message>
-            <source>Search symbols</source>
-            <translation>Buscar símbolos</translation>
-        </message>
-        <message>
-            <source>&amp;Search:</source>
-            <translation>&amp;Buscar:</translation>
-        </message>
-        <message>
-            <source>APRS symbols</source>
-            <translation>Símbolos APRS</translation>
-        </message>
-        <message>
-            <source>Symbol</source>
-            <translation>Símbolo</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>SSID</source>
-            <translation>SSID</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translation>Overlay</translation>
-        </message>
-        <message>
-            <source>&amp;Overlay (0-9, A-Z):</source>
-            <translation>&amp;Overlay (0-9, A-Z):</translation>
-        </message>
-        <message>
-            <source>Choose</source>
-            <translation>Escolher</translation>
-        </message>
-        <message>
-            <source>No symbol matches "%1".</source>
-            <translation>Nenhum símbolo corresponde a “%1”.</translation>
-        </message>
-        <message>
-            <source>%1 symbols</source>
-            <translation>%1 símbolos</translation>
-        </message>
-        <message>
-            <source>1 symbol matches</source>
-            <translation>1 símbolo corresponde</translation>
-        </message>
-        <message>
-            <source>%1 symbols match</source>
-            <translation>%1 símbolos correspondem</translation>
-        </message>
-        <message>
-            <source>Only the alternate table's symbols (\) take an overlay.</source>
-            <translation>Só os símbolos da tabela alternativa (\) aceitam overlay.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::TrafficView</name>
-        <message>
-            <source>Port traffic</source>
-            <translation>Tráfego da porta</translation>
-        </message>
-        <message>
-            <source>Save...</source>
-            <translation>Salvar...</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Limpar</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fechar</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::VerifyView</name>
-        <message>
-            <source>Verify</source>
-            <translation>Verificar</translation>
-        </message>
-        <message>
-            <source>Values written and held by the tracker</source>
-            <translation>Valores gravados e guardados no rastreador</translation>
-        </message>
-        <message>
-            <source>Field</source>
-            <translation>Campo</translation>
-        </message>
-        <message>
-            <source>Written</source>
-            <translation>Gravado</translation>
-        </message>
-        <message>
-            <source>Tracker</source>
-            <translation>Rastreador</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Resultado</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fechar</translation>
-        </message>
-        <message>
-            <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
-            <translation>A última verificação não conseguiu ler o rastreador; estes são os valores da verificação anterior.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::WorldMap</name>
-        <message>
-            <source>, locator %1</source>
-            <translation>, localizador %1</translation>
-        </message>
-        <message>
-            <source>World map</source>
-            <translation>Mapa-múndi</translation>
-        </message>
-        <message>
-            <source>Click to place the position there</source>
-            <translation>Clique para colocar a posição ali</translation>
-        </message>
-        <message>
-            <source>Marked: %1</source>
-            <translation>Marcado: %1</translation>
-        </message>
-        <message>
-            <source>No position marked</source>
-            <translation>Nenhuma posição marcada</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Exit waits for the write to end.</source>
+        <translation>Sair espera terminar a gravação.</translation>
+    </message>
+    <message>
+        <source>Closing waits for the write to end.</source>
+        <translation>Fechar espera terminar a gravação.</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (guardado como %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (sem cópia de segurança: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (sem cópia de segurança)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>Recém-conectado: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 acabou de ser conectado</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>As configurações mostradas foram alteradas à mão e não foram gravadas nem salvas. Substituí-las?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>As configurações mostradas foram alteradas à mão e não foram gravadas nem salvas. Descartá-las?</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::PositionEditor</name>
+    <message>
+        <source>None: to a hundredth of a minute</source>
+        <translation>Nenhuma: ao centésimo de minuto</translation>
+    </message>
+    <message>
+        <source>1 digit: to a tenth of a minute</source>
+        <translation>1 dígito: ao décimo de minuto</translation>
+    </message>
+    <message>
+        <source>2 digits: to a minute</source>
+        <translation>2 dígitos: ao minuto</translation>
+    </message>
+    <message>
+        <source>3 digits: to 10 minutes</source>
+        <translation>3 dígitos: a 10 minutos</translation>
+    </message>
+    <message>
+        <source>4 digits: to a degree</source>
+        <translation>4 dígitos: ao grau</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Onde</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Locator</source>
+        <translatorcomment>Maidenhead locator</translatorcomment>
+        <translation>Localizador</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>L&amp;atitude:</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>L&amp;ongitude:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;cator:</source>
+        <translation>Lo&amp;calizador:</translation>
+    </message>
+    <message>
+        <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
+        <translation>Graus decimais (30.5833, -70.25) ou graus e minutos (30 35.00 N, 114 17.00 E); ou um localizador Maidenhead de 4, 6 ou 8 caracteres (OM70do), que coloca a posição no seu centro.</translation>
+    </message>
+    <message>
+        <source>Close-up map</source>
+        <translation>Mapa de detalhe</translation>
+    </message>
+    <message>
+        <source>Symbol and text</source>
+        <translation>Símbolo e texto</translation>
+    </message>
+    <message>
+        <source>Symbol table or overlay</source>
+        <translation>Tabela de símbolos ou overlay</translation>
+    </message>
+    <message>
+        <source>Symbol code</source>
+        <translation>Código do símbolo</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k...</source>
+        <translation>&amp;Escolher...</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol:</source>
+        <translation>&amp;Símbolo:</translation>
+    </message>
+    <message>
+        <source>Takes &amp;messages (the text begins with =)</source>
+        <translation>Aceita &amp;mensagens (o texto começa com =)</translation>
+    </message>
+    <message>
+        <source>Am&amp;biguity:</source>
+        <translatorcomment>APRS position ambiguity</translatorcomment>
+        <translation>&amp;Ambiguidade:</translation>
+    </message>
+    <message>
+        <source>Power, height, gain</source>
+        <translation>Potência, altura, ganho</translation>
+    </message>
+    <message>
+        <source>Send them (PHG &amp;extension)</source>
+        <translation>Enviá-los (&amp;extensão PHG)</translation>
+    </message>
+    <message>
+        <source>&amp;Power:</source>
+        <translation>&amp;Potência:</translation>
+    </message>
+    <message>
+        <source>Height unit</source>
+        <translation>Unidade de altura</translation>
+    </message>
+    <message>
+        <source>&amp;Height above average terrain:</source>
+        <translation>&amp;Altura acima do terreno médio:</translation>
+    </message>
+    <message>
+        <source>&amp;Gain:</source>
+        <translation>&amp;Ganho:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>&amp;Direção:</translation>
+    </message>
+    <message>
+        <source>Position text</source>
+        <translation>Texto de posição</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>The position box holds &quot;%1&quot;, which is no position: %2 Fields changed make a new one.</source>
+        <translation>A caixa de posição contém “%1”, que não é uma posição: %2 Os campos alterados formam uma nova.</translation>
+    </message>
+    <message>
+        <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
+        <translation>/ (primária), \ (alternativa) ou um overlay, de 0 a 9 ou de A a Z</translation>
+    </message>
+    <message>
+        <source>The symbol table is missing: give %1.</source>
+        <translation>Falta a tabela de símbolos: indique %1.</translation>
+    </message>
+    <message>
+        <source>The symbol code is missing: give one character from ! to ~.</source>
+        <translation>Falta o código do símbolo: indique um caractere de ! a ~.</translation>
+    </message>
+    <message>
+        <source>The symbol table &apos;%1&apos; is none of %2.</source>
+        <translation>A tabela de símbolos “%1” não é nenhuma de %2.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is no character from ! to ~.</source>
+        <translation>O código de símbolo “%1” não é um caractere de ! a ~.</translation>
+    </message>
+    <message>
+        <source>Sent as %1: %2.</source>
+        <translation>Enviado como %1: %2.</translation>
+    </message>
+    <message>
+        <source>No PHG extension: the text ends with the symbol.</source>
+        <translation>Sem extensão PHG: o texto termina com o símbolo.</translation>
+    </message>
+    <message>
+        <source>The text would have %1 characters; the position box holds %2.</source>
+        <translation>O texto teria %1 caracteres; a caixa de posição comporta %2.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SmartBeaconingPlot</name>
+    <message>
+        <source>speed (as the tracker counts it)</source>
+        <translation>velocidade (como o rastreador conta)</translation>
+    </message>
+    <message>
+        <source>Time between beacons</source>
+        <translation>Tempo entre balizas</translation>
+    </message>
+    <message>
+        <source>interval (as the tracker counts it)</source>
+        <translation>intervalo (como o rastreador conta)</translation>
+    </message>
+    <message>
+        <source>Heading change that sends a beacon</source>
+        <translation>Mudança de rumo que envia uma baliza</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>graus</translation>
+    </message>
+    <message>
+        <source>Smart beaconing plot</source>
+        <translation>Gráfico do SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
+        <translation>Uma baliza a cada %1 na velocidade %2 ou abaixo, a cada %3 na velocidade %4 ou acima, e a cada %3 × %4 / velocidade entre as duas (como o rastreador conta velocidade e tempo). Uma curva envia uma quando o rumo muda mais de %5° + %6 / velocidade, no máximo uma vez a cada %7; acima de 180° nenhuma curva pode.</translation>
+    </message>
+    <message>
+        <source> The trans mode shown, %1, does not beacon by them.</source>
+        <translation> O modo de transmissão mostrado, %1, não envia balizas por eles.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SymbolPicker</name>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Choose an APRS symbol</source>
+        <translation>Escolher um símbolo APRS</translation>
+    </message>
+    <message>
+        <source>Type a name or a code, such as car or /k</source>
+        <translation>Digite um nome ou um código, como car ou /k</translation>
+    </message>
+    <message>
+        <source>Search symbols</source>
+        <translation>Buscar símbolos</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>APRS symbols</source>
+        <translation>Símbolos APRS</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>&amp;Overlay (0-9, A-Z):</source>
+        <translation>&amp;Overlay (0-9, A-Z):</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>Nenhum símbolo corresponde a “%1”.</translation>
+    </message>
+    <message>
+        <source>%1 symbols</source>
+        <translation>%1 símbolos</translation>
+    </message>
+    <message>
+        <source>1 symbol matches</source>
+        <translation>1 símbolo corresponde</translation>
+    </message>
+    <message>
+        <source>%1 symbols match</source>
+        <translation>%1 símbolos correspondem</translation>
+    </message>
+    <message>
+        <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
+        <translation>Só os símbolos da tabela alternativa (\) aceitam overlay.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TrafficView</name>
+    <message>
+        <source>Port traffic</source>
+        <translation>Tráfego da porta</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Salvar...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::VerifyView</name>
+    <message>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Values written and held by the tracker</source>
+        <translation>Valores gravados e guardados no rastreador</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Gravado</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Rastreador</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
+        <translation>A última verificação não conseguiu ler o rastreador; estes são os valores da verificação anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::WorldMap</name>
+    <message>
+        <source>, locator %1</source>
+        <translation>, localizador %1</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>Mapa-múndi</translation>
+    </message>
+    <message>
+        <source>Click to place the position there</source>
+        <translation>Clique para colocar a posição ali</translation>
+    </message>
+    <message>
+        <source>Marked: %1</source>
+        <translation>Marcado: %1</translation>
+    </message>
+    <message>
+        <source>No position marked</source>
+        <translation>Nenhuma posição marcada</translation>
+    </message>
+</context>
 </TS>

@@ -1,1017 +1,1017 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
-    <context>
-        <name>Angles</name>
-        <message>
-            <source>latitude</source>
-            <translation>широта</translation>
-        </message>
-        <message>
-            <source>the south</source>
-            <translation>юга</translation>
-        </message>
-        <message>
-            <source>longitude</source>
-            <translation>долгота</translation>
-        </message>
-        <message>
-            <source>the west</source>
-            <translation>запада</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsAdvice</name>
-        <message>
-            <source>no SSID</source>
-            <translation>без SSID</translation>
-        </message>
-        <message>
-            <source>the %1 symbol</source>
-            <translation>символом «%1»</translation>
-        </message>
-        <message>
-            <source>high-altitude mode</source>
-            <translation>режимом большой высоты</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-            <translation>Digi Path %1 не рекомендуется с %2: с высоты станцию слышит каждый дигипитер в зоне; не задавайте путь или используйте не больше WIDE2-1.</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-            <translation>Digi Path %1 задействует дигипитеры-заполнители, которые обслуживают мобильные станции; стационарная станция (%2) обычно передаёт WIDE2-1, не больше WIDE2-2.</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-            <translation>Digi Path %1 занимает %2 ретрансляций: используйте это, только если того требует местность; большинству мобильных станций подходит WIDE1-1 WIDE2-1.</translation>
-        </message>
-        <message>
-            <source>%1 is unusual for a %2, which usually goes with %3.</source>
-            <translation>%1 необычен для «%2», обычно используется %3.</translation>
-        </message>
-        <message>
-            <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-            <translation>Fast rate %1 меньше 60: если трекер считает секунды, на скорости он передаёт маяк чаще раза в минуту и перегружает канал.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsFrequencies</name>
-        <message>
-            <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
-            <translation>Северная Америка, Чили, Колумбия, Индонезия, Малайзия</translation>
-        </message>
-        <message>
-            <source>Europe, Russia, South Africa</source>
-            <translation>Европа, Россия, Южная Африка</translation>
-        </message>
-        <message>
-            <source>Australia</source>
-            <translation>Австралия</translation>
-        </message>
-        <message>
-            <source>New Zealand</source>
-            <translation>Новая Зеландия</translation>
-        </message>
-        <message>
-            <source>China, Hong Kong, Taiwan</source>
-            <translation>Китай, Гонконг, Тайвань</translation>
-        </message>
-        <message>
-            <source>Japan</source>
-            <translation>Япония</translation>
-        </message>
-        <message>
-            <source>South Korea</source>
-            <translation>Южная Корея</translation>
-        </message>
-        <message>
-            <source>Brazil</source>
-            <translation>Бразилия</translation>
-        </message>
-        <message>
-            <source>Argentina, Uruguay</source>
-            <translation>Аргентина, Уругвай</translation>
-        </message>
-        <message>
-            <source>the ISS (path ARISS)</source>
-            <translation>МКС (путь ARISS)</translation>
-        </message>
-        <message>
-            <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
-            <translation>Частота %1 МГц лежит вне диапазона 2 м (144–148 МГц).</translation>
-        </message>
-        <message>
-            <source>Frequency %1 MHz is no region's APRS frequency.</source>
-            <translation>Частота %1 МГц не является частотой APRS ни в одном регионе.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsPosition</name>
-        <message>
-            <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not '%4'.</source>
-            <translation>В поле «%1» нет буквы полушария: оно оканчивается на %2 или %3, а не на '%4'.</translation>
-        </message>
-        <message>
-            <source>The %1 has '%2' where its decimal point belongs.</source>
-            <translation>В поле «%1» на месте десятичной точки стоит '%2'.</translation>
-        </message>
-        <message>
-            <source>The %1 has '%2' where a digit belongs.</source>
-            <translation>В поле «%1» на месте цифры стоит '%2'.</translation>
-        </message>
-        <message>
-            <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
-            <translation>В поле «%1» после пробела стоит цифра: пробелами могут быть только последние цифры.</translation>
-        </message>
-        <message>
-            <source>%1 minutes over 59: %2.</source>
-            <translation>%1: минуты больше 59: %2.</translation>
-        </message>
-        <message>
-            <source>%1 over %2 degrees: %3.</source>
-            <translation>%1 больше %2 градусов: %3.</translation>
-        </message>
-        <message>
-            <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
-            <translation>Неверная длина: позиция содержит %1 символов, с расширением %2; здесь %3.</translation>
-        </message>
-        <message>
-            <source>A position begins with ! or =, not '%1'.</source>
-            <translation>Позиция начинается с ! или =, а не с '%1'.</translation>
-        </message>
-        <message>
-            <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-            <translation>В долготе %1 пробелов, а в широте %2: они должны скрывать одни и те же цифры.</translation>
-        </message>
-        <message>
-            <source>The symbol table is '%1': it is / or \ or an overlay, 0 to 9 or A to Z.</source>
-            <translation>Таблица символов — '%1': это / или \ либо наложение, 0–9 или A–Z.</translation>
-        </message>
-        <message>
-            <source>The symbol code '%1' is not a printable character.</source>
-            <translation>Код символа '%1' — непечатаемый знак.</translation>
-        </message>
-        <message>
-            <source>Unknown extension '%1': the one known is PHG and four digits, the last one 0 to 8.</source>
-            <translation>Неизвестное расширение '%1': известно только PHG и четыре цифры, последняя от 0 до 8.</translation>
-        </message>
-        <message>
-            <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
-            <translation>Локатор содержит 4, 6 или 8 символов, как JO62 или JO62qm; здесь %1.</translation>
-        </message>
-        <message>
-            <source>a letter A to R</source>
-            <translation>буква от A до R</translation>
-        </message>
-        <message>
-            <source>a digit</source>
-            <translation>цифра</translation>
-        </message>
-        <message>
-            <source>a letter A to X</source>
-            <translation>буква от A до X</translation>
-        </message>
-        <message>
-            <source>Character %1 of the locator, '%2', is not %3.</source>
-            <translation>Символ %1 локатора, '%2', — не %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsReport</name>
-        <message>
-            <source>"%1", no APRS symbol</source>
-            <translation>«%1», не символ APRS</translation>
-        </message>
-        <message>
-            <source>Fixed position (Virtual GPS %1): %2
+<context>
+    <name>Angles</name>
+    <message>
+        <source>latitude</source>
+        <translation>широта</translation>
+    </message>
+    <message>
+        <source>the south</source>
+        <translation>юга</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>долгота</translation>
+    </message>
+    <message>
+        <source>the west</source>
+        <translation>запада</translation>
+    </message>
+</context>
+<context>
+    <name>AprsAdvice</name>
+    <message>
+        <source>no SSID</source>
+        <translation>без SSID</translation>
+    </message>
+    <message>
+        <source>the %1 symbol</source>
+        <translation>символом «%1»</translation>
+    </message>
+    <message>
+        <source>high-altitude mode</source>
+        <translation>режимом большой высоты</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <translation>Digi Path %1 не рекомендуется с %2: с высоты станцию слышит каждый дигипитер в зоне; не задавайте путь или используйте не больше WIDE2-1.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <translation>Digi Path %1 задействует дигипитеры-заполнители, которые обслуживают мобильные станции; стационарная станция (%2) обычно передаёт WIDE2-1, не больше WIDE2-2.</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <translation>Digi Path %1 занимает %2 ретрансляций: используйте это, только если того требует местность; большинству мобильных станций подходит WIDE1-1 WIDE2-1.</translation>
+    </message>
+    <message>
+        <source>%1 is unusual for a %2, which usually goes with %3.</source>
+        <translation>%1 необычен для «%2», обычно используется %3.</translation>
+    </message>
+    <message>
+        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <translation>Fast rate %1 меньше 60: если трекер считает секунды, на скорости он передаёт маяк чаще раза в минуту и перегружает канал.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsFrequencies</name>
+    <message>
+        <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
+        <translation>Северная Америка, Чили, Колумбия, Индонезия, Малайзия</translation>
+    </message>
+    <message>
+        <source>Europe, Russia, South Africa</source>
+        <translation>Европа, Россия, Южная Африка</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Австралия</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Новая Зеландия</translation>
+    </message>
+    <message>
+        <source>China, Hong Kong, Taiwan</source>
+        <translation>Китай, Гонконг, Тайвань</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Япония</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Южная Корея</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Бразилия</translation>
+    </message>
+    <message>
+        <source>Argentina, Uruguay</source>
+        <translation>Аргентина, Уругвай</translation>
+    </message>
+    <message>
+        <source>the ISS (path ARISS)</source>
+        <translation>МКС (путь ARISS)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
+        <translation>Частота %1 МГц лежит вне диапазона 2 м (144–148 МГц).</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
+        <translation>Частота %1 МГц не является частотой APRS ни в одном регионе.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsPosition</name>
+    <message>
+        <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not &apos;%4&apos;.</source>
+        <translation>В поле «%1» нет буквы полушария: оно оканчивается на %2 или %3, а не на &apos;%4&apos;.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where its decimal point belongs.</source>
+        <translation>В поле «%1» на месте десятичной точки стоит &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where a digit belongs.</source>
+        <translation>В поле «%1» на месте цифры стоит &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
+        <translation>В поле «%1» после пробела стоит цифра: пробелами могут быть только последние цифры.</translation>
+    </message>
+    <message>
+        <source>%1 minutes over 59: %2.</source>
+        <translation>%1: минуты больше 59: %2.</translation>
+    </message>
+    <message>
+        <source>%1 over %2 degrees: %3.</source>
+        <translation>%1 больше %2 градусов: %3.</translation>
+    </message>
+    <message>
+        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
+        <translation>Неверная длина: позиция содержит %1 символов, с расширением %2; здесь %3.</translation>
+    </message>
+    <message>
+        <source>A position begins with ! or =, not &apos;%1&apos;.</source>
+        <translation>Позиция начинается с ! или =, а не с &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
+        <translation>В долготе %1 пробелов, а в широте %2: они должны скрывать одни и те же цифры.</translation>
+    </message>
+    <message>
+        <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
+        <translation>Таблица символов — &apos;%1&apos;: это / или \ либо наложение, 0–9 или A–Z.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is not a printable character.</source>
+        <translation>Код символа &apos;%1&apos; — непечатаемый знак.</translation>
+    </message>
+    <message>
+        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
+        <translation>Неизвестное расширение &apos;%1&apos;: известно только PHG и четыре цифры, последняя от 0 до 8.</translation>
+    </message>
+    <message>
+        <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
+        <translation>Локатор содержит 4, 6 или 8 символов, как JO62 или JO62qm; здесь %1.</translation>
+    </message>
+    <message>
+        <source>a letter A to R</source>
+        <translation>буква от A до R</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>цифра</translation>
+    </message>
+    <message>
+        <source>a letter A to X</source>
+        <translation>буква от A до X</translation>
+    </message>
+    <message>
+        <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
+        <translation>Символ %1 локатора, &apos;%2&apos;, — не %3.</translation>
+    </message>
+</context>
+<context>
+    <name>AprsReport</name>
+    <message>
+        <source>&quot;%1&quot;, no APRS symbol</source>
+        <translation>«%1», не символ APRS</translation>
+    </message>
+    <message>
+        <source>Fixed position (Virtual GPS %1): %2
 </source>
-            <translation>Фиксированная позиция (Virtual GPS %1): %2
+        <translation>Фиксированная позиция (Virtual GPS %1): %2
 </translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>вкл.</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>выкл.</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>нет</translation>
-        </message>
-        <message>
-            <source>  No APRS position: %1
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>  No APRS position: %1
 </source>
-            <translation>  Не позиция APRS: %1
+        <translation>  Не позиция APRS: %1
 </translation>
-        </message>
-        <message>
-            <source>  Degrees: %1
+    </message>
+    <message>
+        <source>  Degrees: %1
 </source>
-            <translation>  Градусы: %1
+        <translation>  Градусы: %1
 </translation>
-        </message>
-        <message>
-            <source>  Degrees and minutes: %1
+    </message>
+    <message>
+        <source>  Degrees and minutes: %1
 </source>
-            <translation>  Градусы и минуты: %1
+        <translation>  Градусы и минуты: %1
 </translation>
-        </message>
-        <message>
-            <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
+    </message>
+    <message>
+        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
 </source>
-            <translatorcomment>The count in brackets avoids Russian plural forms; a numerus form would read better.</translatorcomment>
-            <translation>  Неоднозначность: последние цифры (%1) пусты; позиция — юго-западный угол области, которую они оставляют открытой
+        <translatorcomment>The count in brackets avoids Russian plural forms; a numerus form would read better.</translatorcomment>
+        <translation>  Неоднозначность: последние цифры (%1) пусты; позиция — юго-западный угол области, которую они оставляют открытой
 </translation>
-        </message>
-        <message>
-            <source>  Locator: %1
+    </message>
+    <message>
+        <source>  Locator: %1
 </source>
-            <translation>  QTH-локатор: %1
+        <translation>  QTH-локатор: %1
 </translation>
-        </message>
-        <message>
-            <source>  Symbol: %1
+    </message>
+    <message>
+        <source>  Symbol: %1
 </source>
-            <translation>  Символ: %1
+        <translation>  Символ: %1
 </translation>
-        </message>
-        <message>
-            <source>  PHG: %1
+    </message>
+    <message>
+        <source>  PHG: %1
 </source>
-            <translation>  PHG: %1
+        <translation>  PHG: %1
 </translation>
-        </message>
-        <message>
-            <source>  Takes messages (=)
+    </message>
+    <message>
+        <source>  Takes messages (=)
 </source>
-            <translation>  Принимает сообщения (=)
+        <translation>  Принимает сообщения (=)
 </translation>
-        </message>
-        <message>
-            <source>  Takes no messages (!)
+    </message>
+    <message>
+        <source>  Takes no messages (!)
 </source>
-            <translation>  Не принимает сообщения (!)
+        <translation>  Не принимает сообщения (!)
 </translation>
-        </message>
-        <message>
-            <source>Symbol: %1
+    </message>
+    <message>
+        <source>Symbol: %1
 </source>
-            <translation>Символ: %1
+        <translation>Символ: %1
 </translation>
-        </message>
-        <message>
-            <source>Advice: %1
+    </message>
+    <message>
+        <source>Advice: %1
 </source>
-            <translation>Совет: %1
+        <translation>Совет: %1
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsSymbols</name>
-        <message>
-            <source>police, sheriff</source>
-            <translation>полиция, шериф</translation>
-        </message>
-        <message>
-            <source>reserved</source>
-            <translation>зарезервировано</translation>
-        </message>
-        <message>
-            <source>digipeater</source>
-            <translation>дигипитер</translation>
-        </message>
-        <message>
-            <source>phone</source>
-            <translation>телефон</translation>
-        </message>
-        <message>
-            <source>DX cluster</source>
-            <translation>DX-кластер</translation>
-        </message>
-        <message>
-            <source>HF gateway</source>
-            <translation>КВ-шлюз</translation>
-        </message>
-        <message>
-            <source>small aircraft</source>
-            <translation>малый самолёт</translation>
-        </message>
-        <message>
-            <source>mobile satellite station</source>
-            <translation>мобильная спутниковая станция</translation>
-        </message>
-        <message>
-            <source>wheelchair (handicapped)</source>
-            <translation>инвалидная коляска</translation>
-        </message>
-        <message>
-            <source>snowmobile</source>
-            <translation>снегоход</translation>
-        </message>
-        <message>
-            <source>Red Cross</source>
-            <translation>Красный Крест</translation>
-        </message>
-        <message>
-            <source>Boy Scouts</source>
-            <translation>скауты</translation>
-        </message>
-        <message>
-            <source>house (QTH)</source>
-            <translation>дом (QTH)</translation>
-        </message>
-        <message>
-            <source>X</source>
-            <translation>X</translation>
-        </message>
-        <message>
-            <source>red dot</source>
-            <translation>красная точка</translation>
-        </message>
-        <message>
-            <source>circle (obsolete)</source>
-            <translation>круг (устарел)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 1)</source>
-            <translation>не назначено (круг с номером 1)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 2)</source>
-            <translation>не назначено (круг с номером 2)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 3)</source>
-            <translation>не назначено (круг с номером 3)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 4)</source>
-            <translation>не назначено (круг с номером 4)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 5)</source>
-            <translation>не назначено (круг с номером 5)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 6)</source>
-            <translation>не назначено (круг с номером 6)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 7)</source>
-            <translation>не назначено (круг с номером 7)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 8)</source>
-            <translation>не назначено (круг с номером 8)</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 9)</source>
-            <translation>не назначено (круг с номером 9)</translation>
-        </message>
-        <message>
-            <source>fire</source>
-            <translation>пожар</translation>
-        </message>
-        <message>
-            <source>campground (portable operation)</source>
-            <translation>кемпинг (портативная работа)</translation>
-        </message>
-        <message>
-            <source>motorcycle</source>
-            <translation>мотоцикл</translation>
-        </message>
-        <message>
-            <source>railroad engine</source>
-            <translation>локомотив</translation>
-        </message>
-        <message>
-            <source>car</source>
-            <translation>автомобиль</translation>
-        </message>
-        <message>
-            <source>file server</source>
-            <translation>файловый сервер</translation>
-        </message>
-        <message>
-            <source>hurricane future prediction (dot)</source>
-            <translation>прогноз урагана (точка)</translation>
-        </message>
-        <message>
-            <source>aid station</source>
-            <translation>пункт помощи</translation>
-        </message>
-        <message>
-            <source>BBS or PBBS</source>
-            <translation>BBS или PBBS</translation>
-        </message>
-        <message>
-            <source>canoe</source>
-            <translation>каноэ</translation>
-        </message>
-        <message>
-            <source>unassigned</source>
-            <translation>не назначено</translation>
-        </message>
-        <message>
-            <source>eyeball (events)</source>
-            <translation>глаз (мероприятия)</translation>
-        </message>
-        <message>
-            <source>farm vehicle (tractor)</source>
-            <translation>сельхозтехника (трактор)</translation>
-        </message>
-        <message>
-            <source>grid square (6 characters)</source>
-            <translation>квадрат локатора (6 символов)</translation>
-        </message>
-        <message>
-            <source>hotel</source>
-            <translation>гостиница</translation>
-        </message>
-        <message>
-            <source>TCP/IP on-air network station</source>
-            <translation>станция сети TCP/IP в эфире</translation>
-        </message>
-        <message>
-            <source>school</source>
-            <translation>школа</translation>
-        </message>
-        <message>
-            <source>PC user</source>
-            <translation>пользователь ПК</translation>
-        </message>
-        <message>
-            <source>MacAPRS</source>
-            <translation>MacAPRS</translation>
-        </message>
-        <message>
-            <source>NTS station</source>
-            <translation>станция NTS</translation>
-        </message>
-        <message>
-            <source>balloon</source>
-            <translation>аэростат</translation>
-        </message>
-        <message>
-            <source>police</source>
-            <translation>полиция</translation>
-        </message>
-        <message>
-            <source>recreational vehicle</source>
-            <translation>автодом</translation>
-        </message>
-        <message>
-            <source>space shuttle</source>
-            <translation>космический челнок</translation>
-        </message>
-        <message>
-            <source>SSTV</source>
-            <translation>SSTV</translation>
-        </message>
-        <message>
-            <source>bus</source>
-            <translation>автобус</translation>
-        </message>
-        <message>
-            <source>ATV (amateur television)</source>
-            <translation>ATV (любительское телевидение)</translation>
-        </message>
-        <message>
-            <source>National Weather Service site</source>
-            <translation>пункт Национальной метеослужбы</translation>
-        </message>
-        <message>
-            <source>helicopter</source>
-            <translation>вертолёт</translation>
-        </message>
-        <message>
-            <source>yacht (sail)</source>
-            <translation>парусная яхта</translation>
-        </message>
-        <message>
-            <source>WinAPRS</source>
-            <translation>WinAPRS</translation>
-        </message>
-        <message>
-            <source>human/person (jogger)</source>
-            <translation>человек (бегун)</translation>
-        </message>
-        <message>
-            <source>triangle (DF station)</source>
-            <translation>треугольник (пеленгатор)</translation>
-        </message>
-        <message>
-            <source>mail, post office</source>
-            <translation>почта, почтовое отделение</translation>
-        </message>
-        <message>
-            <source>large aircraft</source>
-            <translation>большой самолёт</translation>
-        </message>
-        <message>
-            <source>weather station</source>
-            <translation>метеостанция</translation>
-        </message>
-        <message>
-            <source>dish antenna</source>
-            <translation>параболическая антенна</translation>
-        </message>
-        <message>
-            <source>ambulance</source>
-            <translation>скорая помощь</translation>
-        </message>
-        <message>
-            <source>bicycle</source>
-            <translation>велосипед</translation>
-        </message>
-        <message>
-            <source>incident command post</source>
-            <translation>штаб ликвидации происшествия</translation>
-        </message>
-        <message>
-            <source>fire department</source>
-            <translation>пожарная часть</translation>
-        </message>
-        <message>
-            <source>horse (equestrian)</source>
-            <translation>лошадь (конный спорт)</translation>
-        </message>
-        <message>
-            <source>fire truck</source>
-            <translation>пожарная машина</translation>
-        </message>
-        <message>
-            <source>glider</source>
-            <translation>планер</translation>
-        </message>
-        <message>
-            <source>hospital</source>
-            <translation>больница</translation>
-        </message>
-        <message>
-            <source>IOTA (islands on the air)</source>
-            <translation>IOTA (острова в эфире)</translation>
-        </message>
-        <message>
-            <source>jeep</source>
-            <translation>джип</translation>
-        </message>
-        <message>
-            <source>truck</source>
-            <translation>грузовик</translation>
-        </message>
-        <message>
-            <source>laptop</source>
-            <translation>ноутбук</translation>
-        </message>
-        <message>
-            <source>Mic-E repeater</source>
-            <translation>ретранслятор Mic-E</translation>
-        </message>
-        <message>
-            <source>node (black bull's-eye)</source>
-            <translation>узел (чёрная мишень)</translation>
-        </message>
-        <message>
-            <source>EOC (emergency operations centre)</source>
-            <translation>EOC (центр управления в ЧС)</translation>
-        </message>
-        <message>
-            <source>rover (dog)</source>
-            <translatorcomment>Unsure: "rover" is a roaming station; the symbol shows a dog.</translatorcomment>
-            <translation>бродяга (собака)</translation>
-        </message>
-        <message>
-            <source>grid square shown above 128 miles</source>
-            <translation>квадрат локатора, показывается выше 128 миль</translation>
-        </message>
-        <message>
-            <source>repeater</source>
-            <translation>ретранслятор</translation>
-        </message>
-        <message>
-            <source>ship (power boat)</source>
-            <translation>судно (моторная лодка)</translation>
-        </message>
-        <message>
-            <source>truck stop</source>
-            <translation>стоянка грузовиков</translation>
-        </message>
-        <message>
-            <source>truck (18 wheeler)</source>
-            <translation>грузовик (фура)</translation>
-        </message>
-        <message>
-            <source>van</source>
-            <translation>фургон</translation>
-        </message>
-        <message>
-            <source>water station</source>
-            <translation>пункт водоснабжения</translation>
-        </message>
-        <message>
-            <source>xAPRS (Unix)</source>
-            <translation>xAPRS (Unix)</translation>
-        </message>
-        <message>
-            <source>Yagi antenna at QTH</source>
-            <translation>антенна Яги на QTH</translation>
-        </message>
-        <message>
-            <source>TNC stream switch</source>
-            <translatorcomment>Unsure: no settled Russian term known for the TNC stream switch symbol.</translatorcomment>
-            <translation>переключение потока TNC</translation>
-        </message>
-        <message>
-            <source>%1 with overlay %2</source>
-            <translation>%1 с наложением %2</translation>
-        </message>
-        <message>
-            <source>emergency</source>
-            <translation>чрезвычайная ситуация</translation>
-        </message>
-        <message>
-            <source>digipeater (green star)</source>
-            <translation>дигипитер (зелёная звезда)</translation>
-        </message>
-        <message>
-            <source>bank or ATM</source>
-            <translation>банк или банкомат</translation>
-        </message>
-        <message>
-            <source>power plant</source>
-            <translation>электростанция</translation>
-        </message>
-        <message>
-            <source>gateway (IGate)</source>
-            <translation>шлюз (IGate)</translation>
-        </message>
-        <message>
-            <source>crash or incident site</source>
-            <translation>место крушения или происшествия</translation>
-        </message>
-        <message>
-            <source>cloudy</source>
-            <translation>облачно</translation>
-        </message>
-        <message>
-            <source>Firenet MEO, MODIS earth observation</source>
-            <translation>Firenet MEO, наблюдение Земли MODIS</translation>
-        </message>
-        <message>
-            <source>church</source>
-            <translation>церковь</translation>
-        </message>
-        <message>
-            <source>Girl Scouts</source>
-            <translation>скауты (девочки)</translation>
-        </message>
-        <message>
-            <source>house (HF)</source>
-            <translation>дом (КВ)</translation>
-        </message>
-        <message>
-            <source>ambiguous (big question mark)</source>
-            <translation>неопределённо (большой вопросительный знак)</translation>
-        </message>
-        <message>
-            <source>destination waypoint</source>
-            <translation>путевая точка назначения</translation>
-        </message>
-        <message>
-            <source>circle (IRLP, EchoLink, WIRES)</source>
-            <translation>круг (IRLP, EchoLink, WIRES)</translation>
-        </message>
-        <message>
-            <source>802.11 or other network node</source>
-            <translation>узел 802.11 или другой сети</translation>
-        </message>
-        <message>
-            <source>gas station</source>
-            <translation>заправка</translation>
-        </message>
-        <message>
-            <source>park, picnic area</source>
-            <translation>парк, место для пикника</translation>
-        </message>
-        <message>
-            <source>advisory (weather flag)</source>
-            <translation>предупреждение (погодный флаг)</translation>
-        </message>
-        <message>
-            <source>car or other vehicle</source>
-            <translation>автомобиль или другое транспортное средство</translation>
-        </message>
-        <message>
-            <source>information kiosk</source>
-            <translation>информационный киоск</translation>
-        </message>
-        <message>
-            <source>hurricane, tropical storm</source>
-            <translation>ураган, тропический шторм</translation>
-        </message>
-        <message>
-            <source>box (DTMF, RFID, XO)</source>
-            <translation>квадрат (DTMF, RFID, XO)</translation>
-        </message>
-        <message>
-            <source>Coast Guard</source>
-            <translation>береговая охрана</translation>
-        </message>
-        <message>
-            <source>depot</source>
-            <translation>депо</translation>
-        </message>
-        <message>
-            <source>smoke</source>
-            <translation>дым</translation>
-        </message>
-        <message>
-            <source>haze, hazard</source>
-            <translation>дымка, опасность</translation>
-        </message>
-        <message>
-            <source>rain shower</source>
-            <translation>ливень</translation>
-        </message>
-        <message>
-            <source>Kenwood handheld</source>
-            <translation>носимая радиостанция Kenwood</translation>
-        </message>
-        <message>
-            <source>lighthouse</source>
-            <translation>маяк (здание)</translation>
-        </message>
-        <message>
-            <source>MARS (Military Auxiliary Radio System)</source>
-            <translation>MARS (военная вспомогательная радиосистема)</translation>
-        </message>
-        <message>
-            <source>navigation buoy</source>
-            <translation>навигационный буй</translation>
-        </message>
-        <message>
-            <source>balloon or rocket</source>
-            <translation>аэростат или ракета</translation>
-        </message>
-        <message>
-            <source>parking</source>
-            <translation>парковка</translation>
-        </message>
-        <message>
-            <source>earthquake</source>
-            <translation>землетрясение</translation>
-        </message>
-        <message>
-            <source>restaurant</source>
-            <translation>ресторан</translation>
-        </message>
-        <message>
-            <source>satellite, PACSAT</source>
-            <translation>спутник, PACSAT</translation>
-        </message>
-        <message>
-            <source>thunderstorm</source>
-            <translation>гроза</translation>
-        </message>
-        <message>
-            <source>sunny</source>
-            <translation>солнечно</translation>
-        </message>
-        <message>
-            <source>VORTAC navigation aid</source>
-            <translation>навигационный маяк VORTAC</translation>
-        </message>
-        <message>
-            <source>National Weather Service site (green)</source>
-            <translation>пункт Национальной метеослужбы (зелёный)</translation>
-        </message>
-        <message>
-            <source>pharmacy</source>
-            <translation>аптека</translation>
-        </message>
-        <message>
-            <source>radios and devices</source>
-            <translation>радиостанции и устройства</translation>
-        </message>
-        <message>
-            <source>wall cloud, or people by overlay</source>
-            <translation>стена облаков или люди с наложением</translation>
-        </message>
-        <message>
-            <source>GPS device</source>
-            <translation>GPS-устройство</translation>
-        </message>
-        <message>
-            <source>other aircraft</source>
-            <translation>другое воздушное судно</translation>
-        </message>
-        <message>
-            <source>weather site</source>
-            <translation>метеопункт</translation>
-        </message>
-        <message>
-            <source>rain</source>
-            <translation>дождь</translation>
-        </message>
-        <message>
-            <source>ARRL, ARES, Winlink, D-STAR</source>
-            <translation>ARRL, ARES, Winlink, D-STAR</translation>
-        </message>
-        <message>
-            <source>civil defence triangle (RACES, SATERN)</source>
-            <translation>треугольник гражданской обороны (RACES, SATERN)</translation>
-        </message>
-        <message>
-            <source>DX spot by callsign</source>
-            <translation>DX-спот по позывному</translation>
-        </message>
-        <message>
-            <source>sleet</source>
-            <translation>мокрый снег</translation>
-        </message>
-        <message>
-            <source>funnel cloud</source>
-            <translation>воронкообразное облако</translation>
-        </message>
-        <message>
-            <source>gale flags</source>
-            <translation>штормовые флаги</translation>
-        </message>
-        <message>
-            <source>store, hamfest</source>
-            <translation>магазин, радиоярмарка</translation>
-        </message>
-        <message>
-            <source>box or point of interest</source>
-            <translation>квадрат или достопримечательность</translation>
-        </message>
-        <message>
-            <source>work zone (steam shovel)</source>
-            <translation>зона работ (экскаватор)</translation>
-        </message>
-        <message>
-            <source>special vehicle (SUV, ATV, 4x4)</source>
-            <translation>спецтранспорт (внедорожник, квадроцикл, 4x4)</translation>
-        </message>
-        <message>
-            <source>area (box, circle, line)</source>
-            <translation>область (квадрат, круг, линия)</translation>
-        </message>
-        <message>
-            <source>value sign (3-digit display)</source>
-            <translation>знак значения (3 цифры)</translation>
-        </message>
-        <message>
-            <source>triangle (for overlays)</source>
-            <translation>треугольник (для наложений)</translation>
-        </message>
-        <message>
-            <source>small circle</source>
-            <translation>маленький круг</translation>
-        </message>
-        <message>
-            <source>restrooms</source>
-            <translation>туалеты</translation>
-        </message>
-        <message>
-            <source>ship or other boat</source>
-            <translation>судно или другая лодка</translation>
-        </message>
-        <message>
-            <source>tornado</source>
-            <translation>торнадо</translation>
-        </message>
-        <message>
-            <source>truck (for overlays)</source>
-            <translation>грузовик (для наложений)</translation>
-        </message>
-        <message>
-            <source>van (for overlays)</source>
-            <translation>фургон (для наложений)</translation>
-        </message>
-        <message>
-            <source>flooding, avalanche, landslide</source>
-            <translation>наводнение, лавина, оползень</translation>
-        </message>
-        <message>
-            <source>wreck or obstruction</source>
-            <translation>обломки или препятствие</translation>
-        </message>
-        <message>
-            <source>Skywarn</source>
-            <translation>Skywarn</translation>
-        </message>
-        <message>
-            <source>shelter</source>
-            <translation>убежище</translation>
-        </message>
-    </context>
-    <context>
-        <name>Backups</name>
-        <message>
-            <source>%1 cannot be made</source>
-            <translation>не удаётся создать %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfigFile</name>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>Строка %1: %2</translation>
-        </message>
-        <message>
-            <source>%1 appears twice.</source>
-            <translation>%1 встречается дважды.</translation>
-        </message>
-        <message>
-            <source>must be true, false or "greyed"</source>
-            <translation>должно быть true, false или "greyed"</translation>
-        </message>
-        <message>
-            <source>must be text in quotes</source>
-            <translation>должно быть текстом в кавычках</translation>
-        </message>
-        <message>
-            <source>must be one of "%1" (it is %2)</source>
-            <translation>должно быть одним из "%1" (сейчас %2)</translation>
-        </message>
-        <message>
-            <source>%1 (it is %2)</source>
-            <translation>%1 (сейчас %2)</translation>
-        </message>
-        <message>
-            <source>%1 has no place in a settings file.</source>
-            <translation>%1 не место в файле настроек.</translation>
-        </message>
-        <message>
-            <source>this is no RQ817 settings file ("format" must be "%1").</source>
-            <translation>это не файл настроек RQ817 ("format" должен быть "%1").</translation>
-        </message>
-        <message>
-            <source>the file has format version %1; this program reads version %2.</source>
-            <translation>файл в формате версии %1; эта программа читает версию %2.</translation>
-        </message>
-        <message>
-            <source>"%1" must be text in quotes.</source>
-            <translation>"%1" должно быть текстом в кавычках.</translation>
-        </message>
-        <message>
-            <source>"saved" must be a date and time such as "2026-12-16T21:40:00Z".</source>
-            <translation>"saved" должно быть датой и временем, например "2026-12-16T21:40:00Z".</translation>
-        </message>
-        <message>
-            <source>the file must hold its values in "settings": { ... }.</source>
-            <translation>файл должен содержать значения в "settings": { ... }.</translation>
-        </message>
-        <message>
-            <source>%1 is no setting of the tracker.</source>
-            <translation>%1 не является настройкой трекера.</translation>
-        </message>
-        <message>
-            <source>the setting "%1" is missing.</source>
-            <translation>нет настройки "%1".</translation>
-        </message>
-        <message>
-            <source>Line 1: the file is empty.</source>
-            <translation>Строка 1: файл пуст.</translation>
-        </message>
-        <message>
-            <source>Line %1: this is no settings file (%2).</source>
-            <translation>Строка %1: это не файл настроек (%2).</translation>
-        </message>
-        <message>
-            <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
-            <translation>Строка 1: это не файл настроек (он должен быть одним объектом, { ... }).</translation>
-        </message>
-        <message>
-            <source>%1 was not saved: %2.</source>
-            <translation>%1 не сохранён: %2.</translation>
-        </message>
-        <message>
-            <source>(none)</source>
-            <translation>(нет)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConsoleView</name>
-        <message>
-            <source>Please restart RQ817 within 15 seconds......</source>
-            <translation>Перезапустите RQ817 в течение 15 секунд......</translation>
-        </message>
-    </context>
-    <context>
-        <name>Ctl</name>
-        <message>
-            <source>Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.
+    </message>
+</context>
+<context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>полиция, шериф</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>зарезервировано</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>дигипитер</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>телефон</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>DX-кластер</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>КВ-шлюз</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>малый самолёт</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>мобильная спутниковая станция</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>инвалидная коляска</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>снегоход</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Красный Крест</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>скауты</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>дом (QTH)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>красная точка</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>круг (устарел)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>не назначено (круг с номером 1)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>не назначено (круг с номером 2)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>не назначено (круг с номером 3)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>не назначено (круг с номером 4)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>не назначено (круг с номером 5)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>не назначено (круг с номером 6)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>не назначено (круг с номером 7)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>не назначено (круг с номером 8)</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>не назначено (круг с номером 9)</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>пожар</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>кемпинг (портативная работа)</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>мотоцикл</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>локомотив</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>автомобиль</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>файловый сервер</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>прогноз урагана (точка)</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>пункт помощи</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS или PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>каноэ</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>не назначено</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>глаз (мероприятия)</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>сельхозтехника (трактор)</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>квадрат локатора (6 символов)</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>гостиница</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>станция сети TCP/IP в эфире</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>школа</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>пользователь ПК</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>станция NTS</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>аэростат</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>полиция</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>автодом</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>космический челнок</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>автобус</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV (любительское телевидение)</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>пункт Национальной метеослужбы</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>вертолёт</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>парусная яхта</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>человек (бегун)</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>треугольник (пеленгатор)</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>почта, почтовое отделение</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>большой самолёт</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>метеостанция</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>параболическая антенна</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>скорая помощь</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>велосипед</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>штаб ликвидации происшествия</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>пожарная часть</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>лошадь (конный спорт)</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>пожарная машина</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>планер</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>больница</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA (острова в эфире)</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>джип</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>грузовик</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>ноутбук</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>ретранслятор Mic-E</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>узел (чёрная мишень)</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC (центр управления в ЧС)</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translatorcomment>Unsure: &quot;rover&quot; is a roaming station; the symbol shows a dog.</translatorcomment>
+        <translation>бродяга (собака)</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>квадрат локатора, показывается выше 128 миль</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>ретранслятор</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>судно (моторная лодка)</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>стоянка грузовиков</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>грузовик (фура)</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>фургон</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>пункт водоснабжения</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS (Unix)</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>антенна Яги на QTH</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translatorcomment>Unsure: no settled Russian term known for the TNC stream switch symbol.</translatorcomment>
+        <translation>переключение потока TNC</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1 с наложением %2</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>чрезвычайная ситуация</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>дигипитер (зелёная звезда)</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>банк или банкомат</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>электростанция</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>шлюз (IGate)</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>место крушения или происшествия</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>облачно</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO, наблюдение Земли MODIS</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>церковь</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>скауты (девочки)</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>дом (КВ)</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>неопределённо (большой вопросительный знак)</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>путевая точка назначения</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>круг (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>узел 802.11 или другой сети</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>заправка</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>парк, место для пикника</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>предупреждение (погодный флаг)</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>автомобиль или другое транспортное средство</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>информационный киоск</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>ураган, тропический шторм</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>квадрат (DTMF, RFID, XO)</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>береговая охрана</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>депо</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>дым</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>дымка, опасность</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>ливень</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>носимая радиостанция Kenwood</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>маяк (здание)</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS (военная вспомогательная радиосистема)</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>навигационный буй</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>аэростат или ракета</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>парковка</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>землетрясение</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>ресторан</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>спутник, PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>гроза</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>солнечно</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>навигационный маяк VORTAC</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>пункт Национальной метеослужбы (зелёный)</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>аптека</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>радиостанции и устройства</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>стена облаков или люди с наложением</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>GPS-устройство</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>другое воздушное судно</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>метеопункт</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>дождь</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL, ARES, Winlink, D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>треугольник гражданской обороны (RACES, SATERN)</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>DX-спот по позывному</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>мокрый снег</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>воронкообразное облако</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>штормовые флаги</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>магазин, радиоярмарка</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>квадрат или достопримечательность</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>зона работ (экскаватор)</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>спецтранспорт (внедорожник, квадроцикл, 4x4)</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>область (квадрат, круг, линия)</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>знак значения (3 цифры)</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>треугольник (для наложений)</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>маленький круг</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>туалеты</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>судно или другая лодка</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>торнадо</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>грузовик (для наложений)</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>фургон (для наложений)</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>наводнение, лавина, оползень</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>обломки или препятствие</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>убежище</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>не удаётся создать %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 appears twice.</source>
+        <translation>%1 встречается дважды.</translation>
+    </message>
+    <message>
+        <source>must be true, false or &quot;greyed&quot;</source>
+        <translation>должно быть true, false или &quot;greyed&quot;</translation>
+    </message>
+    <message>
+        <source>must be text in quotes</source>
+        <translation>должно быть текстом в кавычках</translation>
+    </message>
+    <message>
+        <source>must be one of &quot;%1&quot; (it is %2)</source>
+        <translation>должно быть одним из &quot;%1&quot; (сейчас %2)</translation>
+    </message>
+    <message>
+        <source>%1 (it is %2)</source>
+        <translation>%1 (сейчас %2)</translation>
+    </message>
+    <message>
+        <source>%1 has no place in a settings file.</source>
+        <translation>%1 не место в файле настроек.</translation>
+    </message>
+    <message>
+        <source>this is no RQ817 settings file (&quot;format&quot; must be &quot;%1&quot;).</source>
+        <translation>это не файл настроек RQ817 (&quot;format&quot; должен быть &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>the file has format version %1; this program reads version %2.</source>
+        <translation>файл в формате версии %1; эта программа читает версию %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be text in quotes.</source>
+        <translation>&quot;%1&quot; должно быть текстом в кавычках.</translation>
+    </message>
+    <message>
+        <source>&quot;saved&quot; must be a date and time such as &quot;2026-12-16T21:40:00Z&quot;.</source>
+        <translation>&quot;saved&quot; должно быть датой и временем, например &quot;2026-12-16T21:40:00Z&quot;.</translation>
+    </message>
+    <message>
+        <source>the file must hold its values in &quot;settings&quot;: { ... }.</source>
+        <translation>файл должен содержать значения в &quot;settings&quot;: { ... }.</translation>
+    </message>
+    <message>
+        <source>%1 is no setting of the tracker.</source>
+        <translation>%1 не является настройкой трекера.</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is missing.</source>
+        <translation>нет настройки &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Line 1: the file is empty.</source>
+        <translation>Строка 1: файл пуст.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is no settings file (%2).</source>
+        <translation>Строка %1: это не файл настроек (%2).</translation>
+    </message>
+    <message>
+        <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
+        <translation>Строка 1: это не файл настроек (он должен быть одним объектом, { ... }).</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 не сохранён: %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleView</name>
+    <message>
+        <source>Please restart RQ817 within 15 seconds......</source>
+        <translation>Перезапустите RQ817 в течение 15 секунд......</translation>
+    </message>
+</context>
+<context>
+    <name>Ctl</name>
+    <message>
+        <source>Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.
 
 Commands:
   ports               the ports COM1 to COM16, their devices, and whether they can be
                       used now
-  read [-o FILE]      reads the tracker's settings into a settings file (to standard
+  read [-o FILE]      reads the tracker&apos;s settings into a settings file (to standard
                       output without -o); restart the tracker when asked; every
                       read is kept in the backups folder too
   write FILE [--set NAME=VALUE]... [--verify]
@@ -1034,10 +1034,10 @@ Commands:
                       those whose name or code matches every word
   fields              the names set and --set take, with the values each takes
   recent              the settings files opened or saved last, newest first (the
-                      window's Open menu lists the same)
+                      window&apos;s Open menu lists the same)
 
 read, write and verify use the port given with --port, else the port used last.</source>
-            <translation>Настраивает APRS-трекер RQ817 через его последовательный кабель, как rq817-config.
+        <translation>Настраивает APRS-трекер RQ817 через его последовательный кабель, как rq817-config.
 
 Команды:
   ports               порты COM1–COM16, их устройства и можно ли ими пользоваться
@@ -1071,9 +1071,9 @@ read, write and verify use the port given with --port, else the port used last.<
 
 read, write и verify используют порт, заданный --port, иначе последний
 использованный.</translation>
-        </message>
-        <message>
-            <source>Exit status:
+    </message>
+    <message>
+        <source>Exit status:
   0    success
   1    diff: the files differ; symbols: no symbol matches the words
   2    the command line is wrong, or set names no field
@@ -1086,7 +1086,7 @@ read, write и verify используют порт, заданный --port, и
   6    read, verify: the tracker did not answer, or its reply was
        incomplete
   7    write: the tracker did not acknowledge
-  8    the port's device may not be used by this user (permission denied)
+  8    the port&apos;s device may not be used by this user (permission denied)
   9    the port is in use by another program
   10   no such port: no device is entered for it, or its path reaches
        no serial device
@@ -1097,7 +1097,7 @@ read, write и verify используют порт, заданный --port, и
   130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed
   143  SIGTERM stopped a read or a write; the port is closed
 </source>
-            <translation>Код завершения:
+        <translation>Код завершения:
   0    успех
   1    diff: файлы различаются; symbols: ни один символ не подходит под слова
   2    ошибка в командной строке, или set называет несуществующее поле
@@ -1120,796 +1120,796 @@ read, write и verify используют порт, заданный --port, и
   130  Ctrl+C (SIGINT) прервал чтение или запись; порт закрыт
   143  SIGTERM прервал чтение или запись; порт закрыт
 </translation>
-        </message>
-        <message>
-            <source>Not kept among the files used last: %1</source>
-            <translation>Не добавлено в список последних файлов: %1</translation>
-        </message>
-        <message>
-            <source>The settings were not printed: %1.</source>
-            <translation>Настройки не выведены: %1.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the read was stopped and the port closed.</source>
-            <translation>Прервано: чтение остановлено, порт закрыт.</translation>
-        </message>
-        <message>
-            <source>Kept as %1</source>
-            <translation>Сохранено как %1</translation>
-        </message>
-        <message>
-            <source>No backup kept: %1</source>
-            <translation>Резервная копия не сохранена: %1</translation>
-        </message>
-        <message>
-            <source>The read itself succeeded, but no copy of it was kept.</source>
-            <translation>Само чтение удалось, но его копия не сохранена.</translation>
-        </message>
-        <message>
-            <source>The read itself succeeded and is kept as %1.</source>
-            <translation>Само чтение удалось и сохранено как %1.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the verify was stopped and the port closed.</source>
-            <translation>Прервано: проверка остановлена, порт закрыт.</translation>
-        </message>
-        <message>
-            <source>Interrupted: the write was stopped and the port closed.</source>
-            <translation>Прервано: запись остановлена, порт закрыт.</translation>
-        </message>
-        <message>
-            <source>No symbol matches "%1".</source>
-            <translation>Ни один символ не подходит под «%1».</translation>
-        </message>
-        <message>
-            <source>%1 is no longer there; it is dropped from the list.</source>
-            <translation>%1 больше нет; он удалён из списка.</translation>
-        </message>
-        <message>
-            <source>See %1 --help.</source>
-            <translation>См. %1 --help.</translation>
-        </message>
-        <message>
-            <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
-            <translation>порт не указан, и раньше ни один не использовался: укажите --port COMn или путь к устройству (%1 ports выводит список портов).</translation>
-        </message>
-        <message>
-            <source>%1 is "%2"; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
-            <translation>%1 — «%2»; порт — это %3…%4 или путь к устройству, например /dev/ttyUSB0.</translation>
-        </message>
-        <message>
-            <source>the port used last</source>
-            <translation>последний использованный порт</translation>
-        </message>
-        <message>
-            <source>standard output could not be written: %1.</source>
-            <translation>не удалось записать в стандартный вывод: %1.</translation>
-        </message>
-        <message>
-            <source>the file name %1 is not valid UTF-8; rename the file.</source>
-            <translation>имя файла %1 — недопустимый UTF-8; переименуйте файл.</translation>
-        </message>
-        <message>
-            <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
-            <translation>путь к устройству %1 — недопустимый UTF-8; используйте его имя COMn (%2 ports выводит их).</translation>
-        </message>
-        <message>
-            <source>One of the commands above, with its files.</source>
-            <translation>Одна из команд выше, с её файлами.</translation>
-        </message>
-        <message>
-            <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
-            <translation>read, write, verify: порт, COM1–COM16 или путь к устройству, например /dev/ttyUSB0. Без него — последний использованный порт.</translation>
-        </message>
-        <message>
-            <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
-            <translation>read, defaults: файл настроек для записи вместо стандартного вывода; set: файл для записи вместо изменяемого файла.</translation>
-        </message>
-        <message>
-            <source>write: a change to the file's settings, as set takes it; repeatable.</source>
-            <translation>write: изменение настроек файла в том виде, как его принимает set; можно повторять.</translation>
-        </message>
-        <message>
-            <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
-            <translation>write: после подтверждения трекером прочитать его снова (перезапустите его, когда попросят) и сравнить его содержимое с записанным.</translation>
-        </message>
-        <message>
-            <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system's.</source>
-            <translation>Язык сообщений и справки: %1. Без него — выбранный в rq817-config, иначе системный.</translation>
-        </message>
-        <message>
-            <source>give a command.</source>
-            <translation>укажите команду.</translation>
-        </message>
-        <message>
-            <source>"%1" is no command.</source>
-            <translation>«%1» — не команда.</translation>
-        </message>
-        <message>
-            <source>use: %1 %2</source>
-            <translation>использование: %1 %2</translation>
-        </message>
-        <message>
-            <source>%1 uses no port.</source>
-            <translation>%1 не использует порт.</translation>
-        </message>
-        <message>
-            <source>%1 writes no file.</source>
-            <translation>%1 не записывает файл.</translation>
-        </message>
-        <message>
-            <source>%1 takes no --set; set changes a file.</source>
-            <translation>%1 не принимает --set; файл изменяет set.</translation>
-        </message>
-        <message>
-            <source>only write takes --verify.</source>
-            <translation>--verify принимает только write.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldAssignments</name>
-        <message>
-            <source>is no state of a check box: give on or off</source>
-            <translation>не состояние флажка: укажите on или off</translation>
-        </message>
-        <message>
-            <source>is no choice here: give one of %1</source>
-            <translation>здесь не вариант выбора: укажите одно из %1</translation>
-        </message>
-        <message>
-            <source>is no item of the list: give one of %1</source>
-            <translation>нет в списке: укажите одно из %1</translation>
-        </message>
-        <message>
-            <source>takes digits only</source>
-            <translation>принимает только цифры</translation>
-        </message>
-        <message>
-            <source>is longer than the box's %1 characters</source>
-            <translation>длиннее %1 символов поля</translation>
-        </message>
-        <message>
-            <source>is no position. </source>
-            <translation>не позиция. </translation>
-        </message>
-        <message>
-            <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-            <translation>Фиксированная позиция сохраняет неточность: последние %1 цифр пусты, и другие видят точку лишь с этой точностью.</translation>
-        </message>
-        <message>
-            <source>is no APRS symbol: its code must be a printable character</source>
-            <translation>не символ APRS: его код должен быть печатаемым знаком</translation>
-        </message>
-        <message>
-            <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-            <translation>это наложение: поле Symbol принимает только / или \; введите его в фиксированную позицию (VirtualGpsPosition)</translation>
-        </message>
-        <message>
-            <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
-            <translation>не называет символ: укажите имя, например car, или таблицу и код, например /&gt;</translation>
-        </message>
-        <message>
-            <source>matches no symbol's name or code</source>
-            <translation>не совпадает ни с именем, ни с кодом символа</translation>
-        </message>
-        <message>
-            <source>matches %1 symbols: %2; give the table and code of one</source>
-            <translation>совпадает с %1 символами: %2; укажите таблицу и код одного из них</translation>
-        </message>
-        <message>
-            <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-            <translation>Фиксированная позиция (Virtual GPS) тоже получает символ %1 %2.</translation>
-        </message>
-        <message>
-            <source>Digi Enable is unchecked</source>
-            <translation>флажок Digi Enable снят</translation>
-        </message>
-        <message>
-            <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-            <translation>флажок Virtual GPS снят, а трекер получает позицию, только пока он установлен</translation>
-        </message>
-        <message>
-            <source>the trans mode is %1</source>
-            <translation>режим передачи — %1</translation>
-        </message>
-        <message>
-            <source>Virtual GPS is checked</source>
-            <translation>флажок Virtual GPS установлен</translation>
-        </message>
-        <message>
-            <source>the fields are %1; the shortcuts %2</source>
-            <translation>поля: %1; сокращения: %2</translation>
-        </message>
-        <message>
-            <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
-            <translation>не изменение: укажите NAME=VALUE, например Callsign=AB1CDE</translation>
-        </message>
-        <message>
-            <source>is no field of a settings file: %1</source>
-            <translation>не поле файла настроек: %1</translation>
-        </message>
-        <message>
-            <source>fails the write's check: </source>
-            <translation>не проходит проверку перед записью: </translation>
-        </message>
-        <message>
-            <source>%1 is greyed out in the window: %2.</source>
-            <translation>%1 в окне неактивно: %2.</translation>
-        </message>
-        <message>
-            <source>VirtualGpsPosition is no APRS position: %1</source>
-            <translation>VirtualGpsPosition — не позиция APRS: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldDomain</name>
-        <message>
-            <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
-            <translation>должно быть целым числом от %1 до %2 (при чтении может быть от %3 до %4)</translation>
-        </message>
-        <message>
-            <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
-            <translation>должно быть целым числом от 0 до %1, цифрами (при чтении может быть до %2)</translation>
-        </message>
-        <message>
-            <source>holds "%1", a character the tracker cannot take</source>
-            <translation>содержит "%1" — символ, который трекер не принимает</translation>
-        </message>
-        <message>
-            <source>holds a line break</source>
-            <translation>содержит перевод строки</translation>
-        </message>
-        <message>
-            <source>must be empty: the tracker has no such setting</source>
-            <translation>должно быть пустым: у трекера нет такой настройки</translation>
-        </message>
-        <message>
-            <source>must be at most %1 characters long</source>
-            <translation>должно быть не длиннее %1 символов</translation>
-        </message>
-        <message>
-            <source>must be one of %1</source>
-            <translation>должно быть одним из %1</translation>
-        </message>
-        <message>
-            <source>must be checked, unchecked or greyed</source>
-            <translation>должно быть установлено, снято или неактивно</translation>
-        </message>
-        <message>
-            <source>A whole number from 0 to %1</source>
-            <translation>Целое число от 0 до %1</translation>
-        </message>
-        <message>
-            <source>One character</source>
-            <translation>Один символ</translation>
-        </message>
-        <message>
-            <source>Up to %1 characters</source>
-            <translation>До %1 символов</translation>
-        </message>
-        <message>
-            <source>A whole number from %1 to %2</source>
-            <translation>Целое число от %1 до %2</translation>
-        </message>
-        <message>
-            <source>One of the list's items</source>
-            <translation>Один из пунктов списка</translation>
-        </message>
-        <message>
-            <source>On or off</source>
-            <translation>on или off</translation>
-        </message>
-        <message>
-            <source>One of %1</source>
-            <translation>Одно из %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldList</name>
-        <message>
-            <source>The fixed position's latitude and longitude, as 30.5833,114.2833 or "30 35.00N 114 17.00E"</source>
-            <translation>Широта и долгота фиксированной позиции, например 30.5833,114.2833 или "30 35.00N 114 17.00E"</translation>
-        </message>
-        <message>
-            <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
-            <translation>Фиксированная позиция в центре QTH-локатора Maidenhead, например JO62qm</translation>
-        </message>
-        <message>
-            <source>The symbol, by table and code (/&gt;) or by name (car)</source>
-            <translation>Символ, по таблице и коду (/&gt;) или по имени (car)</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldTable</name>
-        <message>
-            <source>Main</source>
-            <translation>Основные</translation>
-        </message>
-        <message>
-            <source>Output</source>
-            <translation>Выход</translation>
-        </message>
-        <message>
-            <source>CHINA Only</source>
-            <translation>Только Китай</translation>
-        </message>
-        <message>
-            <source>Beep</source>
-            <translation>Сигнал</translation>
-        </message>
-        <message>
-            <source>Auto Off</source>
-            <translation>Автовыкл.</translation>
-        </message>
-        <message>
-            <source>Hight altitude</source>
-            <translation>Большая высота</translation>
-        </message>
-        <message>
-            <source>Busy-control</source>
-            <translation>Контроль занятости</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>Текст</translation>
-        </message>
-        <message>
-            <source>DIGI</source>
-            <translation>Дигипитер</translation>
-        </message>
-        <message>
-            <source>Trans</source>
-            <translation>Передача</translation>
-        </message>
-        <message>
-            <source>FREQ Tx/RX CTCSS</source>
-            <translation>Частота Tx/RX CTCSS</translation>
-        </message>
-        <message>
-            <source>Smart beaconing</source>
-            <translation>SmartBeaconing</translation>
-        </message>
-        <message>
-            <source>Config</source>
-            <translation>Настройка</translation>
-        </message>
-        <message>
-            <source>VER</source>
-            <translation>Версия</translation>
-        </message>
-        <message>
-            <source>DISPLAY</source>
-            <translation>Дисплей</translation>
-        </message>
-        <message>
-            <source>Callsign</source>
-            <translation>Позывной</translation>
-        </message>
-        <message>
-            <source>SSID</source>
-            <translation>SSID</translation>
-        </message>
-        <message>
-            <source>Digi Path</source>
-            <translation>Путь</translation>
-        </message>
-        <message>
-            <source>Symbol</source>
-            <translation>Символ</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translatorcomment>An APRS symbol's overlay character</translatorcomment>
-            <translation>Оверлей</translation>
-        </message>
-        <message>
-            <source>PTT Delay ms</source>
-            <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
-            <translation>PTT, мс</translation>
-        </message>
-        <message>
-            <source>MIC-E</source>
-            <translation>MIC-E</translation>
-        </message>
-        <message>
-            <source>Map fix</source>
-            <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
-            <translation>Поправка карты</translation>
-        </message>
-        <message>
-            <source>Lon</source>
-            <translation>Дол.</translation>
-        </message>
-        <message>
-            <source>Lat</source>
-            <translation>Шир.</translation>
-        </message>
-        <message>
-            <source> Enable</source>
-            <translation> Включить</translation>
-        </message>
-        <message>
-            <source>90 Min Off</source>
-            <translation>Выкл. через 90 мин</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>Включить</translation>
-        </message>
-        <message>
-            <source>Wait RX free</source>
-            <translation>Ждать свободный</translation>
-        </message>
-        <message>
-            <source>Digi Enable</source>
-            <translation>Включить дигипитер</translation>
-        </message>
-        <message>
-            <source>ALIAS</source>
-            <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
-            <translation>Алиас</translation>
-        </message>
-        <message>
-            <source>Comment Text</source>
-            <translation>Комментарий</translation>
-        </message>
-        <message>
-            <source>Status Text</source>
-            <translation>Статус</translation>
-        </message>
-        <message>
-            <source>Trans Mode</source>
-            <translation>Режим TX</translation>
-        </message>
-        <message>
-            <source>Delay Time(s)</source>
-            <translation>Интервал (с)</translation>
-        </message>
-        <message>
-            <source>Virtual GPS</source>
-            <translation>Вирт. GPS</translation>
-        </message>
-        <message>
-            <source>Tx/Rx</source>
-            <translation>Tx/Rx</translation>
-        </message>
-        <message>
-            <source>CTCSS</source>
-            <translation>CTCSS</translation>
-        </message>
-        <message>
-            <source>Low speed</source>
-            <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
-            <translation>Низк. скор.</translation>
-        </message>
-        <message>
-            <source>Slow rate</source>
-            <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
-            <translation>Медл. темп</translation>
-        </message>
-        <message>
-            <source>Hight speed</source>
-            <translation>Выс. скор.</translation>
-        </message>
-        <message>
-            <source>Fast rate</source>
-            <translation>Быстр. темп</translation>
-        </message>
-        <message>
-            <source>Turn slope</source>
-            <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
-            <translation>Наклон пов.</translation>
-        </message>
-        <message>
-            <source>Turn angle</source>
-            <translation>Угол пов.</translation>
-        </message>
-        <message>
-            <source>Turn time</source>
-            <translation>Время пов.</translation>
-        </message>
-        <message>
-            <source>Virtual Gps Position</source>
-            <translation>Позиция виртуального GPS</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>RQ817 settings (*.json);;All files (*)</source>
-            <translation>Настройки RQ817 (*.json);;Все файлы (*)</translation>
-        </message>
-        <message>
-            <source>Save the settings</source>
-            <translation>Сохранить настройки</translation>
-        </message>
-        <message>
-            <source>Open settings</source>
-            <translation>Открыть настройки</translation>
-        </message>
-    </context>
-    <context>
-        <name>IniFile</name>
-        <message>
-            <source>it cannot be read (%1)</source>
-            <translation>его нельзя прочитать (%1)</translation>
-        </message>
-        <message>
-            <source>[%1] %2 would hold a line break</source>
-            <translation>[%1] %2 содержал бы перевод строки</translation>
-        </message>
-        <message>
-            <source>[%1] %2 would not be found again on reading</source>
-            <translation>[%1] %2 не нашёлся бы при чтении</translation>
-        </message>
-        <message>
-            <source>it cannot be written (%1)</source>
-            <translation>в него нельзя записать (%1)</translation>
-        </message>
-    </context>
-    <context>
-        <name>IniFileLock</name>
-        <message>
-            <source>the disk is read-only</source>
-            <translation>диск только для чтения</translation>
-        </message>
-        <message>
-            <source>permission denied</source>
-            <translation>доступ запрещён</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>диск заполнен</translation>
-        </message>
-        <message>
-            <source>the system refused it</source>
-            <translation>система отказала</translation>
-        </message>
-        <message>
-            <source>its folder %1 cannot be made</source>
-            <translation>не удаётся создать его папку %1</translation>
-        </message>
-        <message>
-            <source>its lock file %1 cannot be made (%2)</source>
-            <translation>не удаётся создать его файл блокировки %1 (%2)</translation>
-        </message>
-        <message>
-            <source>it is locked by another program%1</source>
-            <translation>он заблокирован другой программой%1</translation>
-        </message>
-        <message>
-            <source>process %1</source>
-            <translation>процесс %1</translation>
-        </message>
-        <message>
-            <source>%1, process %2</source>
-            <translation>%1, процесс %2</translation>
-        </message>
-        <message>
-            <source> on %1</source>
-            <translation> на %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Language</name>
-        <message>
-            <source>there is no language "%1"; the languages are %2.</source>
-            <translation>языка «%1» нет; есть языки: %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>LanguageMenu</name>
-        <message>
-            <source>Language</source>
-            <translation>Язык (Language)</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoadDefault</name>
-        <message>
-            <source>Default Load Successed</source>
-            <translation>Заводские значения загружены</translation>
-        </message>
-    </context>
-    <context>
-        <name>PhgWords</name>
-        <message>
-            <source>omni</source>
-            <translation>круговая</translation>
-        </message>
-        <message>
-            <source>directional, best towards %1° (%2)</source>
-            <translation>направленная, лучше всего на %1° (%2)</translation>
-        </message>
-        <message>
-            <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
-            <translation>%1 Вт, %2 футов (%3 м) над средним рельефом, %4 дБи, %5, около %6 миль (%7 км)</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortDiagnosis</name>
-        <message>
-            <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
-            <translation>%1 не существует. Подключите адаптер или исправьте строку %2= в разделе [Ports] файла настроек.</translation>
-        </message>
-        <message>
-            <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
-            <translation>%1 не является последовательным устройством. Исправьте строку %2= в разделе [Ports] файла настроек.</translation>
-        </message>
-        <message>
-            <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
-            <translation>этому пользователю нельзя использовать %1: устройство принадлежит группе %2. Добавьте пользователя в эту группу (sudo usermod -aG %2 $USER) и войдите в систему снова.</translation>
-        </message>
-        <message>
-            <source>another program</source>
-            <translation>другой программой</translation>
-        </message>
-        <message>
-            <source>, %1 (process %2)</source>
-            <translation>, %1 (процесс %2)</translation>
-        </message>
-        <message>
-            <source> (process %1)</source>
-            <translation> (процесс %1)</translation>
-        </message>
-        <message>
-            <source>%1 is in use by %2. Close it and try again.</source>
-            <translation>%1 занят: его использует %2. Закройте её и попробуйте снова.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
-            <translation>%1 не удаётся заблокировать: ни в одну из папок для файлов блокировки (%2) нельзя записать.</translation>
-        </message>
-        <message>
-            <source>unknown error</source>
-            <translation>неизвестная ошибка</translation>
-        </message>
-        <message>
-            <source>%1 could not be opened (%2).</source>
-            <translation>не удалось открыть %1 (%2).</translation>
-        </message>
-        <message>
-            <source>not present</source>
-            <translation>отсутствует</translation>
-        </message>
-        <message>
-            <source>not a serial device</source>
-            <translation>не последовательное устройство</translation>
-        </message>
-        <message>
-            <source>no permission</source>
-            <translation>нет прав</translation>
-        </message>
-        <message>
-            <source>in use by %1</source>
-            <translation>занят: %1</translation>
-        </message>
-        <message>
-            <source>in use by process %1</source>
-            <translation>занят процессом %1</translation>
-        </message>
-        <message>
-            <source>in use</source>
-            <translation>занят</translation>
-        </message>
-        <message>
-            <source>cannot be locked</source>
-            <translation>не блокируется</translation>
-        </message>
-        <message>
-            <source>cannot be opened</source>
-            <translation>не открывается</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortList</name>
-        <message>
-            <source>usable</source>
-            <translation>доступен</translation>
-        </message>
-        <message>
-            <source>No serial port was found. Plug in the tracker's cable, or enter its device in the [Ports] section of %1.
+    </message>
+    <message>
+        <source>Not kept among the files used last: %1</source>
+        <translation>Не добавлено в список последних файлов: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not printed: %1.</source>
+        <translation>Настройки не выведены: %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the read was stopped and the port closed.</source>
+        <translation>Прервано: чтение остановлено, порт закрыт.</translation>
+    </message>
+    <message>
+        <source>Kept as %1</source>
+        <translation>Сохранено как %1</translation>
+    </message>
+    <message>
+        <source>No backup kept: %1</source>
+        <translation>Резервная копия не сохранена: %1</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded, but no copy of it was kept.</source>
+        <translation>Само чтение удалось, но его копия не сохранена.</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded and is kept as %1.</source>
+        <translation>Само чтение удалось и сохранено как %1.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the verify was stopped and the port closed.</source>
+        <translation>Прервано: проверка остановлена, порт закрыт.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the write was stopped and the port closed.</source>
+        <translation>Прервано: запись остановлена, порт закрыт.</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>Ни один символ не подходит под «%1».</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 больше нет; он удалён из списка.</translation>
+    </message>
+    <message>
+        <source>See %1 --help.</source>
+        <translation>См. %1 --help.</translation>
+    </message>
+    <message>
+        <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
+        <translation>порт не указан, и раньше ни один не использовался: укажите --port COMn или путь к устройству (%1 ports выводит список портов).</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
+        <translation>%1 — «%2»; порт — это %3…%4 или путь к устройству, например /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>the port used last</source>
+        <translation>последний использованный порт</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1.</source>
+        <translation>не удалось записать в стандартный вывод: %1.</translation>
+    </message>
+    <message>
+        <source>the file name %1 is not valid UTF-8; rename the file.</source>
+        <translation>имя файла %1 — недопустимый UTF-8; переименуйте файл.</translation>
+    </message>
+    <message>
+        <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
+        <translation>путь к устройству %1 — недопустимый UTF-8; используйте его имя COMn (%2 ports выводит их).</translation>
+    </message>
+    <message>
+        <source>One of the commands above, with its files.</source>
+        <translation>Одна из команд выше, с её файлами.</translation>
+    </message>
+    <message>
+        <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
+        <translation>read, write, verify: порт, COM1–COM16 или путь к устройству, например /dev/ttyUSB0. Без него — последний использованный порт.</translation>
+    </message>
+    <message>
+        <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
+        <translation>read, defaults: файл настроек для записи вместо стандартного вывода; set: файл для записи вместо изменяемого файла.</translation>
+    </message>
+    <message>
+        <source>write: a change to the file&apos;s settings, as set takes it; repeatable.</source>
+        <translation>write: изменение настроек файла в том виде, как его принимает set; можно повторять.</translation>
+    </message>
+    <message>
+        <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
+        <translation>write: после подтверждения трекером прочитать его снова (перезапустите его, когда попросят) и сравнить его содержимое с записанным.</translation>
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
+        <translation>Язык сообщений и справки: %1. Без него — выбранный в rq817-config, иначе системный.</translation>
+    </message>
+    <message>
+        <source>give a command.</source>
+        <translation>укажите команду.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command.</source>
+        <translation>«%1» — не команда.</translation>
+    </message>
+    <message>
+        <source>use: %1 %2</source>
+        <translation>использование: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 uses no port.</source>
+        <translation>%1 не использует порт.</translation>
+    </message>
+    <message>
+        <source>%1 writes no file.</source>
+        <translation>%1 не записывает файл.</translation>
+    </message>
+    <message>
+        <source>%1 takes no --set; set changes a file.</source>
+        <translation>%1 не принимает --set; файл изменяет set.</translation>
+    </message>
+    <message>
+        <source>only write takes --verify.</source>
+        <translation>--verify принимает только write.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldAssignments</name>
+    <message>
+        <source>is no state of a check box: give on or off</source>
+        <translation>не состояние флажка: укажите on или off</translation>
+    </message>
+    <message>
+        <source>is no choice here: give one of %1</source>
+        <translation>здесь не вариант выбора: укажите одно из %1</translation>
+    </message>
+    <message>
+        <source>is no item of the list: give one of %1</source>
+        <translation>нет в списке: укажите одно из %1</translation>
+    </message>
+    <message>
+        <source>takes digits only</source>
+        <translation>принимает только цифры</translation>
+    </message>
+    <message>
+        <source>is longer than the box&apos;s %1 characters</source>
+        <translation>длиннее %1 символов поля</translation>
+    </message>
+    <message>
+        <source>is no position. </source>
+        <translation>не позиция. </translation>
+    </message>
+    <message>
+        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
+        <translation>Фиксированная позиция сохраняет неточность: последние %1 цифр пусты, и другие видят точку лишь с этой точностью.</translation>
+    </message>
+    <message>
+        <source>is no APRS symbol: its code must be a printable character</source>
+        <translation>не символ APRS: его код должен быть печатаемым знаком</translation>
+    </message>
+    <message>
+        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <translation>это наложение: поле Symbol принимает только / или \; введите его в фиксированную позицию (VirtualGpsPosition)</translation>
+    </message>
+    <message>
+        <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
+        <translation>не называет символ: укажите имя, например car, или таблицу и код, например /&gt;</translation>
+    </message>
+    <message>
+        <source>matches no symbol&apos;s name or code</source>
+        <translation>не совпадает ни с именем, ни с кодом символа</translation>
+    </message>
+    <message>
+        <source>matches %1 symbols: %2; give the table and code of one</source>
+        <translation>совпадает с %1 символами: %2; укажите таблицу и код одного из них</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
+        <translation>Фиксированная позиция (Virtual GPS) тоже получает символ %1 %2.</translation>
+    </message>
+    <message>
+        <source>Digi Enable is unchecked</source>
+        <translation>флажок Digi Enable снят</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
+        <translation>флажок Virtual GPS снят, а трекер получает позицию, только пока он установлен</translation>
+    </message>
+    <message>
+        <source>the trans mode is %1</source>
+        <translation>режим передачи — %1</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is checked</source>
+        <translation>флажок Virtual GPS установлен</translation>
+    </message>
+    <message>
+        <source>the fields are %1; the shortcuts %2</source>
+        <translation>поля: %1; сокращения: %2</translation>
+    </message>
+    <message>
+        <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
+        <translation>не изменение: укажите NAME=VALUE, например Callsign=AB1CDE</translation>
+    </message>
+    <message>
+        <source>is no field of a settings file: %1</source>
+        <translation>не поле файла настроек: %1</translation>
+    </message>
+    <message>
+        <source>fails the write&apos;s check: </source>
+        <translation>не проходит проверку перед записью: </translation>
+    </message>
+    <message>
+        <source>%1 is greyed out in the window: %2.</source>
+        <translation>%1 в окне неактивно: %2.</translation>
+    </message>
+    <message>
+        <source>VirtualGpsPosition is no APRS position: %1</source>
+        <translation>VirtualGpsPosition — не позиция APRS: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDomain</name>
+    <message>
+        <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
+        <translation>должно быть целым числом от %1 до %2 (при чтении может быть от %3 до %4)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
+        <translation>должно быть целым числом от 0 до %1, цифрами (при чтении может быть до %2)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a character the tracker cannot take</source>
+        <translation>содержит &quot;%1&quot; — символ, который трекер не принимает</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>содержит перевод строки</translation>
+    </message>
+    <message>
+        <source>must be empty: the tracker has no such setting</source>
+        <translation>должно быть пустым: у трекера нет такой настройки</translation>
+    </message>
+    <message>
+        <source>must be at most %1 characters long</source>
+        <translation>должно быть не длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>must be one of %1</source>
+        <translation>должно быть одним из %1</translation>
+    </message>
+    <message>
+        <source>must be checked, unchecked or greyed</source>
+        <translation>должно быть установлено, снято или неактивно</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to %1</source>
+        <translation>Целое число от 0 до %1</translation>
+    </message>
+    <message>
+        <source>One character</source>
+        <translation>Один символ</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>До %1 символов</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2</source>
+        <translation>Целое число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>One of the list&apos;s items</source>
+        <translation>Один из пунктов списка</translation>
+    </message>
+    <message>
+        <source>On or off</source>
+        <translation>on или off</translation>
+    </message>
+    <message>
+        <source>One of %1</source>
+        <translation>Одно из %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldList</name>
+    <message>
+        <source>The fixed position&apos;s latitude and longitude, as 30.5833,114.2833 or &quot;30 35.00N 114 17.00E&quot;</source>
+        <translation>Широта и долгота фиксированной позиции, например 30.5833,114.2833 или &quot;30 35.00N 114 17.00E&quot;</translation>
+    </message>
+    <message>
+        <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
+        <translation>Фиксированная позиция в центре QTH-локатора Maidenhead, например JO62qm</translation>
+    </message>
+    <message>
+        <source>The symbol, by table and code (/&gt;) or by name (car)</source>
+        <translation>Символ, по таблице и коду (/&gt;) или по имени (car)</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTable</name>
+    <message>
+        <source>Main</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>CHINA Only</source>
+        <translation>Только Китай</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Сигнал</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>Автовыкл.</translation>
+    </message>
+    <message>
+        <source>Hight altitude</source>
+        <translation>Большая высота</translation>
+    </message>
+    <message>
+        <source>Busy-control</source>
+        <translation>Контроль занятости</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>DIGI</source>
+        <translation>Дигипитер</translation>
+    </message>
+    <message>
+        <source>Trans</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>FREQ Tx/RX CTCSS</source>
+        <translation>Частота Tx/RX CTCSS</translation>
+    </message>
+    <message>
+        <source>Smart beaconing</source>
+        <translation>SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>Дисплей</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Позывной</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Digi Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Символ</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
+        <translation>Оверлей</translation>
+    </message>
+    <message>
+        <source>PTT Delay ms</source>
+        <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
+        <translation>PTT, мс</translation>
+    </message>
+    <message>
+        <source>MIC-E</source>
+        <translation>MIC-E</translation>
+    </message>
+    <message>
+        <source>Map fix</source>
+        <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
+        <translation>Поправка карты</translation>
+    </message>
+    <message>
+        <source>Lon</source>
+        <translation>Дол.</translation>
+    </message>
+    <message>
+        <source>Lat</source>
+        <translation>Шир.</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> Включить</translation>
+    </message>
+    <message>
+        <source>90 Min Off</source>
+        <translation>Выкл. через 90 мин</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Wait RX free</source>
+        <translation>Ждать свободный</translation>
+    </message>
+    <message>
+        <source>Digi Enable</source>
+        <translation>Включить дигипитер</translation>
+    </message>
+    <message>
+        <source>ALIAS</source>
+        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
+        <translation>Алиас</translation>
+    </message>
+    <message>
+        <source>Comment Text</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Status Text</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Trans Mode</source>
+        <translation>Режим TX</translation>
+    </message>
+    <message>
+        <source>Delay Time(s)</source>
+        <translation>Интервал (с)</translation>
+    </message>
+    <message>
+        <source>Virtual GPS</source>
+        <translation>Вирт. GPS</translation>
+    </message>
+    <message>
+        <source>Tx/Rx</source>
+        <translation>Tx/Rx</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>Low speed</source>
+        <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
+        <translation>Низк. скор.</translation>
+    </message>
+    <message>
+        <source>Slow rate</source>
+        <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
+        <translation>Медл. темп</translation>
+    </message>
+    <message>
+        <source>Hight speed</source>
+        <translation>Выс. скор.</translation>
+    </message>
+    <message>
+        <source>Fast rate</source>
+        <translation>Быстр. темп</translation>
+    </message>
+    <message>
+        <source>Turn slope</source>
+        <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
+        <translation>Наклон пов.</translation>
+    </message>
+    <message>
+        <source>Turn angle</source>
+        <translation>Угол пов.</translation>
+    </message>
+    <message>
+        <source>Turn time</source>
+        <translation>Время пов.</translation>
+    </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>Позиция виртуального GPS</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>RQ817 settings (*.json);;All files (*)</source>
+        <translation>Настройки RQ817 (*.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save the settings</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>его нельзя прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would hold a line break</source>
+        <translation>[%1] %2 содержал бы перевод строки</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would not be found again on reading</source>
+        <translation>[%1] %2 не нашёлся бы при чтении</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>в него нельзя записать (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileLock</name>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>диск только для чтения</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>система отказала</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>не удаётся создать его папку %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>не удаётся создать его файл блокировки %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is locked by another program%1</source>
+        <translation>он заблокирован другой программой%1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>процесс %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, процесс %2</translation>
+    </message>
+    <message>
+        <source> on %1</source>
+        <translation> на %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>there is no language &quot;%1&quot;; the languages are %2.</source>
+        <translation>языка «%1» нет; есть языки: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык (Language)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadDefault</name>
+    <message>
+        <source>Default Load Successed</source>
+        <translation>Заводские значения загружены</translation>
+    </message>
+</context>
+<context>
+    <name>PhgWords</name>
+    <message>
+        <source>omni</source>
+        <translation>круговая</translation>
+    </message>
+    <message>
+        <source>directional, best towards %1° (%2)</source>
+        <translation>направленная, лучше всего на %1° (%2)</translation>
+    </message>
+    <message>
+        <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
+        <translation>%1 Вт, %2 футов (%3 м) над средним рельефом, %4 дБи, %5, около %6 миль (%7 км)</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnosis</name>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 не существует. Подключите адаптер или исправьте строку %2= в разделе [Ports] файла настроек.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 не является последовательным устройством. Исправьте строку %2= в разделе [Ports] файла настроек.</translation>
+    </message>
+    <message>
+        <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>этому пользователю нельзя использовать %1: устройство принадлежит группе %2. Добавьте пользователя в эту группу (sudo usermod -aG %2 $USER) и войдите в систему снова.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>другой программой</translation>
+    </message>
+    <message>
+        <source>, %1 (process %2)</source>
+        <translation>, %1 (процесс %2)</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <translation> (процесс %1)</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close it and try again.</source>
+        <translation>%1 занят: его использует %2. Закройте её и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
+        <translation>%1 не удаётся заблокировать: ни в одну из папок для файлов блокировки (%2) нельзя записать.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (%2).</source>
+        <translation>не удалось открыть %1 (%2).</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>not a serial device</source>
+        <translation>не последовательное устройство</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>нет прав</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>занят: %1</translation>
+    </message>
+    <message>
+        <source>in use by process %1</source>
+        <translation>занят процессом %1</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>занят</translation>
+    </message>
+    <message>
+        <source>cannot be locked</source>
+        <translation>не блокируется</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>не открывается</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>usable</source>
+        <translation>доступен</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable, or enter its device in the [Ports] section of %1.
 </source>
-            <translation>Последовательный порт не найден. Подключите кабель трекера или укажите его устройство в разделе [Ports] файла %1.
+        <translation>Последовательный порт не найден. Подключите кабель трекера или укажите его устройство в разделе [Ports] файла %1.
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>PortNames</name>
-        <message>
-            <source>%1 does not exist.</source>
-            <translation>%1 не существует.</translation>
-        </message>
-        <message>
-            <source>%1 is not a serial device.</source>
-            <translation>%1 не является последовательным устройством.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be looked at (%2).</source>
-            <translation>%1 не удаётся проверить (%2).</translation>
-        </message>
-        <message>
-            <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
-            <translation>%1 нельзя дать имя: в файл настроек %2 нельзя записать: %3.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
-            <translation>%1 нельзя дать имя: все имена от %2 до %3 заняты в разделе [Ports] файла %4. Удалите ненужную строку.</translation>
-        </message>
-        <message>
-            <source>%1 has no device</source>
-            <translation>у %1 нет устройства</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortOpening</name>
-        <message>
-            <source>The port</source>
-            <translation>Порт</translation>
-        </message>
-        <message>
-            <source>%1 cannot be opened: %2</source>
-            <translation>%1 не удаётся открыть: %2</translation>
-        </message>
-        <message>
-            <source>no port settings are stored yet (a read or a write stores them)</source>
-            <translation>настройки порта ещё не сохранены (их сохраняет чтение или запись)</translation>
-        </message>
-        <message>
-            <source>the port refuses the line settings %1.</source>
-            <translation>порт не принимает параметры линии %1.</translation>
-        </message>
-        <message>
-            <source>flow control %1 is not one the port knows.</source>
-            <translation>порт не знает управления потоком %1.</translation>
-        </message>
-        <message>
-            <source>a port name is COM followed by its number.</source>
-            <translation>имя порта — это COM и его номер.</translation>
-        </message>
-        <message>
-            <source>a port is still open; wait for the running task to end.</source>
-            <translation>порт ещё открыт; дождитесь окончания текущей задачи.</translation>
-        </message>
-        <message>
-            <source>only COM%1 to COM%2 can be used.</source>
-            <translation>можно использовать только COM%1–COM%2.</translation>
-        </message>
-        <message>
-            <source>the port refuses a receive threshold of one byte.</source>
-            <translation>порт не принимает порог приёма в один байт.</translation>
-        </message>
-        <message>
-            <source>the stored receive buffer size is not a usable number.</source>
-            <translation>сохранённый размер буфера приёма — непригодное число.</translation>
-        </message>
-        <message>
-            <source>the stored transmit buffer size is not a usable number.</source>
-            <translation>сохранённый размер буфера передачи — непригодное число.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgramStart</name>
-        <message>
-            <source>give one settings file at most; see rq817-config --help</source>
-            <translation>укажите не больше одного файла настроек; см. rq817-config --help</translation>
-        </message>
-        <message>
-            <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+    </message>
+</context>
+<context>
+    <name>PortNames</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 не существует.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.</source>
+        <translation>%1 не является последовательным устройством.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be looked at (%2).</source>
+        <translation>%1 не удаётся проверить (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
+        <translation>%1 нельзя дать имя: в файл настроек %2 нельзя записать: %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
+        <translation>%1 нельзя дать имя: все имена от %2 до %3 заняты в разделе [Ports] файла %4. Удалите ненужную строку.</translation>
+    </message>
+    <message>
+        <source>%1 has no device</source>
+        <translation>у %1 нет устройства</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpening</name>
+    <message>
+        <source>The port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 не удаётся открыть: %2</translation>
+    </message>
+    <message>
+        <source>no port settings are stored yet (a read or a write stores them)</source>
+        <translation>настройки порта ещё не сохранены (их сохраняет чтение или запись)</translation>
+    </message>
+    <message>
+        <source>the port refuses the line settings %1.</source>
+        <translation>порт не принимает параметры линии %1.</translation>
+    </message>
+    <message>
+        <source>flow control %1 is not one the port knows.</source>
+        <translation>порт не знает управления потоком %1.</translation>
+    </message>
+    <message>
+        <source>a port name is COM followed by its number.</source>
+        <translation>имя порта — это COM и его номер.</translation>
+    </message>
+    <message>
+        <source>a port is still open; wait for the running task to end.</source>
+        <translation>порт ещё открыт; дождитесь окончания текущей задачи.</translation>
+    </message>
+    <message>
+        <source>only COM%1 to COM%2 can be used.</source>
+        <translation>можно использовать только COM%1–COM%2.</translation>
+    </message>
+    <message>
+        <source>the port refuses a receive threshold of one byte.</source>
+        <translation>порт не принимает порог приёма в один байт.</translation>
+    </message>
+    <message>
+        <source>the stored receive buffer size is not a usable number.</source>
+        <translation>сохранённый размер буфера приёма — непригодное число.</translation>
+    </message>
+    <message>
+        <source>the stored transmit buffer size is not a usable number.</source>
+        <translation>сохранённый размер буфера передачи — непригодное число.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>give one settings file at most; see rq817-config --help</source>
+        <translation>укажите не больше одного файла настроек; см. rq817-config --help</translation>
+    </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
 
 Configures the RQ817 APRS tracker over its serial cable: pick the port, click
 Read Config and restart the tracker, change what you need, click Write Config.
 
   FILE       a settings file to show at start, ready for Write Config
   --help     show this text and exit
-  --version  show the program's version and exit
+  --version  show the program&apos;s version and exit
   --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
-             from the window's Language menu otherwise
+             from the window&apos;s Language menu otherwise
 
 rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
 on a pseudo-terminal for trying either without one.
 </source>
-            <translation>Использование: rq817-config [--help] [--version] [--lang ЯЗЫК] [ФАЙЛ]
+        <translation>Использование: rq817-config [--help] [--version] [--lang ЯЗЫК] [ФАЙЛ]
 
 Настраивает APRS-трекер RQ817 через его последовательный кабель: выберите порт,
 нажмите «Прочитать» и перезапустите трекер, измените нужное, нажмите «Записать».
@@ -1923,1064 +1923,1064 @@ on a pseudo-terminal for trying either without one.
 rq817ctl делает то же из командной строки; rq817-sim — заменитель трекера
 на псевдотерминале, чтобы попробовать обе программы без него.
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>QtSerialComm</name>
-        <message>
-            <source>%1 is open; the port cannot change until it is closed.</source>
-            <translation>%1 открыт; порт нельзя сменить, пока он не закрыт.</translation>
-        </message>
-        <message>
-            <source>there is no port %1; the ports are %2 to %3.</source>
-            <translation>порта %1 нет; порты — от %2 до %3.</translation>
-        </message>
-        <message>
-            <source>"%1" are not line settings such as 9600,n,8,1.</source>
-            <translation>"%1" — не параметры линии вида 9600,n,8,1.</translation>
-        </message>
-        <message>
-            <source>%1 refuses the line settings %2 (%3).</source>
-            <translation>%1 не принимает параметры линии %2 (%3).</translation>
-        </message>
-        <message>
-            <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
-            <translation>квитирование %1 — не 0 (нет), 1 (XON/XOFF), 2 (RTS/CTS) и не 3 (оба).</translation>
-        </message>
-        <message>
-            <source>%1 refuses handshaking %2 (%3).</source>
-            <translation>%1 не принимает квитирование %2 (%3).</translation>
-        </message>
-        <message>
-            <source>a receive threshold cannot be negative (%1).</source>
-            <translation>порог приёма не может быть отрицательным (%1).</translation>
-        </message>
-        <message>
-            <source>a receive buffer of %1 bytes is too small.</source>
-            <translation>буфер приёма в %1 байт слишком мал.</translation>
-        </message>
-        <message>
-            <source>a transmit buffer of %1 bytes is too small.</source>
-            <translation>буфер передачи в %1 байт слишком мал.</translation>
-        </message>
-        <message>
-            <source>%1 is already open.</source>
-            <translation>%1 уже открыт.</translation>
-        </message>
-        <message>
-            <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
-            <translation>Для %1 в разделе [Ports] файла настроек не указано устройство: добавьте строку вида %1=/dev/ttyUSB0.</translation>
-        </message>
-        <message>
-            <source>%1 is not open.</source>
-            <translation>%1 не открыт.</translation>
-        </message>
-        <message>
-            <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-            <translation>%1 не отправил переданные данные: устройство ничего не принимало %2 секунд. Не завис ли кабель или адаптер?</translation>
-        </message>
-        <message>
-            <source>%1 did not take the bytes to send (%2).</source>
-            <translation>%1 не принял байты для отправки (%2).</translation>
-        </message>
-        <message>
-            <source>%1 (%2) was lost: the device went away.</source>
-            <translation>%1 (%2) потерян: устройство пропало.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecentFiles</name>
-        <message>
-            <source>%1 holds no list of files; it is started afresh.</source>
-            <translation>%1 не содержит списка файлов; список начат заново.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RegularFiles</name>
-        <message>
-            <source>there is no such file or folder</source>
-            <translation>нет такого файла или папки</translation>
-        </message>
-        <message>
-            <source>it is a folder</source>
-            <translation>это папка</translation>
-        </message>
-        <message>
-            <source>permission denied</source>
-            <translation>доступ запрещён</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>диск заполнен</translation>
-        </message>
-        <message>
-            <source>the disk is read-only</source>
-            <translation>диск только для чтения</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read: %2.</source>
-            <translation>%1 не удаётся прочитать: %2.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be written: %2.</source>
-            <translation>%1 не удаётся записать: %2.</translation>
-        </message>
-        <message>
-            <source>it is not a regular file</source>
-            <translation>это не обычный файл</translation>
-        </message>
-        <message>
-            <source>its folder does not exist</source>
-            <translation>его папка не существует</translation>
-        </message>
-        <message>
-            <source>it is larger than %1 KiB</source>
-            <translation>он больше %1 КиБ</translation>
-        </message>
-    </context>
-    <context>
-        <name>SerialDevices</name>
-        <message>
-            <source>serial number %1</source>
-            <translation>серийный номер %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SessionTexts</name>
-        <message>
-            <source>Read Config</source>
-            <translation>Прочитать</translation>
-        </message>
-        <message>
-            <source>Read successfully</source>
-            <translation>Успешно прочитано</translation>
-        </message>
-        <message>
-            <source>No settings came from the tracker.</source>
-            <translation>Трекер не прислал ни одной настройки.</translation>
-        </message>
-        <message>
-            <source>Read incomplete: line %1 did not come.</source>
-            <translation>Чтение неполное: строка %1 не пришла.</translation>
-        </message>
-        <message>
-            <source>Read incomplete: lines %1 and %2 did not come.</source>
-            <translation>Чтение неполное: строки %1 и %2 не пришли.</translation>
-        </message>
-        <message>
-            <source>%1 was lost.</source>
-            <translation>%1 потерян.</translation>
-        </message>
-        <message>
-            <source>Write Config is still running; wait for it to end.</source>
-            <translation>Запись конфигурации ещё идёт; дождитесь её окончания.</translation>
-        </message>
-        <message>
-            <source>Write successful !</source>
-            <translation>Запись выполнена успешно!</translation>
-        </message>
-        <message>
-            <source>Write failure , Please try again !</source>
-            <translation>Ошибка записи, попробуйте ещё раз!</translation>
-        </message>
-        <message>
-            <source>Read Config is still running; click Stop first.</source>
-            <translation>Чтение конфигурации ещё идёт; сначала нажмите «Стоп».</translation>
-        </message>
-        <message>
-            <source>Write stopped: the port was closed.</source>
-            <translation>Запись остановлена: порт закрыт.</translation>
-        </message>
-        <message>
-            <source>Write cut short: %1 was lost.</source>
-            <translation>Запись прервана: %1 потерян.</translation>
-        </message>
-        <message>
-            <source>Write cut short: %1 stopped taking bytes.</source>
-            <translation>Запись прервана: %1 перестал принимать байты.</translation>
-        </message>
-        <message>
-            <source>(%1 could not be stored in %2: %3.)</source>
-            <translation>(%1 не удалось сохранить в %2: %3.)</translation>
-        </message>
-        <message>
-            <source>Connection fails</source>
-            <translation>Соединение не удалось</translation>
-        </message>
-        <message>
-            <source>Connection is successful</source>
-            <translation>Соединение установлено</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Стоп</translation>
-        </message>
-        <message>
-            <source>Please restart RQ817......Connection %1/30Times......</source>
-            <translation>Перезапустите RQ817... Соединение %1/30 попыток...</translation>
-        </message>
-        <message>
-            <source>Writing ...... </source>
-            <translation>Запись... </translation>
-        </message>
-        <message>
-            <source>ComPort%1 is Open , Connecting.....</source>
-            <translation>Порт %1 открыт, соединение...</translation>
-        </message>
-        <message>
-            <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
-            <translation>В трекере может оказаться смесь старых и новых настроек; повторная запись это исправит.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SetCommand</name>
-        <message>
-            <source>Note: </source>
-            <translation>Примечание: </translation>
-        </message>
-        <message>
-            <source>%1 was not changed.</source>
-            <translation>%1 не изменён.</translation>
-        </message>
-        <message>
-            <source>Nothing was sent.</source>
-            <translation>Ничего не отправлено.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsTable</name>
-        <message>
-            <source>Tracker version: %1
+    </message>
+</context>
+<context>
+    <name>QtSerialComm</name>
+    <message>
+        <source>%1 is open; the port cannot change until it is closed.</source>
+        <translation>%1 открыт; порт нельзя сменить, пока он не закрыт.</translation>
+    </message>
+    <message>
+        <source>there is no port %1; the ports are %2 to %3.</source>
+        <translation>порта %1 нет; порты — от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
+        <translation>&quot;%1&quot; — не параметры линии вида 9600,n,8,1.</translation>
+    </message>
+    <message>
+        <source>%1 refuses the line settings %2 (%3).</source>
+        <translation>%1 не принимает параметры линии %2 (%3).</translation>
+    </message>
+    <message>
+        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
+        <translation>квитирование %1 — не 0 (нет), 1 (XON/XOFF), 2 (RTS/CTS) и не 3 (оба).</translation>
+    </message>
+    <message>
+        <source>%1 refuses handshaking %2 (%3).</source>
+        <translation>%1 не принимает квитирование %2 (%3).</translation>
+    </message>
+    <message>
+        <source>a receive threshold cannot be negative (%1).</source>
+        <translation>порог приёма не может быть отрицательным (%1).</translation>
+    </message>
+    <message>
+        <source>a receive buffer of %1 bytes is too small.</source>
+        <translation>буфер приёма в %1 байт слишком мал.</translation>
+    </message>
+    <message>
+        <source>a transmit buffer of %1 bytes is too small.</source>
+        <translation>буфер передачи в %1 байт слишком мал.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 уже открыт.</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>Для %1 в разделе [Ports] файла настроек не указано устройство: добавьте строку вида %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 не открыт.</translation>
+    </message>
+    <message>
+        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
+        <translation>%1 не отправил переданные данные: устройство ничего не принимало %2 секунд. Не завис ли кабель или адаптер?</translation>
+    </message>
+    <message>
+        <source>%1 did not take the bytes to send (%2).</source>
+        <translation>%1 не принял байты для отправки (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was lost: the device went away.</source>
+        <translation>%1 (%2) потерян: устройство пропало.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>%1 holds no list of files; it is started afresh.</source>
+        <translation>%1 не содержит списка файлов; список начат заново.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFiles</name>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>диск только для чтения</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 не удаётся прочитать: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 не удаётся записать: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>его папка не существует</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>он больше %1 КиБ</translation>
+    </message>
+</context>
+<context>
+    <name>SerialDevices</name>
+    <message>
+        <source>serial number %1</source>
+        <translation>серийный номер %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Read Config</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Read successfully</source>
+        <translation>Успешно прочитано</translation>
+    </message>
+    <message>
+        <source>No settings came from the tracker.</source>
+        <translation>Трекер не прислал ни одной настройки.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: line %1 did not come.</source>
+        <translation>Чтение неполное: строка %1 не пришла.</translation>
+    </message>
+    <message>
+        <source>Read incomplete: lines %1 and %2 did not come.</source>
+        <translation>Чтение неполное: строки %1 и %2 не пришли.</translation>
+    </message>
+    <message>
+        <source>%1 was lost.</source>
+        <translation>%1 потерян.</translation>
+    </message>
+    <message>
+        <source>Write Config is still running; wait for it to end.</source>
+        <translation>Запись конфигурации ещё идёт; дождитесь её окончания.</translation>
+    </message>
+    <message>
+        <source>Write successful !</source>
+        <translation>Запись выполнена успешно!</translation>
+    </message>
+    <message>
+        <source>Write failure , Please try again !</source>
+        <translation>Ошибка записи, попробуйте ещё раз!</translation>
+    </message>
+    <message>
+        <source>Read Config is still running; click Stop first.</source>
+        <translation>Чтение конфигурации ещё идёт; сначала нажмите «Стоп».</translation>
+    </message>
+    <message>
+        <source>Write stopped: the port was closed.</source>
+        <translation>Запись остановлена: порт закрыт.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 was lost.</source>
+        <translation>Запись прервана: %1 потерян.</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 stopped taking bytes.</source>
+        <translation>Запись прервана: %1 перестал принимать байты.</translation>
+    </message>
+    <message>
+        <source>(%1 could not be stored in %2: %3.)</source>
+        <translation>(%1 не удалось сохранить в %2: %3.)</translation>
+    </message>
+    <message>
+        <source>Connection fails</source>
+        <translation>Соединение не удалось</translation>
+    </message>
+    <message>
+        <source>Connection is successful</source>
+        <translation>Соединение установлено</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Please restart RQ817......Connection %1/30Times......</source>
+        <translation>Перезапустите RQ817... Соединение %1/30 попыток...</translation>
+    </message>
+    <message>
+        <source>Writing ...... </source>
+        <translation>Запись... </translation>
+    </message>
+    <message>
+        <source>ComPort%1 is Open , Connecting.....</source>
+        <translation>Порт %1 открыт, соединение...</translation>
+    </message>
+    <message>
+        <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
+        <translation>В трекере может оказаться смесь старых и новых настроек; повторная запись это исправит.</translation>
+    </message>
+</context>
+<context>
+    <name>SetCommand</name>
+    <message>
+        <source>Note: </source>
+        <translation>Примечание: </translation>
+    </message>
+    <message>
+        <source>%1 was not changed.</source>
+        <translation>%1 не изменён.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Ничего не отправлено.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTable</name>
+    <message>
+        <source>Tracker version: %1
 </source>
-            <translation>Версия трекера: %1
+        <translation>Версия трекера: %1
 </translation>
-        </message>
-        <message>
-            <source>Saved by: %1
+    </message>
+    <message>
+        <source>Saved by: %1
 </source>
-            <translation>Сохранено программой: %1
+        <translation>Сохранено программой: %1
 </translation>
-        </message>
-        <message>
-            <source>Saved: %1
+    </message>
+    <message>
+        <source>Saved: %1
 </source>
-            <translation>Сохранено: %1
+        <translation>Сохранено: %1
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>SmartBeaconing</name>
-        <message>
-            <source>%1 is empty: give a whole number from 0 to 999.</source>
-            <translation>%1 пусто: укажите целое число от 0 до 999.</translation>
-        </message>
-        <message>
-            <source>%1 "%2" is no whole number from 0 to 999.</source>
-            <translation>%1 "%2" — не целое число от 0 до 999.</translation>
-        </message>
-    </context>
-    <context>
-        <name>StandardStreams</name>
-        <message>
-            <source>the write failed</source>
-            <translation>запись не удалась</translation>
-        </message>
-    </context>
-    <context>
-        <name>Startup</name>
-        <message>
-            <source>No serial port can be used. </source>
-            <translation>Нет пригодного последовательного порта. </translation>
-        </message>
-        <message>
-            <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
-            <translation>Найдено последовательное устройство (%1), но у него нет имени от %2 до %3: раздел [Ports] файла %4 заполнен или недоступен для записи.</translation>
-        </message>
-        <message>
-            <source>No serial port was found. Plug in the tracker's cable and start the program again, or enter its device in the [Ports] section of %1.</source>
-            <translation>Последовательный порт не найден. Подключите кабель трекера и запустите программу снова или укажите его устройство в разделе [Ports] файла %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TypedCoordinates</name>
-        <message>
-            <source>'%1' has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
-            <translation>'%1' не место в координате: вводите цифры, десятичную точку, минус, N, S, E или W.</translation>
-        </message>
-        <message>
-            <source>Nothing before the '%1': the latitude comes first.</source>
-            <translation>Перед '%1' ничего нет: сначала идёт широта.</translation>
-        </message>
-        <message>
-            <source>Two separators in a row: one '%1' between the latitude and the longitude is enough.</source>
-            <translation>Два разделителя подряд: между широтой и долготой достаточно одного '%1'.</translation>
-        </message>
-        <message>
-            <source>Two hemisphere letters in a row: %1 and %2.</source>
-            <translation>Две буквы полушария подряд: %1 и %2.</translation>
-        </message>
-        <message>
-            <source>'%1' is no number.</source>
-            <translation>'%1' — не число.</translation>
-        </message>
-        <message>
-            <source>'%1' follows no number.</source>
-            <translation>'%1' не следует за числом.</translation>
-        </message>
-        <message>
-            <source>'%1' is no hemisphere letter: they are N, S, E and W.</source>
-            <translation>'%1' — не буква полушария: это N, S, E и W.</translation>
-        </message>
-        <message>
-            <source>%1 stands alone: a hemisphere letter goes with a number.</source>
-            <translation>%1 стоит отдельно: буква полушария идёт вместе с числом.</translation>
-        </message>
-        <message>
-            <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
-            <translation>%1 — не полушарие для поля «%2»: допустимы %3 или %4.</translation>
-        </message>
-        <message>
-            <source>'%1' has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-            <translation>В '%1' %2 чисел: у угла не больше градусов, минут и секунд. Поставьте запятую между широтой и долготой.</translation>
-        </message>
-        <message>
-            <source>Only the degrees take a sign: '%1'.</source>
-            <translation>Знак ставится только у градусов: '%1'.</translation>
-        </message>
-        <message>
-            <source>'%1' has both a minus sign and a hemisphere letter: give one of them.</source>
-            <translation>В '%1' есть и минус, и буква полушария: оставьте что-то одно.</translation>
-        </message>
-        <message>
-            <source>%1 minutes: minutes go up to 59.</source>
-            <translation>%1 минут: минут бывает не больше 59.</translation>
-        </message>
-        <message>
-            <source>%1 %2 is over %3 degrees.</source>
-            <translation>%1 %2 больше %3 градусов.</translation>
-        </message>
-        <message>
-            <source>The %1 '%2' gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
-            <translation>Поле «%1» '%2' содержит минуты, но без полушария: добавьте %3 или %4 либо минус для %5.</translation>
-        </message>
-        <message>
-            <source>In '%1' the marks are out of place: degrees °, minutes ', seconds ".</source>
-            <translation>В '%1' знаки стоят не на месте: градусы °, минуты ', секунды ".</translation>
-        </message>
-        <message>
-            <source>degrees</source>
-            <translation>градусы</translation>
-        </message>
-        <message>
-            <source>minutes</source>
-            <translation>минуты</translation>
-        </message>
-        <message>
-            <source>seconds</source>
-            <translation>секунды</translation>
-        </message>
-        <message>
-            <source>%1 %2: %2 go up to 59.</source>
-            <translation>%1 %2: %2 — не больше 59.</translation>
-        </message>
-        <message>
-            <source>Type a %1, as %2.</source>
-            <translation>Введите значение «%1», например %2.</translation>
-        </message>
-        <message>
-            <source>30.5833 or 30 35.00N</source>
-            <translation>30.5833 или 30 35.00N</translation>
-        </message>
-        <message>
-            <source>114.2833 or 114 17.00E</source>
-            <translation>114.2833 или 114 17.00E</translation>
-        </message>
-        <message>
-            <source>'%1' is more than one %2: type one, as %3.</source>
-            <translation>'%1' — больше одного значения «%2»: введите одно, например %3.</translation>
-        </message>
-        <message>
-            <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
-            <translation>Только один угол: позиция — это широта и долгота, например 30.5833, 114.2833.</translation>
-        </message>
-        <message>
-            <source>Which numbers are the latitude in '%1'? Put a comma between the latitude and the longitude.</source>
-            <translation>Какие числа в '%1' — широта? Поставьте запятую между широтой и долготой.</translation>
-        </message>
-        <message>
-            <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
-            <translation>Введите позицию: широту и долготу, например 30.5833, 114.2833, или локатор, например OL72.</translation>
-        </message>
-        <message>
-            <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
-            <translation>Пишите дроби с точкой, например 30.5833, 114.2833: запятая отделяет широту от долготы.</translation>
-        </message>
-        <message>
-            <source>'%1' reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
-            <translation>'%1' читается как %2 угла: позиция — это широта и долгота. Поставьте между ними запятую.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ValuesOrigin</name>
-        <message>
-            <source>Read from %1 at %2</source>
-            <translation>Прочитано с %1 в %2</translation>
-        </message>
-        <message>
-            <source>Opened from %1</source>
-            <translation>Открыто из %1</translation>
-        </message>
-        <message>
-            <source>Saved to %1</source>
-            <translation>Сохранено в %1</translation>
-        </message>
-        <message>
-            <source>Factory values</source>
-            <translation>Заводские значения</translation>
-        </message>
-        <message>
-            <source>written to %1 at %2</source>
-            <translation>записано на %1 в %2</translation>
-        </message>
-        <message>
-            <source>Typed by hand</source>
-            <translation>Введено вручную</translation>
-        </message>
-        <message>
-            <source>edited</source>
-            <translation>изменено</translation>
-        </message>
-    </context>
-    <context>
-        <name>Verification</name>
-        <message>
-            <source>The tracker holds every value written.</source>
-            <translation>Трекер хранит все записанные значения.</translation>
-        </message>
-        <message>
-            <source>%1 of %2 values differs: %3</source>
-            <translation>%1 из %2 значений отличается: %3</translation>
-        </message>
-        <message>
-            <source>%1 of %2 values differ: %3</source>
-            <translation>%1 из %2 значений отличаются: %3</translation>
-        </message>
-        <message>
-            <source>same</source>
-            <translation>совпадает</translation>
-        </message>
-        <message>
-            <source>DIFFERS</source>
-            <translation>ОТЛИЧАЕТСЯ</translation>
-        </message>
-        <message>
-            <source>not sent</source>
-            <translation>не отправлено</translation>
-        </message>
-        <message>
-            <source>(none)</source>
-            <translation>(нет)</translation>
-        </message>
-    </context>
-    <context>
-        <name>VerifyReport</name>
-        <message>
-            <source>Field</source>
-            <translation>Поле</translation>
-        </message>
-        <message>
-            <source>Written</source>
-            <translation>Записано</translation>
-        </message>
-        <message>
-            <source>Tracker</source>
-            <translation>Трекер</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Результат</translation>
-        </message>
-    </context>
-    <context>
-        <name>WriteChecks</name>
-        <message>
-            <source>Write Error , </source>
-            <translation>Ошибка записи, </translation>
-        </message>
-        <message>
-            <source>Callsigh must be more than three character</source>
-            <translation>Позывной должен содержать больше трёх символов</translation>
-        </message>
-        <message>
-            <source>Delay Time Value Must be 0000-9999 .</source>
-            <translation>Значение Delay Time должно быть 0000-9999.</translation>
-        </message>
-        <message>
-            <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
-            <translation>Значения долготы и широты должны быть от -45 до 45</translation>
-        </message>
-        <message>
-            <source>Tx/Rx Value Must be xxx.xxxx .</source>
-            <translation>Значение Tx/Rx должно иметь вид xxx.xxxx.</translation>
-        </message>
-        <message>
-            <source>SSID Value Must be a number .</source>
-            <translation>Значение SSID должно быть числом.</translation>
-        </message>
-        <message>
-            <source>%1 Value Must be one character .</source>
-            <translation>Значение %1 должно быть одним символом.</translation>
-        </message>
-        <message>
-            <source>%1 Value Must be 0-999 .</source>
-            <translation>Значение %1 должно быть 0-999.</translation>
-        </message>
-        <message>
-            <source>%1 holds a character the tracker cannot take .</source>
-            <translation>%1 содержит символ, который трекер не принимает.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::MainWindow</name>
-        <message>
-            <source>Port</source>
-            <translation>Порт</translation>
-        </message>
-        <message>
-            <source>Load Default</source>
-            <translation>По умолчанию</translation>
-        </message>
-        <message>
-            <source>Read Config</source>
-            <translation>Прочитать</translation>
-        </message>
-        <message>
-            <source>Write Config</source>
-            <translation>Записать</translation>
-        </message>
-        <message>
-            <source>Open File...</source>
-            <translation>Открыть...</translation>
-        </message>
-        <message>
-            <source>Show settings kept in a file (Ctrl+O)</source>
-            <translation>Показать настройки из файла (Ctrl+O)</translation>
-        </message>
-        <message>
-            <source>Save File...</source>
-            <translation>Сохранить...</translation>
-        </message>
-        <message>
-            <source>Keep the settings shown in a file (Ctrl+S)</source>
-            <translation>Сохранить показанные настройки в файл (Ctrl+S)</translation>
-        </message>
-        <message>
-            <source>Traffic...</source>
-            <translation>Обмен...</translation>
-        </message>
-        <message>
-            <source>What the cable carries, both ways (Ctrl+T)</source>
-            <translation>Что идёт по кабелю в обе стороны (Ctrl+T)</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Выход</translation>
-        </message>
-        <message>
-            <source>The language is not remembered for the next start: %1</source>
-            <translation>Язык не сохранён для следующего запуска: %1</translation>
-        </message>
-        <message>
-            <source>Saved to %1</source>
-            <translation>Сохранено в %1</translation>
-        </message>
-        <message>
-            <source>Opened %1</source>
-            <translation>Открыт %1</translation>
-        </message>
-        <message>
-            <source>. Not kept among the files used last: %1</source>
-            <translation>. Не добавлен в список последних файлов: %1</translation>
-        </message>
-        <message>
-            <source>Recent files</source>
-            <translation>Последние файлы</translation>
-        </message>
-        <message>
-            <source>The settings files used last (Ctrl+Shift+O)</source>
-            <translation>Последние использованные файлы настроек (Ctrl+Shift+O)</translation>
-        </message>
-        <message>
-            <source>No files opened or saved yet</source>
-            <translation>Файлы ещё не открывались и не сохранялись</translation>
-        </message>
-        <message>
-            <source>%1 is no longer there; it is dropped from the list.</source>
-            <translation>%1 больше нет; он убран из списка.</translation>
-        </message>
-        <message>
-            <source>Position...</source>
-            <translation>Позиция...</translation>
-        </message>
-        <message>
-            <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
-            <translation>Задать позицию виртуального GPS по координатам или QTH-локатору (%1)</translation>
-        </message>
-        <message>
-            <source>Plot smart beaconing...</source>
-            <translation>График SmartBeaconing...</translation>
-        </message>
-        <message>
-            <source>Verify</source>
-            <translation>Проверить</translation>
-        </message>
-        <message>
-            <source>Read the tracker back and compare it with the values written (%1)</source>
-            <translation>Прочитать трекер и сравнить с записанными значениями (%1)</translation>
-        </message>
-        <message>
-            <source>Verify waits until the read or write under way has ended.</source>
-            <translation>Проверка ждёт окончания идущего чтения или записи.</translation>
-        </message>
-        <message>
-            <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-            <translation>В поле «Символ» только / или \, оверлей там задать нельзя; его может нести текст фиксированной позиции.</translation>
-        </message>
-        <message>
-            <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-            <translation>Поля «Символ» и «Оверлей» не задают символ APRS.</translation>
-        </message>
-        <message>
-            <source>Symbol: %1 (%2)</source>
-            <translation>Символ: %1 (%2)</translation>
-        </message>
-        <message>
-            <source>, usually with no SSID</source>
-            <translation>, обычно без SSID</translation>
-        </message>
-        <message>
-            <source>, usually with SSID -%1</source>
-            <translation>, обычно с SSID -%1</translation>
-        </message>
-        <message>
-            <source> (%1 more: point here to read all)</source>
-            <translation> (ещё %1: наведите сюда, чтобы прочитать все)</translation>
-        </message>
-        <message>
-            <source> (%1 more)</source>
-            <translation> (ещё %1)</translation>
-        </message>
-        <message>
-            <source>Choose Symbol by Name...	%1</source>
-            <translation>Выбрать символ по имени...	%1</translation>
-        </message>
-        <message>
-            <source>Choose symbol</source>
-            <translation>Выбрать символ</translation>
-        </message>
-        <message>
-            <source>APRS frequencies</source>
-            <translation>Частоты APRS</translation>
-        </message>
-        <message>
-            <source>Choose Symbol...</source>
-            <translation>Выбрать символ...</translation>
-        </message>
-        <message>
-            <source>%1 Choose another by name (%2)</source>
-            <translation>%1 Выбрать другой по имени (%2)</translation>
-        </message>
-        <message>
-            <source>%1
+    </message>
+</context>
+<context>
+    <name>SmartBeaconing</name>
+    <message>
+        <source>%1 is empty: give a whole number from 0 to 999.</source>
+        <translation>%1 пусто: укажите целое число от 0 до 999.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from 0 to 999.</source>
+        <translation>%1 &quot;%2&quot; — не целое число от 0 до 999.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>the write failed</source>
+        <translation>запись не удалась</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No serial port can be used. </source>
+        <translation>Нет пригодного последовательного порта. </translation>
+    </message>
+    <message>
+        <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
+        <translation>Найдено последовательное устройство (%1), но у него нет имени от %2 до %3: раздел [Ports] файла %4 заполнен или недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
+        <translation>Последовательный порт не найден. Подключите кабель трекера и запустите программу снова или укажите его устройство в разделе [Ports] файла %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedCoordinates</name>
+    <message>
+        <source>&apos;%1&apos; has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
+        <translation>&apos;%1&apos; не место в координате: вводите цифры, десятичную точку, минус, N, S, E или W.</translation>
+    </message>
+    <message>
+        <source>Nothing before the &apos;%1&apos;: the latitude comes first.</source>
+        <translation>Перед &apos;%1&apos; ничего нет: сначала идёт широта.</translation>
+    </message>
+    <message>
+        <source>Two separators in a row: one &apos;%1&apos; between the latitude and the longitude is enough.</source>
+        <translation>Два разделителя подряд: между широтой и долготой достаточно одного &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Two hemisphere letters in a row: %1 and %2.</source>
+        <translation>Две буквы полушария подряд: %1 и %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number.</source>
+        <translation>&apos;%1&apos; — не число.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; follows no number.</source>
+        <translation>&apos;%1&apos; не следует за числом.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no hemisphere letter: they are N, S, E and W.</source>
+        <translation>&apos;%1&apos; — не буква полушария: это N, S, E и W.</translation>
+    </message>
+    <message>
+        <source>%1 stands alone: a hemisphere letter goes with a number.</source>
+        <translation>%1 стоит отдельно: буква полушария идёт вместе с числом.</translation>
+    </message>
+    <message>
+        <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
+        <translation>%1 — не полушарие для поля «%2»: допустимы %3 или %4.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>В &apos;%1&apos; %2 чисел: у угла не больше градусов, минут и секунд. Поставьте запятую между широтой и долготой.</translation>
+    </message>
+    <message>
+        <source>Only the degrees take a sign: &apos;%1&apos;.</source>
+        <translation>Знак ставится только у градусов: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has both a minus sign and a hemisphere letter: give one of them.</source>
+        <translation>В &apos;%1&apos; есть и минус, и буква полушария: оставьте что-то одно.</translation>
+    </message>
+    <message>
+        <source>%1 minutes: minutes go up to 59.</source>
+        <translation>%1 минут: минут бывает не больше 59.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is over %3 degrees.</source>
+        <translation>%1 %2 больше %3 градусов.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
+        <translation>Поле «%1» &apos;%2&apos; содержит минуты, но без полушария: добавьте %3 или %4 либо минус для %5.</translation>
+    </message>
+    <message>
+        <source>In &apos;%1&apos; the marks are out of place: degrees °, minutes &apos;, seconds &quot;.</source>
+        <translation>В &apos;%1&apos; знаки стоят не на месте: градусы °, минуты &apos;, секунды &quot;.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>градусы</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минуты</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунды</translation>
+    </message>
+    <message>
+        <source>%1 %2: %2 go up to 59.</source>
+        <translation>%1 %2: %2 — не больше 59.</translation>
+    </message>
+    <message>
+        <source>Type a %1, as %2.</source>
+        <translation>Введите значение «%1», например %2.</translation>
+    </message>
+    <message>
+        <source>30.5833 or 30 35.00N</source>
+        <translation>30.5833 или 30 35.00N</translation>
+    </message>
+    <message>
+        <source>114.2833 or 114 17.00E</source>
+        <translation>114.2833 или 114 17.00E</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is more than one %2: type one, as %3.</source>
+        <translation>&apos;%1&apos; — больше одного значения «%2»: введите одно, например %3.</translation>
+    </message>
+    <message>
+        <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
+        <translation>Только один угол: позиция — это широта и долгота, например 30.5833, 114.2833.</translation>
+    </message>
+    <message>
+        <source>Which numbers are the latitude in &apos;%1&apos;? Put a comma between the latitude and the longitude.</source>
+        <translation>Какие числа в &apos;%1&apos; — широта? Поставьте запятую между широтой и долготой.</translation>
+    </message>
+    <message>
+        <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
+        <translation>Введите позицию: широту и долготу, например 30.5833, 114.2833, или локатор, например OL72.</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
+        <translation>Пишите дроби с точкой, например 30.5833, 114.2833: запятая отделяет широту от долготы.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
+        <translation>&apos;%1&apos; читается как %2 угла: позиция — это широта и долгота. Поставьте между ними запятую.</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesOrigin</name>
+    <message>
+        <source>Read from %1 at %2</source>
+        <translation>Прочитано с %1 в %2</translation>
+    </message>
+    <message>
+        <source>Opened from %1</source>
+        <translation>Открыто из %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>Factory values</source>
+        <translation>Заводские значения</translation>
+    </message>
+    <message>
+        <source>written to %1 at %2</source>
+        <translation>записано на %1 в %2</translation>
+    </message>
+    <message>
+        <source>Typed by hand</source>
+        <translation>Введено вручную</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>изменено</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>The tracker holds every value written.</source>
+        <translation>Трекер хранит все записанные значения.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differs: %3</source>
+        <translation>%1 из %2 значений отличается: %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differ: %3</source>
+        <translation>%1 из %2 значений отличаются: %3</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>совпадает</translation>
+    </message>
+    <message>
+        <source>DIFFERS</source>
+        <translation>ОТЛИЧАЕТСЯ</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>не отправлено</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyReport</name>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Записано</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Трекер</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>Write Error , </source>
+        <translation>Ошибка записи, </translation>
+    </message>
+    <message>
+        <source>Callsigh must be more than three character</source>
+        <translation>Позывной должен содержать больше трёх символов</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be 0000-9999 .</source>
+        <translation>Значение Delay Time должно быть 0000-9999.</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
+        <translation>Значения долготы и широты должны быть от -45 до 45</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be xxx.xxxx .</source>
+        <translation>Значение Tx/Rx должно иметь вид xxx.xxxx.</translation>
+    </message>
+    <message>
+        <source>SSID Value Must be a number .</source>
+        <translation>Значение SSID должно быть числом.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be one character .</source>
+        <translation>Значение %1 должно быть одним символом.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be 0-999 .</source>
+        <translation>Значение %1 должно быть 0-999.</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the tracker cannot take .</source>
+        <translation>%1 содержит символ, который трекер не принимает.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::MainWindow</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Load Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Read Config</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Write Config</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Show settings kept in a file (Ctrl+O)</source>
+        <translation>Показать настройки из файла (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (Ctrl+S)</source>
+        <translation>Сохранить показанные настройки в файл (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Traffic...</source>
+        <translation>Обмен...</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (Ctrl+T)</source>
+        <translation>Что идёт по кабелю в обе стороны (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>The language is not remembered for the next start: %1</source>
+        <translation>Язык не сохранён для следующего запуска: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Открыт %1</translation>
+    </message>
+    <message>
+        <source>. Not kept among the files used last: %1</source>
+        <translation>. Не добавлен в список последних файлов: %1</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Последние файлы</translation>
+    </message>
+    <message>
+        <source>The settings files used last (Ctrl+Shift+O)</source>
+        <translation>Последние использованные файлы настроек (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>No files opened or saved yet</source>
+        <translation>Файлы ещё не открывались и не сохранялись</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 больше нет; он убран из списка.</translation>
+    </message>
+    <message>
+        <source>Position...</source>
+        <translation>Позиция...</translation>
+    </message>
+    <message>
+        <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
+        <translation>Задать позицию виртуального GPS по координатам или QTH-локатору (%1)</translation>
+    </message>
+    <message>
+        <source>Plot smart beaconing...</source>
+        <translation>График SmartBeaconing...</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Read the tracker back and compare it with the values written (%1)</source>
+        <translation>Прочитать трекер и сравнить с записанными значениями (%1)</translation>
+    </message>
+    <message>
+        <source>Verify waits until the read or write under way has ended.</source>
+        <translation>Проверка ждёт окончания идущего чтения или записи.</translation>
+    </message>
+    <message>
+        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <translation>В поле «Символ» только / или \, оверлей там задать нельзя; его может нести текст фиксированной позиции.</translation>
+    </message>
+    <message>
+        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
+        <translation>Поля «Символ» и «Оверлей» не задают символ APRS.</translation>
+    </message>
+    <message>
+        <source>Symbol: %1 (%2)</source>
+        <translation>Символ: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, usually with no SSID</source>
+        <translation>, обычно без SSID</translation>
+    </message>
+    <message>
+        <source>, usually with SSID -%1</source>
+        <translation>, обычно с SSID -%1</translation>
+    </message>
+    <message>
+        <source> (%1 more: point here to read all)</source>
+        <translation> (ещё %1: наведите сюда, чтобы прочитать все)</translation>
+    </message>
+    <message>
+        <source> (%1 more)</source>
+        <translation> (ещё %1)</translation>
+    </message>
+    <message>
+        <source>Choose Symbol by Name...	%1</source>
+        <translation>Выбрать символ по имени...	%1</translation>
+    </message>
+    <message>
+        <source>Choose symbol</source>
+        <translation>Выбрать символ</translation>
+    </message>
+    <message>
+        <source>APRS frequencies</source>
+        <translation>Частоты APRS</translation>
+    </message>
+    <message>
+        <source>Choose Symbol...</source>
+        <translation>Выбрать символ...</translation>
+    </message>
+    <message>
+        <source>%1 Choose another by name (%2)</source>
+        <translation>%1 Выбрать другой по имени (%2)</translation>
+    </message>
+    <message>
+        <source>%1
 
 Click to go to the %2 box.</source>
-            <translation>%1
+        <translation>%1
 
 Щёлкните, чтобы перейти к полю «%2».</translation>
-        </message>
-        <message>
-            <source>Exit waits for the write to end.</source>
-            <translation>Выход ждёт окончания записи.</translation>
-        </message>
-        <message>
-            <source>Closing waits for the write to end.</source>
-            <translation>Закрытие ждёт окончания записи.</translation>
-        </message>
-        <message>
-            <source> (kept as %1)</source>
-            <translation> (сохранено как %1)</translation>
-        </message>
-        <message>
-            <source> (no backup kept: %1)</source>
-            <translation> (резервная копия не сохранена: %1)</translation>
-        </message>
-        <message>
-            <source> (no backup kept)</source>
-            <translation> (без резервной копии)</translation>
-        </message>
-        <message>
-            <source>Just plugged in: %1</source>
-            <translation>Только что подключён: %1</translation>
-        </message>
-        <message>
-            <source>%1 was just plugged in</source>
-            <translation>%1 только что подключён</translation>
-        </message>
-        <message>
-            <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
-            <translation>Показанные настройки изменены вручную и не записаны и не сохранены. Заменить их?</translation>
-        </message>
-        <message>
-            <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
-            <translation>Показанные настройки изменены вручную и не записаны и не сохранены. Отбросить их?</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::PositionEditor</name>
-        <message>
-            <source>None: to a hundredth of a minute</source>
-            <translation>Нет: до сотой доли минуты</translation>
-        </message>
-        <message>
-            <source>1 digit: to a tenth of a minute</source>
-            <translation>1 цифра: до десятой доли минуты</translation>
-        </message>
-        <message>
-            <source>2 digits: to a minute</source>
-            <translation>2 цифры: до минуты</translation>
-        </message>
-        <message>
-            <source>3 digits: to 10 minutes</source>
-            <translation>3 цифры: до 10 минут</translation>
-        </message>
-        <message>
-            <source>4 digits: to a degree</source>
-            <translation>4 цифры: до градуса</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>Позиция</translation>
-        </message>
-        <message>
-            <source>Where</source>
-            <translation>Где</translation>
-        </message>
-        <message>
-            <source>Latitude</source>
-            <translation>Широта</translation>
-        </message>
-        <message>
-            <source>Longitude</source>
-            <translation>Долгота</translation>
-        </message>
-        <message>
-            <source>Locator</source>
-            <translatorcomment>Maidenhead locator</translatorcomment>
-            <translation>QTH-локатор</translation>
-        </message>
-        <message>
-            <source>L&amp;atitude:</source>
-            <translation>&amp;Широта:</translation>
-        </message>
-        <message>
-            <source>L&amp;ongitude:</source>
-            <translation>&amp;Долгота:</translation>
-        </message>
-        <message>
-            <source>Lo&amp;cator:</source>
-            <translation>&amp;Локатор:</translation>
-        </message>
-        <message>
-            <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
-            <translation>Десятичные градусы (30.5833, -70.25) или градусы и минуты (30 35.00 N, 114 17.00 E); или QTH-локатор из 4, 6 или 8 знаков (OM70do), позиция ставится в его центр.</translation>
-        </message>
-        <message>
-            <source>Close-up map</source>
-            <translation>Карта крупно</translation>
-        </message>
-        <message>
-            <source>Symbol and text</source>
-            <translation>Символ и текст</translation>
-        </message>
-        <message>
-            <source>Symbol table or overlay</source>
-            <translation>Таблица символов или оверлей</translation>
-        </message>
-        <message>
-            <source>Symbol code</source>
-            <translation>Код символа</translation>
-        </message>
-        <message>
-            <source>Pic&amp;k...</source>
-            <translation>&amp;Выбрать...</translation>
-        </message>
-        <message>
-            <source>&amp;Symbol:</source>
-            <translation>&amp;Символ:</translation>
-        </message>
-        <message>
-            <source>Takes &amp;messages (the text begins with =)</source>
-            <translation>Принимает &amp;сообщения (текст начинается с =)</translation>
-        </message>
-        <message>
-            <source>Am&amp;biguity:</source>
-            <translatorcomment>APRS position ambiguity</translatorcomment>
-            <translation>&amp;Неточность:</translation>
-        </message>
-        <message>
-            <source>Power, height, gain</source>
-            <translation>Мощность, высота, усиление</translation>
-        </message>
-        <message>
-            <source>Send them (PHG &amp;extension)</source>
-            <translation>Передавать (&amp;расширение PHG)</translation>
-        </message>
-        <message>
-            <source>&amp;Power:</source>
-            <translation>&amp;Мощность:</translation>
-        </message>
-        <message>
-            <source>Height unit</source>
-            <translation>Единица высоты</translation>
-        </message>
-        <message>
-            <source>&amp;Height above average terrain:</source>
-            <translation>&amp;Высота над средним рельефом:</translation>
-        </message>
-        <message>
-            <source>&amp;Gain:</source>
-            <translation>&amp;Усиление:</translation>
-        </message>
-        <message>
-            <source>&amp;Direction:</source>
-            <translation>&amp;Направление:</translation>
-        </message>
-        <message>
-            <source>Position text</source>
-            <translation>Текст позиции</translation>
-        </message>
-        <message>
-            <source>Text:</source>
-            <translation>Текст:</translation>
-        </message>
-        <message>
-            <source>The position box holds "%1", which is no position: %2 Fields changed make a new one.</source>
-            <translation>В поле позиции «%1» — это не позиция: %2 Изменённые поля дадут новую.</translation>
-        </message>
-        <message>
-            <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
-            <translation>/ (основная), \ (альтернативная) или оверлей, от 0 до 9 или от A до Z</translation>
-        </message>
-        <message>
-            <source>The symbol table is missing: give %1.</source>
-            <translation>Не указана таблица символов: укажите %1.</translation>
-        </message>
-        <message>
-            <source>The symbol code is missing: give one character from ! to ~.</source>
-            <translation>Не указан код символа: укажите один знак от ! до ~.</translation>
-        </message>
-        <message>
-            <source>The symbol table '%1' is none of %2.</source>
-            <translation>Таблица символов «%1» — не одна из: %2.</translation>
-        </message>
-        <message>
-            <source>The symbol code '%1' is no character from ! to ~.</source>
-            <translation>Код символа «%1» — не знак от ! до ~.</translation>
-        </message>
-        <message>
-            <source>Sent as %1: %2.</source>
-            <translation>Передаётся как %1: %2.</translation>
-        </message>
-        <message>
-            <source>No PHG extension: the text ends with the symbol.</source>
-            <translation>Без расширения PHG: текст кончается символом.</translation>
-        </message>
-        <message>
-            <source>The text would have %1 characters; the position box holds %2.</source>
-            <translation>В тексте было бы %1 знаков; поле позиции вмещает %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::SmartBeaconingPlot</name>
-        <message>
-            <source>speed (as the tracker counts it)</source>
-            <translation>скорость (в единицах трекера)</translation>
-        </message>
-        <message>
-            <source>Time between beacons</source>
-            <translation>Время между маяками</translation>
-        </message>
-        <message>
-            <source>interval (as the tracker counts it)</source>
-            <translation>интервал (в единицах трекера)</translation>
-        </message>
-        <message>
-            <source>Heading change that sends a beacon</source>
-            <translation>Изменение курса, вызывающее маяк</translation>
-        </message>
-        <message>
-            <source>degrees</source>
-            <translation>градусы</translation>
-        </message>
-        <message>
-            <source>Smart beaconing plot</source>
-            <translation>График SmartBeaconing</translation>
-        </message>
-        <message>
-            <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
-            <translation>Маяк каждые %1 при скорости %2 и ниже, каждые %3 при скорости %4 и выше, а между ними каждые %3 × %4 / скорость (скорость и время в единицах трекера). Поворот вызывает маяк, когда курс меняется больше чем на %5° + %6 / скорость, не чаще раза в %7; больше 180° поворот не может.</translation>
-        </message>
-        <message>
-            <source> The trans mode shown, %1, does not beacon by them.</source>
-            <translation> Показанный режим передачи %1 не использует их.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::SymbolPicker</name>
-        <message>
-            <source>none</source>
-            <translation>нет</translation>
-        </message>
-        <message>
-            <source>Choose an APRS symbol</source>
-            <translation>Выбор символа APRS</translation>
-        </message>
-        <message>
-            <source>Type a name or a code, such as car or /k</source>
-            <translation>Введите имя или код, например car или /k</translation>
-        </message>
-        <message>
-            <source>Search symbols</source>
-            <translation>Поиск символов</translation>
-        </message>
-        <message>
-            <source>&amp;Search:</source>
-            <translation>&amp;Поиск:</translation>
-        </message>
-        <message>
-            <source>APRS symbols</source>
-            <translation>Символы APRS</translation>
-        </message>
-        <message>
-            <source>Symbol</source>
-            <translation>Символ</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Имя</translation>
-        </message>
-        <message>
-            <source>SSID</source>
-            <translation>SSID</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translation>Оверлей</translation>
-        </message>
-        <message>
-            <source>&amp;Overlay (0-9, A-Z):</source>
-            <translation>&amp;Оверлей (0-9, A-Z):</translation>
-        </message>
-        <message>
-            <source>Choose</source>
-            <translation>Выбрать</translation>
-        </message>
-        <message>
-            <source>No symbol matches "%1".</source>
-            <translation>Нет символов по запросу «%1».</translation>
-        </message>
-        <message>
-            <source>%1 symbols</source>
-            <translation>Символов: %1</translation>
-        </message>
-        <message>
-            <source>1 symbol matches</source>
-            <translation>Найден 1 символ</translation>
-        </message>
-        <message>
-            <source>%1 symbols match</source>
-            <translation>Найдено символов: %1</translation>
-        </message>
-        <message>
-            <source>Only the alternate table's symbols (\) take an overlay.</source>
-            <translation>Оверлей бывает только у символов альтернативной таблицы (\).</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::TrafficView</name>
-        <message>
-            <source>Port traffic</source>
-            <translation>Обмен через порт</translation>
-        </message>
-        <message>
-            <source>Save...</source>
-            <translation>Сохранить...</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Очистить</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Закрыть</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::VerifyView</name>
-        <message>
-            <source>Verify</source>
-            <translation>Проверка</translation>
-        </message>
-        <message>
-            <source>Values written and held by the tracker</source>
-            <translation>Записанные значения и значения в трекере</translation>
-        </message>
-        <message>
-            <source>Field</source>
-            <translation>Поле</translation>
-        </message>
-        <message>
-            <source>Written</source>
-            <translation>Записано</translation>
-        </message>
-        <message>
-            <source>Tracker</source>
-            <translation>Трекер</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Результат</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Закрыть</translation>
-        </message>
-        <message>
-            <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
-            <translation>Последняя проверка не смогла прочитать трекер; это значения предыдущей проверки.</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::WorldMap</name>
-        <message>
-            <source>, locator %1</source>
-            <translation>, локатор %1</translation>
-        </message>
-        <message>
-            <source>World map</source>
-            <translation>Карта мира</translation>
-        </message>
-        <message>
-            <source>Click to place the position there</source>
-            <translation>Щёлкните, чтобы поставить позицию туда</translation>
-        </message>
-        <message>
-            <source>Marked: %1</source>
-            <translation>Отмечено: %1</translation>
-        </message>
-        <message>
-            <source>No position marked</source>
-            <translation>Позиция не отмечена</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Exit waits for the write to end.</source>
+        <translation>Выход ждёт окончания записи.</translation>
+    </message>
+    <message>
+        <source>Closing waits for the write to end.</source>
+        <translation>Закрытие ждёт окончания записи.</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (сохранено как %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (резервная копия не сохранена: %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (без резервной копии)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>Только что подключён: %1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 только что подключён</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>Показанные настройки изменены вручную и не записаны и не сохранены. Заменить их?</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>Показанные настройки изменены вручную и не записаны и не сохранены. Отбросить их?</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::PositionEditor</name>
+    <message>
+        <source>None: to a hundredth of a minute</source>
+        <translation>Нет: до сотой доли минуты</translation>
+    </message>
+    <message>
+        <source>1 digit: to a tenth of a minute</source>
+        <translation>1 цифра: до десятой доли минуты</translation>
+    </message>
+    <message>
+        <source>2 digits: to a minute</source>
+        <translation>2 цифры: до минуты</translation>
+    </message>
+    <message>
+        <source>3 digits: to 10 minutes</source>
+        <translation>3 цифры: до 10 минут</translation>
+    </message>
+    <message>
+        <source>4 digits: to a degree</source>
+        <translation>4 цифры: до градуса</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Где</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Locator</source>
+        <translatorcomment>Maidenhead locator</translatorcomment>
+        <translation>QTH-локатор</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>&amp;Широта:</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>&amp;Долгота:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;cator:</source>
+        <translation>&amp;Локатор:</translation>
+    </message>
+    <message>
+        <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
+        <translation>Десятичные градусы (30.5833, -70.25) или градусы и минуты (30 35.00 N, 114 17.00 E); или QTH-локатор из 4, 6 или 8 знаков (OM70do), позиция ставится в его центр.</translation>
+    </message>
+    <message>
+        <source>Close-up map</source>
+        <translation>Карта крупно</translation>
+    </message>
+    <message>
+        <source>Symbol and text</source>
+        <translation>Символ и текст</translation>
+    </message>
+    <message>
+        <source>Symbol table or overlay</source>
+        <translation>Таблица символов или оверлей</translation>
+    </message>
+    <message>
+        <source>Symbol code</source>
+        <translation>Код символа</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol:</source>
+        <translation>&amp;Символ:</translation>
+    </message>
+    <message>
+        <source>Takes &amp;messages (the text begins with =)</source>
+        <translation>Принимает &amp;сообщения (текст начинается с =)</translation>
+    </message>
+    <message>
+        <source>Am&amp;biguity:</source>
+        <translatorcomment>APRS position ambiguity</translatorcomment>
+        <translation>&amp;Неточность:</translation>
+    </message>
+    <message>
+        <source>Power, height, gain</source>
+        <translation>Мощность, высота, усиление</translation>
+    </message>
+    <message>
+        <source>Send them (PHG &amp;extension)</source>
+        <translation>Передавать (&amp;расширение PHG)</translation>
+    </message>
+    <message>
+        <source>&amp;Power:</source>
+        <translation>&amp;Мощность:</translation>
+    </message>
+    <message>
+        <source>Height unit</source>
+        <translation>Единица высоты</translation>
+    </message>
+    <message>
+        <source>&amp;Height above average terrain:</source>
+        <translation>&amp;Высота над средним рельефом:</translation>
+    </message>
+    <message>
+        <source>&amp;Gain:</source>
+        <translation>&amp;Усиление:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>&amp;Направление:</translation>
+    </message>
+    <message>
+        <source>Position text</source>
+        <translation>Текст позиции</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Текст:</translation>
+    </message>
+    <message>
+        <source>The position box holds &quot;%1&quot;, which is no position: %2 Fields changed make a new one.</source>
+        <translation>В поле позиции «%1» — это не позиция: %2 Изменённые поля дадут новую.</translation>
+    </message>
+    <message>
+        <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
+        <translation>/ (основная), \ (альтернативная) или оверлей, от 0 до 9 или от A до Z</translation>
+    </message>
+    <message>
+        <source>The symbol table is missing: give %1.</source>
+        <translation>Не указана таблица символов: укажите %1.</translation>
+    </message>
+    <message>
+        <source>The symbol code is missing: give one character from ! to ~.</source>
+        <translation>Не указан код символа: укажите один знак от ! до ~.</translation>
+    </message>
+    <message>
+        <source>The symbol table &apos;%1&apos; is none of %2.</source>
+        <translation>Таблица символов «%1» — не одна из: %2.</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is no character from ! to ~.</source>
+        <translation>Код символа «%1» — не знак от ! до ~.</translation>
+    </message>
+    <message>
+        <source>Sent as %1: %2.</source>
+        <translation>Передаётся как %1: %2.</translation>
+    </message>
+    <message>
+        <source>No PHG extension: the text ends with the symbol.</source>
+        <translation>Без расширения PHG: текст кончается символом.</translation>
+    </message>
+    <message>
+        <source>The text would have %1 characters; the position box holds %2.</source>
+        <translation>В тексте было бы %1 знаков; поле позиции вмещает %2.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SmartBeaconingPlot</name>
+    <message>
+        <source>speed (as the tracker counts it)</source>
+        <translation>скорость (в единицах трекера)</translation>
+    </message>
+    <message>
+        <source>Time between beacons</source>
+        <translation>Время между маяками</translation>
+    </message>
+    <message>
+        <source>interval (as the tracker counts it)</source>
+        <translation>интервал (в единицах трекера)</translation>
+    </message>
+    <message>
+        <source>Heading change that sends a beacon</source>
+        <translation>Изменение курса, вызывающее маяк</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>градусы</translation>
+    </message>
+    <message>
+        <source>Smart beaconing plot</source>
+        <translation>График SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
+        <translation>Маяк каждые %1 при скорости %2 и ниже, каждые %3 при скорости %4 и выше, а между ними каждые %3 × %4 / скорость (скорость и время в единицах трекера). Поворот вызывает маяк, когда курс меняется больше чем на %5° + %6 / скорость, не чаще раза в %7; больше 180° поворот не может.</translation>
+    </message>
+    <message>
+        <source> The trans mode shown, %1, does not beacon by them.</source>
+        <translation> Показанный режим передачи %1 не использует их.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SymbolPicker</name>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Choose an APRS symbol</source>
+        <translation>Выбор символа APRS</translation>
+    </message>
+    <message>
+        <source>Type a name or a code, such as car or /k</source>
+        <translation>Введите имя или код, например car или /k</translation>
+    </message>
+    <message>
+        <source>Search symbols</source>
+        <translation>Поиск символов</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Поиск:</translation>
+    </message>
+    <message>
+        <source>APRS symbols</source>
+        <translation>Символы APRS</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Символ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Оверлей</translation>
+    </message>
+    <message>
+        <source>&amp;Overlay (0-9, A-Z):</source>
+        <translation>&amp;Оверлей (0-9, A-Z):</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>Нет символов по запросу «%1».</translation>
+    </message>
+    <message>
+        <source>%1 symbols</source>
+        <translation>Символов: %1</translation>
+    </message>
+    <message>
+        <source>1 symbol matches</source>
+        <translation>Найден 1 символ</translation>
+    </message>
+    <message>
+        <source>%1 symbols match</source>
+        <translation>Найдено символов: %1</translation>
+    </message>
+    <message>
+        <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
+        <translation>Оверлей бывает только у символов альтернативной таблицы (\).</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TrafficView</name>
+    <message>
+        <source>Port traffic</source>
+        <translation>Обмен через порт</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::VerifyView</name>
+    <message>
+        <source>Verify</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Values written and held by the tracker</source>
+        <translation>Записанные значения и значения в трекере</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Записано</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Трекер</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
+        <translation>Последняя проверка не смогла прочитать трекер; это значения предыдущей проверки.</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::WorldMap</name>
+    <message>
+        <source>, locator %1</source>
+        <translation>, локатор %1</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>Карта мира</translation>
+    </message>
+    <message>
+        <source>Click to place the position there</source>
+        <translation>Щёлкните, чтобы поставить позицию туда</translation>
+    </message>
+    <message>
+        <source>Marked: %1</source>
+        <translation>Отмечено: %1</translation>
+    </message>
+    <message>
+        <source>No position marked</source>
+        <translation>Позиция не отмечена</translation>
+    </message>
+</context>
 </TS>

@@ -1,1020 +1,1020 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
-    <context>
-        <name>Angles</name>
-        <message>
-            <source>latitude</source>
-            <translation>纬度</translation>
-        </message>
-        <message>
-            <source>the south</source>
-            <translation>南半球</translation>
-        </message>
-        <message>
-            <source>longitude</source>
-            <translation>经度</translation>
-        </message>
-        <message>
-            <source>the west</source>
-            <translation>西半球</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsAdvice</name>
-        <message>
-            <source>no SSID</source>
-            <translation>无 SSID</translation>
-        </message>
-        <message>
-            <source>the %1 symbol</source>
-            <translation>符号“%1”</translation>
-        </message>
-        <message>
-            <source>high-altitude mode</source>
-            <translation>高空模式</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-            <translation>使用%2时不建议 Digi Path 设为 %1：从高处发射时，范围内的每个数字中继都能收到该电台；请不设路径，或最多用 WIDE2-1。</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-            <translatorcomment>补盲数字中继 for fill-in digipeater (WIDE1-1): unsure whether Chinese hams use a settled term.</translatorcomment>
-            <translation>Digi Path %1 会请求补盲数字中继，它们为移动台服务；固定台（%2）通常用 WIDE2-1，最多 WIDE2-2。</translation>
-        </message>
-        <message>
-            <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-            <translation>Digi Path %1 需要 %2 跳：只在当地确有需要时使用；大多数移动台用 WIDE1-1 WIDE2-1 即可。</translation>
-        </message>
-        <message>
-            <source>%1 is unusual for a %2, which usually goes with %3.</source>
-            <translation>%1 对于“%2”并不常见，它通常使用%3。</translation>
-        </message>
-        <message>
-            <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-            <translation>快速间隔 %1 小于 60：若追踪器以秒计，高速时每分钟会发送多次信标，使信道拥挤。</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsFrequencies</name>
-        <message>
-            <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
-            <translation>北美、智利、哥伦比亚、印度尼西亚、马来西亚</translation>
-        </message>
-        <message>
-            <source>Europe, Russia, South Africa</source>
-            <translation>欧洲、俄罗斯、南非</translation>
-        </message>
-        <message>
-            <source>Australia</source>
-            <translation>澳大利亚</translation>
-        </message>
-        <message>
-            <source>New Zealand</source>
-            <translation>新西兰</translation>
-        </message>
-        <message>
-            <source>China, Hong Kong, Taiwan</source>
-            <translation>中国大陆、香港、台湾</translation>
-        </message>
-        <message>
-            <source>Japan</source>
-            <translation>日本</translation>
-        </message>
-        <message>
-            <source>South Korea</source>
-            <translation>韩国</translation>
-        </message>
-        <message>
-            <source>Brazil</source>
-            <translation>巴西</translation>
-        </message>
-        <message>
-            <source>Argentina, Uruguay</source>
-            <translation>阿根廷、乌拉圭</translation>
-        </message>
-        <message>
-            <source>the ISS (path ARISS)</source>
-            <translation>国际空间站（路径 ARISS）</translation>
-        </message>
-        <message>
-            <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
-            <translation>频率 %1 MHz 不在 2 米波段内（144 至 148 MHz）。</translation>
-        </message>
-        <message>
-            <source>Frequency %1 MHz is no region's APRS frequency.</source>
-            <translation>频率 %1 MHz 不是任何地区的 APRS 频率。</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsPosition</name>
-        <message>
-            <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not '%4'.</source>
-            <translation>%1 缺少半球字母：应以 %2 或 %3 结尾，而不是“%4”。</translation>
-        </message>
-        <message>
-            <source>The %1 has '%2' where its decimal point belongs.</source>
-            <translation>%1 在小数点的位置上是“%2”。</translation>
-        </message>
-        <message>
-            <source>The %1 has '%2' where a digit belongs.</source>
-            <translation>%1 在应为数字的位置上是“%2”。</translation>
-        </message>
-        <message>
-            <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
-            <translation>%1 在空格之后还有数字：只有末尾的数字可以是空格。</translation>
-        </message>
-        <message>
-            <source>%1 minutes over 59: %2.</source>
-            <translation>%1 的分超过 59：%2。</translation>
-        </message>
-        <message>
-            <source>%1 over %2 degrees: %3.</source>
-            <translation>%1 超过 %2 度：%3。</translation>
-        </message>
-        <message>
-            <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
-            <translation>长度错误：位置应有 %1 个字符，带扩展时为 %2 个；此处为 %3 个。</translation>
-        </message>
-        <message>
-            <source>A position begins with ! or =, not '%1'.</source>
-            <translation>位置以 ! 或 = 开头，而不是“%1”。</translation>
-        </message>
-        <message>
-            <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-            <translation>经度有 %1 个空格而纬度有 %2 个：二者应空出相同的位数。</translation>
-        </message>
-        <message>
-            <source>The symbol table is '%1': it is / or \ or an overlay, 0 to 9 or A to Z.</source>
-            <translation>符号表为“%1”：应为 / 或 \ 或叠加字符 0 到 9、A 到 Z。</translation>
-        </message>
-        <message>
-            <source>The symbol code '%1' is not a printable character.</source>
-            <translation>符号代码“%1”不是可打印字符。</translation>
-        </message>
-        <message>
-            <source>Unknown extension '%1': the one known is PHG and four digits, the last one 0 to 8.</source>
-            <translation>未知扩展“%1”：已知的只有 PHG 加四位数字，最后一位为 0 到 8。</translation>
-        </message>
-        <message>
-            <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
-            <translation>网格定位符有 4、6 或 8 个字符，例如 JO62 或 JO62qm；此处为 %1 个。</translation>
-        </message>
-        <message>
-            <source>a letter A to R</source>
-            <translation>A 到 R 的字母</translation>
-        </message>
-        <message>
-            <source>a digit</source>
-            <translation>数字</translation>
-        </message>
-        <message>
-            <source>a letter A to X</source>
-            <translation>A 到 X 的字母</translation>
-        </message>
-        <message>
-            <source>Character %1 of the locator, '%2', is not %3.</source>
-            <translation>定位符的第 %1 个字符“%2”不是%3。</translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsReport</name>
-        <message>
-            <source>"%1", no APRS symbol</source>
-            <translation>“%1”，不是 APRS 符号</translation>
-        </message>
-        <message>
-            <source>Fixed position (Virtual GPS %1): %2
+<context>
+    <name>Angles</name>
+    <message>
+        <source>latitude</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source>the south</source>
+        <translation>南半球</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>经度</translation>
+    </message>
+    <message>
+        <source>the west</source>
+        <translation>西半球</translation>
+    </message>
+</context>
+<context>
+    <name>AprsAdvice</name>
+    <message>
+        <source>no SSID</source>
+        <translation>无 SSID</translation>
+    </message>
+    <message>
+        <source>the %1 symbol</source>
+        <translation>符号“%1”</translation>
+    </message>
+    <message>
+        <source>high-altitude mode</source>
+        <translation>高空模式</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <translation>使用%2时不建议 Digi Path 设为 %1：从高处发射时，范围内的每个数字中继都能收到该电台；请不设路径，或最多用 WIDE2-1。</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <translatorcomment>补盲数字中继 for fill-in digipeater (WIDE1-1): unsure whether Chinese hams use a settled term.</translatorcomment>
+        <translation>Digi Path %1 会请求补盲数字中继，它们为移动台服务；固定台（%2）通常用 WIDE2-1，最多 WIDE2-2。</translation>
+    </message>
+    <message>
+        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <translation>Digi Path %1 需要 %2 跳：只在当地确有需要时使用；大多数移动台用 WIDE1-1 WIDE2-1 即可。</translation>
+    </message>
+    <message>
+        <source>%1 is unusual for a %2, which usually goes with %3.</source>
+        <translation>%1 对于“%2”并不常见，它通常使用%3。</translation>
+    </message>
+    <message>
+        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <translation>快速间隔 %1 小于 60：若追踪器以秒计，高速时每分钟会发送多次信标，使信道拥挤。</translation>
+    </message>
+</context>
+<context>
+    <name>AprsFrequencies</name>
+    <message>
+        <source>North America, Chile, Colombia, Indonesia, Malaysia</source>
+        <translation>北美、智利、哥伦比亚、印度尼西亚、马来西亚</translation>
+    </message>
+    <message>
+        <source>Europe, Russia, South Africa</source>
+        <translation>欧洲、俄罗斯、南非</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>澳大利亚</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>新西兰</translation>
+    </message>
+    <message>
+        <source>China, Hong Kong, Taiwan</source>
+        <translation>中国大陆、香港、台湾</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>韩国</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>巴西</translation>
+    </message>
+    <message>
+        <source>Argentina, Uruguay</source>
+        <translation>阿根廷、乌拉圭</translation>
+    </message>
+    <message>
+        <source>the ISS (path ARISS)</source>
+        <translation>国际空间站（路径 ARISS）</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
+        <translation>频率 %1 MHz 不在 2 米波段内（144 至 148 MHz）。</translation>
+    </message>
+    <message>
+        <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
+        <translation>频率 %1 MHz 不是任何地区的 APRS 频率。</translation>
+    </message>
+</context>
+<context>
+    <name>AprsPosition</name>
+    <message>
+        <source>In the %1 the hemisphere letter is missing: it ends in %2 or %3, not &apos;%4&apos;.</source>
+        <translation>%1 缺少半球字母：应以 %2 或 %3 结尾，而不是“%4”。</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where its decimal point belongs.</source>
+        <translation>%1 在小数点的位置上是“%2”。</translation>
+    </message>
+    <message>
+        <source>The %1 has &apos;%2&apos; where a digit belongs.</source>
+        <translation>%1 在应为数字的位置上是“%2”。</translation>
+    </message>
+    <message>
+        <source>The %1 has a digit after a blank: only its last digits may be blanks.</source>
+        <translation>%1 在空格之后还有数字：只有末尾的数字可以是空格。</translation>
+    </message>
+    <message>
+        <source>%1 minutes over 59: %2.</source>
+        <translation>%1 的分超过 59：%2。</translation>
+    </message>
+    <message>
+        <source>%1 over %2 degrees: %3.</source>
+        <translation>%1 超过 %2 度：%3。</translation>
+    </message>
+    <message>
+        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
+        <translation>长度错误：位置应有 %1 个字符，带扩展时为 %2 个；此处为 %3 个。</translation>
+    </message>
+    <message>
+        <source>A position begins with ! or =, not &apos;%1&apos;.</source>
+        <translation>位置以 ! 或 = 开头，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
+        <translation>经度有 %1 个空格而纬度有 %2 个：二者应空出相同的位数。</translation>
+    </message>
+    <message>
+        <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
+        <translation>符号表为“%1”：应为 / 或 \ 或叠加字符 0 到 9、A 到 Z。</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is not a printable character.</source>
+        <translation>符号代码“%1”不是可打印字符。</translation>
+    </message>
+    <message>
+        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
+        <translation>未知扩展“%1”：已知的只有 PHG 加四位数字，最后一位为 0 到 8。</translation>
+    </message>
+    <message>
+        <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
+        <translation>网格定位符有 4、6 或 8 个字符，例如 JO62 或 JO62qm；此处为 %1 个。</translation>
+    </message>
+    <message>
+        <source>a letter A to R</source>
+        <translation>A 到 R 的字母</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>a letter A to X</source>
+        <translation>A 到 X 的字母</translation>
+    </message>
+    <message>
+        <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
+        <translation>定位符的第 %1 个字符“%2”不是%3。</translation>
+    </message>
+</context>
+<context>
+    <name>AprsReport</name>
+    <message>
+        <source>&quot;%1&quot;, no APRS symbol</source>
+        <translation>“%1”，不是 APRS 符号</translation>
+    </message>
+    <message>
+        <source>Fixed position (Virtual GPS %1): %2
 </source>
-            <translation>固定位置（虚拟 GPS %1）：%2
+        <translation>固定位置（虚拟 GPS %1）：%2
 </translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>开</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>关</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>无</translation>
-        </message>
-        <message>
-            <source>  No APRS position: %1
+    </message>
+    <message>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>  No APRS position: %1
 </source>
-            <translation>  不是 APRS 位置：%1
+        <translation>  不是 APRS 位置：%1
 </translation>
-        </message>
-        <message>
-            <source>  Degrees: %1
+    </message>
+    <message>
+        <source>  Degrees: %1
 </source>
-            <translation>  度：%1
+        <translation>  度：%1
 </translation>
-        </message>
-        <message>
-            <source>  Degrees and minutes: %1
+    </message>
+    <message>
+        <source>  Degrees and minutes: %1
 </source>
-            <translation>  度分：%1
+        <translation>  度分：%1
 </translation>
-        </message>
-        <message>
-            <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
+    </message>
+    <message>
+        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
 </source>
-            <translation>  模糊度：最后 %1 位数字为空格；位置取其留空区域的西南角
+        <translation>  模糊度：最后 %1 位数字为空格；位置取其留空区域的西南角
 </translation>
-        </message>
-        <message>
-            <source>  Locator: %1
+    </message>
+    <message>
+        <source>  Locator: %1
 </source>
-            <translatorcomment>Maidenhead locator; hams also say 网格坐标 or 梅登黑德网格: unsure which is more usual.</translatorcomment>
-            <translation>  网格定位：%1
+        <translatorcomment>Maidenhead locator; hams also say 网格坐标 or 梅登黑德网格: unsure which is more usual.</translatorcomment>
+        <translation>  网格定位：%1
 </translation>
-        </message>
-        <message>
-            <source>  Symbol: %1
+    </message>
+    <message>
+        <source>  Symbol: %1
 </source>
-            <translation>  符号：%1
+        <translation>  符号：%1
 </translation>
-        </message>
-        <message>
-            <source>  PHG: %1
+    </message>
+    <message>
+        <source>  PHG: %1
 </source>
-            <translation>  PHG：%1
+        <translation>  PHG：%1
 </translation>
-        </message>
-        <message>
-            <source>  Takes messages (=)
+    </message>
+    <message>
+        <source>  Takes messages (=)
 </source>
-            <translatorcomment>APRS messaging capability (= symbol); 支持消息 would also do.</translatorcomment>
-            <translation>  接收消息（=）
+        <translatorcomment>APRS messaging capability (= symbol); 支持消息 would also do.</translatorcomment>
+        <translation>  接收消息（=）
 </translation>
-        </message>
-        <message>
-            <source>  Takes no messages (!)
+    </message>
+    <message>
+        <source>  Takes no messages (!)
 </source>
-            <translation>  不接收消息（!）
+        <translation>  不接收消息（!）
 </translation>
-        </message>
-        <message>
-            <source>Symbol: %1
+    </message>
+    <message>
+        <source>Symbol: %1
 </source>
-            <translation>符号：%1
+        <translation>符号：%1
 </translation>
-        </message>
-        <message>
-            <source>Advice: %1
+    </message>
+    <message>
+        <source>Advice: %1
 </source>
-            <translation>建议：%1
+        <translation>建议：%1
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>AprsSymbols</name>
-        <message>
-            <source>police, sheriff</source>
-            <translation>警察、治安官</translation>
-        </message>
-        <message>
-            <source>reserved</source>
-            <translation>保留</translation>
-        </message>
-        <message>
-            <source>digipeater</source>
-            <translation>数字中继</translation>
-        </message>
-        <message>
-            <source>phone</source>
-            <translation>电话</translation>
-        </message>
-        <message>
-            <source>DX cluster</source>
-            <translation>DX 集群</translation>
-        </message>
-        <message>
-            <source>HF gateway</source>
-            <translation>短波网关</translation>
-        </message>
-        <message>
-            <source>small aircraft</source>
-            <translation>小型飞机</translation>
-        </message>
-        <message>
-            <source>mobile satellite station</source>
-            <translation>移动卫星站</translation>
-        </message>
-        <message>
-            <source>wheelchair (handicapped)</source>
-            <translation>轮椅（残障人士）</translation>
-        </message>
-        <message>
-            <source>snowmobile</source>
-            <translation>雪地摩托</translation>
-        </message>
-        <message>
-            <source>Red Cross</source>
-            <translation>红十字会</translation>
-        </message>
-        <message>
-            <source>Boy Scouts</source>
-            <translation>童子军</translation>
-        </message>
-        <message>
-            <source>house (QTH)</source>
-            <translation>住宅（QTH）</translation>
-        </message>
-        <message>
-            <source>X</source>
-            <translation>X</translation>
-        </message>
-        <message>
-            <source>red dot</source>
-            <translation>红点</translation>
-        </message>
-        <message>
-            <source>circle (obsolete)</source>
-            <translation>圆圈（已废弃）</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 1)</source>
-            <translation>未分配（编号圆圈 1）</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 2)</source>
-            <translation>未分配（编号圆圈 2）</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 3)</source>
-            <translation>未分配（编号圆圈 3）</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 4)</source>
-            <translation>未分配（编号圆圈 4）</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 5)</source>
-            <translation>未分配（编号圆圈 5）</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 6)</source>
-            <translation>未分配（编号圆圈 6）</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 7)</source>
-            <translation>未分配（编号圆圈 7）</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 8)</source>
-            <translation>未分配（编号圆圈 8）</translation>
-        </message>
-        <message>
-            <source>unassigned (numbered circle 9)</source>
-            <translation>未分配（编号圆圈 9）</translation>
-        </message>
-        <message>
-            <source>fire</source>
-            <translation>火灾</translation>
-        </message>
-        <message>
-            <source>campground (portable operation)</source>
-            <translation>营地（便携操作）</translation>
-        </message>
-        <message>
-            <source>motorcycle</source>
-            <translation>摩托车</translation>
-        </message>
-        <message>
-            <source>railroad engine</source>
-            <translation>火车头</translation>
-        </message>
-        <message>
-            <source>car</source>
-            <translation>汽车</translation>
-        </message>
-        <message>
-            <source>file server</source>
-            <translation>文件服务器</translation>
-        </message>
-        <message>
-            <source>hurricane future prediction (dot)</source>
-            <translation>飓风未来预测（点）</translation>
-        </message>
-        <message>
-            <source>aid station</source>
-            <translation>救助站</translation>
-        </message>
-        <message>
-            <source>BBS or PBBS</source>
-            <translation>BBS 或 PBBS</translation>
-        </message>
-        <message>
-            <source>canoe</source>
-            <translation>独木舟</translation>
-        </message>
-        <message>
-            <source>unassigned</source>
-            <translation>未分配</translation>
-        </message>
-        <message>
-            <source>eyeball (events)</source>
-            <translation>眼球（活动）</translation>
-        </message>
-        <message>
-            <source>farm vehicle (tractor)</source>
-            <translation>农用车（拖拉机）</translation>
-        </message>
-        <message>
-            <source>grid square (6 characters)</source>
-            <translation>网格方块（6 字符）</translation>
-        </message>
-        <message>
-            <source>hotel</source>
-            <translation>酒店</translation>
-        </message>
-        <message>
-            <source>TCP/IP on-air network station</source>
-            <translation>空中 TCP/IP 网络站</translation>
-        </message>
-        <message>
-            <source>school</source>
-            <translation>学校</translation>
-        </message>
-        <message>
-            <source>PC user</source>
-            <translation>电脑用户</translation>
-        </message>
-        <message>
-            <source>MacAPRS</source>
-            <translation>MacAPRS</translation>
-        </message>
-        <message>
-            <source>NTS station</source>
-            <translation>NTS 电台</translation>
-        </message>
-        <message>
-            <source>balloon</source>
-            <translation>气球</translation>
-        </message>
-        <message>
-            <source>police</source>
-            <translation>警察</translation>
-        </message>
-        <message>
-            <source>recreational vehicle</source>
-            <translation>房车</translation>
-        </message>
-        <message>
-            <source>space shuttle</source>
-            <translation>航天飞机</translation>
-        </message>
-        <message>
-            <source>SSTV</source>
-            <translation>SSTV</translation>
-        </message>
-        <message>
-            <source>bus</source>
-            <translation>公共汽车</translation>
-        </message>
-        <message>
-            <source>ATV (amateur television)</source>
-            <translation>ATV（业余电视）</translation>
-        </message>
-        <message>
-            <source>National Weather Service site</source>
-            <translation>国家气象局站点</translation>
-        </message>
-        <message>
-            <source>helicopter</source>
-            <translation>直升机</translation>
-        </message>
-        <message>
-            <source>yacht (sail)</source>
-            <translation>帆船</translation>
-        </message>
-        <message>
-            <source>WinAPRS</source>
-            <translation>WinAPRS</translation>
-        </message>
-        <message>
-            <source>human/person (jogger)</source>
-            <translation>行人（慢跑者）</translation>
-        </message>
-        <message>
-            <source>triangle (DF station)</source>
-            <translation>三角形（测向站）</translation>
-        </message>
-        <message>
-            <source>mail, post office</source>
-            <translation>邮件、邮局</translation>
-        </message>
-        <message>
-            <source>large aircraft</source>
-            <translation>大型飞机</translation>
-        </message>
-        <message>
-            <source>weather station</source>
-            <translation>气象站</translation>
-        </message>
-        <message>
-            <source>dish antenna</source>
-            <translation>碟形天线</translation>
-        </message>
-        <message>
-            <source>ambulance</source>
-            <translation>救护车</translation>
-        </message>
-        <message>
-            <source>bicycle</source>
-            <translation>自行车</translation>
-        </message>
-        <message>
-            <source>incident command post</source>
-            <translation>事故指挥所</translation>
-        </message>
-        <message>
-            <source>fire department</source>
-            <translation>消防局</translation>
-        </message>
-        <message>
-            <source>horse (equestrian)</source>
-            <translation>马（马术）</translation>
-        </message>
-        <message>
-            <source>fire truck</source>
-            <translation>消防车</translation>
-        </message>
-        <message>
-            <source>glider</source>
-            <translation>滑翔机</translation>
-        </message>
-        <message>
-            <source>hospital</source>
-            <translation>医院</translation>
-        </message>
-        <message>
-            <source>IOTA (islands on the air)</source>
-            <translation>IOTA（岛屿通联）</translation>
-        </message>
-        <message>
-            <source>jeep</source>
-            <translation>吉普车</translation>
-        </message>
-        <message>
-            <source>truck</source>
-            <translation>卡车</translation>
-        </message>
-        <message>
-            <source>laptop</source>
-            <translation>笔记本电脑</translation>
-        </message>
-        <message>
-            <source>Mic-E repeater</source>
-            <translation>Mic-E 中继台</translation>
-        </message>
-        <message>
-            <source>node (black bull's-eye)</source>
-            <translation>节点（黑色靶心）</translation>
-        </message>
-        <message>
-            <source>EOC (emergency operations centre)</source>
-            <translation>EOC（应急指挥中心）</translation>
-        </message>
-        <message>
-            <source>rover (dog)</source>
-            <translatorcomment>rover (dog): APRS symbol whose picture is a dog; 移动者 is a guess.</translatorcomment>
-            <translation>移动者（狗）</translation>
-        </message>
-        <message>
-            <source>grid square shown above 128 miles</source>
-            <translation>网格方块（128 英里以上显示）</translation>
-        </message>
-        <message>
-            <source>repeater</source>
-            <translation>中继台</translation>
-        </message>
-        <message>
-            <source>ship (power boat)</source>
-            <translation>船（动力艇）</translation>
-        </message>
-        <message>
-            <source>truck stop</source>
-            <translation>卡车服务站</translation>
-        </message>
-        <message>
-            <source>truck (18 wheeler)</source>
-            <translation>卡车（18 轮）</translation>
-        </message>
-        <message>
-            <source>van</source>
-            <translation>厢式车</translation>
-        </message>
-        <message>
-            <source>water station</source>
-            <translation>供水站</translation>
-        </message>
-        <message>
-            <source>xAPRS (Unix)</source>
-            <translation>xAPRS（Unix）</translation>
-        </message>
-        <message>
-            <source>Yagi antenna at QTH</source>
-            <translation>QTH 的八木天线</translation>
-        </message>
-        <message>
-            <source>TNC stream switch</source>
-            <translatorcomment>TNC stream switch: no settled Chinese term known; 流切换 is a literal rendering.</translatorcomment>
-            <translation>TNC 流切换</translation>
-        </message>
-        <message>
-            <source>%1 with overlay %2</source>
-            <translatorcomment>叠加字符 for the overlay character of an APRS symbol: unsure of the usual term.</translatorcomment>
-            <translation>%1（叠加字符 %2）</translation>
-        </message>
-        <message>
-            <source>emergency</source>
-            <translation>紧急情况</translation>
-        </message>
-        <message>
-            <source>digipeater (green star)</source>
-            <translation>数字中继（绿星）</translation>
-        </message>
-        <message>
-            <source>bank or ATM</source>
-            <translation>银行或 ATM</translation>
-        </message>
-        <message>
-            <source>power plant</source>
-            <translation>发电厂</translation>
-        </message>
-        <message>
-            <source>gateway (IGate)</source>
-            <translation>网关（IGate）</translation>
-        </message>
-        <message>
-            <source>crash or incident site</source>
-            <translation>坠机或事故现场</translation>
-        </message>
-        <message>
-            <source>cloudy</source>
-            <translation>多云</translation>
-        </message>
-        <message>
-            <source>Firenet MEO, MODIS earth observation</source>
-            <translation>Firenet MEO、MODIS 地球观测</translation>
-        </message>
-        <message>
-            <source>church</source>
-            <translation>教堂</translation>
-        </message>
-        <message>
-            <source>Girl Scouts</source>
-            <translation>女童子军</translation>
-        </message>
-        <message>
-            <source>house (HF)</source>
-            <translation>住宅（短波）</translation>
-        </message>
-        <message>
-            <source>ambiguous (big question mark)</source>
-            <translation>不明确（大问号）</translation>
-        </message>
-        <message>
-            <source>destination waypoint</source>
-            <translation>目的地航点</translation>
-        </message>
-        <message>
-            <source>circle (IRLP, EchoLink, WIRES)</source>
-            <translation>圆圈（IRLP、EchoLink、WIRES）</translation>
-        </message>
-        <message>
-            <source>802.11 or other network node</source>
-            <translation>802.11 或其他网络节点</translation>
-        </message>
-        <message>
-            <source>gas station</source>
-            <translation>加油站</translation>
-        </message>
-        <message>
-            <source>park, picnic area</source>
-            <translation>公园、野餐区</translation>
-        </message>
-        <message>
-            <source>advisory (weather flag)</source>
-            <translation>预警（气象旗）</translation>
-        </message>
-        <message>
-            <source>car or other vehicle</source>
-            <translation>汽车或其他车辆</translation>
-        </message>
-        <message>
-            <source>information kiosk</source>
-            <translation>信息亭</translation>
-        </message>
-        <message>
-            <source>hurricane, tropical storm</source>
-            <translation>飓风、热带风暴</translation>
-        </message>
-        <message>
-            <source>box (DTMF, RFID, XO)</source>
-            <translation>方框（DTMF、RFID、XO）</translation>
-        </message>
-        <message>
-            <source>Coast Guard</source>
-            <translation>海岸警卫队</translation>
-        </message>
-        <message>
-            <source>depot</source>
-            <translation>车站、仓库</translation>
-        </message>
-        <message>
-            <source>smoke</source>
-            <translation>烟雾</translation>
-        </message>
-        <message>
-            <source>haze, hazard</source>
-            <translation>霾、危险</translation>
-        </message>
-        <message>
-            <source>rain shower</source>
-            <translation>阵雨</translation>
-        </message>
-        <message>
-            <source>Kenwood handheld</source>
-            <translation>建伍手持台</translation>
-        </message>
-        <message>
-            <source>lighthouse</source>
-            <translation>灯塔</translation>
-        </message>
-        <message>
-            <source>MARS (Military Auxiliary Radio System)</source>
-            <translation>MARS（军事辅助无线电系统）</translation>
-        </message>
-        <message>
-            <source>navigation buoy</source>
-            <translation>航标浮标</translation>
-        </message>
-        <message>
-            <source>balloon or rocket</source>
-            <translation>气球或火箭</translation>
-        </message>
-        <message>
-            <source>parking</source>
-            <translation>停车场</translation>
-        </message>
-        <message>
-            <source>earthquake</source>
-            <translation>地震</translation>
-        </message>
-        <message>
-            <source>restaurant</source>
-            <translation>餐馆</translation>
-        </message>
-        <message>
-            <source>satellite, PACSAT</source>
-            <translation>卫星、PACSAT</translation>
-        </message>
-        <message>
-            <source>thunderstorm</source>
-            <translation>雷暴</translation>
-        </message>
-        <message>
-            <source>sunny</source>
-            <translation>晴</translation>
-        </message>
-        <message>
-            <source>VORTAC navigation aid</source>
-            <translation>VORTAC 导航台</translation>
-        </message>
-        <message>
-            <source>National Weather Service site (green)</source>
-            <translation>国家气象局站点（绿色）</translation>
-        </message>
-        <message>
-            <source>pharmacy</source>
-            <translation>药店</translation>
-        </message>
-        <message>
-            <source>radios and devices</source>
-            <translation>电台与设备</translation>
-        </message>
-        <message>
-            <source>wall cloud, or people by overlay</source>
-            <translation>墙云，或叠加字符表示人员</translation>
-        </message>
-        <message>
-            <source>GPS device</source>
-            <translation>GPS 设备</translation>
-        </message>
-        <message>
-            <source>other aircraft</source>
-            <translation>其他航空器</translation>
-        </message>
-        <message>
-            <source>weather site</source>
-            <translation>气象站点</translation>
-        </message>
-        <message>
-            <source>rain</source>
-            <translation>雨</translation>
-        </message>
-        <message>
-            <source>ARRL, ARES, Winlink, D-STAR</source>
-            <translation>ARRL、ARES、Winlink、D-STAR</translation>
-        </message>
-        <message>
-            <source>civil defence triangle (RACES, SATERN)</source>
-            <translation>民防三角（RACES、SATERN）</translation>
-        </message>
-        <message>
-            <source>DX spot by callsign</source>
-            <translation>按呼号的 DX 报告</translation>
-        </message>
-        <message>
-            <source>sleet</source>
-            <translation>雨夹雪</translation>
-        </message>
-        <message>
-            <source>funnel cloud</source>
-            <translation>漏斗云</translation>
-        </message>
-        <message>
-            <source>gale flags</source>
-            <translation>大风旗</translation>
-        </message>
-        <message>
-            <source>store, hamfest</source>
-            <translation>商店、业余无线电集市</translation>
-        </message>
-        <message>
-            <source>box or point of interest</source>
-            <translation>方框或兴趣点</translation>
-        </message>
-        <message>
-            <source>work zone (steam shovel)</source>
-            <translation>施工区（挖掘机）</translation>
-        </message>
-        <message>
-            <source>special vehicle (SUV, ATV, 4x4)</source>
-            <translation>特种车辆（SUV、全地形车、四驱）</translation>
-        </message>
-        <message>
-            <source>area (box, circle, line)</source>
-            <translation>区域（方框、圆圈、线）</translation>
-        </message>
-        <message>
-            <source>value sign (3-digit display)</source>
-            <translation>数值标志（3 位显示）</translation>
-        </message>
-        <message>
-            <source>triangle (for overlays)</source>
-            <translation>三角形（用于叠加）</translation>
-        </message>
-        <message>
-            <source>small circle</source>
-            <translation>小圆圈</translation>
-        </message>
-        <message>
-            <source>restrooms</source>
-            <translation>洗手间</translation>
-        </message>
-        <message>
-            <source>ship or other boat</source>
-            <translation>船或其他船只</translation>
-        </message>
-        <message>
-            <source>tornado</source>
-            <translation>龙卷风</translation>
-        </message>
-        <message>
-            <source>truck (for overlays)</source>
-            <translation>卡车（用于叠加）</translation>
-        </message>
-        <message>
-            <source>van (for overlays)</source>
-            <translation>厢式车（用于叠加）</translation>
-        </message>
-        <message>
-            <source>flooding, avalanche, landslide</source>
-            <translation>洪水、雪崩、山体滑坡</translation>
-        </message>
-        <message>
-            <source>wreck or obstruction</source>
-            <translation>残骸或障碍物</translation>
-        </message>
-        <message>
-            <source>Skywarn</source>
-            <translation>Skywarn</translation>
-        </message>
-        <message>
-            <source>shelter</source>
-            <translation>避难所</translation>
-        </message>
-    </context>
-    <context>
-        <name>Backups</name>
-        <message>
-            <source>%1 cannot be made</source>
-            <translation>无法创建 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfigFile</name>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>第 %1 行：%2</translation>
-        </message>
-        <message>
-            <source>%1 appears twice.</source>
-            <translation>%1 出现了两次。</translation>
-        </message>
-        <message>
-            <source>must be true, false or "greyed"</source>
-            <translation>必须是 true、false 或 "greyed"</translation>
-        </message>
-        <message>
-            <source>must be text in quotes</source>
-            <translation>必须是带引号的文本</translation>
-        </message>
-        <message>
-            <source>must be one of "%1" (it is %2)</source>
-            <translation>必须是 "%1" 之一（现为 %2）</translation>
-        </message>
-        <message>
-            <source>%1 (it is %2)</source>
-            <translation>%1（现为 %2）</translation>
-        </message>
-        <message>
-            <source>%1 has no place in a settings file.</source>
-            <translation>%1 不应出现在设置文件中。</translation>
-        </message>
-        <message>
-            <source>this is no RQ817 settings file ("format" must be "%1").</source>
-            <translation>这不是 RQ817 设置文件（"format" 必须为 "%1"）。</translation>
-        </message>
-        <message>
-            <source>the file has format version %1; this program reads version %2.</source>
-            <translation>该文件的格式版本为 %1；本程序读取版本 %2。</translation>
-        </message>
-        <message>
-            <source>"%1" must be text in quotes.</source>
-            <translation>"%1" 必须是带引号的文本。</translation>
-        </message>
-        <message>
-            <source>"saved" must be a date and time such as "2026-12-16T21:40:00Z".</source>
-            <translation>"saved" 必须是日期和时间，例如 "2026-12-16T21:40:00Z"。</translation>
-        </message>
-        <message>
-            <source>the file must hold its values in "settings": { ... }.</source>
-            <translation>文件必须把各个值放在 "settings": { ... } 中。</translation>
-        </message>
-        <message>
-            <source>%1 is no setting of the tracker.</source>
-            <translation>%1 不是追踪器的设置项。</translation>
-        </message>
-        <message>
-            <source>the setting "%1" is missing.</source>
-            <translation>缺少设置 "%1"。</translation>
-        </message>
-        <message>
-            <source>Line 1: the file is empty.</source>
-            <translation>第 1 行：文件为空。</translation>
-        </message>
-        <message>
-            <source>Line %1: this is no settings file (%2).</source>
-            <translation>第 %1 行：这不是设置文件（%2）。</translation>
-        </message>
-        <message>
-            <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
-            <translation>第 1 行：这不是设置文件（它必须是一个对象 { ... }）。</translation>
-        </message>
-        <message>
-            <source>%1 was not saved: %2.</source>
-            <translation>%1 未保存：%2。</translation>
-        </message>
-        <message>
-            <source>(none)</source>
-            <translation>（无）</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConsoleView</name>
-        <message>
-            <source>Please restart RQ817 within 15 seconds......</source>
-            <translation>请在 15 秒内重启 RQ817......</translation>
-        </message>
-    </context>
-    <context>
-        <name>Ctl</name>
-        <message>
-            <source>Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.
+    </message>
+</context>
+<context>
+    <name>AprsSymbols</name>
+    <message>
+        <source>police, sheriff</source>
+        <translation>警察、治安官</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>数字中继</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>DX 集群</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>短波网关</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>小型飞机</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>移动卫星站</translation>
+    </message>
+    <message>
+        <source>wheelchair (handicapped)</source>
+        <translation>轮椅（残障人士）</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>雪地摩托</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>红十字会</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>童子军</translation>
+    </message>
+    <message>
+        <source>house (QTH)</source>
+        <translation>住宅（QTH）</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>红点</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>圆圈（已废弃）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 1)</source>
+        <translation>未分配（编号圆圈 1）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 2)</source>
+        <translation>未分配（编号圆圈 2）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 3)</source>
+        <translation>未分配（编号圆圈 3）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 4)</source>
+        <translation>未分配（编号圆圈 4）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 5)</source>
+        <translation>未分配（编号圆圈 5）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 6)</source>
+        <translation>未分配（编号圆圈 6）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 7)</source>
+        <translation>未分配（编号圆圈 7）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 8)</source>
+        <translation>未分配（编号圆圈 8）</translation>
+    </message>
+    <message>
+        <source>unassigned (numbered circle 9)</source>
+        <translation>未分配（编号圆圈 9）</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>火灾</translation>
+    </message>
+    <message>
+        <source>campground (portable operation)</source>
+        <translation>营地（便携操作）</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>摩托车</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>火车头</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>汽车</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>文件服务器</translation>
+    </message>
+    <message>
+        <source>hurricane future prediction (dot)</source>
+        <translation>飓风未来预测（点）</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>救助站</translation>
+    </message>
+    <message>
+        <source>BBS or PBBS</source>
+        <translation>BBS 或 PBBS</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>独木舟</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>未分配</translation>
+    </message>
+    <message>
+        <source>eyeball (events)</source>
+        <translation>眼球（活动）</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>农用车（拖拉机）</translation>
+    </message>
+    <message>
+        <source>grid square (6 characters)</source>
+        <translation>网格方块（6 字符）</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>酒店</translation>
+    </message>
+    <message>
+        <source>TCP/IP on-air network station</source>
+        <translation>空中 TCP/IP 网络站</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>学校</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>电脑用户</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>NTS 电台</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>气球</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>警察</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>房车</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>航天飞机</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>公共汽车</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV（业余电视）</translation>
+    </message>
+    <message>
+        <source>National Weather Service site</source>
+        <translation>国家气象局站点</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>直升机</translation>
+    </message>
+    <message>
+        <source>yacht (sail)</source>
+        <translation>帆船</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>human/person (jogger)</source>
+        <translation>行人（慢跑者）</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>三角形（测向站）</translation>
+    </message>
+    <message>
+        <source>mail, post office</source>
+        <translation>邮件、邮局</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>大型飞机</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>气象站</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>碟形天线</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>救护车</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>自行车</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>事故指挥所</translation>
+    </message>
+    <message>
+        <source>fire department</source>
+        <translation>消防局</translation>
+    </message>
+    <message>
+        <source>horse (equestrian)</source>
+        <translation>马（马术）</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>消防车</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>滑翔机</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>医院</translation>
+    </message>
+    <message>
+        <source>IOTA (islands on the air)</source>
+        <translation>IOTA（岛屿通联）</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>吉普车</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>卡车</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>笔记本电脑</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>Mic-E 中继台</translation>
+    </message>
+    <message>
+        <source>node (black bull&apos;s-eye)</source>
+        <translation>节点（黑色靶心）</translation>
+    </message>
+    <message>
+        <source>EOC (emergency operations centre)</source>
+        <translation>EOC（应急指挥中心）</translation>
+    </message>
+    <message>
+        <source>rover (dog)</source>
+        <translatorcomment>rover (dog): APRS symbol whose picture is a dog; 移动者 is a guess.</translatorcomment>
+        <translation>移动者（狗）</translation>
+    </message>
+    <message>
+        <source>grid square shown above 128 miles</source>
+        <translation>网格方块（128 英里以上显示）</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>中继台</translation>
+    </message>
+    <message>
+        <source>ship (power boat)</source>
+        <translation>船（动力艇）</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>卡车服务站</translation>
+    </message>
+    <message>
+        <source>truck (18 wheeler)</source>
+        <translation>卡车（18 轮）</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>厢式车</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>供水站</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS（Unix）</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at QTH</source>
+        <translation>QTH 的八木天线</translation>
+    </message>
+    <message>
+        <source>TNC stream switch</source>
+        <translatorcomment>TNC stream switch: no settled Chinese term known; 流切换 is a literal rendering.</translatorcomment>
+        <translation>TNC 流切换</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translatorcomment>叠加字符 for the overlay character of an APRS symbol: unsure of the usual term.</translatorcomment>
+        <translation>%1（叠加字符 %2）</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>紧急情况</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>数字中继（绿星）</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>银行或 ATM</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>发电厂</translation>
+    </message>
+    <message>
+        <source>gateway (IGate)</source>
+        <translation>网关（IGate）</translation>
+    </message>
+    <message>
+        <source>crash or incident site</source>
+        <translation>坠机或事故现场</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>多云</translation>
+    </message>
+    <message>
+        <source>Firenet MEO, MODIS earth observation</source>
+        <translation>Firenet MEO、MODIS 地球观测</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>教堂</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>女童子军</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>住宅（短波）</translation>
+    </message>
+    <message>
+        <source>ambiguous (big question mark)</source>
+        <translation>不明确（大问号）</translation>
+    </message>
+    <message>
+        <source>destination waypoint</source>
+        <translation>目的地航点</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>圆圈（IRLP、EchoLink、WIRES）</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>802.11 或其他网络节点</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>加油站</translation>
+    </message>
+    <message>
+        <source>park, picnic area</source>
+        <translation>公园、野餐区</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>预警（气象旗）</translation>
+    </message>
+    <message>
+        <source>car or other vehicle</source>
+        <translation>汽车或其他车辆</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>信息亭</translation>
+    </message>
+    <message>
+        <source>hurricane, tropical storm</source>
+        <translation>飓风、热带风暴</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID, XO)</source>
+        <translation>方框（DTMF、RFID、XO）</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>海岸警卫队</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>车站、仓库</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>烟雾</translation>
+    </message>
+    <message>
+        <source>haze, hazard</source>
+        <translation>霾、危险</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>阵雨</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>建伍手持台</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>灯塔</translation>
+    </message>
+    <message>
+        <source>MARS (Military Auxiliary Radio System)</source>
+        <translation>MARS（军事辅助无线电系统）</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>航标浮标</translation>
+    </message>
+    <message>
+        <source>balloon or rocket</source>
+        <translation>气球或火箭</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>停车场</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>地震</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>餐馆</translation>
+    </message>
+    <message>
+        <source>satellite, PACSAT</source>
+        <translation>卫星、PACSAT</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>雷暴</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>晴</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>VORTAC 导航台</translation>
+    </message>
+    <message>
+        <source>National Weather Service site (green)</source>
+        <translation>国家气象局站点（绿色）</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>药店</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>电台与设备</translation>
+    </message>
+    <message>
+        <source>wall cloud, or people by overlay</source>
+        <translation>墙云，或叠加字符表示人员</translation>
+    </message>
+    <message>
+        <source>GPS device</source>
+        <translation>GPS 设备</translation>
+    </message>
+    <message>
+        <source>other aircraft</source>
+        <translation>其他航空器</translation>
+    </message>
+    <message>
+        <source>weather site</source>
+        <translation>气象站点</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>雨</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, Winlink, D-STAR</source>
+        <translation>ARRL、ARES、Winlink、D-STAR</translation>
+    </message>
+    <message>
+        <source>civil defence triangle (RACES, SATERN)</source>
+        <translation>民防三角（RACES、SATERN）</translation>
+    </message>
+    <message>
+        <source>DX spot by callsign</source>
+        <translation>按呼号的 DX 报告</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>雨夹雪</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>漏斗云</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>大风旗</translation>
+    </message>
+    <message>
+        <source>store, hamfest</source>
+        <translation>商店、业余无线电集市</translation>
+    </message>
+    <message>
+        <source>box or point of interest</source>
+        <translation>方框或兴趣点</translation>
+    </message>
+    <message>
+        <source>work zone (steam shovel)</source>
+        <translation>施工区（挖掘机）</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, ATV, 4x4)</source>
+        <translation>特种车辆（SUV、全地形车、四驱）</translation>
+    </message>
+    <message>
+        <source>area (box, circle, line)</source>
+        <translation>区域（方框、圆圈、线）</translation>
+    </message>
+    <message>
+        <source>value sign (3-digit display)</source>
+        <translation>数值标志（3 位显示）</translation>
+    </message>
+    <message>
+        <source>triangle (for overlays)</source>
+        <translation>三角形（用于叠加）</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>小圆圈</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>洗手间</translation>
+    </message>
+    <message>
+        <source>ship or other boat</source>
+        <translation>船或其他船只</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>龙卷风</translation>
+    </message>
+    <message>
+        <source>truck (for overlays)</source>
+        <translation>卡车（用于叠加）</translation>
+    </message>
+    <message>
+        <source>van (for overlays)</source>
+        <translation>厢式车（用于叠加）</translation>
+    </message>
+    <message>
+        <source>flooding, avalanche, landslide</source>
+        <translation>洪水、雪崩、山体滑坡</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>残骸或障碍物</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter</source>
+        <translation>避难所</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>无法创建 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>%1 appears twice.</source>
+        <translation>%1 出现了两次。</translation>
+    </message>
+    <message>
+        <source>must be true, false or &quot;greyed&quot;</source>
+        <translation>必须是 true、false 或 &quot;greyed&quot;</translation>
+    </message>
+    <message>
+        <source>must be text in quotes</source>
+        <translation>必须是带引号的文本</translation>
+    </message>
+    <message>
+        <source>must be one of &quot;%1&quot; (it is %2)</source>
+        <translation>必须是 &quot;%1&quot; 之一（现为 %2）</translation>
+    </message>
+    <message>
+        <source>%1 (it is %2)</source>
+        <translation>%1（现为 %2）</translation>
+    </message>
+    <message>
+        <source>%1 has no place in a settings file.</source>
+        <translation>%1 不应出现在设置文件中。</translation>
+    </message>
+    <message>
+        <source>this is no RQ817 settings file (&quot;format&quot; must be &quot;%1&quot;).</source>
+        <translation>这不是 RQ817 设置文件（&quot;format&quot; 必须为 &quot;%1&quot;）。</translation>
+    </message>
+    <message>
+        <source>the file has format version %1; this program reads version %2.</source>
+        <translation>该文件的格式版本为 %1；本程序读取版本 %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be text in quotes.</source>
+        <translation>&quot;%1&quot; 必须是带引号的文本。</translation>
+    </message>
+    <message>
+        <source>&quot;saved&quot; must be a date and time such as &quot;2026-12-16T21:40:00Z&quot;.</source>
+        <translation>&quot;saved&quot; 必须是日期和时间，例如 &quot;2026-12-16T21:40:00Z&quot;。</translation>
+    </message>
+    <message>
+        <source>the file must hold its values in &quot;settings&quot;: { ... }.</source>
+        <translation>文件必须把各个值放在 &quot;settings&quot;: { ... } 中。</translation>
+    </message>
+    <message>
+        <source>%1 is no setting of the tracker.</source>
+        <translation>%1 不是追踪器的设置项。</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is missing.</source>
+        <translation>缺少设置 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Line 1: the file is empty.</source>
+        <translation>第 1 行：文件为空。</translation>
+    </message>
+    <message>
+        <source>Line %1: this is no settings file (%2).</source>
+        <translation>第 %1 行：这不是设置文件（%2）。</translation>
+    </message>
+    <message>
+        <source>Line 1: this is no settings file (it must be one object, { ... }).</source>
+        <translation>第 1 行：这不是设置文件（它必须是一个对象 { ... }）。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 未保存：%2。</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleView</name>
+    <message>
+        <source>Please restart RQ817 within 15 seconds......</source>
+        <translation>请在 15 秒内重启 RQ817......</translation>
+    </message>
+</context>
+<context>
+    <name>Ctl</name>
+    <message>
+        <source>Configures the RQ817 APRS tracker over its serial cable, as rq817-config does.
 
 Commands:
   ports               the ports COM1 to COM16, their devices, and whether they can be
                       used now
-  read [-o FILE]      reads the tracker's settings into a settings file (to standard
+  read [-o FILE]      reads the tracker&apos;s settings into a settings file (to standard
                       output without -o); restart the tracker when asked; every
                       read is kept in the backups folder too
   write FILE [--set NAME=VALUE]... [--verify]
@@ -1037,11 +1037,11 @@ Commands:
                       those whose name or code matches every word
   fields              the names set and --set take, with the values each takes
   recent              the settings files opened or saved last, newest first (the
-                      window's Open menu lists the same)
+                      window&apos;s Open menu lists the same)
 
 read, write and verify use the port given with --port, else the port used last.</source>
-            <translatorcomment>tracker: 追踪器 throughout (as for APRS 追踪器); sellers also say 定位器 or 信标机: unsure which Chinese hams prefer.</translatorcomment>
-            <translation>通过串口线配置 RQ817 APRS 追踪器，功能与 rq817-config 相同。
+        <translatorcomment>tracker: 追踪器 throughout (as for APRS 追踪器); sellers also say 定位器 or 信标机: unsure which Chinese hams prefer.</translatorcomment>
+        <translation>通过串口线配置 RQ817 APRS 追踪器，功能与 rq817-config 相同。
 
 命令：
   ports               COM1 至 COM16 各端口、对应的设备，以及现在能否使用
@@ -1068,9 +1068,9 @@ read, write and verify use the port given with --port, else the port used last.<
                       所列相同）
 
 read、write 和 verify 使用 --port 指定的端口，否则使用上次使用的端口。</translation>
-        </message>
-        <message>
-            <source>Exit status:
+    </message>
+    <message>
+        <source>Exit status:
   0    success
   1    diff: the files differ; symbols: no symbol matches the words
   2    the command line is wrong, or set names no field
@@ -1083,7 +1083,7 @@ read、write 和 verify 使用 --port 指定的端口，否则使用上次使用
   6    read, verify: the tracker did not answer, or its reply was
        incomplete
   7    write: the tracker did not acknowledge
-  8    the port's device may not be used by this user (permission denied)
+  8    the port&apos;s device may not be used by this user (permission denied)
   9    the port is in use by another program
   10   no such port: no device is entered for it, or its path reaches
        no serial device
@@ -1094,7 +1094,7 @@ read、write 和 verify 使用 --port 指定的端口，否则使用上次使用
   130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed
   143  SIGTERM stopped a read or a write; the port is closed
 </source>
-            <translation>退出状态：
+        <translation>退出状态：
   0    成功
   1    diff：文件不同；symbols：没有与这些词匹配的符号
   2    命令行有误，或 set 指定的字段不存在
@@ -1112,800 +1112,800 @@ read、write 和 verify 使用 --port 指定的端口，否则使用上次使用
   130  Ctrl+C（SIGINT）中止了读取或写入；端口已关闭
   143  SIGTERM 中止了读取或写入；端口已关闭
 </translation>
-        </message>
-        <message>
-            <source>Not kept among the files used last: %1</source>
-            <translation>未能记入最近使用的文件：%1</translation>
-        </message>
-        <message>
-            <source>The settings were not printed: %1.</source>
-            <translation>设置未输出：%1。</translation>
-        </message>
-        <message>
-            <source>Interrupted: the read was stopped and the port closed.</source>
-            <translation>已中断：读取已停止，端口已关闭。</translation>
-        </message>
-        <message>
-            <source>Kept as %1</source>
-            <translation>已保存为 %1</translation>
-        </message>
-        <message>
-            <source>No backup kept: %1</source>
-            <translation>未保存备份：%1</translation>
-        </message>
-        <message>
-            <source>The read itself succeeded, but no copy of it was kept.</source>
-            <translation>读取本身已成功，但没有保存其副本。</translation>
-        </message>
-        <message>
-            <source>The read itself succeeded and is kept as %1.</source>
-            <translation>读取本身已成功，并已保存为 %1。</translation>
-        </message>
-        <message>
-            <source>Interrupted: the verify was stopped and the port closed.</source>
-            <translation>已中断：校验已停止，端口已关闭。</translation>
-        </message>
-        <message>
-            <source>Interrupted: the write was stopped and the port closed.</source>
-            <translation>已中断：写入已停止，端口已关闭。</translation>
-        </message>
-        <message>
-            <source>No symbol matches "%1".</source>
-            <translation>没有与“%1”匹配的符号。</translation>
-        </message>
-        <message>
-            <source>%1 is no longer there; it is dropped from the list.</source>
-            <translation>%1 已不存在；已从列表中删除。</translation>
-        </message>
-        <message>
-            <source>See %1 --help.</source>
-            <translation>请参阅 %1 --help。</translation>
-        </message>
-        <message>
-            <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
-            <translation>未指定端口，之前也未使用过端口：请用 --port 指定 COMn 或设备路径（%1 ports 会列出各端口）。</translation>
-        </message>
-        <message>
-            <source>%1 is "%2"; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
-            <translation>%1 为“%2”；端口应为 %3 至 %4，或设备路径，如 /dev/ttyUSB0。</translation>
-        </message>
-        <message>
-            <source>the port used last</source>
-            <translation>上次使用的端口</translation>
-        </message>
-        <message>
-            <source>standard output could not be written: %1.</source>
-            <translation>无法写入标准输出：%1。</translation>
-        </message>
-        <message>
-            <source>the file name %1 is not valid UTF-8; rename the file.</source>
-            <translation>文件名 %1 不是有效的 UTF-8；请重命名该文件。</translation>
-        </message>
-        <message>
-            <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
-            <translation>设备路径 %1 不是有效的 UTF-8；请使用其 COMn 名称（%2 ports 会列出）。</translation>
-        </message>
-        <message>
-            <source>One of the commands above, with its files.</source>
-            <translation>上述命令之一，及其文件。</translation>
-        </message>
-        <message>
-            <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
-            <translation>read、write、verify：端口，COM1 至 COM16，或设备路径，如 /dev/ttyUSB0。不指定时使用上次使用的端口。</translation>
-        </message>
-        <message>
-            <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
-            <translation>read、defaults：要写入的设置文件，代替标准输出；
+    </message>
+    <message>
+        <source>Not kept among the files used last: %1</source>
+        <translation>未能记入最近使用的文件：%1</translation>
+    </message>
+    <message>
+        <source>The settings were not printed: %1.</source>
+        <translation>设置未输出：%1。</translation>
+    </message>
+    <message>
+        <source>Interrupted: the read was stopped and the port closed.</source>
+        <translation>已中断：读取已停止，端口已关闭。</translation>
+    </message>
+    <message>
+        <source>Kept as %1</source>
+        <translation>已保存为 %1</translation>
+    </message>
+    <message>
+        <source>No backup kept: %1</source>
+        <translation>未保存备份：%1</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded, but no copy of it was kept.</source>
+        <translation>读取本身已成功，但没有保存其副本。</translation>
+    </message>
+    <message>
+        <source>The read itself succeeded and is kept as %1.</source>
+        <translation>读取本身已成功，并已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Interrupted: the verify was stopped and the port closed.</source>
+        <translation>已中断：校验已停止，端口已关闭。</translation>
+    </message>
+    <message>
+        <source>Interrupted: the write was stopped and the port closed.</source>
+        <translation>已中断：写入已停止，端口已关闭。</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>没有与“%1”匹配的符号。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 已不存在；已从列表中删除。</translation>
+    </message>
+    <message>
+        <source>See %1 --help.</source>
+        <translation>请参阅 %1 --help。</translation>
+    </message>
+    <message>
+        <source>no port given, and none was used before: give --port COMn or a device path (%1 ports lists the ports).</source>
+        <translation>未指定端口，之前也未使用过端口：请用 --port 指定 COMn 或设备路径（%1 ports 会列出各端口）。</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;; a port is %3 to %4 or a device path such as /dev/ttyUSB0.</source>
+        <translation>%1 为“%2”；端口应为 %3 至 %4，或设备路径，如 /dev/ttyUSB0。</translation>
+    </message>
+    <message>
+        <source>the port used last</source>
+        <translation>上次使用的端口</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1.</source>
+        <translation>无法写入标准输出：%1。</translation>
+    </message>
+    <message>
+        <source>the file name %1 is not valid UTF-8; rename the file.</source>
+        <translation>文件名 %1 不是有效的 UTF-8；请重命名该文件。</translation>
+    </message>
+    <message>
+        <source>the device path %1 is not valid UTF-8; use its COMn name (%2 ports lists them).</source>
+        <translation>设备路径 %1 不是有效的 UTF-8；请使用其 COMn 名称（%2 ports 会列出）。</translation>
+    </message>
+    <message>
+        <source>One of the commands above, with its files.</source>
+        <translation>上述命令之一，及其文件。</translation>
+    </message>
+    <message>
+        <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
+        <translation>read、write、verify：端口，COM1 至 COM16，或设备路径，如 /dev/ttyUSB0。不指定时使用上次使用的端口。</translation>
+    </message>
+    <message>
+        <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
+        <translation>read、defaults：要写入的设置文件，代替标准输出；
 set：要写入的文件，代替被修改的文件。</translation>
-        </message>
-        <message>
-            <source>write: a change to the file's settings, as set takes it; repeatable.</source>
-            <translation>write：对文件设置的修改，格式同 set；可重复使用。</translation>
-        </message>
-        <message>
-            <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
-            <translation>write：追踪器确认后将其读回（按提示重启追踪器），
+    </message>
+    <message>
+        <source>write: a change to the file&apos;s settings, as set takes it; repeatable.</source>
+        <translation>write：对文件设置的修改，格式同 set；可重复使用。</translation>
+    </message>
+    <message>
+        <source>write: once the tracker has acknowledged, read it back (restart it when asked) and compare what it holds with what was written.</source>
+        <translation>write：追踪器确认后将其读回（按提示重启追踪器），
 并将其中的设置与写入的设置比较。</translation>
-        </message>
-        <message>
-            <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system's.</source>
-            <translation>消息和帮助的语言：%1。
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
+        <translation>消息和帮助的语言：%1。
 不指定时使用在 rq817-config 中选择的语言，
 否则使用系统语言。</translation>
-        </message>
-        <message>
-            <source>give a command.</source>
-            <translation>请给出一个命令。</translation>
-        </message>
-        <message>
-            <source>"%1" is no command.</source>
-            <translation>“%1”不是命令。</translation>
-        </message>
-        <message>
-            <source>use: %1 %2</source>
-            <translation>用法：%1 %2</translation>
-        </message>
-        <message>
-            <source>%1 uses no port.</source>
-            <translation>%1 不使用端口。</translation>
-        </message>
-        <message>
-            <source>%1 writes no file.</source>
-            <translation>%1 不写入文件。</translation>
-        </message>
-        <message>
-            <source>%1 takes no --set; set changes a file.</source>
-            <translation>%1 不接受 --set；修改文件请用 set。</translation>
-        </message>
-        <message>
-            <source>only write takes --verify.</source>
-            <translation>只有 write 接受 --verify。</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldAssignments</name>
-        <message>
-            <source>is no state of a check box: give on or off</source>
-            <translation>不是复选框的状态：请给出 on 或 off</translation>
-        </message>
-        <message>
-            <source>is no choice here: give one of %1</source>
-            <translation>不是此处的选项：请给出 %1 之一</translation>
-        </message>
-        <message>
-            <source>is no item of the list: give one of %1</source>
-            <translation>不是列表中的项：请给出 %1 之一</translation>
-        </message>
-        <message>
-            <source>takes digits only</source>
-            <translation>只接受数字</translation>
-        </message>
-        <message>
-            <source>is longer than the box's %1 characters</source>
-            <translation>超过了该框的 %1 个字符</translation>
-        </message>
-        <message>
-            <source>is no position. </source>
-            <translation>不是位置。</translation>
-        </message>
-        <message>
-            <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-            <translation>固定位置保留其模糊度：最后 %1 位为空，因此他人只能看到该范围内的大致位置。</translation>
-        </message>
-        <message>
-            <source>is no APRS symbol: its code must be a printable character</source>
-            <translation>不是 APRS 符号：其代码必须是可打印字符</translation>
-        </message>
-        <message>
-            <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-            <translation>是叠加字符：Symbol 框只接受 / 或 \；请改为在固定位置（VirtualGpsPosition）中输入</translation>
-        </message>
-        <message>
-            <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
-            <translation>没有对应的符号：请给出名称（如 car），或表和代码（如 /&gt;）</translation>
-        </message>
-        <message>
-            <source>matches no symbol's name or code</source>
-            <translation>与任何符号的名称或代码都不匹配</translation>
-        </message>
-        <message>
-            <source>matches %1 symbols: %2; give the table and code of one</source>
-            <translation>匹配 %1 个符号：%2；请给出其中一个的表和代码</translation>
-        </message>
-        <message>
-            <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-            <translation>固定位置（Virtual GPS）也使用符号 %1 %2。</translation>
-        </message>
-        <message>
-            <source>Digi Enable is unchecked</source>
-            <translation>Digi Enable 未勾选</translation>
-        </message>
-        <message>
-            <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-            <translation>Virtual GPS 未勾选，而只有勾选时追踪器才会获得该位置</translation>
-        </message>
-        <message>
-            <source>the trans mode is %1</source>
-            <translation>发射模式为 %1</translation>
-        </message>
-        <message>
-            <source>Virtual GPS is checked</source>
-            <translation>Virtual GPS 已勾选</translation>
-        </message>
-        <message>
-            <source>the fields are %1; the shortcuts %2</source>
-            <translation>字段有 %1；快捷名称有 %2</translation>
-        </message>
-        <message>
-            <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
-            <translation>不是修改：请给出 NAME=VALUE，例如 Callsign=AB1CDE</translation>
-        </message>
-        <message>
-            <source>is no field of a settings file: %1</source>
-            <translation>不是设置文件的字段：%1</translation>
-        </message>
-        <message>
-            <source>fails the write's check: </source>
-            <translation>未通过写入检查：</translation>
-        </message>
-        <message>
-            <source>%1 is greyed out in the window: %2.</source>
-            <translation>%1 在窗口中呈灰色不可用：%2。</translation>
-        </message>
-        <message>
-            <source>VirtualGpsPosition is no APRS position: %1</source>
-            <translation>VirtualGpsPosition 不是 APRS 位置：%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldDomain</name>
-        <message>
-            <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
-            <translation>必须是 %1 到 %2 的整数（读取时可能显示 %3 到 %4）</translation>
-        </message>
-        <message>
-            <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
-            <translation>必须是 0 到 %1 的整数，用数字书写（读取时可能显示到 %2）</translation>
-        </message>
-        <message>
-            <source>holds "%1", a character the tracker cannot take</source>
-            <translation>含有“%1”，追踪器无法接受该字符</translation>
-        </message>
-        <message>
-            <source>holds a line break</source>
-            <translation>含有换行符</translation>
-        </message>
-        <message>
-            <source>must be empty: the tracker has no such setting</source>
-            <translation>必须为空：追踪器没有此设置</translation>
-        </message>
-        <message>
-            <source>must be at most %1 characters long</source>
-            <translation>最多 %1 个字符</translation>
-        </message>
-        <message>
-            <source>must be one of %1</source>
-            <translation>必须是 %1 之一</translation>
-        </message>
-        <message>
-            <source>must be checked, unchecked or greyed</source>
-            <translation>必须是勾选、未勾选或灰色</translation>
-        </message>
-        <message>
-            <source>A whole number from 0 to %1</source>
-            <translation>0 到 %1 的整数</translation>
-        </message>
-        <message>
-            <source>One character</source>
-            <translation>一个字符</translation>
-        </message>
-        <message>
-            <source>Up to %1 characters</source>
-            <translation>最多 %1 个字符</translation>
-        </message>
-        <message>
-            <source>A whole number from %1 to %2</source>
-            <translation>%1 到 %2 的整数</translation>
-        </message>
-        <message>
-            <source>One of the list's items</source>
-            <translation>列表中的一项</translation>
-        </message>
-        <message>
-            <source>On or off</source>
-            <translation>on 或 off</translation>
-        </message>
-        <message>
-            <source>One of %1</source>
-            <translation>%1 之一</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldList</name>
-        <message>
-            <source>The fixed position's latitude and longitude, as 30.5833,114.2833 or "30 35.00N 114 17.00E"</source>
-            <translation>固定位置的纬度和经度，如 30.5833,114.2833 或 "30 35.00N 114 17.00E"</translation>
-        </message>
-        <message>
-            <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
-            <translation>固定位置取梅登黑德网格的中心，如 JO62qm</translation>
-        </message>
-        <message>
-            <source>The symbol, by table and code (/&gt;) or by name (car)</source>
-            <translation>符号，用符号表和代码（/&gt;）或名称（car）表示</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldTable</name>
-        <message>
-            <source>Main</source>
-            <translation>主要</translation>
-        </message>
-        <message>
-            <source>Output</source>
-            <translation>输出</translation>
-        </message>
-        <message>
-            <source>CHINA Only</source>
-            <translation>仅限中国</translation>
-        </message>
-        <message>
-            <source>Beep</source>
-            <translation>提示音</translation>
-        </message>
-        <message>
-            <source>Auto Off</source>
-            <translation>自动关机</translation>
-        </message>
-        <message>
-            <source>Hight altitude</source>
-            <translation>高海拔</translation>
-        </message>
-        <message>
-            <source>Busy-control</source>
-            <translation>信道忙检测</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>文本</translation>
-        </message>
-        <message>
-            <source>DIGI</source>
-            <translation>数字中继</translation>
-        </message>
-        <message>
-            <source>Trans</source>
-            <translation>发射</translation>
-        </message>
-        <message>
-            <source>FREQ Tx/RX CTCSS</source>
-            <translation>频率 收发 亚音</translation>
-        </message>
-        <message>
-            <source>Smart beaconing</source>
-            <translation>智能信标</translation>
-        </message>
-        <message>
-            <source>Config</source>
-            <translation>配置</translation>
-        </message>
-        <message>
-            <source>VER</source>
-            <translation>版本</translation>
-        </message>
-        <message>
-            <source>DISPLAY</source>
-            <translation>显示</translation>
-        </message>
-        <message>
-            <source>Callsign</source>
-            <translation>呼号</translation>
-        </message>
-        <message>
-            <source>SSID</source>
-            <translation>SSID</translation>
-        </message>
-        <message>
-            <source>Digi Path</source>
-            <translation>中继路径</translation>
-        </message>
-        <message>
-            <source>Symbol</source>
-            <translation>图标</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translatorcomment>An APRS symbol's overlay character</translatorcomment>
-            <translation>叠加</translation>
-        </message>
-        <message>
-            <source>PTT Delay ms</source>
-            <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
-            <translation>PTT延时ms</translation>
-        </message>
-        <message>
-            <source>MIC-E</source>
-            <translation>MIC-E</translation>
-        </message>
-        <message>
-            <source>Map fix</source>
-            <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
-            <translation>地图纠偏</translation>
-        </message>
-        <message>
-            <source>Lon</source>
-            <translation>经度</translation>
-        </message>
-        <message>
-            <source>Lat</source>
-            <translation>纬度</translation>
-        </message>
-        <message>
-            <source> Enable</source>
-            <translation> 启用</translation>
-        </message>
-        <message>
-            <source>90 Min Off</source>
-            <translation>90分钟关机</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>启用</translation>
-        </message>
-        <message>
-            <source>Wait RX free</source>
-            <translation>等待信道空闲</translation>
-        </message>
-        <message>
-            <source>Digi Enable</source>
-            <translation>启用数字中继</translation>
-        </message>
-        <message>
-            <source>ALIAS</source>
-            <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
-            <translation>别名</translation>
-        </message>
-        <message>
-            <source>Comment Text</source>
-            <translation>注释文本</translation>
-        </message>
-        <message>
-            <source>Status Text</source>
-            <translation>状态文本</translation>
-        </message>
-        <message>
-            <source>Trans Mode</source>
-            <translation>发射模式</translation>
-        </message>
-        <message>
-            <source>Delay Time(s)</source>
-            <translation>间隔时间(秒)</translation>
-        </message>
-        <message>
-            <source>Virtual GPS</source>
-            <translation>虚拟GPS</translation>
-        </message>
-        <message>
-            <source>Tx/Rx</source>
-            <translation>收发</translation>
-        </message>
-        <message>
-            <source>CTCSS</source>
-            <translation>亚音</translation>
-        </message>
-        <message>
-            <source>Low speed</source>
-            <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
-            <translation>低速</translation>
-        </message>
-        <message>
-            <source>Slow rate</source>
-            <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
-            <translation>慢速间隔</translation>
-        </message>
-        <message>
-            <source>Hight speed</source>
-            <translation>高速</translation>
-        </message>
-        <message>
-            <source>Fast rate</source>
-            <translation>快速间隔</translation>
-        </message>
-        <message>
-            <source>Turn slope</source>
-            <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
-            <translation>转弯斜率</translation>
-        </message>
-        <message>
-            <source>Turn angle</source>
-            <translation>转弯角度</translation>
-        </message>
-        <message>
-            <source>Turn time</source>
-            <translation>转弯时间</translation>
-        </message>
-        <message>
-            <source>Virtual Gps Position</source>
-            <translation>虚拟GPS位置</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>RQ817 settings (*.json);;All files (*)</source>
-            <translation>RQ817 设置 (*.json);;所有文件 (*)</translation>
-        </message>
-        <message>
-            <source>Save the settings</source>
-            <translation>保存设置</translation>
-        </message>
-        <message>
-            <source>Open settings</source>
-            <translation>打开设置</translation>
-        </message>
-    </context>
-    <context>
-        <name>IniFile</name>
-        <message>
-            <source>it cannot be read (%1)</source>
-            <translation>无法读取（%1）</translation>
-        </message>
-        <message>
-            <source>[%1] %2 would hold a line break</source>
-            <translation>[%1] %2 将包含换行符</translation>
-        </message>
-        <message>
-            <source>[%1] %2 would not be found again on reading</source>
-            <translation>[%1] %2 在读取时将无法再找到</translation>
-        </message>
-        <message>
-            <source>it cannot be written (%1)</source>
-            <translation>无法写入（%1）</translation>
-        </message>
-    </context>
-    <context>
-        <name>IniFileLock</name>
-        <message>
-            <source>the disk is read-only</source>
-            <translation>磁盘为只读</translation>
-        </message>
-        <message>
-            <source>permission denied</source>
-            <translation>权限不足</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>磁盘已满</translation>
-        </message>
-        <message>
-            <source>the system refused it</source>
-            <translation>系统拒绝了该操作</translation>
-        </message>
-        <message>
-            <source>its folder %1 cannot be made</source>
-            <translation>无法创建其文件夹 %1</translation>
-        </message>
-        <message>
-            <source>its lock file %1 cannot be made (%2)</source>
-            <translation>无法创建其锁文件 %1（%2）</translation>
-        </message>
-        <message>
-            <source>it is locked by another program%1</source>
-            <translation>它已被另一个程序锁定%1</translation>
-        </message>
-        <message>
-            <source>process %1</source>
-            <translation>进程 %1</translation>
-        </message>
-        <message>
-            <source>%1, process %2</source>
-            <translation>%1，进程 %2</translation>
-        </message>
-        <message>
-            <source> on %1</source>
-            <translation> 位于 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Language</name>
-        <message>
-            <source>there is no language "%1"; the languages are %2.</source>
-            <translation>没有语言“%1”；可用的语言有 %2。</translation>
-        </message>
-    </context>
-    <context>
-        <name>LanguageMenu</name>
-        <message>
-            <source>Language</source>
-            <translation>语言 (Language)</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoadDefault</name>
-        <message>
-            <source>Default Load Successed</source>
-            <translation>已成功载入默认值</translation>
-        </message>
-    </context>
-    <context>
-        <name>PhgWords</name>
-        <message>
-            <source>omni</source>
-            <translation>全向</translation>
-        </message>
-        <message>
-            <source>directional, best towards %1° (%2)</source>
-            <translation>定向，最佳方向 %1°（%2）</translation>
-        </message>
-        <message>
-            <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
-            <translation>%1 W，高出平均地形 %2 英尺（%3 米），%4 dBi，%5，约 %6 英里（%7 公里）</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortDiagnosis</name>
-        <message>
-            <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
-            <translation>%1 不存在。请插上适配器，或修改设置文件 [Ports] 段中的 %2= 一行。</translation>
-        </message>
-        <message>
-            <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
-            <translation>%1 不是串口设备。请修改设置文件 [Ports] 段中的 %2= 一行。</translation>
-        </message>
-        <message>
-            <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
-            <translation>当前用户无权使用 %1：它属于 %2 组。请把用户加入该组（sudo usermod -aG %2 $USER）并重新登录。</translation>
-        </message>
-        <message>
-            <source>another program</source>
-            <translation>另一个程序</translation>
-        </message>
-        <message>
-            <source>, %1 (process %2)</source>
-            <translation>，%1（进程 %2）</translation>
-        </message>
-        <message>
-            <source> (process %1)</source>
-            <translation> (进程 %1)</translation>
-        </message>
-        <message>
-            <source>%1 is in use by %2. Close it and try again.</source>
-            <translation>%1 正被%2占用。请关闭后重试。</translation>
-        </message>
-        <message>
-            <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
-            <translation>无法锁定 %1：锁文件的文件夹（%2）均不可写。</translation>
-        </message>
-        <message>
-            <source>unknown error</source>
-            <translation>未知错误</translation>
-        </message>
-        <message>
-            <source>%1 could not be opened (%2).</source>
-            <translation>无法打开 %1（%2）。</translation>
-        </message>
-        <message>
-            <source>not present</source>
-            <translation>不存在</translation>
-        </message>
-        <message>
-            <source>not a serial device</source>
-            <translation>不是串口设备</translation>
-        </message>
-        <message>
-            <source>no permission</source>
-            <translation>无权限</translation>
-        </message>
-        <message>
-            <source>in use by %1</source>
-            <translation>被 %1 占用</translation>
-        </message>
-        <message>
-            <source>in use by process %1</source>
-            <translation>被进程 %1 占用</translation>
-        </message>
-        <message>
-            <source>in use</source>
-            <translation>被占用</translation>
-        </message>
-        <message>
-            <source>cannot be locked</source>
-            <translation>无法锁定</translation>
-        </message>
-        <message>
-            <source>cannot be opened</source>
-            <translation>无法打开</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortList</name>
-        <message>
-            <source>usable</source>
-            <translation>可用</translation>
-        </message>
-        <message>
-            <source>No serial port was found. Plug in the tracker's cable, or enter its device in the [Ports] section of %1.
+    </message>
+    <message>
+        <source>give a command.</source>
+        <translation>请给出一个命令。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command.</source>
+        <translation>“%1”不是命令。</translation>
+    </message>
+    <message>
+        <source>use: %1 %2</source>
+        <translation>用法：%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 uses no port.</source>
+        <translation>%1 不使用端口。</translation>
+    </message>
+    <message>
+        <source>%1 writes no file.</source>
+        <translation>%1 不写入文件。</translation>
+    </message>
+    <message>
+        <source>%1 takes no --set; set changes a file.</source>
+        <translation>%1 不接受 --set；修改文件请用 set。</translation>
+    </message>
+    <message>
+        <source>only write takes --verify.</source>
+        <translation>只有 write 接受 --verify。</translation>
+    </message>
+</context>
+<context>
+    <name>FieldAssignments</name>
+    <message>
+        <source>is no state of a check box: give on or off</source>
+        <translation>不是复选框的状态：请给出 on 或 off</translation>
+    </message>
+    <message>
+        <source>is no choice here: give one of %1</source>
+        <translation>不是此处的选项：请给出 %1 之一</translation>
+    </message>
+    <message>
+        <source>is no item of the list: give one of %1</source>
+        <translation>不是列表中的项：请给出 %1 之一</translation>
+    </message>
+    <message>
+        <source>takes digits only</source>
+        <translation>只接受数字</translation>
+    </message>
+    <message>
+        <source>is longer than the box&apos;s %1 characters</source>
+        <translation>超过了该框的 %1 个字符</translation>
+    </message>
+    <message>
+        <source>is no position. </source>
+        <translation>不是位置。</translation>
+    </message>
+    <message>
+        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
+        <translation>固定位置保留其模糊度：最后 %1 位为空，因此他人只能看到该范围内的大致位置。</translation>
+    </message>
+    <message>
+        <source>is no APRS symbol: its code must be a printable character</source>
+        <translation>不是 APRS 符号：其代码必须是可打印字符</translation>
+    </message>
+    <message>
+        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <translation>是叠加字符：Symbol 框只接受 / 或 \；请改为在固定位置（VirtualGpsPosition）中输入</translation>
+    </message>
+    <message>
+        <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
+        <translation>没有对应的符号：请给出名称（如 car），或表和代码（如 /&gt;）</translation>
+    </message>
+    <message>
+        <source>matches no symbol&apos;s name or code</source>
+        <translation>与任何符号的名称或代码都不匹配</translation>
+    </message>
+    <message>
+        <source>matches %1 symbols: %2; give the table and code of one</source>
+        <translation>匹配 %1 个符号：%2；请给出其中一个的表和代码</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
+        <translation>固定位置（Virtual GPS）也使用符号 %1 %2。</translation>
+    </message>
+    <message>
+        <source>Digi Enable is unchecked</source>
+        <translation>Digi Enable 未勾选</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
+        <translation>Virtual GPS 未勾选，而只有勾选时追踪器才会获得该位置</translation>
+    </message>
+    <message>
+        <source>the trans mode is %1</source>
+        <translation>发射模式为 %1</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is checked</source>
+        <translation>Virtual GPS 已勾选</translation>
+    </message>
+    <message>
+        <source>the fields are %1; the shortcuts %2</source>
+        <translation>字段有 %1；快捷名称有 %2</translation>
+    </message>
+    <message>
+        <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
+        <translation>不是修改：请给出 NAME=VALUE，例如 Callsign=AB1CDE</translation>
+    </message>
+    <message>
+        <source>is no field of a settings file: %1</source>
+        <translation>不是设置文件的字段：%1</translation>
+    </message>
+    <message>
+        <source>fails the write&apos;s check: </source>
+        <translation>未通过写入检查：</translation>
+    </message>
+    <message>
+        <source>%1 is greyed out in the window: %2.</source>
+        <translation>%1 在窗口中呈灰色不可用：%2。</translation>
+    </message>
+    <message>
+        <source>VirtualGpsPosition is no APRS position: %1</source>
+        <translation>VirtualGpsPosition 不是 APRS 位置：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDomain</name>
+    <message>
+        <source>must be a whole number from %1 to %2 (a read may show %3 to %4)</source>
+        <translation>必须是 %1 到 %2 的整数（读取时可能显示 %3 到 %4）</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 0 to %1, in digits (a read may show up to %2)</source>
+        <translation>必须是 0 到 %1 的整数，用数字书写（读取时可能显示到 %2）</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a character the tracker cannot take</source>
+        <translation>含有“%1”，追踪器无法接受该字符</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>含有换行符</translation>
+    </message>
+    <message>
+        <source>must be empty: the tracker has no such setting</source>
+        <translation>必须为空：追踪器没有此设置</translation>
+    </message>
+    <message>
+        <source>must be at most %1 characters long</source>
+        <translation>最多 %1 个字符</translation>
+    </message>
+    <message>
+        <source>must be one of %1</source>
+        <translation>必须是 %1 之一</translation>
+    </message>
+    <message>
+        <source>must be checked, unchecked or greyed</source>
+        <translation>必须是勾选、未勾选或灰色</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to %1</source>
+        <translation>0 到 %1 的整数</translation>
+    </message>
+    <message>
+        <source>One character</source>
+        <translation>一个字符</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>最多 %1 个字符</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2</source>
+        <translation>%1 到 %2 的整数</translation>
+    </message>
+    <message>
+        <source>One of the list&apos;s items</source>
+        <translation>列表中的一项</translation>
+    </message>
+    <message>
+        <source>On or off</source>
+        <translation>on 或 off</translation>
+    </message>
+    <message>
+        <source>One of %1</source>
+        <translation>%1 之一</translation>
+    </message>
+</context>
+<context>
+    <name>FieldList</name>
+    <message>
+        <source>The fixed position&apos;s latitude and longitude, as 30.5833,114.2833 or &quot;30 35.00N 114 17.00E&quot;</source>
+        <translation>固定位置的纬度和经度，如 30.5833,114.2833 或 &quot;30 35.00N 114 17.00E&quot;</translation>
+    </message>
+    <message>
+        <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
+        <translation>固定位置取梅登黑德网格的中心，如 JO62qm</translation>
+    </message>
+    <message>
+        <source>The symbol, by table and code (/&gt;) or by name (car)</source>
+        <translation>符号，用符号表和代码（/&gt;）或名称（car）表示</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTable</name>
+    <message>
+        <source>Main</source>
+        <translation>主要</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>CHINA Only</source>
+        <translation>仅限中国</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>自动关机</translation>
+    </message>
+    <message>
+        <source>Hight altitude</source>
+        <translation>高海拔</translation>
+    </message>
+    <message>
+        <source>Busy-control</source>
+        <translation>信道忙检测</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>DIGI</source>
+        <translation>数字中继</translation>
+    </message>
+    <message>
+        <source>Trans</source>
+        <translation>发射</translation>
+    </message>
+    <message>
+        <source>FREQ Tx/RX CTCSS</source>
+        <translation>频率 收发 亚音</translation>
+    </message>
+    <message>
+        <source>Smart beaconing</source>
+        <translation>智能信标</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>VER</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>呼号</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Digi Path</source>
+        <translation>中继路径</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>PTT Delay ms</source>
+        <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
+        <translation>PTT延时ms</translation>
+    </message>
+    <message>
+        <source>MIC-E</source>
+        <translation>MIC-E</translation>
+    </message>
+    <message>
+        <source>Map fix</source>
+        <translatorcomment>The offset Chinese maps apply to positions</translatorcomment>
+        <translation>地图纠偏</translation>
+    </message>
+    <message>
+        <source>Lon</source>
+        <translation>经度</translation>
+    </message>
+    <message>
+        <source>Lat</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> 启用</translation>
+    </message>
+    <message>
+        <source>90 Min Off</source>
+        <translation>90分钟关机</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Wait RX free</source>
+        <translation>等待信道空闲</translation>
+    </message>
+    <message>
+        <source>Digi Enable</source>
+        <translation>启用数字中继</translation>
+    </message>
+    <message>
+        <source>ALIAS</source>
+        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
+        <translation>别名</translation>
+    </message>
+    <message>
+        <source>Comment Text</source>
+        <translation>注释文本</translation>
+    </message>
+    <message>
+        <source>Status Text</source>
+        <translation>状态文本</translation>
+    </message>
+    <message>
+        <source>Trans Mode</source>
+        <translation>发射模式</translation>
+    </message>
+    <message>
+        <source>Delay Time(s)</source>
+        <translation>间隔时间(秒)</translation>
+    </message>
+    <message>
+        <source>Virtual GPS</source>
+        <translation>虚拟GPS</translation>
+    </message>
+    <message>
+        <source>Tx/Rx</source>
+        <translation>收发</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>亚音</translation>
+    </message>
+    <message>
+        <source>Low speed</source>
+        <translatorcomment>Smart beaconing: the speed below which the slow rate applies</translatorcomment>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>Slow rate</source>
+        <translatorcomment>Smart beaconing: the beacon interval at low speed</translatorcomment>
+        <translation>慢速间隔</translation>
+    </message>
+    <message>
+        <source>Hight speed</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Fast rate</source>
+        <translation>快速间隔</translation>
+    </message>
+    <message>
+        <source>Turn slope</source>
+        <translatorcomment>Smart beaconing: corner pegging slope</translatorcomment>
+        <translation>转弯斜率</translation>
+    </message>
+    <message>
+        <source>Turn angle</source>
+        <translation>转弯角度</translation>
+    </message>
+    <message>
+        <source>Turn time</source>
+        <translation>转弯时间</translation>
+    </message>
+    <message>
+        <source>Virtual Gps Position</source>
+        <translation>虚拟GPS位置</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>RQ817 settings (*.json);;All files (*)</source>
+        <translation>RQ817 设置 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Save the settings</source>
+        <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>打开设置</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>无法读取（%1）</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would hold a line break</source>
+        <translation>[%1] %2 将包含换行符</translation>
+    </message>
+    <message>
+        <source>[%1] %2 would not be found again on reading</source>
+        <translation>[%1] %2 在读取时将无法再找到</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>无法写入（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileLock</name>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>系统拒绝了该操作</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>无法创建其文件夹 %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>无法创建其锁文件 %1（%2）</translation>
+    </message>
+    <message>
+        <source>it is locked by another program%1</source>
+        <translation>它已被另一个程序锁定%1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>进程 %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1，进程 %2</translation>
+    </message>
+    <message>
+        <source> on %1</source>
+        <translation> 位于 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>there is no language &quot;%1&quot;; the languages are %2.</source>
+        <translation>没有语言“%1”；可用的语言有 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>语言 (Language)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadDefault</name>
+    <message>
+        <source>Default Load Successed</source>
+        <translation>已成功载入默认值</translation>
+    </message>
+</context>
+<context>
+    <name>PhgWords</name>
+    <message>
+        <source>omni</source>
+        <translation>全向</translation>
+    </message>
+    <message>
+        <source>directional, best towards %1° (%2)</source>
+        <translation>定向，最佳方向 %1°（%2）</translation>
+    </message>
+    <message>
+        <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
+        <translation>%1 W，高出平均地形 %2 英尺（%3 米），%4 dBi，%5，约 %6 英里（%7 公里）</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnosis</name>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 不存在。请插上适配器，或修改设置文件 [Ports] 段中的 %2= 一行。</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
+        <translation>%1 不是串口设备。请修改设置文件 [Ports] 段中的 %2= 一行。</translation>
+    </message>
+    <message>
+        <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>当前用户无权使用 %1：它属于 %2 组。请把用户加入该组（sudo usermod -aG %2 $USER）并重新登录。</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>另一个程序</translation>
+    </message>
+    <message>
+        <source>, %1 (process %2)</source>
+        <translation>，%1（进程 %2）</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <translation> (进程 %1)</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close it and try again.</source>
+        <translation>%1 正被%2占用。请关闭后重试。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
+        <translation>无法锁定 %1：锁文件的文件夹（%2）均不可写。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (%2).</source>
+        <translation>无法打开 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>not a serial device</source>
+        <translation>不是串口设备</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>无权限</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>被 %1 占用</translation>
+    </message>
+    <message>
+        <source>in use by process %1</source>
+        <translation>被进程 %1 占用</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>被占用</translation>
+    </message>
+    <message>
+        <source>cannot be locked</source>
+        <translation>无法锁定</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>无法打开</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>usable</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable, or enter its device in the [Ports] section of %1.
 </source>
-            <translation>未找到串口。请插上追踪器的连接线，或在 %1 的 [Ports] 段中登记其设备。
+        <translation>未找到串口。请插上追踪器的连接线，或在 %1 的 [Ports] 段中登记其设备。
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>PortNames</name>
-        <message>
-            <source>%1 does not exist.</source>
-            <translation>%1 不存在。</translation>
-        </message>
-        <message>
-            <source>%1 is not a serial device.</source>
-            <translation>%1 不是串口设备。</translation>
-        </message>
-        <message>
-            <source>%1 cannot be looked at (%2).</source>
-            <translation>无法查看 %1（%2）。</translation>
-        </message>
-        <message>
-            <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
-            <translation>无法为 %1 命名：设置文件 %2 无法写入：%3。</translation>
-        </message>
-        <message>
-            <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
-            <translation>无法为 %1 命名：%4 的 [Ports] 段中 %2 到 %3 均已被占用。请删除一行不再需要的条目。</translation>
-        </message>
-        <message>
-            <source>%1 has no device</source>
-            <translation>%1 没有设备</translation>
-        </message>
-    </context>
-    <context>
-        <name>PortOpening</name>
-        <message>
-            <source>The port</source>
-            <translation>端口</translation>
-        </message>
-        <message>
-            <source>%1 cannot be opened: %2</source>
-            <translation>无法打开 %1：%2</translation>
-        </message>
-        <message>
-            <source>no port settings are stored yet (a read or a write stores them)</source>
-            <translation>尚未保存端口设置（读取或写入时会保存）</translation>
-        </message>
-        <message>
-            <source>the port refuses the line settings %1.</source>
-            <translation>端口不接受线路设置 %1。</translation>
-        </message>
-        <message>
-            <source>flow control %1 is not one the port knows.</source>
-            <translation>端口不认识流控方式 %1。</translation>
-        </message>
-        <message>
-            <source>a port name is COM followed by its number.</source>
-            <translation>端口名称是 COM 加上其编号。</translation>
-        </message>
-        <message>
-            <source>a port is still open; wait for the running task to end.</source>
-            <translation>仍有端口处于打开状态；请等待正在运行的任务结束。</translation>
-        </message>
-        <message>
-            <source>only COM%1 to COM%2 can be used.</source>
-            <translation>只能使用 COM%1 到 COM%2。</translation>
-        </message>
-        <message>
-            <source>the port refuses a receive threshold of one byte.</source>
-            <translation>端口不接受 1 字节的接收阈值。</translation>
-        </message>
-        <message>
-            <source>the stored receive buffer size is not a usable number.</source>
-            <translation>保存的接收缓冲区大小不是可用的数字。</translation>
-        </message>
-        <message>
-            <source>the stored transmit buffer size is not a usable number.</source>
-            <translation>保存的发送缓冲区大小不是可用的数字。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgramStart</name>
-        <message>
-            <source>give one settings file at most; see rq817-config --help</source>
-            <translation>最多指定一个设置文件；参见 rq817-config --help</translation>
-        </message>
-        <message>
-            <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
+    </message>
+</context>
+<context>
+    <name>PortNames</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.</source>
+        <translation>%1 不是串口设备。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be looked at (%2).</source>
+        <translation>无法查看 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
+        <translation>无法为 %1 命名：设置文件 %2 无法写入：%3。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
+        <translation>无法为 %1 命名：%4 的 [Ports] 段中 %2 到 %3 均已被占用。请删除一行不再需要的条目。</translation>
+    </message>
+    <message>
+        <source>%1 has no device</source>
+        <translation>%1 没有设备</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpening</name>
+    <message>
+        <source>The port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>no port settings are stored yet (a read or a write stores them)</source>
+        <translation>尚未保存端口设置（读取或写入时会保存）</translation>
+    </message>
+    <message>
+        <source>the port refuses the line settings %1.</source>
+        <translation>端口不接受线路设置 %1。</translation>
+    </message>
+    <message>
+        <source>flow control %1 is not one the port knows.</source>
+        <translation>端口不认识流控方式 %1。</translation>
+    </message>
+    <message>
+        <source>a port name is COM followed by its number.</source>
+        <translation>端口名称是 COM 加上其编号。</translation>
+    </message>
+    <message>
+        <source>a port is still open; wait for the running task to end.</source>
+        <translation>仍有端口处于打开状态；请等待正在运行的任务结束。</translation>
+    </message>
+    <message>
+        <source>only COM%1 to COM%2 can be used.</source>
+        <translation>只能使用 COM%1 到 COM%2。</translation>
+    </message>
+    <message>
+        <source>the port refuses a receive threshold of one byte.</source>
+        <translation>端口不接受 1 字节的接收阈值。</translation>
+    </message>
+    <message>
+        <source>the stored receive buffer size is not a usable number.</source>
+        <translation>保存的接收缓冲区大小不是可用的数字。</translation>
+    </message>
+    <message>
+        <source>the stored transmit buffer size is not a usable number.</source>
+        <translation>保存的发送缓冲区大小不是可用的数字。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>give one settings file at most; see rq817-config --help</source>
+        <translation>最多指定一个设置文件；参见 rq817-config --help</translation>
+    </message>
+    <message>
+        <source>Usage: rq817-config [--help] [--version] [--lang LANGUAGE] [FILE]
 
 Configures the RQ817 APRS tracker over its serial cable: pick the port, click
 Read Config and restart the tracker, change what you need, click Write Config.
 
   FILE       a settings file to show at start, ready for Write Config
   --help     show this text and exit
-  --version  show the program's version and exit
+  --version  show the program&apos;s version and exit
   --lang     the language to speak (en, de, es, ja, pt_BR, ru, zh_CN), remembered
-             from the window's Language menu otherwise
+             from the window&apos;s Language menu otherwise
 
 rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
 on a pseudo-terminal for trying either without one.
 </source>
-            <translation>用法：rq817-config [--help] [--version] [--lang 语言] [文件]
+        <translation>用法：rq817-config [--help] [--version] [--lang 语言] [文件]
 
 通过串口线配置 RQ817 APRS 追踪器：选择端口，点击“读取配置”并重启追踪器，
 修改所需内容，再点击“写入配置”。
@@ -1919,1064 +1919,1064 @@ on a pseudo-terminal for trying either without one.
 rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模拟追踪器，
 没有真机也能试用两者。
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>QtSerialComm</name>
-        <message>
-            <source>%1 is open; the port cannot change until it is closed.</source>
-            <translation>%1 已打开；关闭之前不能更换端口。</translation>
-        </message>
-        <message>
-            <source>there is no port %1; the ports are %2 to %3.</source>
-            <translation>没有端口 %1；端口为 %2 到 %3。</translation>
-        </message>
-        <message>
-            <source>"%1" are not line settings such as 9600,n,8,1.</source>
-            <translation>"%1" 不是 9600,n,8,1 这样的线路设置。</translation>
-        </message>
-        <message>
-            <source>%1 refuses the line settings %2 (%3).</source>
-            <translation>%1 不接受线路设置 %2（%3）。</translation>
-        </message>
-        <message>
-            <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
-            <translation>握手方式 %1 不是 0（无）、1（XON/XOFF）、2（RTS/CTS）或 3（两者）。</translation>
-        </message>
-        <message>
-            <source>%1 refuses handshaking %2 (%3).</source>
-            <translation>%1 不接受握手方式 %2（%3）。</translation>
-        </message>
-        <message>
-            <source>a receive threshold cannot be negative (%1).</source>
-            <translation>接收阈值不能为负数（%1）。</translation>
-        </message>
-        <message>
-            <source>a receive buffer of %1 bytes is too small.</source>
-            <translation>%1 字节的接收缓冲区太小。</translation>
-        </message>
-        <message>
-            <source>a transmit buffer of %1 bytes is too small.</source>
-            <translation>%1 字节的发送缓冲区太小。</translation>
-        </message>
-        <message>
-            <source>%1 is already open.</source>
-            <translation>%1 已经打开。</translation>
-        </message>
-        <message>
-            <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
-            <translation>设置文件的 [Ports] 段中没有为 %1 填写设备：请添加一行，例如 %1=/dev/ttyUSB0。</translation>
-        </message>
-        <message>
-            <source>%1 is not open.</source>
-            <translation>%1 未打开。</translation>
-        </message>
-        <message>
-            <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-            <translation>%1 没有发出交给它的数据：设备在 %2 秒内没有接收任何数据。是电缆或适配器卡住了吗？</translation>
-        </message>
-        <message>
-            <source>%1 did not take the bytes to send (%2).</source>
-            <translation>%1 没有接收要发送的字节（%2）。</translation>
-        </message>
-        <message>
-            <source>%1 (%2) was lost: the device went away.</source>
-            <translation>%1（%2）已断开：设备已移除。</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecentFiles</name>
-        <message>
-            <source>%1 holds no list of files; it is started afresh.</source>
-            <translation>%1 不包含文件列表；将重新开始记录。</translation>
-        </message>
-    </context>
-    <context>
-        <name>RegularFiles</name>
-        <message>
-            <source>there is no such file or folder</source>
-            <translation>没有该文件或文件夹</translation>
-        </message>
-        <message>
-            <source>it is a folder</source>
-            <translation>它是一个文件夹</translation>
-        </message>
-        <message>
-            <source>permission denied</source>
-            <translation>权限不足</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>磁盘已满</translation>
-        </message>
-        <message>
-            <source>the disk is read-only</source>
-            <translation>磁盘为只读</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read: %2.</source>
-            <translation>无法读取 %1：%2。</translation>
-        </message>
-        <message>
-            <source>%1 cannot be written: %2.</source>
-            <translation>无法写入 %1：%2。</translation>
-        </message>
-        <message>
-            <source>it is not a regular file</source>
-            <translation>它不是普通文件</translation>
-        </message>
-        <message>
-            <source>its folder does not exist</source>
-            <translation>其所在文件夹不存在</translation>
-        </message>
-        <message>
-            <source>it is larger than %1 KiB</source>
-            <translation>它大于 %1 KiB</translation>
-        </message>
-    </context>
-    <context>
-        <name>SerialDevices</name>
-        <message>
-            <source>serial number %1</source>
-            <translation>序列号 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SessionTexts</name>
-        <message>
-            <source>Read Config</source>
-            <translation>读取配置</translation>
-        </message>
-        <message>
-            <source>Read successfully</source>
-            <translation>读取成功</translation>
-        </message>
-        <message>
-            <source>No settings came from the tracker.</source>
-            <translation>未从追踪器收到任何设置。</translation>
-        </message>
-        <message>
-            <source>Read incomplete: line %1 did not come.</source>
-            <translation>读取不完整：第 %1 行未收到。</translation>
-        </message>
-        <message>
-            <source>Read incomplete: lines %1 and %2 did not come.</source>
-            <translation>读取不完整：第 %1 和 %2 行未收到。</translation>
-        </message>
-        <message>
-            <source>%1 was lost.</source>
-            <translation>%1 已断开。</translation>
-        </message>
-        <message>
-            <source>Write Config is still running; wait for it to end.</source>
-            <translation>写入配置仍在进行；请等待其结束。</translation>
-        </message>
-        <message>
-            <source>Write successful !</source>
-            <translation>写入成功！</translation>
-        </message>
-        <message>
-            <source>Write failure , Please try again !</source>
-            <translation>写入失败，请重试！</translation>
-        </message>
-        <message>
-            <source>Read Config is still running; click Stop first.</source>
-            <translation>读取配置仍在进行；请先点击“停止”。</translation>
-        </message>
-        <message>
-            <source>Write stopped: the port was closed.</source>
-            <translation>写入已停止：端口已关闭。</translation>
-        </message>
-        <message>
-            <source>Write cut short: %1 was lost.</source>
-            <translation>写入中断：%1 已断开。</translation>
-        </message>
-        <message>
-            <source>Write cut short: %1 stopped taking bytes.</source>
-            <translation>写入中断：%1 不再接收数据。</translation>
-        </message>
-        <message>
-            <source>(%1 could not be stored in %2: %3.)</source>
-            <translation>（%1 无法保存到 %2：%3。）</translation>
-        </message>
-        <message>
-            <source>Connection fails</source>
-            <translation>连接失败</translation>
-        </message>
-        <message>
-            <source>Connection is successful</source>
-            <translation>连接成功</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>停止</translation>
-        </message>
-        <message>
-            <source>Please restart RQ817......Connection %1/30Times......</source>
-            <translation>请重启 RQ817……连接第 %1/30 次……</translation>
-        </message>
-        <message>
-            <source>Writing ...... </source>
-            <translation>正在写入…… </translation>
-        </message>
-        <message>
-            <source>ComPort%1 is Open , Connecting.....</source>
-            <translation>串口 %1 已打开，正在连接……</translation>
-        </message>
-        <message>
-            <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
-            <translation>追踪器中可能混有新旧设置；再次写入即可修复。</translation>
-        </message>
-    </context>
-    <context>
-        <name>SetCommand</name>
-        <message>
-            <source>Note: </source>
-            <translation>注意：</translation>
-        </message>
-        <message>
-            <source>%1 was not changed.</source>
-            <translation>%1 未被修改。</translation>
-        </message>
-        <message>
-            <source>Nothing was sent.</source>
-            <translation>未发送任何内容。</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsTable</name>
-        <message>
-            <source>Tracker version: %1
+    </message>
+</context>
+<context>
+    <name>QtSerialComm</name>
+    <message>
+        <source>%1 is open; the port cannot change until it is closed.</source>
+        <translation>%1 已打开；关闭之前不能更换端口。</translation>
+    </message>
+    <message>
+        <source>there is no port %1; the ports are %2 to %3.</source>
+        <translation>没有端口 %1；端口为 %2 到 %3。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
+        <translation>&quot;%1&quot; 不是 9600,n,8,1 这样的线路设置。</translation>
+    </message>
+    <message>
+        <source>%1 refuses the line settings %2 (%3).</source>
+        <translation>%1 不接受线路设置 %2（%3）。</translation>
+    </message>
+    <message>
+        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
+        <translation>握手方式 %1 不是 0（无）、1（XON/XOFF）、2（RTS/CTS）或 3（两者）。</translation>
+    </message>
+    <message>
+        <source>%1 refuses handshaking %2 (%3).</source>
+        <translation>%1 不接受握手方式 %2（%3）。</translation>
+    </message>
+    <message>
+        <source>a receive threshold cannot be negative (%1).</source>
+        <translation>接收阈值不能为负数（%1）。</translation>
+    </message>
+    <message>
+        <source>a receive buffer of %1 bytes is too small.</source>
+        <translation>%1 字节的接收缓冲区太小。</translation>
+    </message>
+    <message>
+        <source>a transmit buffer of %1 bytes is too small.</source>
+        <translation>%1 字节的发送缓冲区太小。</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 已经打开。</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>设置文件的 [Ports] 段中没有为 %1 填写设备：请添加一行，例如 %1=/dev/ttyUSB0。</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 未打开。</translation>
+    </message>
+    <message>
+        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
+        <translation>%1 没有发出交给它的数据：设备在 %2 秒内没有接收任何数据。是电缆或适配器卡住了吗？</translation>
+    </message>
+    <message>
+        <source>%1 did not take the bytes to send (%2).</source>
+        <translation>%1 没有接收要发送的字节（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was lost: the device went away.</source>
+        <translation>%1（%2）已断开：设备已移除。</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>%1 holds no list of files; it is started afresh.</source>
+        <translation>%1 不包含文件列表；将重新开始记录。</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFiles</name>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>没有该文件或文件夹</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>无法读取 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>其所在文件夹不存在</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>它大于 %1 KiB</translation>
+    </message>
+</context>
+<context>
+    <name>SerialDevices</name>
+    <message>
+        <source>serial number %1</source>
+        <translation>序列号 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Read Config</source>
+        <translation>读取配置</translation>
+    </message>
+    <message>
+        <source>Read successfully</source>
+        <translation>读取成功</translation>
+    </message>
+    <message>
+        <source>No settings came from the tracker.</source>
+        <translation>未从追踪器收到任何设置。</translation>
+    </message>
+    <message>
+        <source>Read incomplete: line %1 did not come.</source>
+        <translation>读取不完整：第 %1 行未收到。</translation>
+    </message>
+    <message>
+        <source>Read incomplete: lines %1 and %2 did not come.</source>
+        <translation>读取不完整：第 %1 和 %2 行未收到。</translation>
+    </message>
+    <message>
+        <source>%1 was lost.</source>
+        <translation>%1 已断开。</translation>
+    </message>
+    <message>
+        <source>Write Config is still running; wait for it to end.</source>
+        <translation>写入配置仍在进行；请等待其结束。</translation>
+    </message>
+    <message>
+        <source>Write successful !</source>
+        <translation>写入成功！</translation>
+    </message>
+    <message>
+        <source>Write failure , Please try again !</source>
+        <translation>写入失败，请重试！</translation>
+    </message>
+    <message>
+        <source>Read Config is still running; click Stop first.</source>
+        <translation>读取配置仍在进行；请先点击“停止”。</translation>
+    </message>
+    <message>
+        <source>Write stopped: the port was closed.</source>
+        <translation>写入已停止：端口已关闭。</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 was lost.</source>
+        <translation>写入中断：%1 已断开。</translation>
+    </message>
+    <message>
+        <source>Write cut short: %1 stopped taking bytes.</source>
+        <translation>写入中断：%1 不再接收数据。</translation>
+    </message>
+    <message>
+        <source>(%1 could not be stored in %2: %3.)</source>
+        <translation>（%1 无法保存到 %2：%3。）</translation>
+    </message>
+    <message>
+        <source>Connection fails</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>Connection is successful</source>
+        <translation>连接成功</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Please restart RQ817......Connection %1/30Times......</source>
+        <translation>请重启 RQ817……连接第 %1/30 次……</translation>
+    </message>
+    <message>
+        <source>Writing ...... </source>
+        <translation>正在写入…… </translation>
+    </message>
+    <message>
+        <source>ComPort%1 is Open , Connecting.....</source>
+        <translation>串口 %1 已打开，正在连接……</translation>
+    </message>
+    <message>
+        <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
+        <translation>追踪器中可能混有新旧设置；再次写入即可修复。</translation>
+    </message>
+</context>
+<context>
+    <name>SetCommand</name>
+    <message>
+        <source>Note: </source>
+        <translation>注意：</translation>
+    </message>
+    <message>
+        <source>%1 was not changed.</source>
+        <translation>%1 未被修改。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>未发送任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTable</name>
+    <message>
+        <source>Tracker version: %1
 </source>
-            <translation>追踪器版本：%1
+        <translation>追踪器版本：%1
 </translation>
-        </message>
-        <message>
-            <source>Saved by: %1
+    </message>
+    <message>
+        <source>Saved by: %1
 </source>
-            <translation>保存程序：%1
+        <translation>保存程序：%1
 </translation>
-        </message>
-        <message>
-            <source>Saved: %1
+    </message>
+    <message>
+        <source>Saved: %1
 </source>
-            <translation>保存时间：%1
+        <translation>保存时间：%1
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>SmartBeaconing</name>
-        <message>
-            <source>%1 is empty: give a whole number from 0 to 999.</source>
-            <translation>%1 为空：请给出 0 到 999 的整数。</translation>
-        </message>
-        <message>
-            <source>%1 "%2" is no whole number from 0 to 999.</source>
-            <translation>%1“%2”不是 0 到 999 的整数。</translation>
-        </message>
-    </context>
-    <context>
-        <name>StandardStreams</name>
-        <message>
-            <source>the write failed</source>
-            <translation>写入失败</translation>
-        </message>
-    </context>
-    <context>
-        <name>Startup</name>
-        <message>
-            <source>No serial port can be used. </source>
-            <translation>没有可用的串口。</translation>
-        </message>
-        <message>
-            <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
-            <translation>找到了串口设备（%1），但它没有 %2 到 %3 之间的名称：%4 的 [Ports] 段已满或无法写入。</translation>
-        </message>
-        <message>
-            <source>No serial port was found. Plug in the tracker's cable and start the program again, or enter its device in the [Ports] section of %1.</source>
-            <translation>未找到串口。请插上追踪器的电缆后重新启动程序，或在 %1 的 [Ports] 段中填写其设备。</translation>
-        </message>
-    </context>
-    <context>
-        <name>TypedCoordinates</name>
-        <message>
-            <source>'%1' has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
-            <translation>“%1”不能出现在坐标中：请输入数字、小数点、负号、N、S、E 或 W。</translation>
-        </message>
-        <message>
-            <source>Nothing before the '%1': the latitude comes first.</source>
-            <translation>“%1”之前没有内容：纬度在前。</translation>
-        </message>
-        <message>
-            <source>Two separators in a row: one '%1' between the latitude and the longitude is enough.</source>
-            <translation>连续出现两个分隔符：纬度和经度之间一个“%1”就够了。</translation>
-        </message>
-        <message>
-            <source>Two hemisphere letters in a row: %1 and %2.</source>
-            <translation>连续出现两个半球字母：%1 和 %2。</translation>
-        </message>
-        <message>
-            <source>'%1' is no number.</source>
-            <translation>“%1”不是数字。</translation>
-        </message>
-        <message>
-            <source>'%1' follows no number.</source>
-            <translation>“%1”前面没有数字。</translation>
-        </message>
-        <message>
-            <source>'%1' is no hemisphere letter: they are N, S, E and W.</source>
-            <translation>“%1”不是半球字母：半球字母为 N、S、E 和 W。</translation>
-        </message>
-        <message>
-            <source>%1 stands alone: a hemisphere letter goes with a number.</source>
-            <translation>%1 单独出现：半球字母要跟在数字后面。</translation>
-        </message>
-        <message>
-            <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
-            <translation>%1 不是%2的半球：应为 %3 或 %4。</translation>
-        </message>
-        <message>
-            <source>'%1' has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-            <translation>“%1”有 %2 个数：一个角度最多有度、分、秒。请在纬度和经度之间加逗号。</translation>
-        </message>
-        <message>
-            <source>Only the degrees take a sign: '%1'.</source>
-            <translation>只有度可以带符号：“%1”。</translation>
-        </message>
-        <message>
-            <source>'%1' has both a minus sign and a hemisphere letter: give one of them.</source>
-            <translation>“%1”同时有负号和半球字母：请只给出其中之一。</translation>
-        </message>
-        <message>
-            <source>%1 minutes: minutes go up to 59.</source>
-            <translation>%1 分：分最大为 59。</translation>
-        </message>
-        <message>
-            <source>%1 %2 is over %3 degrees.</source>
-            <translation>%1 %2 超过了 %3 度。</translation>
-        </message>
-        <message>
-            <source>The %1 '%2' gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
-            <translation>%1“%2”给出了分，但没有半球：请加上 %3 或 %4，或用负号表示%5。</translation>
-        </message>
-        <message>
-            <source>In '%1' the marks are out of place: degrees °, minutes ', seconds ".</source>
-            <translation>“%1”中的符号位置不对：度 °，分 '，秒 "。</translation>
-        </message>
-        <message>
-            <source>degrees</source>
-            <translation>度</translation>
-        </message>
-        <message>
-            <source>minutes</source>
-            <translation>分</translation>
-        </message>
-        <message>
-            <source>seconds</source>
-            <translation>秒</translation>
-        </message>
-        <message>
-            <source>%1 %2: %2 go up to 59.</source>
-            <translation>%1 %2：%2最大为 59。</translation>
-        </message>
-        <message>
-            <source>Type a %1, as %2.</source>
-            <translation>请输入%1，例如 %2。</translation>
-        </message>
-        <message>
-            <source>30.5833 or 30 35.00N</source>
-            <translation>30.5833 或 30 35.00N</translation>
-        </message>
-        <message>
-            <source>114.2833 or 114 17.00E</source>
-            <translation>114.2833 或 114 17.00E</translation>
-        </message>
-        <message>
-            <source>'%1' is more than one %2: type one, as %3.</source>
-            <translation>“%1”不止一个%2：请只输入一个，例如 %3。</translation>
-        </message>
-        <message>
-            <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
-            <translation>只有一个角度：位置由纬度和经度组成，例如 30.5833, 114.2833。</translation>
-        </message>
-        <message>
-            <source>Which numbers are the latitude in '%1'? Put a comma between the latitude and the longitude.</source>
-            <translation>“%1”中哪些数是纬度？请在纬度和经度之间加逗号。</translation>
-        </message>
-        <message>
-            <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
-            <translation>请输入位置：纬度和经度，例如 30.5833, 114.2833，或网格定位符，例如 OL72。</translation>
-        </message>
-        <message>
-            <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
-            <translation>小数请用小数点书写，例如 30.5833, 114.2833：逗号用来分隔纬度和经度。</translation>
-        </message>
-        <message>
-            <source>'%1' reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
-            <translation>“%1”被读作 %2 个角度：位置由纬度和经度组成。请在二者之间加逗号。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ValuesOrigin</name>
-        <message>
-            <source>Read from %1 at %2</source>
-            <translation>%2 从 %1 读取</translation>
-        </message>
-        <message>
-            <source>Opened from %1</source>
-            <translation>从 %1 打开</translation>
-        </message>
-        <message>
-            <source>Saved to %1</source>
-            <translation>已保存到 %1</translation>
-        </message>
-        <message>
-            <source>Factory values</source>
-            <translation>出厂值</translation>
-        </message>
-        <message>
-            <source>written to %1 at %2</source>
-            <translation>%2 写入 %1</translation>
-        </message>
-        <message>
-            <source>Typed by hand</source>
-            <translation>手工输入</translation>
-        </message>
-        <message>
-            <source>edited</source>
-            <translation>已编辑</translation>
-        </message>
-    </context>
-    <context>
-        <name>Verification</name>
-        <message>
-            <source>The tracker holds every value written.</source>
-            <translation>追踪器保存了写入的每个值。</translation>
-        </message>
-        <message>
-            <source>%1 of %2 values differs: %3</source>
-            <translation>%2 个值中有 %1 个不同：%3</translation>
-        </message>
-        <message>
-            <source>%1 of %2 values differ: %3</source>
-            <translation>%2 个值中有 %1 个不同：%3</translation>
-        </message>
-        <message>
-            <source>same</source>
-            <translation>相同</translation>
-        </message>
-        <message>
-            <source>DIFFERS</source>
-            <translation>不同</translation>
-        </message>
-        <message>
-            <source>not sent</source>
-            <translation>未发送</translation>
-        </message>
-        <message>
-            <source>(none)</source>
-            <translation>（无）</translation>
-        </message>
-    </context>
-    <context>
-        <name>VerifyReport</name>
-        <message>
-            <source>Field</source>
-            <translation>字段</translation>
-        </message>
-        <message>
-            <source>Written</source>
-            <translation>写入值</translation>
-        </message>
-        <message>
-            <source>Tracker</source>
-            <translation>追踪器</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>结果</translation>
-        </message>
-    </context>
-    <context>
-        <name>WriteChecks</name>
-        <message>
-            <source>Write Error , </source>
-            <translation>写入错误，</translation>
-        </message>
-        <message>
-            <source>Callsigh must be more than three character</source>
-            <translation>呼号必须多于三个字符</translation>
-        </message>
-        <message>
-            <source>Delay Time Value Must be 0000-9999 .</source>
-            <translation>延迟时间的值必须为 0000-9999。</translation>
-        </message>
-        <message>
-            <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
-            <translation>经度和纬度的值必须在 -45 到 45 之间</translation>
-        </message>
-        <message>
-            <source>Tx/Rx Value Must be xxx.xxxx .</source>
-            <translation>Tx/Rx 的值必须为 xxx.xxxx 格式。</translation>
-        </message>
-        <message>
-            <source>SSID Value Must be a number .</source>
-            <translation>SSID 的值必须是数字。</translation>
-        </message>
-        <message>
-            <source>%1 Value Must be one character .</source>
-            <translation>%1 的值必须是一个字符。</translation>
-        </message>
-        <message>
-            <source>%1 Value Must be 0-999 .</source>
-            <translation>%1 的值必须为 0-999。</translation>
-        </message>
-        <message>
-            <source>%1 holds a character the tracker cannot take .</source>
-            <translation>%1 含有追踪器无法接受的字符。</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::MainWindow</name>
-        <message>
-            <source>Port</source>
-            <translation>端口</translation>
-        </message>
-        <message>
-            <source>Load Default</source>
-            <translation>载入默认值</translation>
-        </message>
-        <message>
-            <source>Read Config</source>
-            <translation>读取配置</translation>
-        </message>
-        <message>
-            <source>Write Config</source>
-            <translation>写入配置</translation>
-        </message>
-        <message>
-            <source>Open File...</source>
-            <translation>打开文件...</translation>
-        </message>
-        <message>
-            <source>Show settings kept in a file (Ctrl+O)</source>
-            <translation>显示文件中保存的设置 (Ctrl+O)</translation>
-        </message>
-        <message>
-            <source>Save File...</source>
-            <translation>保存文件...</translation>
-        </message>
-        <message>
-            <source>Keep the settings shown in a file (Ctrl+S)</source>
-            <translation>将显示的设置保存到文件 (Ctrl+S)</translation>
-        </message>
-        <message>
-            <source>Traffic...</source>
-            <translation>通信记录...</translation>
-        </message>
-        <message>
-            <source>What the cable carries, both ways (Ctrl+T)</source>
-            <translation>线缆上双向传输的内容 (Ctrl+T)</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>退出</translation>
-        </message>
-        <message>
-            <source>The language is not remembered for the next start: %1</source>
-            <translation>语言选择未能保存，下次启动不会沿用：%1</translation>
-        </message>
-        <message>
-            <source>Saved to %1</source>
-            <translation>已保存到 %1</translation>
-        </message>
-        <message>
-            <source>Opened %1</source>
-            <translation>已打开 %1</translation>
-        </message>
-        <message>
-            <source>. Not kept among the files used last: %1</source>
-            <translation>。未能记入最近使用的文件：%1</translation>
-        </message>
-        <message>
-            <source>Recent files</source>
-            <translation>最近的文件</translation>
-        </message>
-        <message>
-            <source>The settings files used last (Ctrl+Shift+O)</source>
-            <translation>最近使用的设置文件 (Ctrl+Shift+O)</translation>
-        </message>
-        <message>
-            <source>No files opened or saved yet</source>
-            <translation>尚未打开或保存任何文件</translation>
-        </message>
-        <message>
-            <source>%1 is no longer there; it is dropped from the list.</source>
-            <translation>%1 已不存在，已从列表中移除。</translation>
-        </message>
-        <message>
-            <source>Position...</source>
-            <translation>位置...</translation>
-        </message>
-        <message>
-            <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
-            <translation>由坐标或网格定位码生成虚拟 GPS 位置 (%1)</translation>
-        </message>
-        <message>
-            <source>Plot smart beaconing...</source>
-            <translation>智能信标曲线...</translation>
-        </message>
-        <message>
-            <source>Verify</source>
-            <translation>校验</translation>
-        </message>
-        <message>
-            <source>Read the tracker back and compare it with the values written (%1)</source>
-            <translation>从追踪器读回并与已写入的值比较 (%1)</translation>
-        </message>
-        <message>
-            <source>Verify waits until the read or write under way has ended.</source>
-            <translation>校验需等待正在进行的读取或写入结束。</translation>
-        </message>
-        <message>
-            <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-            <translation>“图标”框只能是 / 或 \，无法在那里设置叠加字符；固定位置文本可以带叠加字符。</translation>
-        </message>
-        <message>
-            <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-            <translation>“图标”和“叠加”框未指定任何 APRS 图标。</translation>
-        </message>
-        <message>
-            <source>Symbol: %1 (%2)</source>
-            <translation>图标：%1 (%2)</translation>
-        </message>
-        <message>
-            <source>, usually with no SSID</source>
-            <translation>，通常不带 SSID</translation>
-        </message>
-        <message>
-            <source>, usually with SSID -%1</source>
-            <translation>，通常使用 SSID -%1</translation>
-        </message>
-        <message>
-            <source> (%1 more: point here to read all)</source>
-            <translation> (另有 %1 条：指向此处查看全部)</translation>
-        </message>
-        <message>
-            <source> (%1 more)</source>
-            <translation> (另有 %1 条)</translation>
-        </message>
-        <message>
-            <source>Choose Symbol by Name...	%1</source>
-            <translation>按名称选择图标...	%1</translation>
-        </message>
-        <message>
-            <source>Choose symbol</source>
-            <translation>选择图标</translation>
-        </message>
-        <message>
-            <source>APRS frequencies</source>
-            <translation>APRS 频率</translation>
-        </message>
-        <message>
-            <source>Choose Symbol...</source>
-            <translation>选择图标...</translation>
-        </message>
-        <message>
-            <source>%1 Choose another by name (%2)</source>
-            <translation>%1 按名称选择其他图标 (%2)</translation>
-        </message>
-        <message>
-            <source>%1
+    </message>
+</context>
+<context>
+    <name>SmartBeaconing</name>
+    <message>
+        <source>%1 is empty: give a whole number from 0 to 999.</source>
+        <translation>%1 为空：请给出 0 到 999 的整数。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from 0 to 999.</source>
+        <translation>%1“%2”不是 0 到 999 的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>the write failed</source>
+        <translation>写入失败</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No serial port can be used. </source>
+        <translation>没有可用的串口。</translation>
+    </message>
+    <message>
+        <source>A serial device was found (%1), but it has no name from %2 to %3: the [Ports] section of %4 is full or cannot be written.</source>
+        <translation>找到了串口设备（%1），但它没有 %2 到 %3 之间的名称：%4 的 [Ports] 段已满或无法写入。</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
+        <translation>未找到串口。请插上追踪器的电缆后重新启动程序，或在 %1 的 [Ports] 段中填写其设备。</translation>
+    </message>
+</context>
+<context>
+    <name>TypedCoordinates</name>
+    <message>
+        <source>&apos;%1&apos; has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
+        <translation>“%1”不能出现在坐标中：请输入数字、小数点、负号、N、S、E 或 W。</translation>
+    </message>
+    <message>
+        <source>Nothing before the &apos;%1&apos;: the latitude comes first.</source>
+        <translation>“%1”之前没有内容：纬度在前。</translation>
+    </message>
+    <message>
+        <source>Two separators in a row: one &apos;%1&apos; between the latitude and the longitude is enough.</source>
+        <translation>连续出现两个分隔符：纬度和经度之间一个“%1”就够了。</translation>
+    </message>
+    <message>
+        <source>Two hemisphere letters in a row: %1 and %2.</source>
+        <translation>连续出现两个半球字母：%1 和 %2。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number.</source>
+        <translation>“%1”不是数字。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; follows no number.</source>
+        <translation>“%1”前面没有数字。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no hemisphere letter: they are N, S, E and W.</source>
+        <translation>“%1”不是半球字母：半球字母为 N、S、E 和 W。</translation>
+    </message>
+    <message>
+        <source>%1 stands alone: a hemisphere letter goes with a number.</source>
+        <translation>%1 单独出现：半球字母要跟在数字后面。</translation>
+    </message>
+    <message>
+        <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
+        <translation>%1 不是%2的半球：应为 %3 或 %4。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>“%1”有 %2 个数：一个角度最多有度、分、秒。请在纬度和经度之间加逗号。</translation>
+    </message>
+    <message>
+        <source>Only the degrees take a sign: &apos;%1&apos;.</source>
+        <translation>只有度可以带符号：“%1”。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has both a minus sign and a hemisphere letter: give one of them.</source>
+        <translation>“%1”同时有负号和半球字母：请只给出其中之一。</translation>
+    </message>
+    <message>
+        <source>%1 minutes: minutes go up to 59.</source>
+        <translation>%1 分：分最大为 59。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is over %3 degrees.</source>
+        <translation>%1 %2 超过了 %3 度。</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; gives minutes but no hemisphere: add %3 or %4, or a minus sign for %5.</source>
+        <translation>%1“%2”给出了分，但没有半球：请加上 %3 或 %4，或用负号表示%5。</translation>
+    </message>
+    <message>
+        <source>In &apos;%1&apos; the marks are out of place: degrees °, minutes &apos;, seconds &quot;.</source>
+        <translation>“%1”中的符号位置不对：度 °，分 &apos;，秒 &quot;。</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>%1 %2: %2 go up to 59.</source>
+        <translation>%1 %2：%2最大为 59。</translation>
+    </message>
+    <message>
+        <source>Type a %1, as %2.</source>
+        <translation>请输入%1，例如 %2。</translation>
+    </message>
+    <message>
+        <source>30.5833 or 30 35.00N</source>
+        <translation>30.5833 或 30 35.00N</translation>
+    </message>
+    <message>
+        <source>114.2833 or 114 17.00E</source>
+        <translation>114.2833 或 114 17.00E</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is more than one %2: type one, as %3.</source>
+        <translation>“%1”不止一个%2：请只输入一个，例如 %3。</translation>
+    </message>
+    <message>
+        <source>Only one angle: a position is a latitude and a longitude, as 30.5833, 114.2833.</source>
+        <translation>只有一个角度：位置由纬度和经度组成，例如 30.5833, 114.2833。</translation>
+    </message>
+    <message>
+        <source>Which numbers are the latitude in &apos;%1&apos;? Put a comma between the latitude and the longitude.</source>
+        <translation>“%1”中哪些数是纬度？请在纬度和经度之间加逗号。</translation>
+    </message>
+    <message>
+        <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
+        <translation>请输入位置：纬度和经度，例如 30.5833, 114.2833，或网格定位符，例如 OL72。</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
+        <translation>小数请用小数点书写，例如 30.5833, 114.2833：逗号用来分隔纬度和经度。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
+        <translation>“%1”被读作 %2 个角度：位置由纬度和经度组成。请在二者之间加逗号。</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesOrigin</name>
+    <message>
+        <source>Read from %1 at %2</source>
+        <translation>%2 从 %1 读取</translation>
+    </message>
+    <message>
+        <source>Opened from %1</source>
+        <translation>从 %1 打开</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Factory values</source>
+        <translation>出厂值</translation>
+    </message>
+    <message>
+        <source>written to %1 at %2</source>
+        <translation>%2 写入 %1</translation>
+    </message>
+    <message>
+        <source>Typed by hand</source>
+        <translation>手工输入</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>已编辑</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>The tracker holds every value written.</source>
+        <translation>追踪器保存了写入的每个值。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differs: %3</source>
+        <translation>%2 个值中有 %1 个不同：%3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differ: %3</source>
+        <translation>%2 个值中有 %1 个不同：%3</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>相同</translation>
+    </message>
+    <message>
+        <source>DIFFERS</source>
+        <translation>不同</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>未发送</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyReport</name>
+    <message>
+        <source>Field</source>
+        <translation>字段</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>写入值</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>追踪器</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+</context>
+<context>
+    <name>WriteChecks</name>
+    <message>
+        <source>Write Error , </source>
+        <translation>写入错误，</translation>
+    </message>
+    <message>
+        <source>Callsigh must be more than three character</source>
+        <translation>呼号必须多于三个字符</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be 0000-9999 .</source>
+        <translation>延迟时间的值必须为 0000-9999。</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
+        <translation>经度和纬度的值必须在 -45 到 45 之间</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be xxx.xxxx .</source>
+        <translation>Tx/Rx 的值必须为 xxx.xxxx 格式。</translation>
+    </message>
+    <message>
+        <source>SSID Value Must be a number .</source>
+        <translation>SSID 的值必须是数字。</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be one character .</source>
+        <translation>%1 的值必须是一个字符。</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be 0-999 .</source>
+        <translation>%1 的值必须为 0-999。</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the tracker cannot take .</source>
+        <translation>%1 含有追踪器无法接受的字符。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::MainWindow</name>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Load Default</source>
+        <translation>载入默认值</translation>
+    </message>
+    <message>
+        <source>Read Config</source>
+        <translation>读取配置</translation>
+    </message>
+    <message>
+        <source>Write Config</source>
+        <translation>写入配置</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>打开文件...</translation>
+    </message>
+    <message>
+        <source>Show settings kept in a file (Ctrl+O)</source>
+        <translation>显示文件中保存的设置 (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>保存文件...</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (Ctrl+S)</source>
+        <translation>将显示的设置保存到文件 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Traffic...</source>
+        <translation>通信记录...</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (Ctrl+T)</source>
+        <translation>线缆上双向传输的内容 (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>The language is not remembered for the next start: %1</source>
+        <translation>语言选择未能保存，下次启动不会沿用：%1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>已打开 %1</translation>
+    </message>
+    <message>
+        <source>. Not kept among the files used last: %1</source>
+        <translation>。未能记入最近使用的文件：%1</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近的文件</translation>
+    </message>
+    <message>
+        <source>The settings files used last (Ctrl+Shift+O)</source>
+        <translation>最近使用的设置文件 (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>No files opened or saved yet</source>
+        <translation>尚未打开或保存任何文件</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is dropped from the list.</source>
+        <translation>%1 已不存在，已从列表中移除。</translation>
+    </message>
+    <message>
+        <source>Position...</source>
+        <translation>位置...</translation>
+    </message>
+    <message>
+        <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
+        <translation>由坐标或网格定位码生成虚拟 GPS 位置 (%1)</translation>
+    </message>
+    <message>
+        <source>Plot smart beaconing...</source>
+        <translation>智能信标曲线...</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>Read the tracker back and compare it with the values written (%1)</source>
+        <translation>从追踪器读回并与已写入的值比较 (%1)</translation>
+    </message>
+    <message>
+        <source>Verify waits until the read or write under way has ended.</source>
+        <translation>校验需等待正在进行的读取或写入结束。</translation>
+    </message>
+    <message>
+        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <translation>“图标”框只能是 / 或 \，无法在那里设置叠加字符；固定位置文本可以带叠加字符。</translation>
+    </message>
+    <message>
+        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
+        <translation>“图标”和“叠加”框未指定任何 APRS 图标。</translation>
+    </message>
+    <message>
+        <source>Symbol: %1 (%2)</source>
+        <translation>图标：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, usually with no SSID</source>
+        <translation>，通常不带 SSID</translation>
+    </message>
+    <message>
+        <source>, usually with SSID -%1</source>
+        <translation>，通常使用 SSID -%1</translation>
+    </message>
+    <message>
+        <source> (%1 more: point here to read all)</source>
+        <translation> (另有 %1 条：指向此处查看全部)</translation>
+    </message>
+    <message>
+        <source> (%1 more)</source>
+        <translation> (另有 %1 条)</translation>
+    </message>
+    <message>
+        <source>Choose Symbol by Name...	%1</source>
+        <translation>按名称选择图标...	%1</translation>
+    </message>
+    <message>
+        <source>Choose symbol</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>APRS frequencies</source>
+        <translation>APRS 频率</translation>
+    </message>
+    <message>
+        <source>Choose Symbol...</source>
+        <translation>选择图标...</translation>
+    </message>
+    <message>
+        <source>%1 Choose another by name (%2)</source>
+        <translation>%1 按名称选择其他图标 (%2)</translation>
+    </message>
+    <message>
+        <source>%1
 
 Click to go to the %2 box.</source>
-            <translation>%1
+        <translation>%1
 
 点击转到“%2”框。</translation>
-        </message>
-        <message>
-            <source>Exit waits for the write to end.</source>
-            <translation>退出需等待写入结束。</translation>
-        </message>
-        <message>
-            <source>Closing waits for the write to end.</source>
-            <translation>关闭需等待写入结束。</translation>
-        </message>
-        <message>
-            <source> (kept as %1)</source>
-            <translation> (已保存为 %1)</translation>
-        </message>
-        <message>
-            <source> (no backup kept: %1)</source>
-            <translation> (未保存备份：%1)</translation>
-        </message>
-        <message>
-            <source> (no backup kept)</source>
-            <translation> (未保存备份)</translation>
-        </message>
-        <message>
-            <source>Just plugged in: %1</source>
-            <translation>刚插入：%1</translation>
-        </message>
-        <message>
-            <source>%1 was just plugged in</source>
-            <translation>%1 刚刚插入</translation>
-        </message>
-        <message>
-            <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
-            <translation>显示的设置已被手动修改，既未写入也未保存。要替换它们吗？</translation>
-        </message>
-        <message>
-            <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
-            <translation>显示的设置已被手动修改，既未写入也未保存。要放弃它们吗？</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::PositionEditor</name>
-        <message>
-            <source>None: to a hundredth of a minute</source>
-            <translation>无：精确到百分之一分</translation>
-        </message>
-        <message>
-            <source>1 digit: to a tenth of a minute</source>
-            <translation>1 位：精确到十分之一分</translation>
-        </message>
-        <message>
-            <source>2 digits: to a minute</source>
-            <translation>2 位：精确到 1 分</translation>
-        </message>
-        <message>
-            <source>3 digits: to 10 minutes</source>
-            <translation>3 位：精确到 10 分</translation>
-        </message>
-        <message>
-            <source>4 digits: to a degree</source>
-            <translation>4 位：精确到 1 度</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>位置</translation>
-        </message>
-        <message>
-            <source>Where</source>
-            <translation>位置</translation>
-        </message>
-        <message>
-            <source>Latitude</source>
-            <translation>纬度</translation>
-        </message>
-        <message>
-            <source>Longitude</source>
-            <translation>经度</translation>
-        </message>
-        <message>
-            <source>Locator</source>
-            <translatorcomment>Maidenhead locator</translatorcomment>
-            <translation>网格定位</translation>
-        </message>
-        <message>
-            <source>L&amp;atitude:</source>
-            <translation>纬度(&amp;A):</translation>
-        </message>
-        <message>
-            <source>L&amp;ongitude:</source>
-            <translation>经度(&amp;O):</translation>
-        </message>
-        <message>
-            <source>Lo&amp;cator:</source>
-            <translation>网格定位(&amp;C):</translation>
-        </message>
-        <message>
-            <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
-            <translation>十进制度数（30.5833, -70.25）或度分（30 35.00 N, 114 17.00 E）；或 4、6、8 位的梅登黑德网格定位码（OM70do），位置取其中心。</translation>
-        </message>
-        <message>
-            <source>Close-up map</source>
-            <translation>局部地图</translation>
-        </message>
-        <message>
-            <source>Symbol and text</source>
-            <translation>图标与文本</translation>
-        </message>
-        <message>
-            <source>Symbol table or overlay</source>
-            <translation>符号表或叠加字符</translation>
-        </message>
-        <message>
-            <source>Symbol code</source>
-            <translation>图标代码</translation>
-        </message>
-        <message>
-            <source>Pic&amp;k...</source>
-            <translation>选择(&amp;K)...</translation>
-        </message>
-        <message>
-            <source>&amp;Symbol:</source>
-            <translation>图标(&amp;S):</translation>
-        </message>
-        <message>
-            <source>Takes &amp;messages (the text begins with =)</source>
-            <translation>接收消息(&amp;M)（文本以 = 开头）</translation>
-        </message>
-        <message>
-            <source>Am&amp;biguity:</source>
-            <translatorcomment>APRS position ambiguity</translatorcomment>
-            <translation>模糊度(&amp;B):</translation>
-        </message>
-        <message>
-            <source>Power, height, gain</source>
-            <translation>功率、高度、增益</translation>
-        </message>
-        <message>
-            <source>Send them (PHG &amp;extension)</source>
-            <translation>发送 PHG 扩展(&amp;E)</translation>
-        </message>
-        <message>
-            <source>&amp;Power:</source>
-            <translation>功率(&amp;P):</translation>
-        </message>
-        <message>
-            <source>Height unit</source>
-            <translation>高度单位</translation>
-        </message>
-        <message>
-            <source>&amp;Height above average terrain:</source>
-            <translation>平均地面以上高度(&amp;H):</translation>
-        </message>
-        <message>
-            <source>&amp;Gain:</source>
-            <translation>增益(&amp;G):</translation>
-        </message>
-        <message>
-            <source>&amp;Direction:</source>
-            <translation>方向(&amp;D):</translation>
-        </message>
-        <message>
-            <source>Position text</source>
-            <translation>位置文本</translation>
-        </message>
-        <message>
-            <source>Text:</source>
-            <translation>文本：</translation>
-        </message>
-        <message>
-            <source>The position box holds "%1", which is no position: %2 Fields changed make a new one.</source>
-            <translation>位置框中的“%1”不是位置：%2 修改任一字段即生成新的位置。</translation>
-        </message>
-        <message>
-            <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
-            <translation>/（主表）、\（备用表）或叠加字符 0 到 9、A 到 Z</translation>
-        </message>
-        <message>
-            <source>The symbol table is missing: give %1.</source>
-            <translation>缺少符号表：请填写 %1。</translation>
-        </message>
-        <message>
-            <source>The symbol code is missing: give one character from ! to ~.</source>
-            <translation>缺少图标代码：请填写 ! 到 ~ 之间的一个字符。</translation>
-        </message>
-        <message>
-            <source>The symbol table '%1' is none of %2.</source>
-            <translation>符号表“%1”不是 %2 之一。</translation>
-        </message>
-        <message>
-            <source>The symbol code '%1' is no character from ! to ~.</source>
-            <translation>图标代码“%1”不是 ! 到 ~ 之间的字符。</translation>
-        </message>
-        <message>
-            <source>Sent as %1: %2.</source>
-            <translation>以 %1 发送：%2。</translation>
-        </message>
-        <message>
-            <source>No PHG extension: the text ends with the symbol.</source>
-            <translation>无 PHG 扩展：文本以图标结尾。</translation>
-        </message>
-        <message>
-            <source>The text would have %1 characters; the position box holds %2.</source>
-            <translation>文本将有 %1 个字符；位置框最多容纳 %2 个。</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::SmartBeaconingPlot</name>
-        <message>
-            <source>speed (as the tracker counts it)</source>
-            <translation>速度（按追踪器的计数）</translation>
-        </message>
-        <message>
-            <source>Time between beacons</source>
-            <translation>信标间隔</translation>
-        </message>
-        <message>
-            <source>interval (as the tracker counts it)</source>
-            <translation>间隔（按追踪器的计数）</translation>
-        </message>
-        <message>
-            <source>Heading change that sends a beacon</source>
-            <translation>触发信标的航向变化</translation>
-        </message>
-        <message>
-            <source>degrees</source>
-            <translation>度</translation>
-        </message>
-        <message>
-            <source>Smart beaconing plot</source>
-            <translation>智能信标曲线</translation>
-        </message>
-        <message>
-            <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
-            <translation>速度不高于 %2 时每 %1 发一次信标，不低于 %4 时每 %3 发一次，两者之间每 %3 × %4 / 速度 发一次（速度和时间按追踪器的计数）。航向变化超过 %5° + %6 / 速度 时转弯也会发一次，但最多每 %7 一次；超过 180° 则转弯不会触发。</translation>
-        </message>
-        <message>
-            <source> The trans mode shown, %1, does not beacon by them.</source>
-            <translation> 当前发射模式 %1 不按这些值发信标。</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::SymbolPicker</name>
-        <message>
-            <source>none</source>
-            <translation>无</translation>
-        </message>
-        <message>
-            <source>Choose an APRS symbol</source>
-            <translation>选择 APRS 图标</translation>
-        </message>
-        <message>
-            <source>Type a name or a code, such as car or /k</source>
-            <translation>输入名称或代码，例如 car 或 /k</translation>
-        </message>
-        <message>
-            <source>Search symbols</source>
-            <translation>搜索图标</translation>
-        </message>
-        <message>
-            <source>&amp;Search:</source>
-            <translation>搜索(&amp;S):</translation>
-        </message>
-        <message>
-            <source>APRS symbols</source>
-            <translation>APRS 图标</translation>
-        </message>
-        <message>
-            <source>Symbol</source>
-            <translation>图标</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>名称</translation>
-        </message>
-        <message>
-            <source>SSID</source>
-            <translation>SSID</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translation>叠加字符</translation>
-        </message>
-        <message>
-            <source>&amp;Overlay (0-9, A-Z):</source>
-            <translation>叠加字符(&amp;O) (0-9, A-Z):</translation>
-        </message>
-        <message>
-            <source>Choose</source>
-            <translation>选择</translation>
-        </message>
-        <message>
-            <source>No symbol matches "%1".</source>
-            <translation>没有与“%1”匹配的图标。</translation>
-        </message>
-        <message>
-            <source>%1 symbols</source>
-            <translation>%1 个图标</translation>
-        </message>
-        <message>
-            <source>1 symbol matches</source>
-            <translation>1 个图标匹配</translation>
-        </message>
-        <message>
-            <source>%1 symbols match</source>
-            <translation>%1 个图标匹配</translation>
-        </message>
-        <message>
-            <source>Only the alternate table's symbols (\) take an overlay.</source>
-            <translation>只有备用符号表（\）的图标可带叠加字符。</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::TrafficView</name>
-        <message>
-            <source>Port traffic</source>
-            <translation>端口通信</translation>
-        </message>
-        <message>
-            <source>Save...</source>
-            <translation>保存...</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>清除</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::VerifyView</name>
-        <message>
-            <source>Verify</source>
-            <translation>校验</translation>
-        </message>
-        <message>
-            <source>Values written and held by the tracker</source>
-            <translation>已写入的值与追踪器中的值</translation>
-        </message>
-        <message>
-            <source>Field</source>
-            <translation>字段</translation>
-        </message>
-        <message>
-            <source>Written</source>
-            <translation>已写入</translation>
-        </message>
-        <message>
-            <source>Tracker</source>
-            <translation>追踪器</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>结果</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
-            <translation>上次校验未能读取追踪器；以下是再前一次校验的值。</translation>
-        </message>
-    </context>
-    <context>
-        <name>rq817::WorldMap</name>
-        <message>
-            <source>, locator %1</source>
-            <translation>，网格 %1</translation>
-        </message>
-        <message>
-            <source>World map</source>
-            <translation>世界地图</translation>
-        </message>
-        <message>
-            <source>Click to place the position there</source>
-            <translation>点击将位置放在该处</translation>
-        </message>
-        <message>
-            <source>Marked: %1</source>
-            <translation>已标记：%1</translation>
-        </message>
-        <message>
-            <source>No position marked</source>
-            <translation>未标记位置</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Exit waits for the write to end.</source>
+        <translation>退出需等待写入结束。</translation>
+    </message>
+    <message>
+        <source>Closing waits for the write to end.</source>
+        <translation>关闭需等待写入结束。</translation>
+    </message>
+    <message>
+        <source> (kept as %1)</source>
+        <translation> (已保存为 %1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept: %1)</source>
+        <translation> (未保存备份：%1)</translation>
+    </message>
+    <message>
+        <source> (no backup kept)</source>
+        <translation> (未保存备份)</translation>
+    </message>
+    <message>
+        <source>Just plugged in: %1</source>
+        <translation>刚插入：%1</translation>
+    </message>
+    <message>
+        <source>%1 was just plugged in</source>
+        <translation>%1 刚刚插入</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
+        <translation>显示的设置已被手动修改，既未写入也未保存。要替换它们吗？</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
+        <translation>显示的设置已被手动修改，既未写入也未保存。要放弃它们吗？</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::PositionEditor</name>
+    <message>
+        <source>None: to a hundredth of a minute</source>
+        <translation>无：精确到百分之一分</translation>
+    </message>
+    <message>
+        <source>1 digit: to a tenth of a minute</source>
+        <translation>1 位：精确到十分之一分</translation>
+    </message>
+    <message>
+        <source>2 digits: to a minute</source>
+        <translation>2 位：精确到 1 分</translation>
+    </message>
+    <message>
+        <source>3 digits: to 10 minutes</source>
+        <translation>3 位：精确到 10 分</translation>
+    </message>
+    <message>
+        <source>4 digits: to a degree</source>
+        <translation>4 位：精确到 1 度</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>经度</translation>
+    </message>
+    <message>
+        <source>Locator</source>
+        <translatorcomment>Maidenhead locator</translatorcomment>
+        <translation>网格定位</translation>
+    </message>
+    <message>
+        <source>L&amp;atitude:</source>
+        <translation>纬度(&amp;A):</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>经度(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Lo&amp;cator:</source>
+        <translation>网格定位(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
+        <translation>十进制度数（30.5833, -70.25）或度分（30 35.00 N, 114 17.00 E）；或 4、6、8 位的梅登黑德网格定位码（OM70do），位置取其中心。</translation>
+    </message>
+    <message>
+        <source>Close-up map</source>
+        <translation>局部地图</translation>
+    </message>
+    <message>
+        <source>Symbol and text</source>
+        <translation>图标与文本</translation>
+    </message>
+    <message>
+        <source>Symbol table or overlay</source>
+        <translation>符号表或叠加字符</translation>
+    </message>
+    <message>
+        <source>Symbol code</source>
+        <translation>图标代码</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k...</source>
+        <translation>选择(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol:</source>
+        <translation>图标(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Takes &amp;messages (the text begins with =)</source>
+        <translation>接收消息(&amp;M)（文本以 = 开头）</translation>
+    </message>
+    <message>
+        <source>Am&amp;biguity:</source>
+        <translatorcomment>APRS position ambiguity</translatorcomment>
+        <translation>模糊度(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Power, height, gain</source>
+        <translation>功率、高度、增益</translation>
+    </message>
+    <message>
+        <source>Send them (PHG &amp;extension)</source>
+        <translation>发送 PHG 扩展(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Power:</source>
+        <translation>功率(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Height unit</source>
+        <translation>高度单位</translation>
+    </message>
+    <message>
+        <source>&amp;Height above average terrain:</source>
+        <translation>平均地面以上高度(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Gain:</source>
+        <translation>增益(&amp;G):</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>方向(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Position text</source>
+        <translation>位置文本</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>文本：</translation>
+    </message>
+    <message>
+        <source>The position box holds &quot;%1&quot;, which is no position: %2 Fields changed make a new one.</source>
+        <translation>位置框中的“%1”不是位置：%2 修改任一字段即生成新的位置。</translation>
+    </message>
+    <message>
+        <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
+        <translation>/（主表）、\（备用表）或叠加字符 0 到 9、A 到 Z</translation>
+    </message>
+    <message>
+        <source>The symbol table is missing: give %1.</source>
+        <translation>缺少符号表：请填写 %1。</translation>
+    </message>
+    <message>
+        <source>The symbol code is missing: give one character from ! to ~.</source>
+        <translation>缺少图标代码：请填写 ! 到 ~ 之间的一个字符。</translation>
+    </message>
+    <message>
+        <source>The symbol table &apos;%1&apos; is none of %2.</source>
+        <translation>符号表“%1”不是 %2 之一。</translation>
+    </message>
+    <message>
+        <source>The symbol code &apos;%1&apos; is no character from ! to ~.</source>
+        <translation>图标代码“%1”不是 ! 到 ~ 之间的字符。</translation>
+    </message>
+    <message>
+        <source>Sent as %1: %2.</source>
+        <translation>以 %1 发送：%2。</translation>
+    </message>
+    <message>
+        <source>No PHG extension: the text ends with the symbol.</source>
+        <translation>无 PHG 扩展：文本以图标结尾。</translation>
+    </message>
+    <message>
+        <source>The text would have %1 characters; the position box holds %2.</source>
+        <translation>文本将有 %1 个字符；位置框最多容纳 %2 个。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SmartBeaconingPlot</name>
+    <message>
+        <source>speed (as the tracker counts it)</source>
+        <translation>速度（按追踪器的计数）</translation>
+    </message>
+    <message>
+        <source>Time between beacons</source>
+        <translation>信标间隔</translation>
+    </message>
+    <message>
+        <source>interval (as the tracker counts it)</source>
+        <translation>间隔（按追踪器的计数）</translation>
+    </message>
+    <message>
+        <source>Heading change that sends a beacon</source>
+        <translation>触发信标的航向变化</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Smart beaconing plot</source>
+        <translation>智能信标曲线</translation>
+    </message>
+    <message>
+        <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
+        <translation>速度不高于 %2 时每 %1 发一次信标，不低于 %4 时每 %3 发一次，两者之间每 %3 × %4 / 速度 发一次（速度和时间按追踪器的计数）。航向变化超过 %5° + %6 / 速度 时转弯也会发一次，但最多每 %7 一次；超过 180° 则转弯不会触发。</translation>
+    </message>
+    <message>
+        <source> The trans mode shown, %1, does not beacon by them.</source>
+        <translation> 当前发射模式 %1 不按这些值发信标。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::SymbolPicker</name>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Choose an APRS symbol</source>
+        <translation>选择 APRS 图标</translation>
+    </message>
+    <message>
+        <source>Type a name or a code, such as car or /k</source>
+        <translation>输入名称或代码，例如 car 或 /k</translation>
+    </message>
+    <message>
+        <source>Search symbols</source>
+        <translation>搜索图标</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>搜索(&amp;S):</translation>
+    </message>
+    <message>
+        <source>APRS symbols</source>
+        <translation>APRS 图标</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加字符</translation>
+    </message>
+    <message>
+        <source>&amp;Overlay (0-9, A-Z):</source>
+        <translation>叠加字符(&amp;O) (0-9, A-Z):</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>No symbol matches &quot;%1&quot;.</source>
+        <translation>没有与“%1”匹配的图标。</translation>
+    </message>
+    <message>
+        <source>%1 symbols</source>
+        <translation>%1 个图标</translation>
+    </message>
+    <message>
+        <source>1 symbol matches</source>
+        <translation>1 个图标匹配</translation>
+    </message>
+    <message>
+        <source>%1 symbols match</source>
+        <translation>%1 个图标匹配</translation>
+    </message>
+    <message>
+        <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
+        <translation>只有备用符号表（\）的图标可带叠加字符。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TrafficView</name>
+    <message>
+        <source>Port traffic</source>
+        <translation>端口通信</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::VerifyView</name>
+    <message>
+        <source>Verify</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>Values written and held by the tracker</source>
+        <translation>已写入的值与追踪器中的值</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>字段</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>已写入</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>追踪器</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The last verify could not read the tracker; these are the values of the verify before it.</source>
+        <translation>上次校验未能读取追踪器；以下是再前一次校验的值。</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::WorldMap</name>
+    <message>
+        <source>, locator %1</source>
+        <translation>，网格 %1</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>世界地图</translation>
+    </message>
+    <message>
+        <source>Click to place the position there</source>
+        <translation>点击将位置放在该处</translation>
+    </message>
+    <message>
+        <source>Marked: %1</source>
+        <translation>已标记：%1</translation>
+    </message>
+    <message>
+        <source>No position marked</source>
+        <translation>未标记位置</translation>
+    </message>
+</context>
 </TS>
