@@ -19,7 +19,7 @@ QString symbolWords(const QString &table, const QString &code)
     const QString text = table + code;
     if (table.size() == 1 && code.size() == 1) {
         if (const auto symbol = symbolFor(table.front(), code.front()))
-            return QStringLiteral("%1 %2").arg(text, symbol->name);
+            return QStringLiteral("%1 %2").arg(text, symbol->displayName());
     }
     return QCoreApplication::translate("AprsReport", "\"%1\", no APRS symbol").arg(text);
 }

@@ -9,7 +9,7 @@ QString symbolList(const QVector<AprsSymbol> &symbols)
     QVector<QStringList> rows;
     rows.reserve(symbols.size());
     for (const AprsSymbol &symbol : symbols) {
-        QStringList row{symbol.text(), symbol.name};
+        QStringList row{symbol.text(), symbol.displayName()};
         if (symbol.ssid)
             row << QStringLiteral("SSID -%1").arg(*symbol.ssid);
         rows << row;

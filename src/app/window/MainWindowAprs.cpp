@@ -96,7 +96,7 @@ QString describeSymbol(const std::optional<AprsSymbol> &symbol)
         return QCoreApplication::translate("rq817::MainWindow",
                                            "The Symbol and Overlay boxes name no APRS symbol.");
     QString text = QCoreApplication::translate("rq817::MainWindow", "Symbol: %1 (%2)")
-                       .arg(symbol->name, symbol->text());
+                       .arg(symbol->displayName(), symbol->text());
     if (symbol->ssid)
         text += *symbol->ssid == 0
                     ? QCoreApplication::translate("rq817::MainWindow", ", usually with no SSID")

@@ -402,7 +402,7 @@ void PositionEditor::update()
 
     const auto symbolRead = symbol();
     const AprsSymbol *chosenSymbol = std::get_if<AprsSymbol>(&symbolRead);
-    m_symbolName->setText(chosenSymbol ? chosenSymbol->name : QString());
+    m_symbolName->setText(chosenSymbol ? chosenSymbol->displayName() : QString());
     m_table->setToolTip(m_symbolName->text());
     m_code->setToolTip(m_symbolName->text());
 
@@ -450,7 +450,7 @@ void PositionEditor::update()
         const auto back = std::get<AprsPosition>(parsePosition(m_text));
         decoded = positionInWords({back.latitude, back.longitude});
         if (chosenSymbol)
-            decoded += QStringLiteral("; ") + chosenSymbol->name;
+            decoded += QStringLiteral("; ") + chosenSymbol->displayName();
     }
     m_decoded->setText(decoded);
     m_result->setAccessibleDescription(decoded);

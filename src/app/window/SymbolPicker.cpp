@@ -35,7 +35,7 @@ QString ssidColumnText(const std::optional<int> &ssid)
 
 QString symbolCaption(const AprsSymbol &symbol)
 {
-    QString name = symbol.name;
+    QString name = symbol.displayName();
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
     return name;
@@ -138,7 +138,7 @@ void SymbolPicker::fillList()
     items.reserve(symbols.size());
     for (int i = 0; i < symbols.size(); ++i) {
         const AprsSymbol &s = symbols[i];
-        auto *item = new QTreeWidgetItem({s.text(), s.name, ssidColumnText(s.ssid)});
+        auto *item = new QTreeWidgetItem({s.text(), s.displayName(), ssidColumnText(s.ssid)});
         item->setData(CodeColumn, SymbolIndexRole, i);
         items << item;
     }
