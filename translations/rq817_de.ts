@@ -2807,6 +2807,17 @@ Klicken, um zum Feld %2 zu gehen.</translation>
     </message>
 </context>
 <context>
+    <name>rq817::Shutdown</name>
+    <message>
+        <source>Areyou EXIT) ?</source>
+        <translation>Wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Are you Exit ?</source>
+        <translation>Wirklich beenden?</translation>
+    </message>
+</context>
+<context>
     <name>rq817::SmartBeaconingPlot</name>
     <message>
         <source>speed (as the tracker counts it)</source>

@@ -2804,6 +2804,17 @@ Haga clic para ir a la casilla %2.</translation>
     </message>
 </context>
 <context>
+    <name>rq817::Shutdown</name>
+    <message>
+        <source>Areyou EXIT) ?</source>
+        <translation>¿Salir del programa?</translation>
+    </message>
+    <message>
+        <source>Are you Exit ?</source>
+        <translation>¿Salir del programa?</translation>
+    </message>
+</context>
+<context>
     <name>rq817::SmartBeaconingPlot</name>
     <message>
         <source>speed (as the tracker counts it)</source>

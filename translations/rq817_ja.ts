@@ -2803,6 +2803,17 @@ Click to go to the %2 box.</source>
     </message>
 </context>
 <context>
+    <name>rq817::Shutdown</name>
+    <message>
+        <source>Areyou EXIT) ?</source>
+        <translation>終了しますか？</translation>
+    </message>
+    <message>
+        <source>Are you Exit ?</source>
+        <translation>終了しますか？</translation>
+    </message>
+</context>
+<context>
     <name>rq817::SmartBeaconingPlot</name>
     <message>
         <source>speed (as the tracker counts it)</source>

@@ -2804,6 +2804,17 @@ Clique para ir à caixa %2.</translation>
     </message>
 </context>
 <context>
+    <name>rq817::Shutdown</name>
+    <message>
+        <source>Areyou EXIT) ?</source>
+        <translation>Sair do programa?</translation>
+    </message>
+    <message>
+        <source>Are you Exit ?</source>
+        <translation>Sair do programa?</translation>
+    </message>
+</context>
+<context>
     <name>rq817::SmartBeaconingPlot</name>
     <message>
         <source>speed (as the tracker counts it)</source>

@@ -2801,6 +2801,17 @@ Click to go to the %2 box.</source>
     </message>
 </context>
 <context>
+    <name>rq817::Shutdown</name>
+    <message>
+        <source>Areyou EXIT) ?</source>
+        <translation>Выйти из программы?</translation>
+    </message>
+    <message>
+        <source>Are you Exit ?</source>
+        <translation>Выйти из программы?</translation>
+    </message>
+</context>
+<context>
     <name>rq817::SmartBeaconingPlot</name>
     <message>
         <source>speed (as the tracker counts it)</source>

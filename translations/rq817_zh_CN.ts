@@ -2797,6 +2797,17 @@ Click to go to the %2 box.</source>
     </message>
 </context>
 <context>
+    <name>rq817::Shutdown</name>
+    <message>
+        <source>Areyou EXIT) ?</source>
+        <translation>确定退出吗？</translation>
+    </message>
+    <message>
+        <source>Are you Exit ?</source>
+        <translation>确定退出吗？</translation>
+    </message>
+</context>
+<context>
     <name>rq817::SmartBeaconingPlot</name>
     <message>
         <source>speed (as the tracker counts it)</source>

@@ -6,7 +6,20 @@
 #include "SettingsFile.h"
 #include "WindowControls.h"
 
+#include <QCoreApplication>
+
 namespace rq817 {
+
+QString exitQuestion()
+{
+    return QCoreApplication::translate("rq817::Shutdown", "Areyou EXIT) ?");
+}
+
+QString closeQuestion()
+{
+    return QCoreApplication::translate("rq817::Shutdown", "Are you Exit ?");
+}
+
 namespace {
 
 constexpr int ExitPauseMs = 200;

@@ -12,8 +12,9 @@ class Clock;
 class SerialComm;
 class Questioner;
 
-inline const QString ExitQuestion = QStringLiteral("Areyou EXIT) ?");
-inline const QString CloseQuestion = QStringLiteral("Are you Exit ?");
+// Exit's and closing's question, in the language installed when asked.
+QString exitQuestion();
+QString closeQuestion();
 
 struct ShutdownContext
 {

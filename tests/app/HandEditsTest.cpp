@@ -147,7 +147,7 @@ TEST_F(HandEdits, ExitAsksForHandEditsFirstAndThenItsOwnQuestion)
     questioner.answers = {true, true};
     click("Command3");
     EXPECT_EQ(questioner.asked, (QStringList{MainWindow::dropEditsQuestion(),
-                                             MainWindow::dropEditsQuestion(), ExitQuestion}));
+                                             MainWindow::dropEditsQuestion(), exitQuestion()}));
     EXPECT_EQ(programEnded, 1);
 }
 

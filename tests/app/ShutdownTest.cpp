@@ -311,8 +311,9 @@ TEST(ShutdownWithAChoiceNotStored, TellsThePortThisRunUsed)
     ScriptedQuestioner questioner;
     questioner.answers = {true};
     FastClock clock;
-    EXPECT_TRUE(runShutdown(
-        {comm, settings.file(), {}, questioner, commSettingsFor("COM3"), clock, {}}, ExitQuestion));
+    EXPECT_TRUE(
+        runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3"), clock, {}},
+                    exitQuestion()));
     ASSERT_TRUE(tracker.waitForBytes(10, seconds(2)));
     EXPECT_EQ(tracker.received(), QByteArray("@EXIT@EXIT"));
     EXPECT_FALSE(comm.isOpen());
@@ -332,8 +333,9 @@ TEST(ShutdownWithAChoiceNotStored, TellsThePortThisRunUsedBeforeOneStoredSince)
     ScriptedQuestioner questioner;
     questioner.answers = {true};
     FastClock clock;
-    EXPECT_TRUE(runShutdown(
-        {comm, settings.file(), {}, questioner, commSettingsFor("COM3"), clock, {}}, ExitQuestion));
+    EXPECT_TRUE(
+        runShutdown({comm, settings.file(), {}, questioner, commSettingsFor("COM3"), clock, {}},
+                    exitQuestion()));
     ASSERT_TRUE(ours.waitForBytes(10, seconds(2)));
     EXPECT_EQ(ours.received(), QByteArray("@EXIT@EXIT"));
     EXPECT_TRUE(theirs.received().isEmpty());

@@ -51,8 +51,8 @@ bool MainWindow::deferShutdown(const QString &question)
         m_pendingShutdown = PendingShutdown{question, writing};
         if (writing) {
             setStatus(status().section(QLatin1String("\r\n"), 0, 0) + QStringLiteral("\r\n") +
-                      (question == ExitQuestion ? tr("Exit waits for the write to end.")
-                                                : tr("Closing waits for the write to end.")));
+                      (question == exitQuestion() ? tr("Exit waits for the write to end.")
+                                                  : tr("Closing waits for the write to end.")));
         }
     }
     session.stopRead();
@@ -96,7 +96,7 @@ void MainWindow::endOnSignal()
 
 void MainWindow::onExitClicked()
 {
-    if (deferShutdown(ExitQuestion) || !confirmShutdown(ExitQuestion))
+    if (deferShutdown(exitQuestion()) || !confirmShutdown(exitQuestion()))
         return;
     endNow();
 }
@@ -104,7 +104,7 @@ void MainWindow::onExitClicked()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Exit answered Yes has asked already; the window only goes away.
-    if (m_ended || (!deferShutdown(CloseQuestion) && confirmShutdown(CloseQuestion))) {
+    if (m_ended || (!deferShutdown(closeQuestion()) && confirmShutdown(closeQuestion()))) {
         m_ended = true;
         event->accept();
         if (m_services.endProgram)
