@@ -30,6 +30,21 @@ struct Ended
     QString err;
 };
 
+// How a started rq817ctl ended: its status, or -1 when it did not end by itself in
+// time (it is killed then) or crashed, and all it printed.
+inline Ended finished(QProcess &process, milliseconds timeout = seconds(30))
+{
+    Ended run;
+    if (process.waitForFinished(static_cast<int>(timeout.count())) &&
+        process.exitStatus() == QProcess::NormalExit)
+        run.status = process.exitCode();
+    else
+        process.kill();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
 class CtlFixture : public ::testing::Test
 {
 protected:
@@ -47,15 +62,7 @@ protected:
 
     static Ended finish(QProcess &process, milliseconds timeout = seconds(30))
     {
-        Ended run;
-        if (process.waitForFinished(static_cast<int>(timeout.count())) &&
-            process.exitStatus() == QProcess::NormalExit)
-            run.status = process.exitCode();
-        else
-            process.kill();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return finished(process, timeout);
     }
 
     static Ended ctl(const QStringList &arguments)

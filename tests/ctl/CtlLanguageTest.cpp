@@ -1,6 +1,7 @@
 // rq817ctl in the user's language: --lang, the choice remembered in the preferences
 // file, the system's locale; English, the language the texts are written in, is
 // printed exactly as written.
+#include "CtlFixture.h"
 #include "ExitStatus.h"
 #include "Language.h"
 #include "TempSettings.h"
@@ -15,20 +16,13 @@ using namespace rq817::test;
 
 namespace {
 
-struct Ran
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 class CtlLanguage : public ::testing::Test
 {
 protected:
     TempSettings environment; // holds the preferences file too
 
     // rq817ctl on a system whose locale is `locale` (LANG; LC_ALL and LANGUAGE unset).
-    static Ran ctl(const QString &locale, const QStringList &arguments)
+    static Ended ctl(const QString &locale, const QStringList &arguments)
     {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.remove(QStringLiteral("LC_ALL"));
@@ -38,14 +32,7 @@ protected:
         QProcess process;
         process.setProcessEnvironment(variables);
         process.start(QStringLiteral(RQ817CTL), arguments);
-        Ran run;
-        if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
-            run.status = process.exitCode();
-        else
-            process.kill();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return finished(process);
     }
 };
 
@@ -56,7 +43,7 @@ const QString EnglishExitStatuses =
 
 TEST_F(CtlLanguage, EnglishIsTheHelpAsWrittenWhateverChoseIt)
 {
-    const Ran c = ctl(QStringLiteral("C"), {QStringLiteral("--help")});
+    const Ended c = ctl(QStringLiteral("C"), {QStringLiteral("--help")});
     ASSERT_EQ(c.status, 0) << c.err.toStdString();
     EXPECT_TRUE(c.out.contains(QStringLiteral("\n\nCommands:\n  ports               the ports "
                                               "COM1 to COM16, their devices, and whether they "
@@ -77,7 +64,7 @@ TEST_F(CtlLanguage, EnglishIsTheHelpAsWrittenWhateverChoseIt)
         {"de_DE.UTF-8", {"--help", "--lang=C"}},
     };
     for (const auto &other : sameAsC) {
-        const Ran run = ctl(QString::fromLatin1(other.locale), other.arguments);
+        const Ended run = ctl(QString::fromLatin1(other.locale), other.arguments);
         EXPECT_EQ(run.status, 0) << other.locale;
         EXPECT_EQ(run.out, c.out) << other.locale << ' ' << other.arguments.join(' ').toStdString();
     }
@@ -85,7 +72,7 @@ TEST_F(CtlLanguage, EnglishIsTheHelpAsWrittenWhateverChoseIt)
 
 TEST_F(CtlLanguage, TheHelpAndTheMessagesAreInTheLanguageChosen)
 {
-    const Ran byOption = ctl(QStringLiteral("C"), {"--lang", "de", "--help"});
+    const Ended byOption = ctl(QStringLiteral("C"), {"--lang", "de", "--help"});
     ASSERT_EQ(byOption.status, 0) << byOption.err.toStdString();
     EXPECT_TRUE(byOption.out.contains(QStringLiteral("\nBefehle:\n")))
         << byOption.out.toStdString();
@@ -100,19 +87,19 @@ TEST_F(CtlLanguage, TheHelpAndTheMessagesAreInTheLanguageChosen)
     // Qt's own texts, the frame of the help and the parser's errors, are German too.
     EXPECT_TRUE(byOption.out.contains(QStringLiteral("\nOptionen:\n")))
         << byOption.out.toStdString();
-    const Ran missingValue = ctl(QStringLiteral("C"), {"--lang", "de", "read", "--port"});
+    const Ended missingValue = ctl(QStringLiteral("C"), {"--lang", "de", "read", "--port"});
     EXPECT_EQ(missingValue.err, QStringLiteral("rq817ctl: Nach '--port' fehlt der Wert.\n"
                                                "Siehe rq817ctl --help.\n"));
 
-    const Ran bySystem = ctl(QStringLiteral("de_DE.UTF-8"), {"--help"});
+    const Ended bySystem = ctl(QStringLiteral("de_DE.UTF-8"), {"--help"});
     EXPECT_EQ(bySystem.out, byOption.out);
 
-    const Ran usage = ctl(QStringLiteral("de_AT.UTF-8"), {"nonsense"});
+    const Ended usage = ctl(QStringLiteral("de_AT.UTF-8"), {"nonsense"});
     EXPECT_EQ(usage.status, static_cast<int>(ExitStatus::Usage));
     EXPECT_EQ(usage.err,
               QStringLiteral("rq817ctl: „nonsense“ ist kein Befehl.\nSiehe rq817ctl --help.\n"));
 
-    const Ran chinese = ctl(QStringLiteral("C"), {"--lang", "zh_CN", "frobnicate"});
+    const Ended chinese = ctl(QStringLiteral("C"), {"--lang", "zh_CN", "frobnicate"});
     EXPECT_EQ(chinese.err,
               QStringLiteral("rq817ctl: “frobnicate”不是命令。\n请参阅 rq817ctl --help。\n"));
 }
@@ -123,8 +110,8 @@ TEST_F(CtlLanguage, WhatScriptsReadIsNotTranslated)
 {
     for (const QStringList &arguments :
          {QStringList{"fields"}, QStringList{"defaults"}, QStringList{"symbols", "car"}}) {
-        const Ran english = ctl(QStringLiteral("C"), arguments);
-        const Ran chinese = ctl(QStringLiteral("zh_CN.UTF-8"), arguments);
+        const Ended english = ctl(QStringLiteral("C"), arguments);
+        const Ended chinese = ctl(QStringLiteral("zh_CN.UTF-8"), arguments);
         ASSERT_EQ(english.status, 0) << english.err.toStdString();
         EXPECT_EQ(chinese.status, 0);
         if (arguments.first() == QLatin1String("defaults")) {
@@ -148,7 +135,7 @@ TEST_F(CtlLanguage, WhatScriptsReadIsNotTranslated)
 TEST_F(CtlLanguage, AnUnknownLanguageIsAUsageErrorThatNamesTheLanguages)
 {
     for (const char *name : {"fr", "xx", "zh_TW", ""}) {
-        const Ran run = ctl(QStringLiteral("C"), {"--lang", name, "fields"});
+        const Ended run = ctl(QStringLiteral("C"), {"--lang", name, "fields"});
         EXPECT_EQ(run.status, static_cast<int>(ExitStatus::Usage)) << name;
         EXPECT_TRUE(run.out.isEmpty()) << name;
         EXPECT_EQ(run.err, QStringLiteral("rq817ctl: there is no language \"%1\"; the languages "
@@ -158,7 +145,7 @@ TEST_F(CtlLanguage, AnUnknownLanguageIsAUsageErrorThatNamesTheLanguages)
             << name;
     }
     // Said in the language that would have been spoken.
-    const Ran german = ctl(QStringLiteral("de_DE.UTF-8"), {"--lang", "fr", "fields"});
+    const Ended german = ctl(QStringLiteral("de_DE.UTF-8"), {"--lang", "fr", "fields"});
     EXPECT_EQ(german.err, QStringLiteral("rq817ctl: es gibt keine Sprache „fr“; die Sprachen sind "
                                          "en, zh_CN, ru, de, es, pt_BR, ja.\n"
                                          "Siehe rq817ctl --help.\n"));
@@ -169,10 +156,10 @@ TEST_F(CtlLanguage, AnUnknownLanguageIsAUsageErrorThatNamesTheLanguages)
 TEST_F(CtlLanguage, TheRememberedChoiceComesBeforeTheSystemsAndAfterTheOption)
 {
     ASSERT_TRUE(rememberLanguage(preferencesFilePath(), QStringLiteral("zh_CN")));
-    const Ran remembered = ctl(QStringLiteral("de_DE.UTF-8"), {"nonsense"});
+    const Ended remembered = ctl(QStringLiteral("de_DE.UTF-8"), {"nonsense"});
     EXPECT_TRUE(remembered.err.contains(QStringLiteral("不是命令")))
         << remembered.err.toStdString();
-    const Ran given = ctl(QStringLiteral("de_DE.UTF-8"), {"--lang", "en", "nonsense"});
+    const Ended given = ctl(QStringLiteral("de_DE.UTF-8"), {"--lang", "en", "nonsense"});
     EXPECT_EQ(given.err, QStringLiteral("rq817ctl: \"nonsense\" is no command.\n"
                                         "See rq817ctl --help.\n"));
 }
