@@ -133,12 +133,13 @@ std::optional<Refusal> assignField(TrackerSettings &s, Field f, const QString &v
     return std::nullopt;
 }
 
-// The fixed position as it stands, or one made from the symbol boxes.
-AprsPosition currentPosition(const SettingsControls &s)
+// The fixed position as it stands, one made from the symbol boxes where it is empty,
+// or why its text is none that new coordinates could keep.
+std::variant<AprsPosition, QString> currentPosition(const SettingsControls &s)
 {
-    const auto parsed = parsePosition(s.text(Field::VirtualGpsPosition));
-    if (const auto *position = std::get_if<AprsPosition>(&parsed))
-        return *position;
+    const QString text = s.text(Field::VirtualGpsPosition);
+    if (!text.isEmpty())
+        return parsePosition(text);
     AprsPosition position;
     const QString table = s.text(Field::SymbolTable);
     const QString code = s.text(Field::SymbolCode);
@@ -149,6 +150,8 @@ AprsPosition currentPosition(const SettingsControls &s)
     return position;
 }
 
+// Only the coordinates change: the messaging flag, the symbol, the extension and the
+// comment stay as they were.
 std::optional<Refusal> assignPosition(TrackerSettings &s, const QString &name, const QString &value,
                                       const std::variant<Coordinates, QString> &point,
                                       QStringList &notes)
@@ -157,7 +160,16 @@ std::optional<Refusal> assignPosition(TrackerSettings &s, const QString &name, c
         return refused(name, value,
                        QCoreApplication::translate("FieldAssignments", "is no position. ") +
                            *error);
-    AprsPosition position = currentPosition(s);
+    const auto current = currentPosition(s);
+    if (const QString *error = std::get_if<QString>(&current))
+        return refused(name, value,
+                       QCoreApplication::translate(
+                           "FieldAssignments",
+                           "is not set: the fixed position %1 is no APRS position, so new "
+                           "coordinates could not keep its symbol and what follows it (%2). "
+                           "Give the whole text as VirtualGpsPosition=... instead.")
+                           .arg(quoted(s.text(Field::VirtualGpsPosition)), *error));
+    AprsPosition position = std::get<AprsPosition>(current);
     position.latitude = std::get<Coordinates>(point).latitude;
     position.longitude = std::get<Coordinates>(point).longitude;
     if (const auto refusal = assignField(s, Field::VirtualGpsPosition, positionText(position)))
