@@ -222,6 +222,10 @@ TEST_F(PositionEditorInWindow, AWholePositionInOneBoxFillsBoth)
         {"Latitude", "52.52, 13.405", "!5231.20N/01324.30ErPHG1010"},
         {"Longitude", "-33 51.6, 151 12.6E", "!3351.60S/15112.60ErPHG1010"},
         {"Latitude", "JO62qm", "!5231.25N/01322.50ErPHG1010"},
+        // A comma between digits is a decimal comma; a semicolon separates a pair.
+        {"Latitude", "52,52", "!5231.20N/01322.50ErPHG1010"},
+        {"Longitude", "-13,405", "!5231.20N/01324.30WrPHG1010"},
+        {"Latitude", "52,52; 13,405", "!5231.20N/01324.30ErPHG1010"},
     };
     useVirtualGps();
     for (const Case &c : cases) {
@@ -247,6 +251,7 @@ TEST_F(PositionEditorInWindow, EachMistakeIsNamedUnderTheFieldsAndHoldsOk)
         {"Latitude", "30 35.00", "no hemisphere"},
         {"Latitude", "", "Type a latitude"},
         {"Latitude", "30.5x", "no hemisphere letter"},
+        {"Latitude", "52.52,13.40", "a comma between digits is a decimal comma"},
         {"Longitude", "181", "over 180 degrees"},
         {"Longitude", "114.28 N", "no hemisphere for a longitude"},
         {"Locator", "JO6", "locator"},
@@ -265,6 +270,11 @@ TEST_F(PositionEditorInWindow, EachMistakeIsNamedUnderTheFieldsAndHoldsOk)
         EXPECT_EQ(e->text(), QString());
         EXPECT_EQ(resultOf(e), QString());
         EXPECT_FALSE(okEnabled(e));
+        // No locator of the coordinates before the mistake stands beside it.
+        if (QLatin1String(c.field).startsWith(QLatin1String("L")) &&
+            QLatin1String(c.field) != QLatin1String("Locator")) {
+            EXPECT_EQ(part<QLineEdit>(e, "Locator")->text(), QString());
+        }
         // Put right again, the mistake goes.
         if (QLatin1String(c.field) == QLatin1String("Locator"))
             typeIn("Locator", QStringLiteral("OM70do"));
@@ -286,8 +296,7 @@ TEST(PositionEditor, ABoxTextThatIsNoPositionIsNamed)
         const char *text, *words;
     };
     const Case cases[] = {
-        {"!3035.00N/11417.00ErPHG10", "Wrong length"},
-        {"!3035.00N/11417.00ErRNG0050", "Unknown extension"},
+        {"!3035.00N/11417.00", "Too short"},
         {"!3061.00N/11417.00ErPHG1010", "minutes over 59"},
         {"!9135.00N/11417.00ErPHG1010", "over 90 degrees"},
         {"!3035.00X/11417.00ErPHG1010", ""},
@@ -310,6 +319,62 @@ TEST(PositionEditor, ABoxTextThatIsNoPositionIsNamed)
         // The symbol is the usual one, as none was read.
         EXPECT_EQ(e.text(), QStringLiteral("!3036.25N/11417.50E>"));
     }
+}
+
+// What the fields do not show, another extension or a comment, stays as it was
+// whatever the coordinates become; a PHG of no direction (9) stays too.
+TEST(PositionEditor, WhatFollowsTheSymbolIsKept)
+{
+    struct Case
+    {
+        const char *text, *afterSymbol, *atJO62;
+    };
+    const Case cases[] = {
+        {"=4903.50N/07201.75W#RNG0050", "RNG0050", "=5230.00N/01300.00E#RNG0050"},
+        {"!4903.50N/07201.75W>088/036", "088/036", "!5230.00N/01300.00E>088/036"},
+        {"!4903.50N/07201.75W-Home", "Home", "!5230.00N/01300.00E-Home"},
+        {"!4903.50N/07201.75W-PHG1019", "", "!5230.00N/01300.00E-PHG1019"},
+        {"=4903.50N/07201.75W-PHG5132", "", "=5230.00N/01300.00E-PHG5132"},
+        {"!4903.5 N/07201.7 W>.../...", ".../...", "!5230.0 N/01300.0 E>.../..."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        PositionEditor e(QLatin1String(c.text), 27, {});
+        e.show();
+        EXPECT_EQ(e.mistake(), QString());
+        EXPECT_EQ(e.text(), QLatin1String(c.text));
+        EXPECT_EQ(part<QLineEdit>(&e, "AfterSymbol")->text(), QLatin1String(c.afterSymbol));
+        typeInto(part<QLineEdit>(&e, "Locator"), QStringLiteral("JO62"));
+        EXPECT_EQ(e.text(), QLatin1String(c.atJO62)) << e.mistake().toStdString();
+    }
+
+    PositionEditor undefined(QStringLiteral("!4903.50N/07201.75W-PHG1019"), 27, {});
+    EXPECT_EQ(part<QComboBox>(&undefined, "PhgDirection")->currentData().toInt(), PhgNoDirection);
+    EXPECT_TRUE(
+        part<QLabel>(&undefined, "PhgSent")->text().contains(QLatin1String("direction undefined")));
+}
+
+// A position carries one extension: PHG beside another is a mistake, a comment is not.
+TEST(PositionEditor, PhgAndAnotherExtensionAreAMistake)
+{
+    PositionEditor e(QStringLiteral("!4903.50N/07201.75W>088/036"), 27, {});
+    e.show();
+    EXPECT_TRUE(
+        part<QLabel>(&e, "PositionDecoded")->text().contains(QString::fromUtf8("course 88°")));
+    clickCheck(part<QCheckBox>(&e, "WithPhg"));
+    EXPECT_TRUE(mistakeShown(&e).contains(QLatin1String("begins with the extension 088/036")))
+        << mistakeShown(&e).toStdString();
+    EXPECT_FALSE(okEnabled(&e));
+    typeInto(part<QLineEdit>(&e, "AfterSymbol"), QString());
+    EXPECT_EQ(e.text(), QStringLiteral("!4903.50N/07201.75W>PHG1000"));
+    // With a comment as well, too long for the box: named, not cut.
+    typeInto(part<QLineEdit>(&e, "AfterSymbol"), QStringLiteral("Hi"));
+    EXPECT_TRUE(mistakeShown(&e).contains(QLatin1String("29 characters")))
+        << mistakeShown(&e).toStdString();
+    clickCheck(part<QCheckBox>(&e, "WithPhg"));
+    EXPECT_EQ(e.text(), QStringLiteral("!4903.50N/07201.75W>Hi"));
+    EXPECT_TRUE(
+        part<QLabel>(&e, "PositionDecoded")->text().contains(QLatin1String("comment \"Hi\"")));
 }
 
 TEST_F(PositionEditorInWindow, OkPutsTheTextInTheBoxAsAHandEdit)

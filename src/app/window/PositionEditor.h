@@ -22,7 +22,8 @@ class WorldMap;
 // Makes the virtual GPS's position text from what people know of a place: its
 // latitude and longitude (decimal degrees or degrees and minutes) or its Maidenhead
 // locator, the symbol, and the station's power, height, gain and direction. The
-// text it starts from is read back into those fields. Every mistake is named in a
+// text it starts from is read back into those fields, and what the fields do not
+// show (another extension, a comment) is kept as it was. Every mistake is named in a
 // line under the fields, and OK waits until there is none.
 class PositionEditor : public QDialog
 {
@@ -75,6 +76,7 @@ private:
     QPushButton *m_chooseSymbol;
     QCheckBox *m_messaging;
     QComboBox *m_ambiguity;
+    QLineEdit *m_rest; // what follows the symbol but a PHG extension
     QCheckBox *m_withPhg;
     QSpinBox *m_power;
     QSpinBox *m_height;
