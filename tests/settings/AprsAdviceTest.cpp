@@ -147,7 +147,7 @@ TEST(AprsFrequencies, TheRegionsListEveryChannelOnceInTheBoxForm)
         EXPECT_FALSE(frequencyNote(f.boxText)) << qPrintable(f.boxText);
         seen.append(f.boxText);
     }
-    EXPECT_EQ(seen.size(), 10);
+    EXPECT_EQ(seen.size(), 11);
     const auto regionsOf = [](const char *mhz) {
         for (const AprsFrequency &f : aprsFrequencies()) {
             if (f.boxText == QLatin1String(mhz))
@@ -159,6 +159,7 @@ TEST(AprsFrequencies, TheRegionsListEveryChannelOnceInTheBoxForm)
     EXPECT_TRUE(regionsOf("144.8000").contains(QLatin1String("Europe")));
     EXPECT_TRUE(regionsOf("145.5700").contains(QLatin1String("Brazil")));
     EXPECT_TRUE(regionsOf("145.8250").contains(QLatin1String("ARISS")));
+    EXPECT_TRUE(regionsOf("145.5250").contains(QLatin1String("Thailand")));
 }
 
 TEST(AprsFrequencies, NotesNameTheBandAndTheList)
@@ -173,4 +174,31 @@ TEST(AprsFrequencies, NotesNameTheBandAndTheList)
         EXPECT_TRUE(frequencyNote(QLatin1String(offBand))->contains(QLatin1String("2 m band")))
             << offBand;
     EXPECT_FALSE(frequencyNote(QString()));
+}
+
+// A channel reaches as far above its frequency as below: the same distance either way
+// gives the same answer, whichever text comes first.
+TEST(AprsFrequencies, TheChannelMatchIsSymmetric)
+{
+    struct Case
+    {
+        const char *a, *b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"144.3900", "144.39", true},    {"144.3904", "144.3900", true},
+        {"144.3896", "144.3900", true},  {"144.3905", "144.3900", false},
+        {"144.3895", "144.3900", false}, {"145.5250", "145.5254", true},
+        {"145.5246", "145.5250", true},  {"145.5255", "145.5250", false},
+        {"145.5245", "145.5250", false}, {"abc", "abc", false},
+        {"", "144.3900", false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(sameChannel(QLatin1String(c.a), QLatin1String(c.b)), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(sameChannel(QLatin1String(c.b), QLatin1String(c.a)), c.same) << c.b << " " << c.a;
+    }
+    EXPECT_FALSE(frequencyNote(QStringLiteral("145.5254")));
+    EXPECT_FALSE(frequencyNote(QStringLiteral("145.5246")));
+    EXPECT_TRUE(frequencyNote(QStringLiteral("145.5255")));
+    EXPECT_TRUE(frequencyNote(QStringLiteral("145.5245")));
 }

@@ -112,15 +112,6 @@ QString frequencyItem(const AprsFrequency &f)
         .arg(QString::number(f.boxText.toDouble(), 'f', 3), f.regions);
 }
 
-bool sameFrequency(const QString &a, const QString &b)
-{
-    bool okA = false;
-    bool okB = false;
-    const double mhzA = a.trimmed().toDouble(&okA);
-    const double mhzB = b.trimmed().toDouble(&okB);
-    return okA && okB && std::abs(mhzA - mhzB) < 0.00005;
-}
-
 // As many whole notes as two lines of the label hold, and how many more there are.
 QString fittedNotes(const QStringList &notes, const QLabel &label)
 {
@@ -257,7 +248,7 @@ QMenu *MainWindow::frequencyMenu(QWidget *parent)
     for (const AprsFrequency &f : aprsFrequencies()) {
         QAction *action = menu->addAction(frequencyItem(f));
         action->setCheckable(true);
-        action->setChecked(sameFrequency(shown, f.boxText));
+        action->setChecked(sameChannel(shown, f.boxText));
         connect(action, &QAction::triggered, this, [this, boxText = f.boxText] {
             if (text(Field::Frequency) == boxText)
                 return;
