@@ -358,4 +358,23 @@ TEST_F(AprsTools, TheNotesLineNamesWhatIsUnusualAndClearsWhenItIsMadeUsual)
     EXPECT_TRUE(notes()->accessibleDescription().contains(QStringLiteral("Digi Path")));
 }
 
+// With Virtual GPS on the notes speak of the symbol the tracker sends, the fixed
+// position's: the factory's is a repeater, which takes the car's place.
+TEST_F(AprsTools, TheNotesSpeakOfTheSymbolVirtualGpsSends)
+{
+    EXPECT_EQ(notes()->text(), QString());
+    QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton);
+    const QString all = notes()->accessibleDescription();
+    EXPECT_TRUE(all.contains(QStringLiteral("sends the fixed position's symbol /r (repeater), not "
+                                            "the Symbol box's /> (car)")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("marks a repeater"))) << all.toStdString();
+    // A click goes to the fixed position, where the symbol sent is set.
+    QTest::mouseClick(notes(), Qt::LeftButton);
+    EXPECT_TRUE(find<QLineEdit>("Text2")->hasFocus());
+
+    QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton);
+    EXPECT_EQ(notes()->text(), QString());
+}
+
 } // namespace

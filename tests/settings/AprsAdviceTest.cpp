@@ -48,6 +48,12 @@ TEST(AprsAdvice, EachRuleFiresAndKeepsQuiet)
             s.setText(f, QString::fromLatin1(value));
         };
     };
+    const auto fixedPosition = [](const char *position) {
+        return [=](TrackerSettings &s) {
+            s.setState(Field::VirtualGps, 1);
+            s.setText(Field::VirtualGpsPosition, QString::fromLatin1(position));
+        };
+    };
     const auto balloon = [](TrackerSettings &s) {
         s.setText(Field::SymbolCode, QStringLiteral("O"));
         s.setText(Field::Ssid, QStringLiteral("11"));
@@ -106,12 +112,64 @@ TEST(AprsAdvice, EachRuleFiresAndKeepsQuiet)
         {"Europe's frequency", text(Field::Frequency, "144.8000"), {}},
         {"a frequency that is no number", text(Field::Frequency, "abc"), {}},
         {"the virtual position's balloon while it is sent",
+         fixedPosition("!3035.00N/11417.00EO"),
+         {Field::Ssid, Field::DigiPath, Field::VirtualGpsPosition},
+         "SSID -9 is unusual for a balloon"},
+        // The tracker sends the fixed position's symbol: the factory's is a repeater.
+        {"the factory position sent",
+         [](TrackerSettings &s) { s.setState(Field::VirtualGps, 1); },
+         {Field::VirtualGpsPosition, Field::VirtualGpsPosition},
+         "sends the fixed position's symbol /r (repeater), not the Symbol box's /> (car)"},
+        {"a balloon in the boxes while the fixed position sends a car",
+         [&](TrackerSettings &s) {
+             balloon(s);
+             fixedPosition("!3035.00N/11417.00E>")(s);
+         },
+         {Field::Ssid, Field::VirtualGpsPosition},
+         "SSID -11 is unusual for a car"},
+        {"a fixed position that is none, sent",
+         fixedPosition("home"),
+         {Field::VirtualGpsPosition},
+         "the fixed position is no APRS position"},
+        {"a fixed position with course and speed, sent",
+         fixedPosition("!3035.00N/11417.00E>088/036"),
+         {}},
+        // Stream switches and a repeater on a tracker.
+        {"symbol code |", text(Field::SymbolCode, "|"), {Field::SymbolCode}, "TNC stream switch"},
+        {"symbol code ~ in the fixed position",
+         fixedPosition("!3035.00N\\11417.00E~"),
+         {Field::VirtualGpsPosition, Field::VirtualGpsPosition},
+         "\\~"},
+        {"a repeater in the boxes",
+         text(Field::SymbolCode, "r"),
+         {Field::SymbolCode},
+         "marks a repeater"},
+        {"restrooms are no repeater",
          [](TrackerSettings &s) {
-             s.setState(Field::VirtualGps, 1);
-             s.setText(Field::VirtualGpsPosition, QStringLiteral("!3035.00N/11417.00EO"));
+             s.setText(Field::SymbolTable, QStringLiteral("\\"));
+             s.setText(Field::SymbolCode, QStringLiteral("r"));
+         },
+         {}},
+        // A weather station stays put.
+        {"a weather station with a fill-in hop",
+         [](TrackerSettings &s) {
+             s.setText(Field::SymbolCode, QStringLiteral("_"));
+             s.setText(Field::Ssid, QStringLiteral("13"));
          },
          {Field::DigiPath},
-         "balloon"},
+         "fill-in digipeaters, which serve mobiles; a fixed station (weather station)"},
+        {"a weather station with WIDE2-1",
+         [](TrackerSettings &s) {
+             s.setText(Field::SymbolCode, QStringLiteral("_"));
+             s.setText(Field::Ssid, QStringLiteral("13"));
+             s.setText(Field::DigiPath, QStringLiteral("WIDE2-1"));
+         },
+         {}},
+        // -8 and -14 are suggestions many pass over.
+        {"a truck with SSID -9",
+         [](TrackerSettings &s) { s.setText(Field::SymbolCode, QStringLiteral("k")); },
+         {Field::Ssid},
+         "For a truck the APRS SSID suggestions offer SSID -14; SSID -9 serves as well"},
         {"the virtual position's balloon while it is not sent",
          text(Field::VirtualGpsPosition, "!3035.00N/11417.00EO"),
          {}},

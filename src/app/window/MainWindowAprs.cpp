@@ -100,7 +100,7 @@ QString describeSymbol(const std::optional<AprsSymbol> &symbol)
     if (symbol->ssid)
         text += *symbol->ssid == 0
                     ? QCoreApplication::translate("rq817::MainWindow", ", usually with no SSID")
-                    : QCoreApplication::translate("rq817::MainWindow", ", usually with SSID -%1")
+                    : QCoreApplication::translate("rq817::MainWindow", ", SSID -%1 suggested")
                           .arg(*symbol->ssid);
     return text + QLatin1Char('.');
 }
