@@ -239,10 +239,18 @@ std::optional<Refusal> assignSymbol(TrackerSettings &s, const QString &name, con
         return refusal;
     // With Virtual GPS on the tracker sends the fixed position's symbol instead, so it
     // follows, on or off, and the station keeps one symbol.
-    const auto parsed = parsePosition(s.text(Field::VirtualGpsPosition));
+    const QString text = s.text(Field::VirtualGpsPosition);
+    const auto parsed = parsePosition(text);
     const auto *position = std::get_if<AprsPosition>(&parsed);
-    if (!position)
+    if (!position) {
+        if (!text.isEmpty())
+            notes << QCoreApplication::translate(
+                         "FieldAssignments",
+                         "The fixed position (Virtual GPS) %1 is no APRS position, so its symbol "
+                         "is left as it was: %2")
+                         .arg(quoted(text), std::get<QString>(parsed));
         return std::nullopt;
+    }
     AprsPosition changed = *position;
     changed.table = symbol.table;
     changed.code = symbol.code;

@@ -177,7 +177,10 @@ TEST_F(CtlSet, ShowSpeaksAprs)
           "\n  Degrees and minutes: 30° 35.00' N, 114° 17.00' E\n", "\n  Locator: OM70do\n",
           "\n  Symbol: /r repeater\n",
           "\n  PHG: 1 W, 10 ft (3 m) above average terrain, 1 dBi, omni, about 2 mi (4 km)\n",
-          "\nAdvice: Digi Path WIDE1-1 WIDE2-1 is discouraged with the balloon symbol"}) {
+          // The tracker sends the fixed position's symbol, not the balloon of the boxes.
+          "\nAdvice: With Virtual GPS on, the tracker sends the fixed position's symbol /r "
+          "(repeater), not the Symbol box's /O (balloon)",
+          "\nAdvice: The symbol /r (repeater) marks a repeater on the map"}) {
         EXPECT_TRUE(show.out.contains(QString::fromUtf8(line))) << line << show.out.toStdString();
     }
 

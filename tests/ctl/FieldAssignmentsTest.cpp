@@ -122,6 +122,15 @@ TEST(FieldAssignments, notesWhatTheWindowShowsGreyedOrCannotRead)
         QStringLiteral("keeps its ambiguity: its last 2 digits are blank")));
     EXPECT_EQ(s.text(Field::VirtualGpsPosition), QStringLiteral("!5230.  N/01324.  Er"));
 
+    TrackerSettings beside = factory();
+    const auto symbolBeside = apply(beside, "VirtualGpsPosition=home|Symbol=/k");
+    ASSERT_TRUE(std::holds_alternative<AssignmentNotes>(symbolBeside));
+    EXPECT_TRUE(std::get<AssignmentNotes>(symbolBeside)
+                    .notes.join('\n')
+                    .contains(QStringLiteral("The fixed position (Virtual GPS) \"home\" is no APRS "
+                                             "position, so its symbol is left as it was")));
+    EXPECT_EQ(beside.text(Field::VirtualGpsPosition), QStringLiteral("home"));
+
     const auto odd = apply(s, "VirtualGps=on|VirtualGpsPosition=home");
     ASSERT_TRUE(std::holds_alternative<AssignmentNotes>(odd));
     EXPECT_EQ(std::get<AssignmentNotes>(odd).notes,
