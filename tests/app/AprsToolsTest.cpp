@@ -104,11 +104,11 @@ TEST(SymbolPickerDialog, FiltersByNameAndByCodeAndMovesWithTheArrowKeys)
     ASSERT_EQ(picker.chosen()->text(), QStringLiteral("/>")) << "starts at the current symbol";
     EXPECT_EQ(picker.shownCount(), 188);
 
-    QTest::keyClicks(searchBox(&picker), QStringLiteral("BALLOON"));
-    EXPECT_EQ(picker.shownCount(), findSymbols({QStringLiteral("balloon")}).size());
-    EXPECT_EQ(picker.chosen()->text(), QStringLiteral("/O")) << "the current one was filtered out";
+    QTest::keyClicks(searchBox(&picker), QStringLiteral("HOUSE"));
+    EXPECT_EQ(picker.shownCount(), findSymbols({QStringLiteral("house")}).size());
+    EXPECT_EQ(picker.chosen()->text(), QStringLiteral("/-")) << "the current one was filtered out";
     QTest::keyClick(searchBox(&picker), Qt::Key_Down);
-    EXPECT_EQ(picker.chosen()->text(), QStringLiteral("\\O"));
+    EXPECT_EQ(picker.chosen()->text(), QStringLiteral("\\-"));
     EXPECT_TRUE(searchBox(&picker)->hasFocus()) << "typing goes on filtering";
 
     // A code alone and a table with its code; their case counts.
@@ -136,6 +136,11 @@ TEST(SymbolPickerDialog, AnOverlaySymbolIsTheAlternateSymbolWithItsOverlay)
         overlayBox(&picker)->clear();
         QTest::keyClick(overlayBox(&picker), Qt::Key_X, Qt::NoModifier);
         EXPECT_EQ(overlayBox(&picker)->text(), QStringLiteral("X"));
+        // The overlay's own meaning, where the overlay list gives one, is shown beside it.
+        const QLabel *note = overlayBox(&picker)->parentWidget()->findChild<QLabel *>(
+            QStringLiteral("SymbolOverlayNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), QStringLiteral("X#: experimental digipeater"));
         pressEnter(overlayBox(&picker));
     });
     picked = chooseSymbol(nullptr, symbol('S', '#'));
