@@ -470,7 +470,7 @@ std::vector<Decoded> decodeAprs(const QStringList &texts)
                             .remove(QRegularExpression(QStringLiteral("\x1b\\[[0-9;]*[A-Za-z]")));
     std::vector<Decoded> decoded;
     const QRegularExpression line(
-        QStringLiteral("^(.*)\\n([NS]) (\\d+) ([\\d.]+), ([EW]) (\\d+) ([\\d.]+)$"),
+        QStringLiteral("^(.*)\\n([NS]) (\\d+) ([\\d.]+), ([EW]) (\\d+) ([\\d.]+)(?:, .*)?$"),
         QRegularExpression::MultilineOption);
     for (auto it = line.globalMatch(out); it.hasNext();) {
         const auto m = it.next();
@@ -521,6 +521,15 @@ TEST(PositionEditor, RandomTextsRoundTripAndDecodeAlike)
             phg = {int(1 + random() % 9) * int(1 + random() % 9), 10 << (random() % 10),
                    int(random() % 10), int(random() % 9) * 45};
             p.extension = phgText(phg);
+        } else if (i % 4 == 0) { // another extension or a comment, which the text keeps
+            const int n = int(random() % 360);
+            const QString others[] = {QStringLiteral("%1/%2")
+                                          .arg(n, 3, 10, QLatin1Char('0'))
+                                          .arg(n % 200, 3, 10, QLatin1Char('0')),
+                                      QStringLiteral("RNG%1").arg(n, 4, 10, QLatin1Char('0')),
+                                      QStringLiteral("Hi %1").arg(n)};
+            const QString &other = others[random() % 3];
+            (extensionKindAt(other) == ExtensionKind::None ? p.comment : p.extension) = other;
         }
         const QString text = positionText(p);
         SCOPED_TRACE(text.toStdString());
@@ -532,8 +541,9 @@ TEST(PositionEditor, RandomTextsRoundTripAndDecodeAlike)
         const auto lon = parseLongitude(part<QLineEdit>(&e, "Longitude")->text());
         ASSERT_TRUE(std::holds_alternative<double>(lat) && std::holds_alternative<double>(lon));
         shown.push_back({std::get<double>(lat), std::get<double>(lon)});
-        const Phg sent = std::get<Phg>(parsePhg(p.extension.isEmpty() ? phgText({}) : p.extension));
-        phgWords << (p.extension.isEmpty()
+        const Phg sent = std::get<Phg>(parsePhg(
+            extensionKindAt(p.extension) == ExtensionKind::Phg ? p.extension : phgText({})));
+        phgWords << (extensionKindAt(p.extension) != ExtensionKind::Phg
                          ? QString()
                          : QStringLiteral("%1 W height=%2 %3dBi %4")
                                .arg(part<QSpinBox>(&e, "PhgPower")->value())
@@ -547,7 +557,8 @@ TEST(PositionEditor, RandomTextsRoundTripAndDecodeAlike)
         SCOPED_TRACE(texts[i].toStdString());
         EXPECT_NEAR(decoded[i].latitude, shown[i].latitude, 1e-6);
         EXPECT_NEAR(decoded[i].longitude, shown[i].longitude, 1e-6);
-        if (!phgWords[i].isEmpty()) {
+        // Behind a weather symbol decode_aprs reads a weather report, not the PHG.
+        if (!phgWords[i].isEmpty() && texts[i][19] != QLatin1Char('_')) {
             EXPECT_TRUE(decoded[i].words.contains(phgWords[i])) << decoded[i].words.toStdString();
         }
     }
