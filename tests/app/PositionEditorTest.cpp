@@ -336,6 +336,8 @@ TEST(PositionEditor, WhatFollowsTheSymbolIsKept)
         {"!4903.50N/07201.75W-PHG1019", "", "!5230.00N/01300.00E-PHG1019"},
         {"=4903.50N/07201.75W-PHG5132", "", "=5230.00N/01300.00E-PHG5132"},
         {"!4903.5 N/07201.7 W>.../...", ".../...", "!5230.0 N/01300.0 E>.../..."},
+        // Until something changes, even a longitude left unblanked stays as it was.
+        {"!4903.5 N/07201.75W>", "", "!5230.0 N/01300.0 E>"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

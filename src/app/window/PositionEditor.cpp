@@ -237,9 +237,10 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     // The fields as the text has them, before any change is watched.
     if (!text.isEmpty()) {
         const auto parsed = parsePosition(text);
-        if (const auto *position = std::get_if<AprsPosition>(&parsed))
+        if (const auto *position = std::get_if<AprsPosition>(&parsed)) {
             fillFrom(*position);
-        else
+            m_unchangedText = text;
+        } else
             m_openingMistake = tr("The position box holds \"%1\", which is no position: %2 "
                                   "Fields changed make a new one.")
                                    .arg(text, std::get<QString>(parsed));
@@ -408,6 +409,7 @@ std::optional<Phg> PositionEditor::phg() const
 void PositionEditor::changed()
 {
     m_openingMistake.clear();
+    m_unchangedText.clear();
     update();
 }
 
@@ -463,6 +465,12 @@ void PositionEditor::update()
             mistake = tr("The text would have %1 characters; the position box holds %2.")
                           .arg(text.size())
                           .arg(m_maxLength);
+    }
+    // Until a field changes, the text is the box's own to the byte: a longitude left
+    // unblanked beside an ambiguous latitude, say, stays so.
+    if (!m_unchangedText.isEmpty() && m_unchangedText.size() <= m_maxLength) {
+        mistake.clear();
+        text = m_unchangedText;
     }
     m_mistake = mistake;
     m_text = mistake.isEmpty() ? text : QString();

@@ -61,6 +61,7 @@ private:
     int m_maxLength;
     SymbolChooser m_chooser;
     QString m_openingMistake; // the box's text, unreadable, until the first change
+    QString m_unchangedText;  // the box's text, read, until the first change
     bool m_locatorTyped = false;
     QString m_text;
     QString m_mistake;
