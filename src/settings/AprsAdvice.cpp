@@ -146,9 +146,9 @@ void adviseSsid(const SettingsControls &s, const std::optional<AprsSymbol> &symb
     const int suggested = *symbol->ssid;
     const QString text =
         looselyFollowed(suggested)
-            ? QCoreApplication::translate(
-                  "AprsAdvice", "For a %1 the APRS SSID suggestions offer %2; %3 serves as "
-                                "well, for a suggestion is no rule.")
+            ? QCoreApplication::translate("AprsAdvice",
+                                          "For a %1 the APRS SSID suggestions offer %2; %3 is fine "
+                                          "too: it is a suggestion, not a rule.")
                   .arg(symbol->displayName(), ssidText(suggested), ssidText(ssid))
             : QCoreApplication::translate("AprsAdvice",
                                           "%1 is unusual for a %2, which usually goes with %3.")

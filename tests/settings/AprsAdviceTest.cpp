@@ -169,7 +169,8 @@ TEST(AprsAdvice, EachRuleFiresAndKeepsQuiet)
         {"a truck with SSID -9",
          [](TrackerSettings &s) { s.setText(Field::SymbolCode, QStringLiteral("k")); },
          {Field::Ssid},
-         "For a truck the APRS SSID suggestions offer SSID -14; SSID -9 serves as well"},
+         "For a truck the APRS SSID suggestions offer SSID -14; SSID -9 is fine too: it is a "
+         "suggestion, not a rule."},
         {"the virtual position's balloon while it is not sent",
          text(Field::VirtualGpsPosition, "!3035.00N/11417.00EO"),
          {}},
