@@ -165,9 +165,9 @@ std::optional<Refusal> assignPosition(TrackerSettings &s, const QString &name, c
         return refused(name, value,
                        QCoreApplication::translate(
                            "FieldAssignments",
-                           "is not set: the fixed position %1 is no APRS position, so new "
-                           "coordinates could not keep its symbol and what follows it (%2). "
-                           "Give the whole text as VirtualGpsPosition=... instead.")
+                           "is not set: new coordinates could not keep the symbol and the "
+                           "rest of the fixed position %1, so give the whole text as "
+                           "VirtualGpsPosition=... instead. It is no APRS position: %2")
                            .arg(quoted(s.text(Field::VirtualGpsPosition)), *error));
     AprsPosition position = std::get<AprsPosition>(current);
     position.latitude = std::get<Coordinates>(point).latitude;

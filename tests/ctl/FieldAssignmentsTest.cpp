@@ -179,9 +179,11 @@ TEST(FieldAssignments, aRefusalNamesTheFieldAndChangesNothing)
         {"Locator=30.5,114", Kind::Refused, "Locator", "is not a letter A to R"},
         // New coordinates in a text that is no position could keep nothing of it.
         {"VirtualGpsPosition=home|Position=10,10", Kind::Refused, "Position",
-         "is not set: the fixed position \"home\" is no APRS position"},
+         "is not set: new coordinates could not keep the symbol and the rest of the fixed "
+         "position \"home\""},
         {"VirtualGpsPosition=!4903.50N|Locator=JO62", Kind::Refused, "Locator",
-         "Give the whole text as VirtualGpsPosition=... instead."},
+         "so give the whole text as VirtualGpsPosition=... instead. It is no APRS position: Too "
+         "short"},
         {"Symbol=zebra", Kind::Refused, "Symbol", "matches no symbol's name"},
         {"Symbol=boat", Kind::Refused, "Symbol",
          "matches 2 symbols: /s ship (power boat), \\s ship or other boat; give the table and "
