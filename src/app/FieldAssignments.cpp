@@ -133,12 +133,13 @@ std::optional<Refusal> assignField(TrackerSettings &s, Field f, const QString &v
     return std::nullopt;
 }
 
-// The fixed position as it stands, or one made from the symbol boxes.
-AprsPosition currentPosition(const SettingsControls &s)
+// The fixed position as it stands, one made from the symbol boxes where it is empty,
+// or why its text is none that new coordinates could keep.
+std::variant<AprsPosition, QString> currentPosition(const SettingsControls &s)
 {
-    const auto parsed = parsePosition(s.text(Field::VirtualGpsPosition));
-    if (const auto *position = std::get_if<AprsPosition>(&parsed))
-        return *position;
+    const QString text = s.text(Field::VirtualGpsPosition);
+    if (!text.isEmpty())
+        return parsePosition(text);
     AprsPosition position;
     const QString table = s.text(Field::SymbolTable);
     const QString code = s.text(Field::SymbolCode);
@@ -149,6 +150,8 @@ AprsPosition currentPosition(const SettingsControls &s)
     return position;
 }
 
+// Only the coordinates change: the messaging flag, the symbol, the extension and the
+// comment stay as they were.
 std::optional<Refusal> assignPosition(TrackerSettings &s, const QString &name, const QString &value,
                                       const std::variant<Coordinates, QString> &point,
                                       QStringList &notes)
@@ -157,7 +160,16 @@ std::optional<Refusal> assignPosition(TrackerSettings &s, const QString &name, c
         return refused(name, value,
                        QCoreApplication::translate("FieldAssignments", "is no position. ") +
                            *error);
-    AprsPosition position = currentPosition(s);
+    const auto current = currentPosition(s);
+    if (const QString *error = std::get_if<QString>(&current))
+        return refused(name, value,
+                       QCoreApplication::translate(
+                           "FieldAssignments",
+                           "is not set: new coordinates could not keep the symbol and the "
+                           "rest of the fixed position %1, so give the whole text as "
+                           "VirtualGpsPosition=... instead. It is no APRS position: %2")
+                           .arg(quoted(s.text(Field::VirtualGpsPosition)), *error));
+    AprsPosition position = std::get<AprsPosition>(current);
     position.latitude = std::get<Coordinates>(point).latitude;
     position.longitude = std::get<Coordinates>(point).longitude;
     if (const auto refusal = assignField(s, Field::VirtualGpsPosition, positionText(position)))
@@ -227,10 +239,18 @@ std::optional<Refusal> assignSymbol(TrackerSettings &s, const QString &name, con
         return refusal;
     // With Virtual GPS on the tracker sends the fixed position's symbol instead, so it
     // follows, on or off, and the station keeps one symbol.
-    const auto parsed = parsePosition(s.text(Field::VirtualGpsPosition));
+    const QString text = s.text(Field::VirtualGpsPosition);
+    const auto parsed = parsePosition(text);
     const auto *position = std::get_if<AprsPosition>(&parsed);
-    if (!position)
+    if (!position) {
+        if (!text.isEmpty())
+            notes << QCoreApplication::translate(
+                         "FieldAssignments",
+                         "The fixed position (Virtual GPS) %1 is no APRS position, so its symbol "
+                         "is left as it was: %2")
+                         .arg(quoted(text), std::get<QString>(parsed));
         return std::nullopt;
+    }
     AprsPosition changed = *position;
     changed.table = symbol.table;
     changed.code = symbol.code;

@@ -32,7 +32,9 @@ struct AssignmentNotes
 // Changes the settings as a user of the window changes them, one "NAME=VALUE" after
 // another: NAME is a field of the settings file, in any case, or one of the shortcuts
 //   Position=LAT,LON   the fixed position's coordinates, in any form the position
-//                      editor takes, its symbol, extension and messaging kept
+//                      editor takes; its messaging flag, symbol, extension and comment
+//                      are kept, and a fixed position that is no APRS position is
+//                      refused rather than replaced
 //   Locator=JO62qm     the same at the centre of a Maidenhead locator
 //   Symbol=/> or car   the symbol table and code, by code or by name, and the fixed
 //                      position's symbol

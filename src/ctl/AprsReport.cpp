@@ -3,7 +3,7 @@
 #include "AprsAdvice.h"
 #include "AprsPosition.h"
 #include "AprsSymbols.h"
-#include "PhgWords.h"
+#include "ExtensionWords.h"
 #include "TypedCoordinates.h"
 
 #include <QCoreApplication>
@@ -52,12 +52,14 @@ QString positionLines(const SettingsControls &s)
                  .arg(locatorFor(p.latitude, p.longitude, LocatorCharacters));
     lines += QCoreApplication::translate("AprsReport", "  Symbol: %1\n")
                  .arg(symbolWords(p.table, p.code));
-    if (!p.extension.isEmpty()) {
-        const auto phg = parsePhg(p.extension);
-        if (const auto *figures = std::get_if<Phg>(&phg))
-            lines +=
-                QCoreApplication::translate("AprsReport", "  PHG: %1\n").arg(phgWords(*figures));
-    }
+    if (extensionKindAt(p.extension) == ExtensionKind::Phg)
+        lines += QCoreApplication::translate("AprsReport", "  PHG: %1\n")
+                     .arg(extensionWords(p.extension));
+    else if (!p.extension.isEmpty())
+        lines += QCoreApplication::translate("AprsReport", "  Extension %1: %2\n")
+                     .arg(p.extension, extensionWords(p.extension));
+    if (!p.comment.isEmpty())
+        lines += QCoreApplication::translate("AprsReport", "  Comment: \"%1\"\n").arg(p.comment);
     lines += p.messaging ? QCoreApplication::translate("AprsReport", "  Takes messages (=)\n")
                          : QCoreApplication::translate("AprsReport", "  Takes no messages (!)\n");
     return lines;

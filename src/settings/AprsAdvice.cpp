@@ -35,43 +35,55 @@ Path pathOf(const QString &text)
     return path;
 }
 
-// The SSID conventions give each kind of station its own: these two tell the kinds
-// the path rules care about.
+// The SSID conventions give each kind of station its own: these tell the kinds the
+// path rules care about.
 constexpr int FixedStationSsid = 0;
 constexpr int AirborneSsid = 11;
+constexpr int WeatherSsid = 13;
+
+// Boats and RVs (-8) and trucks (-14) are the suggestions fewest follow: many such
+// stations send -9, as any vehicle may.
+bool looselyFollowed(int ssid)
+{
+    return ssid == 8 || ssid == 14;
+}
 
 // Below a minute between beacons the channel fills up: the usual fast rate is 60 to
 // 180 seconds.
 constexpr int LowestFastRate = 60;
 
-// The symbols the tracker sends: its own, and the virtual position's while that is on.
-QVector<AprsSymbol> symbolsSent(const SettingsControls &s)
+std::optional<AprsSymbol> boxSymbol(const SettingsControls &s)
 {
-    QVector<AprsSymbol> symbols;
     const QString table = s.text(Field::SymbolTable);
     const QString code = s.text(Field::SymbolCode);
-    if (table.size() == 1 && code.size() == 1) {
-        if (const auto symbol = symbolFor(table.front(), code.front()))
-            symbols.append(*symbol);
-    }
-    if (s.state(Field::VirtualGps) == 1) {
-        const auto parsed = parsePosition(s.text(Field::VirtualGpsPosition));
-        if (const auto *position = std::get_if<AprsPosition>(&parsed)) {
-            const auto symbol = symbolFor(position->table, position->code);
-            if (symbol && (symbols.isEmpty() || symbols.front().text() != symbol->text()))
-                symbols.append(*symbol);
-        }
-    }
-    return symbols;
+    if (table.size() != 1 || code.size() != 1)
+        return std::nullopt;
+    return symbolFor(table.front(), code.front());
 }
 
-const AprsSymbol *withSsid(const QVector<AprsSymbol> &symbols, int ssid)
+// The symbol the tracker beacons and the field it comes from: with Virtual GPS on it
+// sends the fixed position's text, whose symbol takes the place of the boxes'.
+struct SentSymbol
 {
-    for (const AprsSymbol &symbol : symbols) {
-        if (symbol.ssid == ssid)
-            return &symbol;
-    }
-    return nullptr;
+    std::optional<AprsSymbol> symbol;
+    Field field = Field::SymbolCode;
+    std::optional<QString> positionMistake; // why the fixed position is none, when sent
+};
+
+SentSymbol symbolSent(const SettingsControls &s)
+{
+    if (s.state(Field::VirtualGps) != 1)
+        return {boxSymbol(s), Field::SymbolCode, std::nullopt};
+    const auto parsed = parsePosition(s.text(Field::VirtualGpsPosition));
+    if (const QString *error = std::get_if<QString>(&parsed))
+        return {std::nullopt, Field::VirtualGpsPosition, *error};
+    const AprsPosition &position = std::get<AprsPosition>(parsed);
+    return {symbolFor(position.table, position.code), Field::VirtualGpsPosition, std::nullopt};
+}
+
+bool hasSsid(const std::optional<AprsSymbol> &symbol, int ssid)
+{
+    return symbol && symbol->ssid == ssid;
 }
 
 QString ssidText(int ssid)
@@ -80,17 +92,22 @@ QString ssidText(int ssid)
                      : QStringLiteral("SSID -%1").arg(ssid);
 }
 
-void advisePath(const SettingsControls &s, const QVector<AprsSymbol> &symbols,
+QString symbolWords(const AprsSymbol &symbol)
+{
+    return QStringLiteral("%1 (%2)").arg(symbol.text(), symbol.displayName());
+}
+
+void advisePath(const SettingsControls &s, const std::optional<AprsSymbol> &symbol,
                 QVector<Advice> &advice)
 {
     const QString pathText = s.text(Field::DigiPath);
     const Path path = pathOf(pathText);
-    const AprsSymbol *airborne = withSsid(symbols, AirborneSsid);
+    const bool airborne = hasSsid(symbol, AirborneSsid);
     const bool highAltitude = s.state(Field::HighAltitude) == 1;
     if ((airborne || highAltitude) && (path.fillIn || path.hops > 1)) {
         const QString what = airborne
                                  ? QCoreApplication::translate("AprsAdvice", "the %1 symbol")
-                                       .arg(airborne->displayName())
+                                       .arg(symbol->displayName())
                                  : QCoreApplication::translate("AprsAdvice", "high-altitude mode");
         advice.append({Field::DigiPath,
                        QCoreApplication::translate(
@@ -100,13 +117,14 @@ void advisePath(const SettingsControls &s, const QVector<AprsSymbol> &symbols,
                            .arg(pathText, what)});
         return;
     }
-    if (const AprsSymbol *fixed = withSsid(symbols, FixedStationSsid); fixed && path.fillIn) {
+    // A home or a weather station stays put: the fill-in digipeaters are for mobiles.
+    if ((hasSsid(symbol, FixedStationSsid) || hasSsid(symbol, WeatherSsid)) && path.fillIn) {
         advice.append({Field::DigiPath,
                        QCoreApplication::translate(
                            "AprsAdvice", "Digi Path %1 asks fill-in digipeaters, which serve "
                                          "mobiles; a fixed station (%2) usually sends WIDE2-1, "
                                          "WIDE2-2 at most.")
-                           .arg(pathText, fixed->displayName())});
+                           .arg(pathText, symbol->displayName())});
     }
     if (path.hops >= 3) {
         advice.append({Field::DigiPath,
@@ -118,20 +136,65 @@ void advisePath(const SettingsControls &s, const QVector<AprsSymbol> &symbols,
     }
 }
 
-void adviseSsid(const SettingsControls &s, const QVector<AprsSymbol> &symbols,
+void adviseSsid(const SettingsControls &s, const std::optional<AprsSymbol> &symbol,
                 QVector<Advice> &advice)
 {
     bool number = false;
     const int ssid = s.text(Field::Ssid).toInt(&number);
-    if (!number || ssid < 0 || ssid > 15 || symbols.isEmpty())
+    if (!number || ssid < 0 || ssid > 15 || !symbol || !symbol->ssid || *symbol->ssid == ssid)
         return;
-    const AprsSymbol &symbol = symbols.front();
-    if (!symbol.ssid || *symbol.ssid == ssid)
+    const int suggested = *symbol->ssid;
+    const QString text =
+        looselyFollowed(suggested)
+            ? QCoreApplication::translate("AprsAdvice",
+                                          "For a %1 the APRS SSID suggestions offer %2; %3 is fine "
+                                          "too: it is a suggestion, not a rule.")
+                  .arg(symbol->displayName(), ssidText(suggested), ssidText(ssid))
+            : QCoreApplication::translate("AprsAdvice",
+                                          "%1 is unusual for a %2, which usually goes with %3.")
+                  .arg(ssidText(ssid), symbol->displayName(), ssidText(suggested));
+    advice.append({Field::Ssid, text});
+}
+
+// What the symbol sent says of the station, and whether it is the one the boxes show.
+void adviseSymbol(const SettingsControls &s, const SentSymbol &sent, QVector<Advice> &advice)
+{
+    if (sent.positionMistake) {
+        advice.append({Field::VirtualGpsPosition,
+                       QCoreApplication::translate(
+                           "AprsAdvice", "Virtual GPS is on, but the fixed position is no APRS "
+                                         "position, so receivers may not place the station: %1")
+                           .arg(*sent.positionMistake)});
         return;
-    advice.append(
-        {Field::Ssid, QCoreApplication::translate(
-                          "AprsAdvice", "%1 is unusual for a %2, which usually goes with %3.")
-                          .arg(ssidText(ssid), symbol.displayName(), ssidText(*symbol.ssid))});
+    }
+    if (!sent.symbol)
+        return;
+    const AprsSymbol &symbol = *sent.symbol;
+    const std::optional<AprsSymbol> chosen = boxSymbol(s);
+    if (sent.field == Field::VirtualGpsPosition && chosen && chosen->text() != symbol.text())
+        advice.append({Field::VirtualGpsPosition,
+                       QCoreApplication::translate(
+                           "AprsAdvice", "With Virtual GPS on, the tracker sends the fixed "
+                                         "position's symbol %1, not the Symbol box's %2: change "
+                                         "it in the fixed position.")
+                           .arg(symbolWords(symbol), symbolWords(*chosen))});
+    // A TNC in converse mode takes | and ~ as stream switches.
+    if (symbol.code == QLatin1Char('|') || symbol.code == QLatin1Char('~'))
+        advice.append(
+            {sent.field, QCoreApplication::translate(
+                             "AprsAdvice", "Symbol code %1 is a TNC stream switch: TNCs and "
+                                           "digipeaters may cut the packet there, so no APRS "
+                                           "symbol uses it; choose another.")
+                             .arg(symbol.code)});
+    const bool repeater = symbol.table == QLatin1Char('/') &&
+                          (symbol.code == QLatin1Char('r') || symbol.code == QLatin1Char('m'));
+    if (repeater)
+        advice.append(
+            {sent.field, QCoreApplication::translate(
+                             "AprsAdvice", "The symbol %1 marks a repeater on the map; a tracker "
+                                           "usually sends the symbol of what carries it, as /> car "
+                                           "or /[ person.")
+                             .arg(symbolWords(symbol))});
 }
 
 void adviseFastRate(const SettingsControls &s, QVector<Advice> &advice)
@@ -155,9 +218,10 @@ void adviseFastRate(const SettingsControls &s, QVector<Advice> &advice)
 QVector<Advice> adviceFor(const SettingsControls &settings)
 {
     QVector<Advice> advice;
-    const QVector<AprsSymbol> symbols = symbolsSent(settings);
-    adviseSsid(settings, symbols, advice);
-    advisePath(settings, symbols, advice);
+    const SentSymbol sent = symbolSent(settings);
+    adviseSsid(settings, sent.symbol, advice);
+    advisePath(settings, sent.symbol, advice);
+    adviseSymbol(settings, sent, advice);
     adviseFastRate(settings, advice);
     if (const auto note = frequencyNote(settings.text(Field::Frequency)))
         advice.append({Field::Frequency, *note});

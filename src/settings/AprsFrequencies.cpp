@@ -9,8 +9,20 @@ namespace {
 // The 2 m band, in MHz, as every region allocates it at least.
 constexpr double BandLowMHz = 144.0;
 constexpr double BandHighMHz = 148.0;
-// Half the smallest step between channels: 144.3900 and 144.390 are one channel.
-constexpr double SameChannelMHz = 0.0005;
+// Frequencies are compared in whole tenths of a kilohertz, the box's last decimal, so
+// that a channel reaches as far above as below: within half a kilohertz is the same
+// channel, 144.3900 and 144.390 alike.
+constexpr double UnitsPerMHz = 10000;
+constexpr long long SameChannelUnits = 5;
+
+std::optional<long long> unitsOf(const QString &boxText)
+{
+    bool number = false;
+    const double mhz = boxText.trimmed().toDouble(&number);
+    if (!number || !std::isfinite(mhz))
+        return std::nullopt;
+    return std::llround(mhz * UnitsPerMHz);
+}
 
 } // namespace
 
@@ -33,6 +45,7 @@ QVector<AprsFrequency> aprsFrequencies()
         {"144.6600", QT_TRANSLATE_NOOP("AprsFrequencies", "Japan")},
         {"144.6200", QT_TRANSLATE_NOOP("AprsFrequencies", "South Korea")},
         {"145.5700", QT_TRANSLATE_NOOP("AprsFrequencies", "Brazil")},
+        {"145.5250", QT_TRANSLATE_NOOP("AprsFrequencies", "Thailand")},
         {"144.9300", QT_TRANSLATE_NOOP("AprsFrequencies", "Argentina, Uruguay")},
         {"145.8250", QT_TRANSLATE_NOOP("AprsFrequencies", "the ISS (path ARISS)")},
     };
@@ -44,19 +57,25 @@ QVector<AprsFrequency> aprsFrequencies()
     return frequencies;
 }
 
+bool sameChannel(const QString &a, const QString &b)
+{
+    const auto unitsA = unitsOf(a);
+    const auto unitsB = unitsOf(b);
+    return unitsA && unitsB && std::llabs(*unitsA - *unitsB) < SameChannelUnits;
+}
+
 std::optional<QString> frequencyNote(const QString &boxText)
 {
-    bool number = false;
-    const double mhz = boxText.trimmed().toDouble(&number);
-    if (!number)
+    const auto units = unitsOf(boxText);
+    if (!units)
         return std::nullopt;
-    if (mhz < BandLowMHz || mhz > BandHighMHz)
+    if (*units < BandLowMHz * UnitsPerMHz || *units > BandHighMHz * UnitsPerMHz)
         return QCoreApplication::translate(
                    "AprsFrequencies",
                    "Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).")
             .arg(boxText.trimmed());
     for (const AprsFrequency &f : aprsFrequencies()) {
-        if (std::abs(f.boxText.toDouble() - mhz) < SameChannelMHz)
+        if (sameChannel(f.boxText, boxText))
             return std::nullopt;
     }
     return QCoreApplication::translate("AprsFrequencies",

@@ -16,6 +16,10 @@ struct AprsFrequency
 // The APRS frequencies by region, in the order a menu offers them.
 QVector<AprsFrequency> aprsFrequencies();
 
+// Whether two Frequency texts name one channel: less than half a kilohertz apart,
+// either way alike. Texts that are no number name none.
+bool sameChannel(const QString &a, const QString &b);
+
 // Why a frequency deserves a second look, or nullopt: outside the 2 m band, or not
 // the APRS frequency of any region. A text that is no number is left to the write's
 // own check.

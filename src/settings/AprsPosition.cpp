@@ -11,7 +11,8 @@ namespace rq817 {
 
 namespace {
 
-// The length of a position without and with its extension.
+// The length of a position without what follows its symbol code, and of a data
+// extension.
 constexpr int BareLength = 20;
 constexpr int ExtensionLength = 7;
 
@@ -92,7 +93,8 @@ QString angleText(double degrees, const AngleKind &form, int ambiguity)
     const int blankable[] = {point + 2, point + 1, point - 1, point - 2};
     for (int i = 0; i < std::clamp(ambiguity, 0, 4); ++i)
         text[blankable[i]] = QLatin1Char(' ');
-    return text + (degrees < 0 ? form.negative : form.positive);
+    // From the value as written: a hair south of the equator is 0000.00N, not S.
+    return text + (degrees < 0 && total > 0 ? form.negative : form.positive);
 }
 
 bool isSymbolTable(QChar c)
@@ -128,6 +130,8 @@ double phgGain(int code)
 
 int directionCode(int degrees)
 {
+    if (degrees == PhgNoDirection)
+        return 9;
     if (degrees == 0)
         return 0;
     const int d = ((degrees % 360) + 360) % 360;
@@ -145,14 +149,39 @@ constexpr int SubsquareUnits = 10; // 5' and 2.5'
 
 } // namespace
 
+ExtensionKind extensionKindAt(const QString &text)
+{
+    if (text.size() < ExtensionLength)
+        return ExtensionKind::None;
+    const QStringView head = QStringView(text).left(ExtensionLength);
+    const auto digits = [](QStringView part) {
+        return std::all_of(part.begin(), part.end(), isAsciiDigit);
+    };
+    // Course and speed may each be unknown, given as dots.
+    const auto courseOrSpeed = [&](QStringView part) {
+        return digits(part) || part == QLatin1String("...");
+    };
+    if (head[3] == QLatin1Char('/') && courseOrSpeed(head.left(3)) && courseOrSpeed(head.mid(4)))
+        return ExtensionKind::CourseSpeed;
+    if (!digits(head.mid(3)))
+        return ExtensionKind::None;
+    const QStringView name = head.left(3);
+    if (name == QLatin1String("PHG"))
+        return ExtensionKind::Phg;
+    if (name == QLatin1String("RNG"))
+        return ExtensionKind::Range;
+    if (name == QLatin1String("DFS"))
+        return ExtensionKind::Dfs;
+    return ExtensionKind::None;
+}
+
 std::variant<AprsPosition, QString> parsePosition(const QString &text)
 {
-    if (text.size() != BareLength && text.size() != BareLength + ExtensionLength)
+    if (text.size() < BareLength)
         return QCoreApplication::translate(
-                   "AprsPosition", "Wrong length: a position has %1 characters, or %2 with an "
-                                   "extension; this one has %3.")
+                   "AprsPosition", "Too short: a position has at least %1 characters, up to its "
+                                   "symbol code; this one has %2.")
             .arg(BareLength)
-            .arg(BareLength + ExtensionLength)
             .arg(text.size());
     AprsPosition p;
     if (text[0] != QLatin1Char('!') && text[0] != QLatin1Char('='))
@@ -193,12 +222,10 @@ std::variant<AprsPosition, QString> parsePosition(const QString &text)
                                            "The symbol code '%1' is not a printable character.")
             .arg(p.code);
 
-    p.extension = text.mid(BareLength);
-    if (!p.extension.isEmpty()) {
-        const auto phg = parsePhg(p.extension);
-        if (const QString *error = std::get_if<QString>(&phg))
-            return *error;
-    }
+    const QString rest = text.mid(BareLength);
+    const bool extended = extensionKindAt(rest) != ExtensionKind::None;
+    p.extension = extended ? rest.left(ExtensionLength) : QString();
+    p.comment = extended ? rest.mid(ExtensionLength) : rest;
     return p;
 }
 
@@ -207,26 +234,20 @@ QString positionText(const AprsPosition &position)
     return QString(position.messaging ? QLatin1Char('=') : QLatin1Char('!')) +
            angleText(position.latitude, Latitude, position.ambiguity) + position.table +
            angleText(position.longitude, Longitude, position.ambiguity) + position.code +
-           position.extension;
+           position.extension + position.comment;
 }
 
 std::variant<Phg, QString> parsePhg(const QString &extension)
 {
-    const bool known = extension.size() == ExtensionLength &&
-                       extension.startsWith(QLatin1String("PHG")) &&
-                       std::all_of(extension.begin() + 3, extension.end(), isAsciiDigit) &&
-                       extension[6] != QLatin1Char('9');
-    if (!known)
-        return QCoreApplication::translate(
-                   "AprsPosition",
-                   "Unknown extension '%1': the one known is PHG and four digits, the "
-                   "last one 0 to 8.")
+    if (extension.size() != ExtensionLength || extensionKindAt(extension) != ExtensionKind::Phg)
+        return QCoreApplication::translate("AprsPosition",
+                                           "'%1' is no PHG extension: that is PHG and four digits.")
             .arg(extension);
     const auto code = [&](int i) {
         return extension[i].unicode() - '0';
     };
     return Phg{int(phgPower(code(3))), int(phgHeight(code(4))), int(phgGain(code(5))),
-               code(6) * 45};
+               code(6) == 9 ? PhgNoDirection : code(6) * 45};
 }
 
 QString phgText(const Phg &phg)
@@ -295,7 +316,9 @@ std::variant<Coordinates, QString> positionOfLocator(const QString &locator)
     int cell = 0;
     for (int i = 0; i < locator.size(); ++i) {
         const Pair &pair = pairs[i / 2];
-        const int value = locator[i].toUpper().unicode() - pair.first;
+        // Only ASCII folds: the dotless ı and the long ſ have I and S for capitals.
+        const QChar c = locator[i].unicode() < 128 ? locator[i].toUpper() : QChar();
+        const int value = c.isNull() ? -1 : c.unicode() - pair.first;
         if (value < 0 || value >= pair.count)
             return QCoreApplication::translate("AprsPosition",
                                                "Character %1 of the locator, '%2', is not %3.")

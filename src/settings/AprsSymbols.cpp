@@ -136,7 +136,7 @@ constexpr Entry Alternate[] = {
     {'*', QT_TRANSLATE_NOOP("AprsSymbols", "unassigned"), NoSsid},
     {'+', QT_TRANSLATE_NOOP("AprsSymbols", "church"), NoSsid},
     {',', QT_TRANSLATE_NOOP("AprsSymbols", "Girl Scouts"), NoSsid},
-    {'-', QT_TRANSLATE_NOOP("AprsSymbols", "house (HF)"), 0},
+    {'-', QT_TRANSLATE_NOOP("AprsSymbols", "HF house (house with HF antenna)"), 0},
     {'.', QT_TRANSLATE_NOOP("AprsSymbols", "ambiguous (big question mark)"), NoSsid},
     {'/', QT_TRANSLATE_NOOP("AprsSymbols", "destination waypoint"), NoSsid},
     {'0', QT_TRANSLATE_NOOP("AprsSymbols", "circle (IRLP, EchoLink, WIRES)"), 10},
@@ -170,7 +170,7 @@ constexpr Entry Alternate[] = {
     {'L', QT_TRANSLATE_NOOP("AprsSymbols", "lighthouse"), NoSsid},
     {'M', QT_TRANSLATE_NOOP("AprsSymbols", "MARS (Military Auxiliary Radio System)"), NoSsid},
     {'N', QT_TRANSLATE_NOOP("AprsSymbols", "navigation buoy"), NoSsid},
-    {'O', QT_TRANSLATE_NOOP("AprsSymbols", "balloon or rocket"), 11},
+    {'O', QT_TRANSLATE_NOOP("AprsSymbols", "rocket"), 11},
     {'P', QT_TRANSLATE_NOOP("AprsSymbols", "parking"), NoSsid},
     {'Q', QT_TRANSLATE_NOOP("AprsSymbols", "earthquake"), NoSsid},
     {'R', QT_TRANSLATE_NOOP("AprsSymbols", "restaurant"), NoSsid},
@@ -222,6 +222,209 @@ constexpr Entry Alternate[] = {
 
 static_assert(std::size(Primary) == TableSize && std::size(Alternate) == TableSize);
 
+// The overlays of the alternate table that the list of overlays (symbols-new.txt, APRS
+// 1.2) gives a meaning of their own, in the list's order of symbols. Others keep the
+// alternate symbol's name "with overlay X".
+struct Overlay
+{
+    char overlay;
+    char code;
+    const char *name;
+};
+
+constexpr Overlay NamedOverlays[] = {
+    {'A', '^', QT_TRANSLATE_NOOP("AprsSymbols", "autonomous aircraft")},
+    {'D', '^', QT_TRANSLATE_NOOP("AprsSymbols", "drone")},
+    {'E', '^', QT_TRANSLATE_NOOP("AprsSymbols", "electric aircraft")},
+    {'H', '^', QT_TRANSLATE_NOOP("AprsSymbols", "hovercraft")},
+    {'J', '^', QT_TRANSLATE_NOOP("AprsSymbols", "jet")},
+    {'M', '^', QT_TRANSLATE_NOOP("AprsSymbols", "missile")},
+    {'P', '^', QT_TRANSLATE_NOOP("AprsSymbols", "propeller aircraft")},
+    {'R', '^', QT_TRANSLATE_NOOP("AprsSymbols", "remotely piloted aircraft")},
+    {'S', '^', QT_TRANSLATE_NOOP("AprsSymbols", "solar powered aircraft")},
+    {'V', '^', QT_TRANSLATE_NOOP("AprsSymbols", "vertical takeoff aircraft")},
+    {'X', '^', QT_TRANSLATE_NOOP("AprsSymbols", "experimental aircraft")},
+    {'A', 'a', QT_TRANSLATE_NOOP("AprsSymbols", "ARES")},
+    {'D', 'a', QT_TRANSLATE_NOOP("AprsSymbols", "D-STAR")},
+    {'G', 'a', QT_TRANSLATE_NOOP("AprsSymbols", "RSGB (Radio Society of Great Britain)")},
+    {'R', 'a', QT_TRANSLATE_NOOP("AprsSymbols", "RACES")},
+    {'S', 'a', QT_TRANSLATE_NOOP("AprsSymbols", "SATERN (Salvation Army)")},
+    {'W', 'a', QT_TRANSLATE_NOOP("AprsSymbols", "Winlink")},
+    {'Y', 'a', QT_TRANSLATE_NOOP("AprsSymbols", "C4FM Yaesu repeater")},
+    {'B', 'O', QT_TRANSLATE_NOOP("AprsSymbols", "blimp")},
+    {'M', 'O', QT_TRANSLATE_NOOP("AprsSymbols", "manned balloon")},
+    {'T', 'O', QT_TRANSLATE_NOOP("AprsSymbols", "tethered balloon")},
+    {'C', 'O', QT_TRANSLATE_NOOP("AprsSymbols", "constant pressure balloon (long duration)")},
+    {'R', 'O', QT_TRANSLATE_NOOP("AprsSymbols", "rocket-bearing balloon (rockoon)")},
+    {'W', 'O', QT_TRANSLATE_NOOP("AprsSymbols", "world-round balloon")},
+    {'9', 'A', QT_TRANSLATE_NOOP("AprsSymbols", "mobile DTMF user")},
+    {'7', 'A', QT_TRANSLATE_NOOP("AprsSymbols", "handheld DTMF user")},
+    {'H', 'A', QT_TRANSLATE_NOOP("AprsSymbols", "house DTMF user")},
+    {'E', 'A', QT_TRANSLATE_NOOP("AprsSymbols", "EchoLink DTMF report")},
+    {'I', 'A', QT_TRANSLATE_NOOP("AprsSymbols", "IRLP DTMF report")},
+    {'R', 'A', QT_TRANSLATE_NOOP("AprsSymbols", "RFID report")},
+    {'A', 'A', QT_TRANSLATE_NOOP("AprsSymbols", "AllStar DTMF report")},
+    {'D', 'A', QT_TRANSLATE_NOOP("AprsSymbols", "D-STAR report")},
+    {'X', 'A', QT_TRANSLATE_NOOP("AprsSymbols", "OLPC laptop (XO)")},
+    {'C', 'h', QT_TRANSLATE_NOOP("AprsSymbols", "ham radio club")},
+    {'E', 'h', QT_TRANSLATE_NOOP("AprsSymbols", "electronics store")},
+    {'F', 'h', QT_TRANSLATE_NOOP("AprsSymbols", "hamfest")},
+    {'H', 'h', QT_TRANSLATE_NOOP("AprsSymbols", "hardware store")},
+    {'B', '>', QT_TRANSLATE_NOOP("AprsSymbols", "battery electric car")},
+    {'E', '>', QT_TRANSLATE_NOOP("AprsSymbols", "ethanol car")},
+    {'F', '>', QT_TRANSLATE_NOOP("AprsSymbols", "fuel cell or hydrogen car")},
+    {'H', '>', QT_TRANSLATE_NOOP("AprsSymbols", "homemade vehicle")},
+    {'P', '>', QT_TRANSLATE_NOOP("AprsSymbols", "plug-in hybrid car")},
+    {'S', '>', QT_TRANSLATE_NOOP("AprsSymbols", "solar powered car")},
+    {'D', 'c', QT_TRANSLATE_NOOP("AprsSymbols", "decontamination")},
+    {'R', 'c', QT_TRANSLATE_NOOP("AprsSymbols", "RACES")},
+    {'S', 'c', QT_TRANSLATE_NOOP("AprsSymbols", "SATERN mobile canteen")},
+    {'A', 'D', QT_TRANSLATE_NOOP("AprsSymbols", "airport")},
+    {'F', 'D', QT_TRANSLATE_NOOP("AprsSymbols", "ferry landing")},
+    {'H', 'D', QT_TRANSLATE_NOOP("AprsSymbols", "heliport")},
+    {'R', 'D', QT_TRANSLATE_NOOP("AprsSymbols", "rail depot")},
+    {'B', 'D', QT_TRANSLATE_NOOP("AprsSymbols", "bus depot")},
+    {'L', 'D', QT_TRANSLATE_NOOP("AprsSymbols", "light rail or subway")},
+    {'S', 'D', QT_TRANSLATE_NOOP("AprsSymbols", "seaport depot")},
+    {'1', '#', QT_TRANSLATE_NOOP("AprsSymbols", "WIDE1-1 digipeater")},
+    {'A', '#', QT_TRANSLATE_NOOP("AprsSymbols", "alternate input digipeater")},
+    {'E', '#', QT_TRANSLATE_NOOP("AprsSymbols", "emergency powered digipeater")},
+    {'I', '#', QT_TRANSLATE_NOOP("AprsSymbols", "digipeater with IGate")},
+    {'L', '#', QT_TRANSLATE_NOOP("AprsSymbols", "WIDEn-N digipeater with path trapping")},
+    {'P', '#', QT_TRANSLATE_NOOP("AprsSymbols", "PacComm digipeater")},
+    {'S', '#', QT_TRANSLATE_NOOP("AprsSymbols", "SSn-N digipeater")},
+    {'X', '#', QT_TRANSLATE_NOOP("AprsSymbols", "experimental digipeater")},
+    {'V', '#', QT_TRANSLATE_NOOP("AprsSymbols", "viscous digipeater")},
+    {'W', '#', QT_TRANSLATE_NOOP("AprsSymbols", "WIDEn-N, SSn-N digipeater with trapping")},
+    {'E', '!', QT_TRANSLATE_NOOP("AprsSymbols", "ELT or EPIRB (distress beacon)")},
+    {'V', '!', QT_TRANSLATE_NOOP("AprsSymbols", "volcanic eruption or lava")},
+    {'H', 'E', QT_TRANSLATE_NOOP("AprsSymbols", "haze")},
+    {'S', 'E', QT_TRANSLATE_NOOP("AprsSymbols", "smoke")},
+    {'B', 'E', QT_TRANSLATE_NOOP("AprsSymbols", "blowing snow")},
+    {'D', 'E', QT_TRANSLATE_NOOP("AprsSymbols", "blowing dust or sand")},
+    {'F', 'E', QT_TRANSLATE_NOOP("AprsSymbols", "fog")},
+    {'I', '&', QT_TRANSLATE_NOOP("AprsSymbols", "IGate")},
+    {'R', '&', QT_TRANSLATE_NOOP("AprsSymbols", "receive-only IGate")},
+    {'P', '&', QT_TRANSLATE_NOOP("AprsSymbols", "PSKmail node")},
+    {'T', '&', QT_TRANSLATE_NOOP("AprsSymbols", "transmitting IGate, 1 hop")},
+    {'W', '&', QT_TRANSLATE_NOOP("AprsSymbols", "WIRES-X")},
+    {'2', '&', QT_TRANSLATE_NOOP("AprsSymbols", "transmitting IGate, 2 hops")},
+    {'A', '\\', QT_TRANSLATE_NOOP("AprsSymbols", "AvMap G5")},
+    {'M', 'H', QT_TRANSLATE_NOOP("AprsSymbols", "methane hazard")},
+    {'R', 'H', QT_TRANSLATE_NOOP("AprsSymbols", "radiation detector")},
+    {'W', 'H', QT_TRANSLATE_NOOP("AprsSymbols", "hazardous waste")},
+    {'X', 'H', QT_TRANSLATE_NOOP("AprsSymbols", "skull and crossbones")},
+    {'B', '[', QT_TRANSLATE_NOOP("AprsSymbols", "baby on board (stroller, pram)")},
+    {'S', '[', QT_TRANSLATE_NOOP("AprsSymbols", "skier")},
+    {'R', '[', QT_TRANSLATE_NOOP("AprsSymbols", "runner")},
+    {'H', '[', QT_TRANSLATE_NOOP("AprsSymbols", "hiker")},
+    {'5', '-', QT_TRANSLATE_NOOP("AprsSymbols", "house on 50 Hz power")},
+    {'6', '-', QT_TRANSLATE_NOOP("AprsSymbols", "house on 60 Hz power")},
+    {'B', '-', QT_TRANSLATE_NOOP("AprsSymbols", "house on battery or off grid")},
+    {'C', '-', QT_TRANSLATE_NOOP("AprsSymbols", "house on combined renewable power")},
+    {'E', '-', QT_TRANSLATE_NOOP("AprsSymbols", "house on emergency power")},
+    {'G', '-', QT_TRANSLATE_NOOP("AprsSymbols", "house on geothermal power")},
+    {'H', '-', QT_TRANSLATE_NOOP("AprsSymbols", "house on hydro power")},
+    {'O', '-', QT_TRANSLATE_NOOP("AprsSymbols", "house, operator present")},
+    {'S', '-', QT_TRANSLATE_NOOP("AprsSymbols", "house on solar power")},
+    {'W', '-', QT_TRANSLATE_NOOP("AprsSymbols", "house on wind power")},
+    {'A', '\'', QT_TRANSLATE_NOOP("AprsSymbols", "automobile crash site")},
+    {'H', '\'', QT_TRANSLATE_NOOP("AprsSymbols", "hazardous incident")},
+    {'M', '\'', QT_TRANSLATE_NOOP("AprsSymbols", "multi-vehicle crash site")},
+    {'P', '\'', QT_TRANSLATE_NOOP("AprsSymbols", "pile-up")},
+    {'T', '\'', QT_TRANSLATE_NOOP("AprsSymbols", "truck wreck")},
+    {'A', '0', QT_TRANSLATE_NOOP("AprsSymbols", "AllStar node")},
+    {'E', '0', QT_TRANSLATE_NOOP("AprsSymbols", "EchoLink node")},
+    {'I', '0', QT_TRANSLATE_NOOP("AprsSymbols", "IRLP repeater")},
+    {'S', '0', QT_TRANSLATE_NOOP("AprsSymbols", "staging area")},
+    {'V', '0', QT_TRANSLATE_NOOP("AprsSymbols", "EchoLink and IRLP (VoIP)")},
+    {'W', '0', QT_TRANSLATE_NOOP("AprsSymbols", "WIRES (Yaesu VoIP)")},
+    {'8', '8', QT_TRANSLATE_NOOP("AprsSymbols", "802.11 network node")},
+    {'G', '8', QT_TRANSLATE_NOOP("AprsSymbols", "802.11g network node")},
+    {'F', ';', QT_TRANSLATE_NOOP("AprsSymbols", "Field Day")},
+    {'I', ';', QT_TRANSLATE_NOOP("AprsSymbols", "Islands on the Air")},
+    {'S', ';', QT_TRANSLATE_NOOP("AprsSymbols", "Summits on the Air")},
+    {'W', ';', QT_TRANSLATE_NOOP("AprsSymbols", "WOTA")},
+    {'C', '%', QT_TRANSLATE_NOOP("AprsSymbols", "coal power plant")},
+    {'E', '%', QT_TRANSLATE_NOOP("AprsSymbols", "emergency power plant")},
+    {'G', '%', QT_TRANSLATE_NOOP("AprsSymbols", "geothermal power plant")},
+    {'H', '%', QT_TRANSLATE_NOOP("AprsSymbols", "hydroelectric power plant")},
+    {'N', '%', QT_TRANSLATE_NOOP("AprsSymbols", "nuclear power plant")},
+    {'P', '%', QT_TRANSLATE_NOOP("AprsSymbols", "portable power")},
+    {'R', '%', QT_TRANSLATE_NOOP("AprsSymbols", "renewable power plant")},
+    {'S', '%', QT_TRANSLATE_NOOP("AprsSymbols", "solar power plant")},
+    {'T', '%', QT_TRANSLATE_NOOP("AprsSymbols", "turbine power plant")},
+    {'W', '%', QT_TRANSLATE_NOOP("AprsSymbols", "wind power plant")},
+    {'B', '=', QT_TRANSLATE_NOOP("AprsSymbols", "bus-rail, trolley or streetcar")},
+    {'C', '=', QT_TRANSLATE_NOOP("AprsSymbols", "commuter train")},
+    {'D', '=', QT_TRANSLATE_NOOP("AprsSymbols", "diesel train")},
+    {'E', '=', QT_TRANSLATE_NOOP("AprsSymbols", "electric train")},
+    {'F', '=', QT_TRANSLATE_NOOP("AprsSymbols", "freight train")},
+    {'G', '=', QT_TRANSLATE_NOOP("AprsSymbols", "gondola")},
+    {'H', '=', QT_TRANSLATE_NOOP("AprsSymbols", "high-speed rail")},
+    {'I', '=', QT_TRANSLATE_NOOP("AprsSymbols", "inclined rail")},
+    {'L', '=', QT_TRANSLATE_NOOP("AprsSymbols", "elevated rail")},
+    {'M', '=', QT_TRANSLATE_NOOP("AprsSymbols", "monorail")},
+    {'P', '=', QT_TRANSLATE_NOOP("AprsSymbols", "passenger train")},
+    {'S', '=', QT_TRANSLATE_NOOP("AprsSymbols", "steam train")},
+    {'T', '=', QT_TRANSLATE_NOOP("AprsSymbols", "rail terminal (station)")},
+    {'U', '=', QT_TRANSLATE_NOOP("AprsSymbols", "subway")},
+    {'X', '=', QT_TRANSLATE_NOOP("AprsSymbols", "excursion train")},
+    {'A', 'Y', QT_TRANSLATE_NOOP("AprsSymbols", "Alinco radio")},
+    {'B', 'Y', QT_TRANSLATE_NOOP("AprsSymbols", "Byonics device")},
+    {'I', 'Y', QT_TRANSLATE_NOOP("AprsSymbols", "Icom radio")},
+    {'K', 'Y', QT_TRANSLATE_NOOP("AprsSymbols", "Kenwood radio")},
+    {'Y', 'Y', QT_TRANSLATE_NOOP("AprsSymbols", "Yaesu or Standard radio")},
+    {'4', 'k', QT_TRANSLATE_NOOP("AprsSymbols", "4x4")},
+    {'A', 'k', QT_TRANSLATE_NOOP("AprsSymbols", "ATV (all-terrain vehicle)")},
+    {'C', 'z', QT_TRANSLATE_NOOP("AprsSymbols", "clinic")},
+    {'E', 'z', QT_TRANSLATE_NOOP("AprsSymbols", "shelter with emergency power")},
+    {'G', 'z', QT_TRANSLATE_NOOP("AprsSymbols", "government building")},
+    {'M', 'z', QT_TRANSLATE_NOOP("AprsSymbols", "morgue")},
+    {'T', 'z', QT_TRANSLATE_NOOP("AprsSymbols", "triage")},
+    {'6', 's', QT_TRANSLATE_NOOP("AprsSymbols", "shipwreck")},
+    {'B', 's', QT_TRANSLATE_NOOP("AprsSymbols", "pleasure boat")},
+    {'C', 's', QT_TRANSLATE_NOOP("AprsSymbols", "cargo ship")},
+    {'D', 's', QT_TRANSLATE_NOOP("AprsSymbols", "diving boat")},
+    {'E', 's', QT_TRANSLATE_NOOP("AprsSymbols", "emergency or medical transport boat")},
+    {'F', 's', QT_TRANSLATE_NOOP("AprsSymbols", "fishing boat")},
+    {'H', 's', QT_TRANSLATE_NOOP("AprsSymbols", "high-speed craft")},
+    {'J', 's', QT_TRANSLATE_NOOP("AprsSymbols", "jet ski")},
+    {'L', 's', QT_TRANSLATE_NOOP("AprsSymbols", "law enforcement boat")},
+    {'M', 's', QT_TRANSLATE_NOOP("AprsSymbols", "military ship")},
+    {'O', 's', QT_TRANSLATE_NOOP("AprsSymbols", "oil rig")},
+    {'P', 's', QT_TRANSLATE_NOOP("AprsSymbols", "pilot boat")},
+    {'Q', 's', QT_TRANSLATE_NOOP("AprsSymbols", "torpedo")},
+    {'S', 's', QT_TRANSLATE_NOOP("AprsSymbols", "search and rescue boat")},
+    {'T', 's', QT_TRANSLATE_NOOP("AprsSymbols", "tug")},
+    {'U', 's', QT_TRANSLATE_NOOP("AprsSymbols", "submarine or underwater operations")},
+    {'W', 's', QT_TRANSLATE_NOOP("AprsSymbols", "wing-in-ground-effect craft")},
+    {'X', 's', QT_TRANSLATE_NOOP("AprsSymbols", "passenger ship (ferry)")},
+    {'Y', 's', QT_TRANSLATE_NOOP("AprsSymbols", "large sailing ship")},
+    {'B', 'u', QT_TRANSLATE_NOOP("AprsSymbols", "bulldozer, construction vehicle")},
+    {'G', 'u', QT_TRANSLATE_NOOP("AprsSymbols", "gas truck")},
+    {'P', 'u', QT_TRANSLATE_NOOP("AprsSymbols", "snowplough")},
+    {'T', 'u', QT_TRANSLATE_NOOP("AprsSymbols", "tanker truck")},
+    {'C', 'u', QT_TRANSLATE_NOOP("AprsSymbols", "chlorine tanker")},
+    {'H', 'u', QT_TRANSLATE_NOOP("AprsSymbols", "hazardous goods truck")},
+    {'A', 'w', QT_TRANSLATE_NOOP("AprsSymbols", "avalanche")},
+    {'G', 'w', QT_TRANSLATE_NOOP("AprsSymbols", "green flood gauge")},
+    {'M', 'w', QT_TRANSLATE_NOOP("AprsSymbols", "mud slide")},
+    {'N', 'w', QT_TRANSLATE_NOOP("AprsSymbols", "normal flood gauge (blue)")},
+    {'R', 'w', QT_TRANSLATE_NOOP("AprsSymbols", "red flood gauge")},
+    {'S', 'w', QT_TRANSLATE_NOOP("AprsSymbols", "snow blockage")},
+    {'Y', 'w', QT_TRANSLATE_NOOP("AprsSymbols", "yellow flood gauge")},
+};
+
+const Overlay *namedOverlay(QChar overlay, QChar code)
+{
+    for (const Overlay &o : NamedOverlays) {
+        if (overlay == QLatin1Char(o.overlay) && code == QLatin1Char(o.code))
+            return &o;
+    }
+    return nullptr;
+}
+
 constexpr bool inCodeOrder(const Entry (&table)[TableSize])
 {
     for (int i = 0; i < TableSize; ++i) {
@@ -263,7 +466,7 @@ QString AprsSymbol::displayName() const
     if (!sourceName)
         return name;
     const QString translated = QCoreApplication::translate("AprsSymbols", sourceName);
-    if (!isOverlay(table))
+    if (!isOverlay(table) || namedOverlay(table, code))
         return translated;
     return QCoreApplication::translate("AprsSymbols", "%1 with overlay %2").arg(translated, table);
 }
@@ -293,8 +496,24 @@ std::optional<AprsSymbol> symbolFor(QChar table, QChar code)
         return std::nullopt;
     AprsSymbol overlaid = aprsSymbols().at(TableSize + index);
     overlaid.table = table;
-    overlaid.name = QStringLiteral("%1 with overlay %2").arg(overlaid.name, table);
+    if (const Overlay *named = namedOverlay(table, code)) {
+        overlaid.name = QString::fromLatin1(named->name);
+        overlaid.sourceName = named->name;
+    } else {
+        overlaid.name = QStringLiteral("%1 with overlay %2").arg(overlaid.name, table);
+    }
     return overlaid;
+}
+
+const QVector<AprsSymbol> &namedOverlays()
+{
+    static const QVector<AprsSymbol> symbols = [] {
+        QVector<AprsSymbol> all;
+        for (const Overlay &o : NamedOverlays)
+            all.append(*symbolFor(QLatin1Char(o.overlay), QLatin1Char(o.code)));
+        return all;
+    }();
+    return symbols;
 }
 
 QVector<AprsSymbol> findSymbols(const QStringList &words)

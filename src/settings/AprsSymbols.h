@@ -32,8 +32,14 @@ struct AprsSymbol
 const QVector<AprsSymbol> &aprsSymbols();
 
 // The symbol a table and code character name; an overlay character names the
-// alternate table's symbol "with overlay X". None for characters outside the tables.
+// alternate table's symbol "with overlay X", or the overlay's own meaning where the
+// APRS overlay list gives one ("R&" a receive-only IGate). None for characters
+// outside the tables.
 std::optional<AprsSymbol> symbolFor(QChar table, QChar code);
+
+// The overlays the APRS overlay list gives a meaning of their own, as symbolFor gives
+// them.
+const QVector<AprsSymbol> &namedOverlays();
 
 // The symbols every word matches, in table order: a word matches a name when the
 // name contains it, in any case, and matches a symbol's code when it is that code

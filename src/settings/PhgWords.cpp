@@ -11,8 +11,11 @@ constexpr double KilometresPerMile = 1.609344;
 
 const char *const CompassPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
 
-QString directionWords(int degrees)
+QString directionWords(const Phg &phg)
 {
+    if (phg.directionDegrees == PhgNoDirection)
+        return QCoreApplication::translate("PhgWords", "direction undefined");
+    const int degrees = phg.directionDegrees;
     if (degrees == 0)
         return QCoreApplication::translate("PhgWords", "omni");
     const int d = degrees % 360;
@@ -33,7 +36,7 @@ QString phgWords(const Phg &phg)
         .arg(phg.heightFeet)
         .arg(std::lround(phg.heightFeet * MetresPerFoot))
         .arg(phg.gainDb)
-        .arg(directionWords(phg.directionDegrees))
+        .arg(directionWords(phg))
         .arg(std::lround(miles))
         .arg(std::lround(miles * KilometresPerMile));
 }

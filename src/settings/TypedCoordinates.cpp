@@ -63,9 +63,15 @@ Mark markOf(QChar c)
     }
 }
 
+// Only ASCII letters fold: the long ſ has S for its capital.
+QChar asciiUpper(QChar c)
+{
+    return c.unicode() < 128 ? c.toUpper() : c;
+}
+
 bool isHemisphere(QChar c)
 {
-    const QChar u = c.toUpper();
+    const QChar u = asciiUpper(c);
     return u == QLatin1Char('N') || u == QLatin1Char('S') || u == QLatin1Char('E') ||
            u == QLatin1Char('W');
 }
@@ -120,7 +126,7 @@ std::variant<QVector<Group>, QString> groupsOf(const QString &text)
             commaAllowed = false;
             ++i;
         } else if (isHemisphere(c)) {
-            const QChar letter = c.toUpper();
+            const QChar letter = asciiUpper(c);
             Group &g = groups.back();
             if (g.numbers.isEmpty()) {
                 if (!g.leading.isNull())
@@ -293,9 +299,38 @@ std::variant<double, QString> angleOf(const Group &g, const QString &text, const
     return negative ? -value : value;
 }
 
+// A comma with a digit on either side, as "52,52" has.
+const QRegularExpression &decimalComma()
+{
+    static const QRegularExpression comma(QStringLiteral("[0-9],[0-9]"));
+    return comma;
+}
+
+// Commas between digits made decimal points.
+QString withDecimalPoints(QString text)
+{
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char(',') && isAsciiDigit(text[i - 1]) && isAsciiDigit(text[i + 1]))
+            text[i] = QLatin1Char('.');
+    }
+    return text;
+}
+
 std::variant<double, QString> parseAngle(const QString &typed, const AngleKind &kind)
 {
     const QString text = typed.trimmed();
+    // One angle has no comma of its own: between digits it is the decimal comma.
+    if (text.contains(decimalComma())) {
+        const auto angle = parseAngle(withDecimalPoints(text), kind);
+        if (std::holds_alternative<double>(angle))
+            return angle;
+        return QCoreApplication::translate(
+                   "TypedCoordinates",
+                   "'%1' is no %2: a comma between digits is a decimal comma, as in 52,52. To "
+                   "give the latitude and the longitude together, put a space or a semicolon "
+                   "after the comma between them, as 52.52, 13.40.")
+            .arg(text, angleWord(kind.name));
+    }
     if (text.isEmpty())
         return QCoreApplication::translate("TypedCoordinates", "Type a %1, as %2.")
             .arg(angleWord(kind.name),
@@ -320,7 +355,7 @@ std::variant<double, QString> parseAngle(const QString &typed, const AngleKind &
 bool looksLikeLocator(const QString &text)
 {
     const auto asciiLetter = [](QChar c) {
-        const QChar u = c.toUpper();
+        const QChar u = asciiUpper(c);
         return u >= QLatin1Char('A') && u <= QLatin1Char('Z');
     };
     if (text.size() < 2 || !asciiLetter(text[0]) || !asciiLetter(text[1]))
@@ -356,16 +391,19 @@ std::variant<QVector<Group>, QString> splitEvenly(const Group &g, const QString 
     return QVector<Group>{first, second};
 }
 
-QString hemisphereText(double degrees, const AngleKind &kind)
+// The letter of the value as written: a hair south of the equator, written 0, is north.
+QString hemisphereText(double degrees, bool writtenAsZero, const AngleKind &kind)
 {
-    return degrees < 0 ? QString(kind.negative) : QString(kind.positive);
+    return degrees < 0 && !writtenAsZero ? QString(kind.negative) : QString(kind.positive);
 }
 
 QString angleDegreesText(double degrees, const AngleKind &kind)
 {
+    constexpr double Decimals = 1e5;
+    const bool zero = std::llround(std::abs(degrees) * Decimals) == 0;
     return QStringLiteral("%1° %2")
         .arg(std::abs(degrees), 0, 'f', 5)
-        .arg(hemisphereText(degrees, kind));
+        .arg(hemisphereText(degrees, zero, kind));
 }
 
 QString angleMinutesText(double degrees, const AngleKind &kind)
@@ -375,14 +413,18 @@ QString angleMinutesText(double degrees, const AngleKind &kind)
     return QStringLiteral("%1° %2' %3")
         .arg(hundredths / 6000)
         .arg(double(hundredths % 6000) / 100, 5, 'f', 2, QLatin1Char('0'))
-        .arg(hemisphereText(degrees, kind));
+        .arg(hemisphereText(degrees, hundredths == 0, kind));
 }
 
 } // namespace
 
 std::variant<Coordinates, QString> parseCoordinates(const QString &typed)
 {
-    const QString text = typed.trimmed();
+    QString text = typed.trimmed();
+    // A semicolon between the angles leaves the commas to the decimals: "52,52; 13,40".
+    if (text.contains(QLatin1Char(';')) && !text.startsWith(QLatin1Char('!')) &&
+        !text.startsWith(QLatin1Char('=')))
+        text = withDecimalPoints(text);
     if (text.isEmpty())
         return QCoreApplication::translate(
             "TypedCoordinates", "Type a position: a latitude and a longitude, as 30.5833, "
@@ -413,12 +455,11 @@ std::variant<Coordinates, QString> parseCoordinates(const QString &typed)
         groups = std::get<QVector<Group>>(split);
     }
     // "30,5833 114,2833": the comma many countries write for the decimal point.
-    static const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
-    if (groups.size() > 2 && !text.contains(QLatin1Char('.')) &&
-        decimalComma.match(text).hasMatch())
+    if (groups.size() > 2 && !text.contains(QLatin1Char('.')) && hasDecimalComma(text))
         return QCoreApplication::translate(
-            "TypedCoordinates", "Write decimals with a point, as 30.5833, 114.2833: a comma "
-                                "separates the latitude from the longitude.");
+            "TypedCoordinates", "Write decimals with a point, as 30.5833, 114.2833, or put a "
+                                "semicolon between the latitude and the longitude, as "
+                                "30,5833; 114,2833.");
     if (groups.size() > 2)
         return QCoreApplication::translate(
                    "TypedCoordinates", "'%1' reads as %2 angles: a position is a latitude and a "
@@ -441,6 +482,11 @@ std::variant<Coordinates, QString> parseCoordinates(const QString &typed)
     if (const QString *error = std::get_if<QString>(&longitude))
         return *error;
     return Coordinates{std::get<double>(latitude), std::get<double>(longitude)};
+}
+
+bool hasDecimalComma(const QString &text)
+{
+    return text.contains(decimalComma());
 }
 
 std::variant<double, QString> parseLatitude(const QString &text)

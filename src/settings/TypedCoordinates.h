@@ -15,13 +15,20 @@ namespace rq817 {
 // - the APRS form "3035.00N 11417.00E";
 // - a Maidenhead locator of 4, 6 or 8 characters ("OL72", "JO62qm"), taken at its
 //   square's centre.
+// Decimals take a point; with a semicolon between the angles, a comma between digits is
+// a decimal comma ("52,52; 13,40").
 // The latitude comes first unless the hemisphere letters say otherwise
 // ("114.28E 30.58N").
 std::variant<Coordinates, QString> parseCoordinates(const QString &text);
 
-// One angle alone, in the same forms; south and west negative.
+// One angle alone, in the same forms; south and west negative. A comma between
+// digits is a decimal comma here: "52,52" is 52.52.
 std::variant<double, QString> parseLatitude(const QString &text);
 std::variant<double, QString> parseLongitude(const QString &text);
+
+// Whether a comma stands between two digits, as a decimal comma does ("52,52"); a
+// comma between two angles has a space or a sign after it.
+bool hasDecimalComma(const QString &text);
 
 // A point in decimal degrees with hemisphere letters, "30.58333° N, 114.28333° E":
 // five decimals, about a metre.

@@ -104,11 +104,11 @@ TEST(SymbolPickerDialog, FiltersByNameAndByCodeAndMovesWithTheArrowKeys)
     ASSERT_EQ(picker.chosen()->text(), QStringLiteral("/>")) << "starts at the current symbol";
     EXPECT_EQ(picker.shownCount(), 188);
 
-    QTest::keyClicks(searchBox(&picker), QStringLiteral("BALLOON"));
-    EXPECT_EQ(picker.shownCount(), findSymbols({QStringLiteral("balloon")}).size());
-    EXPECT_EQ(picker.chosen()->text(), QStringLiteral("/O")) << "the current one was filtered out";
+    QTest::keyClicks(searchBox(&picker), QStringLiteral("HOUSE"));
+    EXPECT_EQ(picker.shownCount(), findSymbols({QStringLiteral("house")}).size());
+    EXPECT_EQ(picker.chosen()->text(), QStringLiteral("/-")) << "the current one was filtered out";
     QTest::keyClick(searchBox(&picker), Qt::Key_Down);
-    EXPECT_EQ(picker.chosen()->text(), QStringLiteral("\\O"));
+    EXPECT_EQ(picker.chosen()->text(), QStringLiteral("\\-"));
     EXPECT_TRUE(searchBox(&picker)->hasFocus()) << "typing goes on filtering";
 
     // A code alone and a table with its code; their case counts.
@@ -136,6 +136,11 @@ TEST(SymbolPickerDialog, AnOverlaySymbolIsTheAlternateSymbolWithItsOverlay)
         overlayBox(&picker)->clear();
         QTest::keyClick(overlayBox(&picker), Qt::Key_X, Qt::NoModifier);
         EXPECT_EQ(overlayBox(&picker)->text(), QStringLiteral("X"));
+        // The overlay's own meaning, where the overlay list gives one, is shown beside it.
+        const QLabel *note = overlayBox(&picker)->parentWidget()->findChild<QLabel *>(
+            QStringLiteral("SymbolOverlayNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), QStringLiteral("X#: experimental digipeater"));
         pressEnter(overlayBox(&picker));
     });
     picked = chooseSymbol(nullptr, symbol('S', '#'));
@@ -356,6 +361,25 @@ TEST_F(AprsTools, TheNotesLineNamesWhatIsUnusualAndClearsWhenItIsMadeUsual)
     QTest::keyClicks(ssid, QStringLiteral("11"));
     EXPECT_FALSE(notes()->accessibleDescription().contains(QStringLiteral("SSID")));
     EXPECT_TRUE(notes()->accessibleDescription().contains(QStringLiteral("Digi Path")));
+}
+
+// With Virtual GPS on the notes speak of the symbol the tracker sends, the fixed
+// position's: the factory's is a repeater, which takes the car's place.
+TEST_F(AprsTools, TheNotesSpeakOfTheSymbolVirtualGpsSends)
+{
+    EXPECT_EQ(notes()->text(), QString());
+    QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton);
+    const QString all = notes()->accessibleDescription();
+    EXPECT_TRUE(all.contains(QStringLiteral("sends the fixed position's symbol /r (repeater), not "
+                                            "the Symbol box's /> (car)")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("marks a repeater"))) << all.toStdString();
+    // A click goes to the fixed position, where the symbol sent is set.
+    QTest::mouseClick(notes(), Qt::LeftButton);
+    EXPECT_TRUE(find<QLineEdit>("Text2")->hasFocus());
+
+    QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton);
+    EXPECT_EQ(notes()->text(), QString());
 }
 
 } // namespace

@@ -222,6 +222,10 @@ TEST_F(PositionEditorInWindow, AWholePositionInOneBoxFillsBoth)
         {"Latitude", "52.52, 13.405", "!5231.20N/01324.30ErPHG1010"},
         {"Longitude", "-33 51.6, 151 12.6E", "!3351.60S/15112.60ErPHG1010"},
         {"Latitude", "JO62qm", "!5231.25N/01322.50ErPHG1010"},
+        // A comma between digits is a decimal comma; a semicolon separates a pair.
+        {"Latitude", "52,52", "!5231.20N/01322.50ErPHG1010"},
+        {"Longitude", "-13,405", "!5231.20N/01324.30WrPHG1010"},
+        {"Latitude", "52,52; 13,405", "!5231.20N/01324.30ErPHG1010"},
     };
     useVirtualGps();
     for (const Case &c : cases) {
@@ -247,6 +251,7 @@ TEST_F(PositionEditorInWindow, EachMistakeIsNamedUnderTheFieldsAndHoldsOk)
         {"Latitude", "30 35.00", "no hemisphere"},
         {"Latitude", "", "Type a latitude"},
         {"Latitude", "30.5x", "no hemisphere letter"},
+        {"Latitude", "52.52,13.40", "a comma between digits is a decimal comma"},
         {"Longitude", "181", "over 180 degrees"},
         {"Longitude", "114.28 N", "no hemisphere for a longitude"},
         {"Locator", "JO6", "locator"},
@@ -265,6 +270,11 @@ TEST_F(PositionEditorInWindow, EachMistakeIsNamedUnderTheFieldsAndHoldsOk)
         EXPECT_EQ(e->text(), QString());
         EXPECT_EQ(resultOf(e), QString());
         EXPECT_FALSE(okEnabled(e));
+        // No locator of the coordinates before the mistake stands beside it.
+        if (QLatin1String(c.field).startsWith(QLatin1String("L")) &&
+            QLatin1String(c.field) != QLatin1String("Locator")) {
+            EXPECT_EQ(part<QLineEdit>(e, "Locator")->text(), QString());
+        }
         // Put right again, the mistake goes.
         if (QLatin1String(c.field) == QLatin1String("Locator"))
             typeIn("Locator", QStringLiteral("OM70do"));
@@ -286,8 +296,7 @@ TEST(PositionEditor, ABoxTextThatIsNoPositionIsNamed)
         const char *text, *words;
     };
     const Case cases[] = {
-        {"!3035.00N/11417.00ErPHG10", "Wrong length"},
-        {"!3035.00N/11417.00ErRNG0050", "Unknown extension"},
+        {"!3035.00N/11417.00", "Too short"},
         {"!3061.00N/11417.00ErPHG1010", "minutes over 59"},
         {"!9135.00N/11417.00ErPHG1010", "over 90 degrees"},
         {"!3035.00X/11417.00ErPHG1010", ""},
@@ -310,6 +319,64 @@ TEST(PositionEditor, ABoxTextThatIsNoPositionIsNamed)
         // The symbol is the usual one, as none was read.
         EXPECT_EQ(e.text(), QStringLiteral("!3036.25N/11417.50E>"));
     }
+}
+
+// What the fields do not show, another extension or a comment, stays as it was
+// whatever the coordinates become; a PHG of no direction (9) stays too.
+TEST(PositionEditor, WhatFollowsTheSymbolIsKept)
+{
+    struct Case
+    {
+        const char *text, *afterSymbol, *atJO62;
+    };
+    const Case cases[] = {
+        {"=4903.50N/07201.75W#RNG0050", "RNG0050", "=5230.00N/01300.00E#RNG0050"},
+        {"!4903.50N/07201.75W>088/036", "088/036", "!5230.00N/01300.00E>088/036"},
+        {"!4903.50N/07201.75W-Home", "Home", "!5230.00N/01300.00E-Home"},
+        {"!4903.50N/07201.75W-PHG1019", "", "!5230.00N/01300.00E-PHG1019"},
+        {"=4903.50N/07201.75W-PHG5132", "", "=5230.00N/01300.00E-PHG5132"},
+        {"!4903.5 N/07201.7 W>.../...", ".../...", "!5230.0 N/01300.0 E>.../..."},
+        // Until something changes, even a longitude left unblanked stays as it was.
+        {"!4903.5 N/07201.75W>", "", "!5230.0 N/01300.0 E>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        PositionEditor e(QLatin1String(c.text), 27, {});
+        e.show();
+        EXPECT_EQ(e.mistake(), QString());
+        EXPECT_EQ(e.text(), QLatin1String(c.text));
+        EXPECT_EQ(part<QLineEdit>(&e, "AfterSymbol")->text(), QLatin1String(c.afterSymbol));
+        typeInto(part<QLineEdit>(&e, "Locator"), QStringLiteral("JO62"));
+        EXPECT_EQ(e.text(), QLatin1String(c.atJO62)) << e.mistake().toStdString();
+    }
+
+    PositionEditor undefined(QStringLiteral("!4903.50N/07201.75W-PHG1019"), 27, {});
+    EXPECT_EQ(part<QComboBox>(&undefined, "PhgDirection")->currentData().toInt(), PhgNoDirection);
+    EXPECT_TRUE(
+        part<QLabel>(&undefined, "PhgSent")->text().contains(QLatin1String("direction undefined")));
+}
+
+// A position carries one extension: PHG beside another is a mistake, a comment is not.
+TEST(PositionEditor, PhgAndAnotherExtensionAreAMistake)
+{
+    PositionEditor e(QStringLiteral("!4903.50N/07201.75W>088/036"), 27, {});
+    e.show();
+    EXPECT_TRUE(
+        part<QLabel>(&e, "PositionDecoded")->text().contains(QString::fromUtf8("course 88°")));
+    clickCheck(part<QCheckBox>(&e, "WithPhg"));
+    EXPECT_TRUE(mistakeShown(&e).contains(QLatin1String("begins with the extension 088/036")))
+        << mistakeShown(&e).toStdString();
+    EXPECT_FALSE(okEnabled(&e));
+    typeInto(part<QLineEdit>(&e, "AfterSymbol"), QString());
+    EXPECT_EQ(e.text(), QStringLiteral("!4903.50N/07201.75W>PHG1000"));
+    // With a comment as well, too long for the box: named, not cut.
+    typeInto(part<QLineEdit>(&e, "AfterSymbol"), QStringLiteral("Hi"));
+    EXPECT_TRUE(mistakeShown(&e).contains(QLatin1String("29 characters")))
+        << mistakeShown(&e).toStdString();
+    clickCheck(part<QCheckBox>(&e, "WithPhg"));
+    EXPECT_EQ(e.text(), QStringLiteral("!4903.50N/07201.75W>Hi"));
+    EXPECT_TRUE(
+        part<QLabel>(&e, "PositionDecoded")->text().contains(QLatin1String("comment \"Hi\"")));
 }
 
 TEST_F(PositionEditorInWindow, OkPutsTheTextInTheBoxAsAHandEdit)
@@ -405,7 +472,7 @@ std::vector<Decoded> decodeAprs(const QStringList &texts)
                             .remove(QRegularExpression(QStringLiteral("\x1b\\[[0-9;]*[A-Za-z]")));
     std::vector<Decoded> decoded;
     const QRegularExpression line(
-        QStringLiteral("^(.*)\\n([NS]) (\\d+) ([\\d.]+), ([EW]) (\\d+) ([\\d.]+)$"),
+        QStringLiteral("^(.*)\\n([NS]) (\\d+) ([\\d.]+), ([EW]) (\\d+) ([\\d.]+)(?:, .*)?$"),
         QRegularExpression::MultilineOption);
     for (auto it = line.globalMatch(out); it.hasNext();) {
         const auto m = it.next();
@@ -456,6 +523,15 @@ TEST(PositionEditor, RandomTextsRoundTripAndDecodeAlike)
             phg = {int(1 + random() % 9) * int(1 + random() % 9), 10 << (random() % 10),
                    int(random() % 10), int(random() % 9) * 45};
             p.extension = phgText(phg);
+        } else if (i % 4 == 0) { // another extension or a comment, which the text keeps
+            const int n = int(random() % 360);
+            const QString others[] = {QStringLiteral("%1/%2")
+                                          .arg(n, 3, 10, QLatin1Char('0'))
+                                          .arg(n % 200, 3, 10, QLatin1Char('0')),
+                                      QStringLiteral("RNG%1").arg(n, 4, 10, QLatin1Char('0')),
+                                      QStringLiteral("Hi %1").arg(n)};
+            const QString &other = others[random() % 3];
+            (extensionKindAt(other) == ExtensionKind::None ? p.comment : p.extension) = other;
         }
         const QString text = positionText(p);
         SCOPED_TRACE(text.toStdString());
@@ -467,8 +543,9 @@ TEST(PositionEditor, RandomTextsRoundTripAndDecodeAlike)
         const auto lon = parseLongitude(part<QLineEdit>(&e, "Longitude")->text());
         ASSERT_TRUE(std::holds_alternative<double>(lat) && std::holds_alternative<double>(lon));
         shown.push_back({std::get<double>(lat), std::get<double>(lon)});
-        const Phg sent = std::get<Phg>(parsePhg(p.extension.isEmpty() ? phgText({}) : p.extension));
-        phgWords << (p.extension.isEmpty()
+        const Phg sent = std::get<Phg>(parsePhg(
+            extensionKindAt(p.extension) == ExtensionKind::Phg ? p.extension : phgText({})));
+        phgWords << (extensionKindAt(p.extension) != ExtensionKind::Phg
                          ? QString()
                          : QStringLiteral("%1 W height=%2 %3dBi %4")
                                .arg(part<QSpinBox>(&e, "PhgPower")->value())
@@ -482,7 +559,8 @@ TEST(PositionEditor, RandomTextsRoundTripAndDecodeAlike)
         SCOPED_TRACE(texts[i].toStdString());
         EXPECT_NEAR(decoded[i].latitude, shown[i].latitude, 1e-6);
         EXPECT_NEAR(decoded[i].longitude, shown[i].longitude, 1e-6);
-        if (!phgWords[i].isEmpty()) {
+        // Behind a weather symbol decode_aprs reads a weather report, not the PHG.
+        if (!phgWords[i].isEmpty() && texts[i][19] != QLatin1Char('_')) {
             EXPECT_TRUE(decoded[i].words.contains(phgWords[i])) << decoded[i].words.toStdString();
         }
     }

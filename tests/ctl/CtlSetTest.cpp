@@ -177,8 +177,34 @@ TEST_F(CtlSet, ShowSpeaksAprs)
           "\n  Degrees and minutes: 30° 35.00' N, 114° 17.00' E\n", "\n  Locator: OM70do\n",
           "\n  Symbol: /r repeater\n",
           "\n  PHG: 1 W, 10 ft (3 m) above average terrain, 1 dBi, omni, about 2 mi (4 km)\n",
-          "\nAdvice: Digi Path WIDE1-1 WIDE2-1 is discouraged with the balloon symbol"}) {
+          // The tracker sends the fixed position's symbol, not the balloon of the boxes.
+          "\nAdvice: With Virtual GPS on, the tracker sends the fixed position's symbol /r "
+          "(repeater), not the Symbol box's /O (balloon)",
+          "\nAdvice: The symbol /r (repeater) marks a repeater on the map"}) {
         EXPECT_TRUE(show.out.contains(QString::fromUtf8(line))) << line << show.out.toStdString();
+    }
+
+    // Another extension and a comment are decoded as well.
+    const struct
+    {
+        const char *text;
+        const char *line;
+    } decoded[] = {
+        {"=4903.50N/07201.75W>088/036", "\n  Degrees and minutes: 49° 03.50' N, 72° 01.75' W\n"},
+        {"=4903.50N/07201.75W>088/036",
+         "\n  Extension 088/036: course 88°, speed 36 knots (67 km/h)\n"},
+        {"=4903.50N/07201.75W>088/036", "\n  Takes messages (=)\n"},
+        {"!4903.50N/07201.75W#RNG0050", "\n  Extension RNG0050: range 50 mi (80 km)\n"},
+        {"!4903.50N/07201.75W-Home", "\n  Comment: \"Home\"\n"},
+        {"!4903.50N/07201.75W-PHG51", "\n  Comment: \"PHG51\"\n"},
+    };
+    for (const auto &c : decoded) {
+        const QString file = settingsFile(QStringLiteral("m.json"), [&](TrackerSettings &s) {
+            s.setText(Field::VirtualGpsPosition, QString::fromLatin1(c.text));
+        });
+        const Ended shown = ctl({"show", file});
+        EXPECT_TRUE(shown.out.contains(QString::fromUtf8(c.line)))
+            << c.line << shown.out.toStdString();
     }
 
     const QString notAPosition = settingsFile(QStringLiteral("n.json"), [](TrackerSettings &s) {
@@ -202,8 +228,10 @@ TEST_F(CtlSet, ShowDecodesPositionsAsDecodeAprsDoes)
     if (!QFileInfo(decoder).isExecutable())
         GTEST_SKIP() << "decode_aprs (from direwolf) is not installed";
     const char *const texts[] = {"!3035.00N/11417.00ErPHG1010", "=5231.25S\\01322.50W#PHG5132",
-                                 "!0000.00N/00000.00E>", "!4903.50N/07201.75W-PHG4275",
-                                 "!8959.99S/17959.99E[PHG9998"};
+                                 "!0000.00N/00000.00E>",        "!4903.50N/07201.75W-PHG4275",
+                                 "!8959.99S/17959.99E[PHG9998", "=4903.50N/07201.75W#RNG0050",
+                                 "!4903.50N/07201.75W>088/036", "!4903.50N/07201.75W>Hello",
+                                 "!4903.50N/07201.75W-PHG1019"};
     // Degrees, minutes and hemisphere, twice: "30° 35.00' N, 114° 17.00' E" from show,
     // "N 30 35.0000, E 114 17.0000" from decode_aprs.
     const QRegularExpression shown(QString::fromUtf8(
@@ -218,6 +246,10 @@ TEST_F(CtlSet, ShowDecodesPositionsAsDecodeAprsDoes)
     const QRegularExpression shownPhg(QStringLiteral("PHG: (\\d+) W, (\\d+) ft \\(\\d+ m\\) above "
                                                      "average terrain, (\\d+) dBi"));
     const QRegularExpression decodedPhg(QStringLiteral("(\\d+) W height=(\\d+) (\\d+)dBi"));
+    const QRegularExpression shownCourse(QString::fromUtf8("course (\\d+)°"));
+    const QRegularExpression decodedCourse(QStringLiteral("course (\\d+)"));
+    const QRegularExpression shownRange(QStringLiteral("range (\\d+) mi"));
+    const QRegularExpression decodedRange(QStringLiteral("range=(\\d+)\\.0"));
 
     for (const char *text : texts) {
         SCOPED_TRACE(text);
@@ -248,6 +280,13 @@ TEST_F(CtlSet, ShowDecodesPositionsAsDecodeAprsDoes)
         if (ourPhg.hasMatch() && theirPhg.hasMatch()) {
             for (int i = 1; i <= 3; ++i)
                 EXPECT_EQ(ourPhg.captured(i), theirPhg.captured(i)) << "figure " << i;
+        }
+        for (const auto &[ourForm, theirForm] :
+             {std::pair{&shownCourse, &decodedCourse}, std::pair{&shownRange, &decodedRange}}) {
+            const QRegularExpressionMatch ourFigure = ourForm->match(show.out);
+            const QRegularExpressionMatch theirFigure = theirForm->match(theirs);
+            EXPECT_EQ(ourFigure.hasMatch(), theirFigure.hasMatch()) << show.out.toStdString();
+            EXPECT_EQ(ourFigure.captured(1), theirFigure.captured(1));
         }
     }
 }

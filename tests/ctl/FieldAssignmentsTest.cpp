@@ -54,6 +54,15 @@ TEST(FieldAssignments, makeTheChangesAsTheWindowWould)
         {"Locator=JO62qm", Field::VirtualGpsPosition, "!5231.25N/01322.50ErPHG1010"},
         {"VirtualGpsPosition==4903.50N\\07201.75W#|Position=-10.5,-20.25",
          Field::VirtualGpsPosition, "=1030.00S\\02015.00W#"},
+        // Whatever follows the symbol stays too: another extension, a comment.
+        {"VirtualGpsPosition==4903.50N/07201.75W#RNG0050|Position=10,10", Field::VirtualGpsPosition,
+         "=1000.00N/01000.00E#RNG0050"},
+        {"VirtualGpsPosition=!4903.50N/07201.75W>088/036|Locator=JO62", Field::VirtualGpsPosition,
+         "!5230.00N/01300.00E>088/036"},
+        {"VirtualGpsPosition==4903.50N/07201.75W-Home|Position=-1 30, 2", Field::VirtualGpsPosition,
+         "=0130.00S/00200.00E-Home"},
+        {"VirtualGpsPosition=!4903.50N/07201.75W-PHG1019|Position=1,2", Field::VirtualGpsPosition,
+         "!0100.00N/00200.00E-PHG1019"},
         // A position text that is none takes the symbol boxes'.
         {"VirtualGpsPosition=|Symbol=/k|Locator=OM70", Field::VirtualGpsPosition,
          "!3030.00N/11500.00Ek"},
@@ -113,12 +122,21 @@ TEST(FieldAssignments, notesWhatTheWindowShowsGreyedOrCannotRead)
         QStringLiteral("keeps its ambiguity: its last 2 digits are blank")));
     EXPECT_EQ(s.text(Field::VirtualGpsPosition), QStringLiteral("!5230.  N/01324.  Er"));
 
+    TrackerSettings beside = factory();
+    const auto symbolBeside = apply(beside, "VirtualGpsPosition=home|Symbol=/k");
+    ASSERT_TRUE(std::holds_alternative<AssignmentNotes>(symbolBeside));
+    EXPECT_TRUE(std::get<AssignmentNotes>(symbolBeside)
+                    .notes.join('\n')
+                    .contains(QStringLiteral("The fixed position (Virtual GPS) \"home\" is no APRS "
+                                             "position, so its symbol is left as it was")));
+    EXPECT_EQ(beside.text(Field::VirtualGpsPosition), QStringLiteral("home"));
+
     const auto odd = apply(s, "VirtualGps=on|VirtualGpsPosition=home");
     ASSERT_TRUE(std::holds_alternative<AssignmentNotes>(odd));
     EXPECT_EQ(std::get<AssignmentNotes>(odd).notes,
-              QStringList{QStringLiteral("VirtualGpsPosition is no APRS position: Wrong length: a "
-                                         "position has 20 characters, or 27 with an extension; "
-                                         "this one has 4.")});
+              QStringList{QStringLiteral("VirtualGpsPosition is no APRS position: Too short: a "
+                                         "position has at least 20 characters, up to its symbol "
+                                         "code; this one has 4.")});
 }
 
 // Whatever is refused names the field and why, and leaves every value as it was,
@@ -159,6 +177,13 @@ TEST(FieldAssignments, aRefusalNamesTheFieldAndChangesNothing)
         {"Locator=JO6", Kind::Refused, "Locator",
          "is no position. A locator has 4, 6 or 8 characters"},
         {"Locator=30.5,114", Kind::Refused, "Locator", "is not a letter A to R"},
+        // New coordinates in a text that is no position could keep nothing of it.
+        {"VirtualGpsPosition=home|Position=10,10", Kind::Refused, "Position",
+         "is not set: new coordinates could not keep the symbol and the rest of the fixed "
+         "position \"home\""},
+        {"VirtualGpsPosition=!4903.50N|Locator=JO62", Kind::Refused, "Locator",
+         "so give the whole text as VirtualGpsPosition=... instead. It is no APRS position: Too "
+         "short"},
         {"Symbol=zebra", Kind::Refused, "Symbol", "matches no symbol's name"},
         {"Symbol=boat", Kind::Refused, "Symbol",
          "matches 2 symbols: /s ship (power boat), \\s ship or other boat; give the table and "

@@ -48,6 +48,12 @@ TEST(AprsAdvice, EachRuleFiresAndKeepsQuiet)
             s.setText(f, QString::fromLatin1(value));
         };
     };
+    const auto fixedPosition = [](const char *position) {
+        return [=](TrackerSettings &s) {
+            s.setState(Field::VirtualGps, 1);
+            s.setText(Field::VirtualGpsPosition, QString::fromLatin1(position));
+        };
+    };
     const auto balloon = [](TrackerSettings &s) {
         s.setText(Field::SymbolCode, QStringLiteral("O"));
         s.setText(Field::Ssid, QStringLiteral("11"));
@@ -106,12 +112,65 @@ TEST(AprsAdvice, EachRuleFiresAndKeepsQuiet)
         {"Europe's frequency", text(Field::Frequency, "144.8000"), {}},
         {"a frequency that is no number", text(Field::Frequency, "abc"), {}},
         {"the virtual position's balloon while it is sent",
+         fixedPosition("!3035.00N/11417.00EO"),
+         {Field::Ssid, Field::DigiPath, Field::VirtualGpsPosition},
+         "SSID -9 is unusual for a balloon"},
+        // The tracker sends the fixed position's symbol: the factory's is a repeater.
+        {"the factory position sent",
+         [](TrackerSettings &s) { s.setState(Field::VirtualGps, 1); },
+         {Field::VirtualGpsPosition, Field::VirtualGpsPosition},
+         "sends the fixed position's symbol /r (repeater), not the Symbol box's /> (car)"},
+        {"a balloon in the boxes while the fixed position sends a car",
+         [&](TrackerSettings &s) {
+             balloon(s);
+             fixedPosition("!3035.00N/11417.00E>")(s);
+         },
+         {Field::Ssid, Field::VirtualGpsPosition},
+         "SSID -11 is unusual for a car"},
+        {"a fixed position that is none, sent",
+         fixedPosition("home"),
+         {Field::VirtualGpsPosition},
+         "the fixed position is no APRS position"},
+        {"a fixed position with course and speed, sent",
+         fixedPosition("!3035.00N/11417.00E>088/036"),
+         {}},
+        // Stream switches and a repeater on a tracker.
+        {"symbol code |", text(Field::SymbolCode, "|"), {Field::SymbolCode}, "TNC stream switch"},
+        {"symbol code ~ in the fixed position",
+         fixedPosition("!3035.00N\\11417.00E~"),
+         {Field::VirtualGpsPosition, Field::VirtualGpsPosition},
+         "\\~"},
+        {"a repeater in the boxes",
+         text(Field::SymbolCode, "r"),
+         {Field::SymbolCode},
+         "marks a repeater"},
+        {"restrooms are no repeater",
          [](TrackerSettings &s) {
-             s.setState(Field::VirtualGps, 1);
-             s.setText(Field::VirtualGpsPosition, QStringLiteral("!3035.00N/11417.00EO"));
+             s.setText(Field::SymbolTable, QStringLiteral("\\"));
+             s.setText(Field::SymbolCode, QStringLiteral("r"));
+         },
+         {}},
+        // A weather station stays put.
+        {"a weather station with a fill-in hop",
+         [](TrackerSettings &s) {
+             s.setText(Field::SymbolCode, QStringLiteral("_"));
+             s.setText(Field::Ssid, QStringLiteral("13"));
          },
          {Field::DigiPath},
-         "balloon"},
+         "fill-in digipeaters, which serve mobiles; a fixed station (weather station)"},
+        {"a weather station with WIDE2-1",
+         [](TrackerSettings &s) {
+             s.setText(Field::SymbolCode, QStringLiteral("_"));
+             s.setText(Field::Ssid, QStringLiteral("13"));
+             s.setText(Field::DigiPath, QStringLiteral("WIDE2-1"));
+         },
+         {}},
+        // -8 and -14 are suggestions many pass over.
+        {"a truck with SSID -9",
+         [](TrackerSettings &s) { s.setText(Field::SymbolCode, QStringLiteral("k")); },
+         {Field::Ssid},
+         "For a truck the APRS SSID suggestions offer SSID -14; SSID -9 is fine too: it is a "
+         "suggestion, not a rule."},
         {"the virtual position's balloon while it is not sent",
          text(Field::VirtualGpsPosition, "!3035.00N/11417.00EO"),
          {}},
@@ -147,7 +206,7 @@ TEST(AprsFrequencies, TheRegionsListEveryChannelOnceInTheBoxForm)
         EXPECT_FALSE(frequencyNote(f.boxText)) << qPrintable(f.boxText);
         seen.append(f.boxText);
     }
-    EXPECT_EQ(seen.size(), 10);
+    EXPECT_EQ(seen.size(), 11);
     const auto regionsOf = [](const char *mhz) {
         for (const AprsFrequency &f : aprsFrequencies()) {
             if (f.boxText == QLatin1String(mhz))
@@ -159,6 +218,7 @@ TEST(AprsFrequencies, TheRegionsListEveryChannelOnceInTheBoxForm)
     EXPECT_TRUE(regionsOf("144.8000").contains(QLatin1String("Europe")));
     EXPECT_TRUE(regionsOf("145.5700").contains(QLatin1String("Brazil")));
     EXPECT_TRUE(regionsOf("145.8250").contains(QLatin1String("ARISS")));
+    EXPECT_TRUE(regionsOf("145.5250").contains(QLatin1String("Thailand")));
 }
 
 TEST(AprsFrequencies, NotesNameTheBandAndTheList)
@@ -173,4 +233,31 @@ TEST(AprsFrequencies, NotesNameTheBandAndTheList)
         EXPECT_TRUE(frequencyNote(QLatin1String(offBand))->contains(QLatin1String("2 m band")))
             << offBand;
     EXPECT_FALSE(frequencyNote(QString()));
+}
+
+// A channel reaches as far above its frequency as below: the same distance either way
+// gives the same answer, whichever text comes first.
+TEST(AprsFrequencies, TheChannelMatchIsSymmetric)
+{
+    struct Case
+    {
+        const char *a, *b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"144.3900", "144.39", true},    {"144.3904", "144.3900", true},
+        {"144.3896", "144.3900", true},  {"144.3905", "144.3900", false},
+        {"144.3895", "144.3900", false}, {"145.5250", "145.5254", true},
+        {"145.5246", "145.5250", true},  {"145.5255", "145.5250", false},
+        {"145.5245", "145.5250", false}, {"abc", "abc", false},
+        {"", "144.3900", false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(sameChannel(QLatin1String(c.a), QLatin1String(c.b)), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(sameChannel(QLatin1String(c.b), QLatin1String(c.a)), c.same) << c.b << " " << c.a;
+    }
+    EXPECT_FALSE(frequencyNote(QStringLiteral("145.5254")));
+    EXPECT_FALSE(frequencyNote(QStringLiteral("145.5246")));
+    EXPECT_TRUE(frequencyNote(QStringLiteral("145.5255")));
+    EXPECT_TRUE(frequencyNote(QStringLiteral("145.5245")));
 }

@@ -84,9 +84,8 @@ TEST(AprsPosition, namesTheMistakeInABadText)
         const char *words;
     };
     const Case cases[] = {
-        {"", "Wrong length"},
-        {"!3035.00N/11417.00Er PHG", "this one has 24"},
-        {"!3035.00N/11417.00ErPHG10100", "Wrong length"},
+        {"", "this one has 0"},
+        {"!3035.00N/11417.00E", "at least 20 characters"},
         {"?3035.00N/11417.00Er", "begins with ! or =, not '?'"},
         {"!3060.00N/11417.00Er", "Latitude minutes over 59: 60.00"},
         {"!3035.00N/11499.00Er", "Longitude minutes over 59"},
@@ -103,15 +102,63 @@ TEST(AprsPosition, namesTheMistakeInABadText)
         {"!3035.00N/11417.0 Er", "longitude has 1 blanks and the latitude 0"},
         {"!3035.00N~11417.00Er", "symbol table is '~'"},
         {"!3035.00N/11417.00E ", "symbol code ' '"},
-        {"!3035.00N/11417.00ErRNG0050", "Unknown extension 'RNG0050'"},
-        {"!3035.00N/11417.00ErPHG10x0", "Unknown extension"},
-        {"!3035.00N/11417.00ErPHG1019", "Unknown extension"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_TRUE(errorOf(QString::fromLatin1(c.text)).contains(QLatin1String(c.words)))
             << errorOf(QString::fromLatin1(c.text)).toStdString();
     }
+}
+
+// Whatever follows the symbol code is kept: a data extension where the text begins
+// with one, the rest as the comment, and the text made again is the text read.
+TEST(AprsPosition, keepsWhatFollowsTheSymbol)
+{
+    struct Case
+    {
+        const char *text;
+        ExtensionKind kind;
+        const char *extension;
+        const char *comment;
+    };
+    const Case cases[] = {
+        {"=4903.50N/07201.75W#RNG0050", ExtensionKind::Range, "RNG0050", ""},
+        {"!4903.50N/07201.75W>088/036", ExtensionKind::CourseSpeed, "088/036", ""},
+        {"!4903.50N/07201.75W>.../...", ExtensionKind::CourseSpeed, ".../...", ""},
+        {"!4903.50N/07201.75W\\DFS2360", ExtensionKind::Dfs, "DFS2360", ""},
+        {"!4903.50N/07201.75W-PHG1019", ExtensionKind::Phg, "PHG1019", ""},
+        {"!4903.50N/07201.75W-PHG5132 home", ExtensionKind::Phg, "PHG5132", " home"},
+        {"!4903.50N/07201.75W>Hello", ExtensionKind::None, "", "Hello"},
+        {"!4903.50N/07201.75W>PHG12A4", ExtensionKind::None, "", "PHG12A4"},
+        {"!4903.50N/07201.75W> PHG1010", ExtensionKind::None, "", " PHG1010"},
+        {"!4903.50N/07201.75W>88/036", ExtensionKind::None, "", "88/036"},
+        {"!4903.50N/07201.75W>RNG005", ExtensionKind::None, "", "RNG005"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        const AprsPosition p = parsed(text);
+        EXPECT_NEAR(p.latitude, 49 + 3.5 / 60, 1e-9);
+        EXPECT_NEAR(p.longitude, -(72 + 1.75 / 60), 1e-9);
+        EXPECT_EQ(p.extension, QLatin1String(c.extension));
+        EXPECT_EQ(p.comment, QLatin1String(c.comment));
+        EXPECT_EQ(extensionKindAt(p.extension + p.comment), c.kind);
+        EXPECT_EQ(positionText(p), text);
+    }
+    EXPECT_TRUE(parsed(QStringLiteral("=4903.50N/07201.75W#RNG0050")).messaging);
+}
+
+// The letter is the one of the value as written: a point a hair south of the
+// equator or west of Greenwich is written 0000.00N and 00000.00E.
+TEST(AprsPosition, theHemisphereFollowsTheRoundedValue)
+{
+    AprsPosition p;
+    p.latitude = -0.000001;
+    p.longitude = -0.000001;
+    EXPECT_EQ(positionText(p), QLatin1String("!0000.00N/00000.00E>"));
+    p.latitude = -0.0001; // 0.006 minutes: written 0000.01S
+    p.longitude = -0.0001;
+    EXPECT_EQ(positionText(p), QLatin1String("!0000.01S/00000.01W>"));
 }
 
 TEST(AprsPosition, madePositionsReadBackWithinAHundredthOfAMinute)
@@ -151,9 +198,13 @@ TEST(AprsPosition, readsAndMakesPhg)
         Phg phg;
     };
     const Case cases[] = {
-        {"PHG1010", {1, 10, 1, 0}}, {"PHG5132", {25, 20, 3, 90}},
-        {"PHG0000", {0, 10, 0, 0}}, {"PHG9998", {81, 5120, 9, 360}},
-        {"PHG2360", {4, 80, 6, 0}}, {"PHG4275", {16, 40, 7, 225}},
+        {"PHG1010", {1, 10, 1, 0}},
+        {"PHG5132", {25, 20, 3, 90}},
+        {"PHG0000", {0, 10, 0, 0}},
+        {"PHG9998", {81, 5120, 9, 360}},
+        {"PHG2360", {4, 80, 6, 0}},
+        {"PHG4275", {16, 40, 7, 225}},
+        {"PHG1019", {1, 10, 1, PhgNoDirection}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -264,10 +315,13 @@ TEST(AprsPosition, badLocatorsAreNamed)
         {"JOx2", "Character 3 of the locator, 'x', is not a digit"},
         {"JO62ym", "Character 5 of the locator, 'y', is not a letter A to X"},
         {"JO62qm4z", "Character 8"},
+        // Letters outside ASCII whose capitals are I and S are no locator letters.
+        {"JO62\u0131m", "Character 5"},
+        {"JO62q\u017F", "Character 6"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.locator);
-        const auto result = positionOfLocator(QLatin1String(c.locator));
+        const auto result = positionOfLocator(QString::fromUtf8(c.locator));
         ASSERT_TRUE(std::holds_alternative<QString>(result));
         EXPECT_TRUE(std::get<QString>(result).contains(QLatin1String(c.words)))
             << std::get<QString>(result).toStdString();
@@ -288,17 +342,57 @@ TEST(AprsPosition, decodeAprsReadsMadeTextsAlike)
         const char *phgWords;
     };
     const Case cases[] = {
-        {{30 + 35.0 / 60, 114 + 17.0 / 60, QLatin1Char('/'), QLatin1Char('r'),
-          QStringLiteral("PHG1010"), 0, false},
+        {{30 + 35.0 / 60,
+          114 + 17.0 / 60,
+          QLatin1Char('/'),
+          QLatin1Char('r'),
+          QStringLiteral("PHG1010"),
+          0,
+          false,
+          {}},
          "N 30 35.0000, E 114 17.0000",
          "1 W height=10 1dBi omni"},
-        {{-(52 + 31.5 / 60), -(13 + 20.25 / 60), QLatin1Char('\\'), QLatin1Char('#'),
-          QStringLiteral("PHG5132"), 0, true},
+        {{-(52 + 31.5 / 60),
+          -(13 + 20.25 / 60),
+          QLatin1Char('\\'),
+          QLatin1Char('#'),
+          QStringLiteral("PHG5132"),
+          0,
+          true,
+          {}},
          "S 52 31.5000, W 013 20.2500",
          "25 W height=20 3dBi E"},
-        {{41.7, -72.7, QLatin1Char('/'), QLatin1Char('>'), phgText({16, 40, 7, 360}), 0, false},
+        {{41.7, -72.7, QLatin1Char('/'), QLatin1Char('>'), phgText({16, 40, 7, 360}), 0, false, {}},
          "N 41 42.0000, W 072 42.0000",
          "16 W height=40 7dBi N"},
+        // Other extensions and a comment, kept as they were.
+        {{49 + 3.5 / 60,
+          -(72 + 1.75 / 60),
+          QLatin1Char('/'),
+          QLatin1Char('#'),
+          QStringLiteral("RNG0050"),
+          0,
+          true,
+          {}},
+         "N 49 03.5000, W 072 01.7500",
+         "range=50.0"},
+        {{49 + 3.5 / 60, -(72 + 1.75 / 60), QLatin1Char('/'), QLatin1Char('>'),
+          QStringLiteral("088/036"), 0, false, QStringLiteral("Hi")},
+         "N 49 03.5000, W 072 01.7500",
+         "41 MPH, course 88"},
+        {{49 + 3.5 / 60,
+          -(72 + 1.75 / 60),
+          QLatin1Char('/'),
+          QLatin1Char('-'),
+          phgText({1, 10, 1, PhgNoDirection}),
+          0,
+          false,
+          {}},
+         "N 49 03.5000, W 072 01.7500",
+         "1 W height=10 1dBi"},
+        {{-0.000001, -0.000001, QLatin1Char('/'), QLatin1Char('>'), {}, 0, false, {}},
+         "N 00 00.0000, E 000 00.0000",
+         ""},
     };
     for (const Case &c : cases) {
         const QString text = positionText(c.position);

@@ -45,6 +45,8 @@ const Known KnownSymbols[] = {
     {"/R", "recreational vehicle", "vehicle", 8},
     {"/_", "weather", "weather", 13},
     {"/s", "ship", "ship", 8},
+    {"\\O", "rocket", "rocket", 11},
+    {"\\-", "HF house", "HF", 0},
 };
 
 } // namespace
@@ -93,6 +95,57 @@ TEST(AprsSymbols, anOverlayNamesTheAlternateSymbol)
     // Neither a table nor an overlay, or no code.
     for (const auto &[table, code] : {std::pair{'a', '>'}, {'&', '>'}, {'/', ' '}, {'\\', '\x7f'}})
         EXPECT_FALSE(symbolFor(QLatin1Char(table), QLatin1Char(code))) << table << code;
+}
+
+// The overlays the list names have their own names; the others name the symbol under them.
+TEST(AprsSymbols, namedOverlaysHaveTheirOwnNames)
+{
+    const struct
+    {
+        const char *code;
+        const char *name;
+        std::optional<int> ssid;
+    } cases[] = {
+        {"R&", "receive-only IGate", 10},
+        {"Ss", "search and rescue boat", 8},
+        {"E0", "EchoLink node", 10},
+        {"9A", "mobile DTMF user", std::nullopt},
+        {"I0", "IRLP repeater", 10},
+        {"1#", "WIDE1-1 digipeater", std::nullopt},
+        {"Tu", "tanker truck", 14},
+        {"D^", "drone", 11},
+        {"4&", "gateway (IGate) with overlay 4", 10},
+    };
+    for (const auto &c : cases) {
+        const auto symbol = symbolFor(QLatin1Char(c.code[0]), QLatin1Char(c.code[1]));
+        ASSERT_TRUE(symbol) << c.code;
+        EXPECT_EQ(symbol->name, QLatin1String(c.name)) << c.code;
+        EXPECT_EQ(symbol->displayName(), QLatin1String(c.name)) << c.code;
+        EXPECT_EQ(symbol->ssid, c.ssid) << c.code;
+    }
+    QSet<QString> seen;
+    for (const AprsSymbol &s : namedOverlays()) {
+        EXPECT_FALSE(seen.contains(s.text())) << s.text().toStdString();
+        seen.insert(s.text());
+    }
+}
+
+// Every overlay named here is on direwolf's copy of the overlay list, where it is installed.
+TEST(AprsSymbols, namedOverlaysAreOnTheOverlayList)
+{
+    QFile file(QStringLiteral("/usr/share/direwolf/symbols-new.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        GTEST_SKIP() << "direwolf's symbols-new.txt is not installed";
+    // "R& = Receive only IGate", "1# - WIDE1-1 digipeater".
+    const QRegularExpression row(QStringLiteral(R"(^([0-9A-Z]\S)\s+[=-] )"));
+    QSet<QString> listed;
+    while (!file.atEnd()) {
+        if (const auto m = row.match(QString::fromLatin1(file.readLine())); m.hasMatch())
+            listed.insert(m.captured(1));
+    }
+    ASSERT_GT(listed.size(), 100);
+    for (const AprsSymbol &s : namedOverlays())
+        EXPECT_TRUE(listed.contains(s.text())) << s.text().toStdString();
 }
 
 TEST(AprsSymbols, searchNeedsEveryWordAndKeepsTableOrder)

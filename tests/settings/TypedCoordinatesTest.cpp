@@ -60,6 +60,11 @@ TEST(TypedCoordinates, readsThePointsPeopleType)
         {"jo62QM", 52.52083333, 13.375},
         {"OM70", 30.5, 115},
         {"OM70do40", 30 + 35.125 / 60, 114 + 17.25 / 60},
+        // A semicolon between the angles leaves the comma to the decimals.
+        {"52,52; 13,405", 52.52, 13.405},
+        {"52,52;-13,4", 52.52, -13.4},
+        {"52.52;13.40", 52.52, 13.40},
+        {"10,10", 10, 10}, // with no decimals, a comma alone separates
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -119,7 +124,9 @@ TEST(TypedCoordinates, namesEachMistakeInPlainWords)
         {"JO62q", "this one has 5"},
         {"JO62qmx1", "Character 7 of the locator, 'x', is not a digit."},
         {"ZZ62", "Character 1 of the locator, 'Z', is not a letter A to R."},
-        {"!3035.00N/11417.00Er PHG", "Wrong length"},
+        {"!3035.00N/11417.00E", "at least 20 characters"},
+        {"30.5\u017F 114.2", "is no hemisphere letter"}, // ſ, whose capital is S
+        {"JO62\u0131m", "Character 5 of the locator"},   // ı, whose capital is I
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -137,10 +144,18 @@ TEST(TypedCoordinates, readsOneAngleAlone)
         double degrees;
     };
     const Case cases[] = {
-        {true, "30.5833", 30.5833},          {true, "30 35.00N", FactoryLatitude},
-        {true, "S30°35'", -FactoryLatitude}, {true, "-30 35", -FactoryLatitude},
-        {true, "3035.00N", FactoryLatitude}, {false, "114 17.00E", FactoryLongitude},
-        {false, "-179.9", -179.9},           {false, "11417.00W", -FactoryLongitude},
+        {true, "30.5833", 30.5833},
+        {true, "30 35.00N", FactoryLatitude},
+        {true, "S30°35'", -FactoryLatitude},
+        {true, "-30 35", -FactoryLatitude},
+        {true, "3035.00N", FactoryLatitude},
+        {false, "114 17.00E", FactoryLongitude},
+        {false, "-179.9", -179.9},
+        {false, "11417.00W", -FactoryLongitude},
+        // A comma between digits is a decimal comma in a box for one angle.
+        {true, "52,52", 52.52},
+        {false, "-13,405", -13.405},
+        {true, "30 35,5N", 30 + 35.5 / 60},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -171,6 +186,9 @@ TEST(TypedCoordinates, namesTheMistakeInOneAngle)
         {false, "200W", "Longitude 200W is over 180 degrees."},
         {true, "30 75N", "75 minutes: minutes go up to 59."},
         {true, "30.5, 114", "is more than one latitude"},
+        {true, "52.52,13.40", "a comma between digits is a decimal comma"},
+        {true, "52,52,13,40", "put a space or a semicolon after the comma"},
+        {true, "52,52; 13,40", "a comma between digits is a decimal comma"},
         {false, "JO62", "'J' is no hemisphere letter"},
     };
     for (const Case &c : cases) {
@@ -214,4 +232,9 @@ TEST(TypedCoordinates, writesDegreesAndMinutesAsAprsRoundsThem)
     EXPECT_EQ(degreesMinutesText({-33.8688, -0.5}), QString::fromUtf8("33° 52.13' S, 0° 30.00' W"));
     // 59.9999 minutes round up into the next degree, never to "60.00".
     EXPECT_EQ(degreesMinutesText({10.999999, 0}), QString::fromUtf8("11° 00.00' N, 0° 00.00' E"));
+    // The letter is the written value's: a hair south and west of 0 is written 0 N and E.
+    EXPECT_EQ(degreesMinutesText({-0.000001, -0.000001}),
+              QString::fromUtf8("0° 00.00' N, 0° 00.00' E"));
+    EXPECT_EQ(degreesText({-0.000001, -0.000001}), QString::fromUtf8("0.00000° N, 0.00000° E"));
+    EXPECT_EQ(degreesText({-0.00001, -0.00001}), QString::fromUtf8("0.00001° S, 0.00001° W"));
 }

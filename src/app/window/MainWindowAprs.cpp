@@ -100,7 +100,7 @@ QString describeSymbol(const std::optional<AprsSymbol> &symbol)
     if (symbol->ssid)
         text += *symbol->ssid == 0
                     ? QCoreApplication::translate("rq817::MainWindow", ", usually with no SSID")
-                    : QCoreApplication::translate("rq817::MainWindow", ", usually with SSID -%1")
+                    : QCoreApplication::translate("rq817::MainWindow", ", SSID -%1 suggested")
                           .arg(*symbol->ssid);
     return text + QLatin1Char('.');
 }
@@ -110,15 +110,6 @@ QString frequencyItem(const AprsFrequency &f)
 {
     return QStringLiteral("%1 MHz \u2014 %2")
         .arg(QString::number(f.boxText.toDouble(), 'f', 3), f.regions);
-}
-
-bool sameFrequency(const QString &a, const QString &b)
-{
-    bool okA = false;
-    bool okB = false;
-    const double mhzA = a.trimmed().toDouble(&okA);
-    const double mhzB = b.trimmed().toDouble(&okB);
-    return okA && okB && std::abs(mhzA - mhzB) < 0.00005;
 }
 
 // As many whole notes as two lines of the label hold, and how many more there are.
@@ -257,7 +248,7 @@ QMenu *MainWindow::frequencyMenu(QWidget *parent)
     for (const AprsFrequency &f : aprsFrequencies()) {
         QAction *action = menu->addAction(frequencyItem(f));
         action->setCheckable(true);
-        action->setChecked(sameFrequency(shown, f.boxText));
+        action->setChecked(sameChannel(shown, f.boxText));
         connect(action, &QAction::triggered, this, [this, boxText = f.boxText] {
             if (text(Field::Frequency) == boxText)
                 return;

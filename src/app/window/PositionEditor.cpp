@@ -1,5 +1,6 @@
 #include "PositionEditor.h"
 
+#include "ExtensionWords.h"
 #include "PhgWords.h"
 #include "TypedCoordinates.h"
 #include "WorldMap.h"
@@ -154,6 +155,13 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     for (const char *item : Ambiguities)
         m_ambiguity->addItem(tr(item));
     stationLayout->addRow(tr("Am&biguity:"), m_ambiguity);
+    m_rest = new QLineEdit(station);
+    m_rest->setObjectName(QStringLiteral("AfterSymbol"));
+    m_rest->setAccessibleName(tr("After the symbol"));
+    stationLayout->addRow(tr("A&fter the symbol:"), m_rest);
+    stationLayout->addRow(hint(tr("Kept as it is: another extension (course and speed as "
+                                  "088/036, range as RNG0050) or a comment."),
+                               station));
     layout->addWidget(station);
 
     // Power, height, gain and direction.
@@ -191,6 +199,8 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     m_direction->setObjectName(QStringLiteral("PhgDirection"));
     for (const Direction &d : Directions)
         m_direction->addItem(QLatin1String(d.name), d.degrees);
+    // The code 9, which some stations send: kept when read, and offered.
+    m_direction->addItem(tr("Undefined"), PhgNoDirection);
     phgLayout->addRow(tr("&Direction:"), m_direction);
     m_phgSent = hint({}, phgBox);
     m_phgSent->setObjectName(QStringLiteral("PhgSent"));
@@ -227,9 +237,10 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     // The fields as the text has them, before any change is watched.
     if (!text.isEmpty()) {
         const auto parsed = parsePosition(text);
-        if (const auto *position = std::get_if<AprsPosition>(&parsed))
+        if (const auto *position = std::get_if<AprsPosition>(&parsed)) {
             fillFrom(*position);
-        else
+            m_unchangedText = text;
+        } else
             m_openingMistake = tr("The position box holds \"%1\", which is no position: %2 "
                                   "Fields changed make a new one.")
                                    .arg(text, std::get<QString>(parsed));
@@ -254,6 +265,7 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
         connect(box, &QLineEdit::textChanged, this, &PositionEditor::changed);
     connect(m_messaging, &QCheckBox::toggled, this, &PositionEditor::changed);
     connect(m_ambiguity, &QComboBox::currentIndexChanged, this, &PositionEditor::changed);
+    connect(m_rest, &QLineEdit::textChanged, this, &PositionEditor::changed);
     connect(m_withPhg, &QCheckBox::toggled, this, &PositionEditor::changed);
     for (QSpinBox *box : {m_power, m_height, m_gain})
         connect(box, &QSpinBox::valueChanged, this, &PositionEditor::changed);
@@ -277,6 +289,9 @@ void PositionEditor::fillFrom(const AprsPosition &position)
     m_messaging->setChecked(position.messaging);
     m_ambiguity->setCurrentIndex(position.ambiguity);
     const auto phg = parsePhg(position.extension);
+    // Any other extension stays with the comment, as it was.
+    m_rest->setText(std::holds_alternative<Phg>(phg) ? position.comment
+                                                     : position.extension + position.comment);
     if (const Phg *p = std::get_if<Phg>(&phg)) {
         m_withPhg->setChecked(true);
         m_power->setValue(p->powerWatts);
@@ -301,6 +316,9 @@ void PositionEditor::spreadWholePosition(QLineEdit *box, AngleReader read)
 {
     if (std::holds_alternative<double>(read(box->text())))
         return;
+    // "52.52,13.40" is no pair here: a comma between digits is a decimal comma in this box.
+    if (hasDecimalComma(box->text()) && !box->text().contains(QLatin1Char(';')))
+        return;
     const auto whole = parseCoordinates(box->text());
     if (const Coordinates *c = std::get_if<Coordinates>(&whole)) {
         showCoordinates(*c);
@@ -312,8 +330,9 @@ void PositionEditor::latitudeOrLongitudeTyped()
 {
     m_locatorTyped = false;
     const auto point = coordinates();
-    if (const Coordinates *c = std::get_if<Coordinates>(&point))
-        m_locator->setText(locatorFor(c->latitude, c->longitude, 6));
+    // Beside a mistake the locator of the last good coordinates would mislead.
+    const Coordinates *c = std::get_if<Coordinates>(&point);
+    m_locator->setText(c ? locatorFor(c->latitude, c->longitude, 6) : QString());
     changed();
 }
 
@@ -390,6 +409,7 @@ std::optional<Phg> PositionEditor::phg() const
 void PositionEditor::changed()
 {
     m_openingMistake.clear();
+    m_unchangedText.clear();
     update();
 }
 
@@ -419,11 +439,16 @@ void PositionEditor::update()
 
     const auto point = coordinates();
     const Coordinates *where = std::get_if<Coordinates>(&point);
+    const QString rest = m_rest->text();
     QString mistake = m_openingMistake;
     if (mistake.isEmpty() && !where)
         mistake = std::get<QString>(point);
     if (mistake.isEmpty() && !chosenSymbol)
         mistake = std::get<QString>(symbolRead);
+    if (mistake.isEmpty() && !extension.isEmpty() && extensionKindAt(rest) != ExtensionKind::None)
+        mistake = tr("The text after the symbol begins with the extension %1, and a position "
+                     "carries one: uncheck PHG or remove %1.")
+                      .arg(rest.left(extension.size()));
 
     QString text;
     if (mistake.isEmpty()) {
@@ -432,6 +457,7 @@ void PositionEditor::update()
         position.table = chosenSymbol->table;
         position.code = chosenSymbol->code;
         position.extension = extension;
+        position.comment = rest;
         position.ambiguity = m_ambiguity->currentIndex();
         position.messaging = m_messaging->isChecked();
         text = positionText(position);
@@ -439,6 +465,12 @@ void PositionEditor::update()
             mistake = tr("The text would have %1 characters; the position box holds %2.")
                           .arg(text.size())
                           .arg(m_maxLength);
+    }
+    // Until a field changes, the text is the box's own to the byte: a longitude left
+    // unblanked beside an ambiguous latitude, say, stays so.
+    if (!m_unchangedText.isEmpty() && m_unchangedText.size() <= m_maxLength) {
+        mistake.clear();
+        text = m_unchangedText;
     }
     m_mistake = mistake;
     m_text = mistake.isEmpty() ? text : QString();
@@ -451,6 +483,10 @@ void PositionEditor::update()
         decoded = positionInWords({back.latitude, back.longitude});
         if (chosenSymbol)
             decoded += QStringLiteral("; ") + chosenSymbol->displayName();
+        if (extensionKindAt(back.extension) != ExtensionKind::Phg && !back.extension.isEmpty())
+            decoded += QStringLiteral("; ") + extensionWords(back.extension);
+        if (!back.comment.isEmpty())
+            decoded += QStringLiteral("; ") + tr("comment \"%1\"").arg(back.comment);
     }
     m_decoded->setText(decoded);
     m_result->setAccessibleDescription(decoded);

@@ -22,7 +22,8 @@ class WorldMap;
 // Makes the virtual GPS's position text from what people know of a place: its
 // latitude and longitude (decimal degrees or degrees and minutes) or its Maidenhead
 // locator, the symbol, and the station's power, height, gain and direction. The
-// text it starts from is read back into those fields. Every mistake is named in a
+// text it starts from is read back into those fields, and what the fields do not
+// show (another extension, a comment) is kept as it was. Every mistake is named in a
 // line under the fields, and OK waits until there is none.
 class PositionEditor : public QDialog
 {
@@ -60,6 +61,7 @@ private:
     int m_maxLength;
     SymbolChooser m_chooser;
     QString m_openingMistake; // the box's text, unreadable, until the first change
+    QString m_unchangedText;  // the box's text, read, until the first change
     bool m_locatorTyped = false;
     QString m_text;
     QString m_mistake;
@@ -75,6 +77,7 @@ private:
     QPushButton *m_chooseSymbol;
     QCheckBox *m_messaging;
     QComboBox *m_ambiguity;
+    QLineEdit *m_rest; // what follows the symbol but a PHG extension
     QCheckBox *m_withPhg;
     QSpinBox *m_power;
     QSpinBox *m_height;

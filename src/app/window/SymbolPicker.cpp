@@ -85,6 +85,7 @@ SymbolPicker::SymbolPicker(const AprsSymbol &current, const QString &overlayRefu
     auto *overlayLabel = new QLabel(tr("&Overlay (0-9, A-Z):"), this);
     overlayLabel->setBuddy(m_overlay);
     m_overlayNote = new QLabel(this);
+    m_overlayNote->setObjectName(QStringLiteral("SymbolOverlayNote"));
     m_overlayNote->setTextFormat(Qt::PlainText);
     m_overlayNote->setWordWrap(true);
 
@@ -114,6 +115,7 @@ SymbolPicker::SymbolPicker(const AprsSymbol &current, const QString &overlayRefu
 
     connect(m_search, &QLineEdit::textChanged, this, &SymbolPicker::applySearch);
     connect(m_list, &QTreeWidget::currentItemChanged, this, &SymbolPicker::selectionMoved);
+    connect(m_overlay, &QLineEdit::textChanged, this, &SymbolPicker::selectionMoved);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &SymbolPicker::accept);
 
     // The current symbol starts selected; one with an overlay is its alternate
@@ -187,6 +189,9 @@ void SymbolPicker::selectionMoved()
         m_overlayNote->setText(m_overlayRefusal);
     else if (item && !alternate)
         m_overlayNote->setText(tr("Only the alternate table's symbols (\\) take an overlay."));
+    else if (const auto overlaid = chosen(); overlaid && overlaid->table != AlternateTable)
+        // Many overlays have a meaning of their own: "R&" is a receive-only IGate.
+        m_overlayNote->setText(tr("%1: %2").arg(overlaid->text(), overlaid->displayName()));
     else
         m_overlayNote->clear();
 }
