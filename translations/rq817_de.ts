@@ -54,6 +54,26 @@
         <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
         <translation>Fast rate %1 liegt unter 60: zählt der Tracker Sekunden, sendet er bei Fahrt öfter als einmal pro Minute eine Bake, was den Kanal verstopft.</translation>
     </message>
+    <message>
+        <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
+        <translation>Für „%1“ schlagen die APRS-SSID-Empfehlungen %2 vor; %3 passt auch: das ist eine Empfehlung, keine Regel.</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
+        <translation>Virtual GPS ist eingeschaltet, aber die feste Position ist keine APRS-Position, daher zeigen Empfänger die Station womöglich nicht auf der Karte: %1</translation>
+    </message>
+    <message>
+        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
+        <translation>Bei eingeschaltetem Virtual GPS sendet der Tracker das Symbol %1 der festen Position, nicht %2 aus dem Feld Symbol: ändern Sie es in der festen Position.</translation>
+    </message>
+    <message>
+        <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
+        <translation>Der Symbolcode %1 ist eine TNC-Kanalumschaltung: TNCs und Digipeater können das Paket dort abschneiden, daher verwendet ihn kein APRS-Symbol; wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
+        <translation>Das Symbol %1 kennzeichnet auf der Karte ein Relais; ein Tracker sendet meist das Symbol dessen, was ihn trägt, etwa /&gt; Auto oder /[ Person.</translation>
+    </message>
 </context>
 <context>
     <name>AprsFrequencies</name>
@@ -105,6 +125,10 @@
         <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
         <translation>Die Frequenz %1 MHz ist in keiner Region die APRS-Frequenz.</translation>
     </message>
+    <message>
+        <source>Thailand</source>
+        <translation>Thailand</translation>
+    </message>
 </context>
 <context>
     <name>AprsPosition</name>
@@ -133,10 +157,6 @@
         <translation>%1 über %2 Grad: %3.</translation>
     </message>
     <message>
-        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
-        <translation>Falsche Länge: eine Position hat %1 Zeichen, mit Erweiterung %2; diese hat %3.</translation>
-    </message>
-    <message>
         <source>A position begins with ! or =, not &apos;%1&apos;.</source>
         <translation>Eine Position beginnt mit ! oder =, nicht mit &apos;%1&apos;.</translation>
     </message>
@@ -151,10 +171,6 @@
     <message>
         <source>The symbol code &apos;%1&apos; is not a printable character.</source>
         <translation>Der Symbolcode &apos;%1&apos; ist kein druckbares Zeichen.</translation>
-    </message>
-    <message>
-        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
-        <translation>Unbekannte Erweiterung &apos;%1&apos;: bekannt ist nur PHG mit vier Ziffern, die letzte 0 bis 8.</translation>
     </message>
     <message>
         <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
@@ -175,6 +191,14 @@
     <message>
         <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
         <translation>Zeichen %1 des Locators, &apos;%2&apos;, ist nicht %3.</translation>
+    </message>
+    <message>
+        <source>Too short: a position has at least %1 characters, up to its symbol code; this one has %2.</source>
+        <translation>Zu kurz: eine Position hat bis einschließlich ihres Symbolcodes mindestens %1 Zeichen; diese hat %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
+        <translation>&apos;%1&apos; ist keine PHG-Erweiterung: diese besteht aus PHG und vier Ziffern.</translation>
     </message>
 </context>
 <context>
@@ -265,6 +289,18 @@
         <source>Advice: %1
 </source>
         <translation>Hinweis: %1
+</translation>
+    </message>
+    <message>
+        <source>  Extension %1: %2
+</source>
+        <translation>  Erweiterung %1: %2
+</translation>
+    </message>
+    <message>
+        <source>  Comment: &quot;%1&quot;
+</source>
+        <translation>  Kommentar: „%1“
 </translation>
     </message>
 </context>
@@ -668,10 +704,6 @@
         <translation>Pfadfinderinnen</translation>
     </message>
     <message>
-        <source>house (HF)</source>
-        <translation>Haus (KW)</translation>
-    </message>
-    <message>
         <source>ambiguous (big question mark)</source>
         <translation>unklar (großes Fragezeichen)</translation>
     </message>
@@ -750,10 +782,6 @@
     <message>
         <source>navigation buoy</source>
         <translation>Navigationstonne</translation>
-    </message>
-    <message>
-        <source>balloon or rocket</source>
-        <translation>Ballon oder Rakete</translation>
     </message>
     <message>
         <source>parking</source>
@@ -906,6 +934,730 @@
     <message>
         <source>shelter</source>
         <translation>Notunterkunft</translation>
+    </message>
+    <message>
+        <source>HF house (house with HF antenna)</source>
+        <translation>KW-Haus (Haus mit KW-Antenne)</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>autonomous aircraft</source>
+        <translation>autonomes Luftfahrzeug</translation>
+    </message>
+    <message>
+        <source>drone</source>
+        <translation>Drohne</translation>
+    </message>
+    <message>
+        <source>electric aircraft</source>
+        <translation>Elektroflugzeug</translation>
+    </message>
+    <message>
+        <source>hovercraft</source>
+        <translation>Luftkissenfahrzeug</translation>
+    </message>
+    <message>
+        <source>jet</source>
+        <translation>Düsenflugzeug</translation>
+    </message>
+    <message>
+        <source>missile</source>
+        <translation>Flugkörper</translation>
+    </message>
+    <message>
+        <source>propeller aircraft</source>
+        <translation>Propellerflugzeug</translation>
+    </message>
+    <message>
+        <source>remotely piloted aircraft</source>
+        <translation>ferngesteuertes Luftfahrzeug</translation>
+    </message>
+    <message>
+        <source>solar powered aircraft</source>
+        <translation>Solarflugzeug</translation>
+    </message>
+    <message>
+        <source>vertical takeoff aircraft</source>
+        <translation>Senkrechtstarter</translation>
+    </message>
+    <message>
+        <source>experimental aircraft</source>
+        <translation>Experimentalflugzeug</translation>
+    </message>
+    <message>
+        <source>ARES</source>
+        <translation>ARES</translation>
+    </message>
+    <message>
+        <source>D-STAR</source>
+        <translation>D-STAR</translation>
+    </message>
+    <message>
+        <source>RSGB (Radio Society of Great Britain)</source>
+        <translation>RSGB (Radio Society of Great Britain)</translation>
+    </message>
+    <message>
+        <source>RACES</source>
+        <translation>RACES</translation>
+    </message>
+    <message>
+        <source>SATERN (Salvation Army)</source>
+        <translation>SATERN (Heilsarmee)</translation>
+    </message>
+    <message>
+        <source>Winlink</source>
+        <translation>Winlink</translation>
+    </message>
+    <message>
+        <source>C4FM Yaesu repeater</source>
+        <translation>C4FM-Relais (Yaesu)</translation>
+    </message>
+    <message>
+        <source>blimp</source>
+        <translation>Luftschiff</translation>
+    </message>
+    <message>
+        <source>manned balloon</source>
+        <translation>bemannter Ballon</translation>
+    </message>
+    <message>
+        <source>tethered balloon</source>
+        <translation>Fesselballon</translation>
+    </message>
+    <message>
+        <source>constant pressure balloon (long duration)</source>
+        <translation>Konstantdruckballon (Langzeitflug)</translation>
+    </message>
+    <message>
+        <source>rocket-bearing balloon (rockoon)</source>
+        <translation>Ballon mit Rakete (Rockoon)</translation>
+    </message>
+    <message>
+        <source>world-round balloon</source>
+        <translation>Weltumrundungsballon</translation>
+    </message>
+    <message>
+        <source>mobile DTMF user</source>
+        <translation>mobiler DTMF-Benutzer</translation>
+    </message>
+    <message>
+        <source>handheld DTMF user</source>
+        <translation>DTMF-Benutzer mit Handfunkgerät</translation>
+    </message>
+    <message>
+        <source>house DTMF user</source>
+        <translation>DTMF-Benutzer am Heimstandort</translation>
+    </message>
+    <message>
+        <source>EchoLink DTMF report</source>
+        <translation>EchoLink-DTMF-Meldung</translation>
+    </message>
+    <message>
+        <source>IRLP DTMF report</source>
+        <translation>IRLP-DTMF-Meldung</translation>
+    </message>
+    <message>
+        <source>RFID report</source>
+        <translation>RFID-Meldung</translation>
+    </message>
+    <message>
+        <source>AllStar DTMF report</source>
+        <translation>AllStar-DTMF-Meldung</translation>
+    </message>
+    <message>
+        <source>D-STAR report</source>
+        <translation>D-STAR-Meldung</translation>
+    </message>
+    <message>
+        <source>OLPC laptop (XO)</source>
+        <translation>OLPC-Laptop (XO)</translation>
+    </message>
+    <message>
+        <source>ham radio club</source>
+        <translation>Amateurfunkclub</translation>
+    </message>
+    <message>
+        <source>electronics store</source>
+        <translation>Elektronikgeschäft</translation>
+    </message>
+    <message>
+        <source>hamfest</source>
+        <translation>Amateurfunk-Flohmarkt</translation>
+    </message>
+    <message>
+        <source>hardware store</source>
+        <translation>Baumarkt</translation>
+    </message>
+    <message>
+        <source>battery electric car</source>
+        <translation>Elektroauto (Batterie)</translation>
+    </message>
+    <message>
+        <source>ethanol car</source>
+        <translation>Ethanol-Auto</translation>
+    </message>
+    <message>
+        <source>fuel cell or hydrogen car</source>
+        <translation>Brennstoffzellen- oder Wasserstoffauto</translation>
+    </message>
+    <message>
+        <source>homemade vehicle</source>
+        <translation>Eigenbaufahrzeug</translation>
+    </message>
+    <message>
+        <source>plug-in hybrid car</source>
+        <translation>Plug-in-Hybridauto</translation>
+    </message>
+    <message>
+        <source>solar powered car</source>
+        <translation>Solarauto</translation>
+    </message>
+    <message>
+        <source>decontamination</source>
+        <translation>Dekontamination</translation>
+    </message>
+    <message>
+        <source>SATERN mobile canteen</source>
+        <translation>SATERN-Feldküche</translation>
+    </message>
+    <message>
+        <source>airport</source>
+        <translation>Flughafen</translation>
+    </message>
+    <message>
+        <source>ferry landing</source>
+        <translation>Fähranleger</translation>
+    </message>
+    <message>
+        <source>heliport</source>
+        <translation>Hubschrauberlandeplatz</translation>
+    </message>
+    <message>
+        <source>rail depot</source>
+        <translation>Bahndepot</translation>
+    </message>
+    <message>
+        <source>bus depot</source>
+        <translation>Busdepot</translation>
+    </message>
+    <message>
+        <source>light rail or subway</source>
+        <translation>Stadtbahn oder U-Bahn</translation>
+    </message>
+    <message>
+        <source>seaport depot</source>
+        <translation>Hafendepot</translation>
+    </message>
+    <message>
+        <source>WIDE1-1 digipeater</source>
+        <translation>WIDE1-1-Digipeater</translation>
+    </message>
+    <message>
+        <source>alternate input digipeater</source>
+        <translation>Digipeater mit alternativem Eingang</translation>
+    </message>
+    <message>
+        <source>emergency powered digipeater</source>
+        <translation>Digipeater mit Notstrom</translation>
+    </message>
+    <message>
+        <source>digipeater with IGate</source>
+        <translation>Digipeater mit IGate</translation>
+    </message>
+    <message>
+        <source>WIDEn-N digipeater with path trapping</source>
+        <translation>WIDEn-N-Digipeater mit Pfadbegrenzung</translation>
+    </message>
+    <message>
+        <source>PacComm digipeater</source>
+        <translation>PacComm-Digipeater</translation>
+    </message>
+    <message>
+        <source>SSn-N digipeater</source>
+        <translation>SSn-N-Digipeater</translation>
+    </message>
+    <message>
+        <source>experimental digipeater</source>
+        <translation>experimenteller Digipeater</translation>
+    </message>
+    <message>
+        <source>viscous digipeater</source>
+        <translation>Viscous-Digipeater</translation>
+    </message>
+    <message>
+        <source>WIDEn-N, SSn-N digipeater with trapping</source>
+        <translation>WIDEn-N-, SSn-N-Digipeater mit Pfadbegrenzung</translation>
+    </message>
+    <message>
+        <source>ELT or EPIRB (distress beacon)</source>
+        <translation>ELT oder EPIRB (Notfunkbake)</translation>
+    </message>
+    <message>
+        <source>volcanic eruption or lava</source>
+        <translation>Vulkanausbruch oder Lava</translation>
+    </message>
+    <message>
+        <source>haze</source>
+        <translation>Dunst</translation>
+    </message>
+    <message>
+        <source>blowing snow</source>
+        <translation>Schneetreiben</translation>
+    </message>
+    <message>
+        <source>blowing dust or sand</source>
+        <translation>Staub- oder Sandtreiben</translation>
+    </message>
+    <message>
+        <source>fog</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>IGate</source>
+        <translation>IGate</translation>
+    </message>
+    <message>
+        <source>receive-only IGate</source>
+        <translation>Nur-Empfangs-IGate</translation>
+    </message>
+    <message>
+        <source>PSKmail node</source>
+        <translation>PSKmail-Knoten</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 1 hop</source>
+        <translation>sendendes IGate, 1 Sprung</translation>
+    </message>
+    <message>
+        <source>WIRES-X</source>
+        <translation>WIRES-X</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 2 hops</source>
+        <translation>sendendes IGate, 2 Sprünge</translation>
+    </message>
+    <message>
+        <source>AvMap G5</source>
+        <translation>AvMap G5</translation>
+    </message>
+    <message>
+        <source>methane hazard</source>
+        <translation>Methangefahr</translation>
+    </message>
+    <message>
+        <source>radiation detector</source>
+        <translation>Strahlungsmessgerät</translation>
+    </message>
+    <message>
+        <source>hazardous waste</source>
+        <translation>Sondermüll</translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation>Totenkopf</translation>
+    </message>
+    <message>
+        <source>baby on board (stroller, pram)</source>
+        <translation>Baby an Bord (Kinderwagen)</translation>
+    </message>
+    <message>
+        <source>skier</source>
+        <translation>Skifahrer</translation>
+    </message>
+    <message>
+        <source>runner</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>hiker</source>
+        <translation>Wanderer</translation>
+    </message>
+    <message>
+        <source>house on 50 Hz power</source>
+        <translation>Haus am 50-Hz-Netz</translation>
+    </message>
+    <message>
+        <source>house on 60 Hz power</source>
+        <translation>Haus am 60-Hz-Netz</translation>
+    </message>
+    <message>
+        <source>house on battery or off grid</source>
+        <translation>Haus mit Batterie oder netzunabhängig</translation>
+    </message>
+    <message>
+        <source>house on combined renewable power</source>
+        <translation>Haus mit kombinierten erneuerbaren Energien</translation>
+    </message>
+    <message>
+        <source>house on emergency power</source>
+        <translation>Haus mit Notstrom</translation>
+    </message>
+    <message>
+        <source>house on geothermal power</source>
+        <translation>Haus mit Erdwärme</translation>
+    </message>
+    <message>
+        <source>house on hydro power</source>
+        <translation>Haus mit Wasserkraft</translation>
+    </message>
+    <message>
+        <source>house, operator present</source>
+        <translation>Haus, Funker anwesend</translation>
+    </message>
+    <message>
+        <source>house on solar power</source>
+        <translation>Haus mit Solarstrom</translation>
+    </message>
+    <message>
+        <source>house on wind power</source>
+        <translation>Haus mit Windkraft</translation>
+    </message>
+    <message>
+        <source>automobile crash site</source>
+        <translation>Autounfallstelle</translation>
+    </message>
+    <message>
+        <source>hazardous incident</source>
+        <translation>Gefahrgutunfall</translation>
+    </message>
+    <message>
+        <source>multi-vehicle crash site</source>
+        <translation>Unfallstelle mit mehreren Fahrzeugen</translation>
+    </message>
+    <message>
+        <source>pile-up</source>
+        <translation>Massenkarambolage</translation>
+    </message>
+    <message>
+        <source>truck wreck</source>
+        <translation>Lastwagenunfall</translation>
+    </message>
+    <message>
+        <source>AllStar node</source>
+        <translation>AllStar-Knoten</translation>
+    </message>
+    <message>
+        <source>EchoLink node</source>
+        <translation>EchoLink-Knoten</translation>
+    </message>
+    <message>
+        <source>IRLP repeater</source>
+        <translation>IRLP-Relais</translation>
+    </message>
+    <message>
+        <source>staging area</source>
+        <translation>Bereitstellungsraum</translation>
+    </message>
+    <message>
+        <source>EchoLink and IRLP (VoIP)</source>
+        <translation>EchoLink und IRLP (VoIP)</translation>
+    </message>
+    <message>
+        <source>WIRES (Yaesu VoIP)</source>
+        <translation>WIRES (Yaesu-VoIP)</translation>
+    </message>
+    <message>
+        <source>802.11 network node</source>
+        <translation>802.11-Netzknoten</translation>
+    </message>
+    <message>
+        <source>802.11g network node</source>
+        <translation>802.11g-Netzknoten</translation>
+    </message>
+    <message>
+        <source>Field Day</source>
+        <translation>Field Day</translation>
+    </message>
+    <message>
+        <source>Islands on the Air</source>
+        <translation>Islands on the Air</translation>
+    </message>
+    <message>
+        <source>Summits on the Air</source>
+        <translation>Summits on the Air</translation>
+    </message>
+    <message>
+        <source>WOTA</source>
+        <translation>WOTA</translation>
+    </message>
+    <message>
+        <source>coal power plant</source>
+        <translation>Kohlekraftwerk</translation>
+    </message>
+    <message>
+        <source>emergency power plant</source>
+        <translation>Notstromkraftwerk</translation>
+    </message>
+    <message>
+        <source>geothermal power plant</source>
+        <translation>Geothermiekraftwerk</translation>
+    </message>
+    <message>
+        <source>hydroelectric power plant</source>
+        <translation>Wasserkraftwerk</translation>
+    </message>
+    <message>
+        <source>nuclear power plant</source>
+        <translation>Kernkraftwerk</translation>
+    </message>
+    <message>
+        <source>portable power</source>
+        <translation>mobile Stromversorgung</translation>
+    </message>
+    <message>
+        <source>renewable power plant</source>
+        <translation>Kraftwerk für erneuerbare Energie</translation>
+    </message>
+    <message>
+        <source>solar power plant</source>
+        <translation>Solarkraftwerk</translation>
+    </message>
+    <message>
+        <source>turbine power plant</source>
+        <translation>Turbinenkraftwerk</translation>
+    </message>
+    <message>
+        <source>wind power plant</source>
+        <translation>Windkraftanlage</translation>
+    </message>
+    <message>
+        <source>bus-rail, trolley or streetcar</source>
+        <translation>Spurbus, Obus oder Straßenbahn</translation>
+    </message>
+    <message>
+        <source>commuter train</source>
+        <translation>S-Bahn</translation>
+    </message>
+    <message>
+        <source>diesel train</source>
+        <translation>Dieselzug</translation>
+    </message>
+    <message>
+        <source>electric train</source>
+        <translation>Elektrozug</translation>
+    </message>
+    <message>
+        <source>freight train</source>
+        <translation>Güterzug</translation>
+    </message>
+    <message>
+        <source>gondola</source>
+        <translation>Gondelbahn</translation>
+    </message>
+    <message>
+        <source>high-speed rail</source>
+        <translation>Hochgeschwindigkeitszug</translation>
+    </message>
+    <message>
+        <source>inclined rail</source>
+        <translation>Standseilbahn</translation>
+    </message>
+    <message>
+        <source>elevated rail</source>
+        <translation>Hochbahn</translation>
+    </message>
+    <message>
+        <source>monorail</source>
+        <translation>Einschienenbahn</translation>
+    </message>
+    <message>
+        <source>passenger train</source>
+        <translation>Personenzug</translation>
+    </message>
+    <message>
+        <source>steam train</source>
+        <translation>Dampfzug</translation>
+    </message>
+    <message>
+        <source>rail terminal (station)</source>
+        <translation>Bahnterminal (Bahnhof)</translation>
+    </message>
+    <message>
+        <source>subway</source>
+        <translation>U-Bahn</translation>
+    </message>
+    <message>
+        <source>excursion train</source>
+        <translation>Ausflugszug</translation>
+    </message>
+    <message>
+        <source>Alinco radio</source>
+        <translation>Alinco-Funkgerät</translation>
+    </message>
+    <message>
+        <source>Byonics device</source>
+        <translation>Byonics-Gerät</translation>
+    </message>
+    <message>
+        <source>Icom radio</source>
+        <translation>Icom-Funkgerät</translation>
+    </message>
+    <message>
+        <source>Kenwood radio</source>
+        <translation>Kenwood-Funkgerät</translation>
+    </message>
+    <message>
+        <source>Yaesu or Standard radio</source>
+        <translation>Yaesu- oder Standard-Funkgerät</translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation>4x4</translation>
+    </message>
+    <message>
+        <source>ATV (all-terrain vehicle)</source>
+        <translation>ATV (Quad)</translation>
+    </message>
+    <message>
+        <source>clinic</source>
+        <translation>Klinik</translation>
+    </message>
+    <message>
+        <source>shelter with emergency power</source>
+        <translation>Notunterkunft mit Notstrom</translation>
+    </message>
+    <message>
+        <source>government building</source>
+        <translation>Behördengebäude</translation>
+    </message>
+    <message>
+        <source>morgue</source>
+        <translation>Leichenhalle</translation>
+    </message>
+    <message>
+        <source>triage</source>
+        <translation>Triage</translation>
+    </message>
+    <message>
+        <source>shipwreck</source>
+        <translation>Schiffswrack</translation>
+    </message>
+    <message>
+        <source>pleasure boat</source>
+        <translation>Sportboot</translation>
+    </message>
+    <message>
+        <source>cargo ship</source>
+        <translation>Frachtschiff</translation>
+    </message>
+    <message>
+        <source>diving boat</source>
+        <translation>Taucherboot</translation>
+    </message>
+    <message>
+        <source>emergency or medical transport boat</source>
+        <translation>Rettungs- oder Krankentransportboot</translation>
+    </message>
+    <message>
+        <source>fishing boat</source>
+        <translation>Fischerboot</translation>
+    </message>
+    <message>
+        <source>high-speed craft</source>
+        <translation>Hochgeschwindigkeitsschiff</translation>
+    </message>
+    <message>
+        <source>jet ski</source>
+        <translation>Jetski</translation>
+    </message>
+    <message>
+        <source>law enforcement boat</source>
+        <translation>Polizeiboot</translation>
+    </message>
+    <message>
+        <source>military ship</source>
+        <translation>Kriegsschiff</translation>
+    </message>
+    <message>
+        <source>oil rig</source>
+        <translation>Bohrinsel</translation>
+    </message>
+    <message>
+        <source>pilot boat</source>
+        <translation>Lotsenboot</translation>
+    </message>
+    <message>
+        <source>torpedo</source>
+        <translation>Torpedo</translation>
+    </message>
+    <message>
+        <source>search and rescue boat</source>
+        <translation>Seenotrettungsboot</translation>
+    </message>
+    <message>
+        <source>tug</source>
+        <translation>Schlepper</translation>
+    </message>
+    <message>
+        <source>submarine or underwater operations</source>
+        <translation>U-Boot oder Unterwassereinsatz</translation>
+    </message>
+    <message>
+        <source>wing-in-ground-effect craft</source>
+        <translation>Bodeneffektfahrzeug</translation>
+    </message>
+    <message>
+        <source>passenger ship (ferry)</source>
+        <translation>Fahrgastschiff (Fähre)</translation>
+    </message>
+    <message>
+        <source>large sailing ship</source>
+        <translation>Großsegler</translation>
+    </message>
+    <message>
+        <source>bulldozer, construction vehicle</source>
+        <translation>Planierraupe, Baufahrzeug</translation>
+    </message>
+    <message>
+        <source>gas truck</source>
+        <translation>Gastankwagen</translation>
+    </message>
+    <message>
+        <source>snowplough</source>
+        <translation>Schneepflug</translation>
+    </message>
+    <message>
+        <source>tanker truck</source>
+        <translation>Tankwagen</translation>
+    </message>
+    <message>
+        <source>chlorine tanker</source>
+        <translation>Chlortankwagen</translation>
+    </message>
+    <message>
+        <source>hazardous goods truck</source>
+        <translation>Gefahrgut-Lastwagen</translation>
+    </message>
+    <message>
+        <source>avalanche</source>
+        <translation>Lawine</translation>
+    </message>
+    <message>
+        <source>green flood gauge</source>
+        <translation>Hochwasserpegel grün</translation>
+    </message>
+    <message>
+        <source>mud slide</source>
+        <translation>Schlammlawine</translation>
+    </message>
+    <message>
+        <source>normal flood gauge (blue)</source>
+        <translation>Hochwasserpegel normal (blau)</translation>
+    </message>
+    <message>
+        <source>red flood gauge</source>
+        <translation>Hochwasserpegel rot</translation>
+    </message>
+    <message>
+        <source>snow blockage</source>
+        <translation>Sperrung durch Schnee</translation>
+    </message>
+    <message>
+        <source>yellow flood gauge</source>
+        <translation>Hochwasserpegel gelb</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +2005,45 @@ benutzten.</translation>
     </message>
 </context>
 <context>
+    <name>ExtensionWords</name>
+    <message>
+        <source>course %1°</source>
+        <translation>Kurs %1°</translation>
+    </message>
+    <message>
+        <source>course unknown</source>
+        <translation>Kurs unbekannt</translation>
+    </message>
+    <message>
+        <source>speed %1 knots (%2 km/h)</source>
+        <translation>Geschwindigkeit %1 Knoten (%2 km/h)</translation>
+    </message>
+    <message>
+        <source>speed unknown</source>
+        <translation>Geschwindigkeit unbekannt</translation>
+    </message>
+    <message>
+        <source>omni</source>
+        <translation>rundstrahlend</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>Richtung nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>best towards %1° (%2)</source>
+        <translation>am besten nach %1° (%2)</translation>
+    </message>
+    <message>
+        <source>direction finding: signal S%1, %2 ft (%3 m) above average terrain, %4 dBi, %5</source>
+        <translation>Peilung: Signal S%1, %2 ft (%3 m) über mittlerem Gelände, %4 dBi, %5</translation>
+    </message>
+    <message>
+        <source>range %1 mi (%2 km)</source>
+        <translation>Reichweite %1 mi (%2 km)</translation>
+    </message>
+</context>
+<context>
     <name>FieldAssignments</name>
     <message>
         <source>is no state of a check box: give on or off</source>
@@ -1345,6 +2136,14 @@ benutzten.</translation>
     <message>
         <source>VirtualGpsPosition is no APRS position: %1</source>
         <translation>VirtualGpsPosition ist keine APRS-Position: %1</translation>
+    </message>
+    <message>
+        <source>is not set: new coordinates could not keep the symbol and the rest of the fixed position %1, so give the whole text as VirtualGpsPosition=... instead. It is no APRS position: %2</source>
+        <translation>wird nicht gesetzt: mit neuen Koordinaten ließen sich das Symbol und der Rest der festen Position %1 nicht erhalten; geben Sie daher stattdessen den ganzen Text als VirtualGpsPosition=... an. Sie ist keine APRS-Position: %2</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
+        <translation>Die feste Position (Virtual GPS) %1 ist keine APRS-Position, daher bleibt ihr Symbol, wie es war: %2</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +2529,10 @@ benutzten.</translation>
     <message>
         <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
         <translation>%1 W, %2 ft (%3 m) über mittlerem Gelände, %4 dBi, %5, etwa %6 mi (%7 km)</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>Richtung nicht festgelegt</translation>
     </message>
 </context>
 <context>
@@ -2318,12 +3121,16 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
         <translation>Geben Sie eine Position ein: Breite und Länge, etwa 30.5833, 114.2833, oder einen Locator, etwa OL72.</translation>
     </message>
     <message>
-        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
-        <translation>Schreiben Sie Dezimalzahlen mit Punkt, etwa 30.5833, 114.2833: ein Komma trennt Breite und Länge.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
         <translation>&apos;%1&apos; ergibt %2 Winkel: eine Position ist eine Breite und eine Länge. Setzen Sie ein Komma dazwischen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no %2: a comma between digits is a decimal comma, as in 52,52. To give the latitude and the longitude together, put a space or a semicolon after the comma between them, as 52.52, 13.40.</source>
+        <translation>&apos;%1&apos; ist keine %2: ein Komma zwischen Ziffern ist ein Dezimalkomma, wie in 52,52. Um Breite und Länge zusammen anzugeben, setzen Sie nach dem Komma zwischen beiden ein Leerzeichen oder ein Semikolon, etwa 52.52, 13.40.</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
+        <translation>Schreiben Sie Dezimalzahlen mit Punkt, etwa 30.5833, 114.2833, oder setzen Sie ein Semikolon zwischen Breite und Länge, etwa 30,5833; 114,2833.</translation>
     </message>
 </context>
 <context>
@@ -2565,10 +3372,6 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
         <translation>, meist ohne SSID</translation>
     </message>
     <message>
-        <source>, usually with SSID -%1</source>
-        <translation>, meist mit SSID -%1</translation>
-    </message>
-    <message>
         <source> (%1 more: point here to read all)</source>
         <translation> (%1 weitere: hierauf zeigen, um alle zu lesen)</translation>
     </message>
@@ -2639,6 +3442,10 @@ Klicken, um zum Feld %2 zu gehen.</translation>
     <message>
         <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
         <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert. Verwerfen?</translation>
+    </message>
+    <message>
+        <source>, SSID -%1 suggested</source>
+        <translation>, SSID -%1 empfohlen</translation>
     </message>
 </context>
 <context>
@@ -2805,6 +3612,30 @@ Klicken, um zum Feld %2 zu gehen.</translation>
         <source>The text would have %1 characters; the position box holds %2.</source>
         <translation>Der Text hätte %1 Zeichen; das Positionsfeld fasst %2.</translation>
     </message>
+    <message>
+        <source>After the symbol</source>
+        <translation>Nach dem Symbol</translation>
+    </message>
+    <message>
+        <source>A&amp;fter the symbol:</source>
+        <translation>Nach &amp;dem Symbol:</translation>
+    </message>
+    <message>
+        <source>Kept as it is: another extension (course and speed as 088/036, range as RNG0050) or a comment.</source>
+        <translation>Bleibt unverändert: eine andere Erweiterung (Kurs und Geschwindigkeit wie 088/036, Reichweite wie RNG0050) oder ein Kommentar.</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>The text after the symbol begins with the extension %1, and a position carries one: uncheck PHG or remove %1.</source>
+        <translation>Der Text nach dem Symbol beginnt mit der Erweiterung %1, und eine Position trägt nur eine: wählen Sie PHG ab oder entfernen Sie %1.</translation>
+    </message>
+    <message>
+        <source>comment &quot;%1&quot;</source>
+        <translation>Kommentar „%1“</translation>
+    </message>
 </context>
 <context>
     <name>rq817::Shutdown</name>
@@ -2921,6 +3752,10 @@ Klicken, um zum Feld %2 zu gehen.</translation>
     <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>Nur Symbole der alternativen Tabelle (\) nehmen ein Overlay.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

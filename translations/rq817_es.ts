@@ -54,6 +54,26 @@
         <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
         <translation>Fast rate %1 es menor que 60: si el rastreador cuenta segundos, a velocidad emite la baliza más de una vez por minuto y satura el canal.</translation>
     </message>
+    <message>
+        <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
+        <translation>Para «%1» las sugerencias de SSID de APRS proponen %2; %3 también vale: es una sugerencia, no una regla.</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
+        <translation>Virtual GPS está activado, pero la posición fija no es una posición APRS, así que puede que los receptores no sitúen la estación en el mapa: %1</translation>
+    </message>
+    <message>
+        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
+        <translation>Con Virtual GPS activado, el rastreador envía el símbolo %1 de la posición fija, no el %2 de la casilla Símbolo: cámbielo en la posición fija.</translation>
+    </message>
+    <message>
+        <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
+        <translation>El código de símbolo %1 es un cambio de flujo del TNC: los TNC y los digipetidores pueden cortar el paquete ahí, así que ningún símbolo APRS lo usa; elija otro.</translation>
+    </message>
+    <message>
+        <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
+        <translation>El símbolo %1 marca un repetidor en el mapa; un rastreador suele enviar el símbolo de lo que lo lleva, como /&gt; coche o /[ persona.</translation>
+    </message>
 </context>
 <context>
     <name>AprsFrequencies</name>
@@ -105,6 +125,10 @@
         <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
         <translation>La frecuencia %1 MHz no es la frecuencia APRS de ninguna región.</translation>
     </message>
+    <message>
+        <source>Thailand</source>
+        <translation>Tailandia</translation>
+    </message>
 </context>
 <context>
     <name>AprsPosition</name>
@@ -133,10 +157,6 @@
         <translation>%1 por encima de %2 grados: %3.</translation>
     </message>
     <message>
-        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
-        <translation>Longitud incorrecta: una posición tiene %1 caracteres, o %2 con una extensión; esta tiene %3.</translation>
-    </message>
-    <message>
         <source>A position begins with ! or =, not &apos;%1&apos;.</source>
         <translation>Una posición empieza por ! o =, no por &apos;%1&apos;.</translation>
     </message>
@@ -151,10 +171,6 @@
     <message>
         <source>The symbol code &apos;%1&apos; is not a printable character.</source>
         <translation>El código de símbolo &apos;%1&apos; no es un carácter imprimible.</translation>
-    </message>
-    <message>
-        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
-        <translation>Extensión desconocida &apos;%1&apos;: la única conocida es PHG y cuatro dígitos, el último de 0 a 8.</translation>
     </message>
     <message>
         <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
@@ -175,6 +191,14 @@
     <message>
         <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
         <translation>El carácter %1 del localizador, &apos;%2&apos;, no es %3.</translation>
+    </message>
+    <message>
+        <source>Too short: a position has at least %1 characters, up to its symbol code; this one has %2.</source>
+        <translation>Demasiado corta: una posición tiene al menos %1 caracteres hasta su código de símbolo incluido; esta tiene %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
+        <translation>&apos;%1&apos; no es una extensión PHG: esta es PHG seguido de cuatro dígitos.</translation>
     </message>
 </context>
 <context>
@@ -265,6 +289,18 @@
         <source>Advice: %1
 </source>
         <translation>Consejo: %1
+</translation>
+    </message>
+    <message>
+        <source>  Extension %1: %2
+</source>
+        <translation>  Extensión %1: %2
+</translation>
+    </message>
+    <message>
+        <source>  Comment: &quot;%1&quot;
+</source>
+        <translation>  Comentario: «%1»
 </translation>
     </message>
 </context>
@@ -668,10 +704,6 @@
         <translation>Girl Scouts</translation>
     </message>
     <message>
-        <source>house (HF)</source>
-        <translation>casa (HF)</translation>
-    </message>
-    <message>
         <source>ambiguous (big question mark)</source>
         <translation>ambiguo (signo de interrogación grande)</translation>
     </message>
@@ -750,10 +782,6 @@
     <message>
         <source>navigation buoy</source>
         <translation>boya de navegación</translation>
-    </message>
-    <message>
-        <source>balloon or rocket</source>
-        <translation>globo o cohete</translation>
     </message>
     <message>
         <source>parking</source>
@@ -906,6 +934,730 @@
     <message>
         <source>shelter</source>
         <translation>refugio</translation>
+    </message>
+    <message>
+        <source>HF house (house with HF antenna)</source>
+        <translation>casa de HF (casa con antena de HF)</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>cohete</translation>
+    </message>
+    <message>
+        <source>autonomous aircraft</source>
+        <translation>aeronave autónoma</translation>
+    </message>
+    <message>
+        <source>drone</source>
+        <translation>dron</translation>
+    </message>
+    <message>
+        <source>electric aircraft</source>
+        <translation>avión eléctrico</translation>
+    </message>
+    <message>
+        <source>hovercraft</source>
+        <translation>aerodeslizador</translation>
+    </message>
+    <message>
+        <source>jet</source>
+        <translation>avión a reacción</translation>
+    </message>
+    <message>
+        <source>missile</source>
+        <translation>misil</translation>
+    </message>
+    <message>
+        <source>propeller aircraft</source>
+        <translation>avión de hélice</translation>
+    </message>
+    <message>
+        <source>remotely piloted aircraft</source>
+        <translation>aeronave pilotada a distancia</translation>
+    </message>
+    <message>
+        <source>solar powered aircraft</source>
+        <translation>avión solar</translation>
+    </message>
+    <message>
+        <source>vertical takeoff aircraft</source>
+        <translation>aeronave de despegue vertical</translation>
+    </message>
+    <message>
+        <source>experimental aircraft</source>
+        <translation>aeronave experimental</translation>
+    </message>
+    <message>
+        <source>ARES</source>
+        <translation>ARES</translation>
+    </message>
+    <message>
+        <source>D-STAR</source>
+        <translation>D-STAR</translation>
+    </message>
+    <message>
+        <source>RSGB (Radio Society of Great Britain)</source>
+        <translation>RSGB (Radio Society of Great Britain)</translation>
+    </message>
+    <message>
+        <source>RACES</source>
+        <translation>RACES</translation>
+    </message>
+    <message>
+        <source>SATERN (Salvation Army)</source>
+        <translation>SATERN (Ejército de Salvación)</translation>
+    </message>
+    <message>
+        <source>Winlink</source>
+        <translation>Winlink</translation>
+    </message>
+    <message>
+        <source>C4FM Yaesu repeater</source>
+        <translation>repetidor C4FM de Yaesu</translation>
+    </message>
+    <message>
+        <source>blimp</source>
+        <translation>dirigible</translation>
+    </message>
+    <message>
+        <source>manned balloon</source>
+        <translation>globo tripulado</translation>
+    </message>
+    <message>
+        <source>tethered balloon</source>
+        <translation>globo cautivo</translation>
+    </message>
+    <message>
+        <source>constant pressure balloon (long duration)</source>
+        <translation>globo de presión constante (larga duración)</translation>
+    </message>
+    <message>
+        <source>rocket-bearing balloon (rockoon)</source>
+        <translation>globo portacohetes (rockoon)</translation>
+    </message>
+    <message>
+        <source>world-round balloon</source>
+        <translation>globo de vuelta al mundo</translation>
+    </message>
+    <message>
+        <source>mobile DTMF user</source>
+        <translation>usuario DTMF móvil</translation>
+    </message>
+    <message>
+        <source>handheld DTMF user</source>
+        <translation>usuario DTMF con equipo portátil</translation>
+    </message>
+    <message>
+        <source>house DTMF user</source>
+        <translation>usuario DTMF en casa</translation>
+    </message>
+    <message>
+        <source>EchoLink DTMF report</source>
+        <translation>informe DTMF de EchoLink</translation>
+    </message>
+    <message>
+        <source>IRLP DTMF report</source>
+        <translation>informe DTMF de IRLP</translation>
+    </message>
+    <message>
+        <source>RFID report</source>
+        <translation>informe RFID</translation>
+    </message>
+    <message>
+        <source>AllStar DTMF report</source>
+        <translation>informe DTMF de AllStar</translation>
+    </message>
+    <message>
+        <source>D-STAR report</source>
+        <translation>informe D-STAR</translation>
+    </message>
+    <message>
+        <source>OLPC laptop (XO)</source>
+        <translation>portátil OLPC (XO)</translation>
+    </message>
+    <message>
+        <source>ham radio club</source>
+        <translation>radioclub</translation>
+    </message>
+    <message>
+        <source>electronics store</source>
+        <translation>tienda de electrónica</translation>
+    </message>
+    <message>
+        <source>hamfest</source>
+        <translation>feria de radioaficionados</translation>
+    </message>
+    <message>
+        <source>hardware store</source>
+        <translation>ferretería</translation>
+    </message>
+    <message>
+        <source>battery electric car</source>
+        <translation>coche eléctrico de batería</translation>
+    </message>
+    <message>
+        <source>ethanol car</source>
+        <translation>coche de etanol</translation>
+    </message>
+    <message>
+        <source>fuel cell or hydrogen car</source>
+        <translation>coche de pila de combustible o de hidrógeno</translation>
+    </message>
+    <message>
+        <source>homemade vehicle</source>
+        <translation>vehículo de construcción casera</translation>
+    </message>
+    <message>
+        <source>plug-in hybrid car</source>
+        <translation>coche híbrido enchufable</translation>
+    </message>
+    <message>
+        <source>solar powered car</source>
+        <translation>coche solar</translation>
+    </message>
+    <message>
+        <source>decontamination</source>
+        <translation>descontaminación</translation>
+    </message>
+    <message>
+        <source>SATERN mobile canteen</source>
+        <translation>cantina móvil de SATERN</translation>
+    </message>
+    <message>
+        <source>airport</source>
+        <translation>aeropuerto</translation>
+    </message>
+    <message>
+        <source>ferry landing</source>
+        <translation>embarcadero de ferris</translation>
+    </message>
+    <message>
+        <source>heliport</source>
+        <translation>helipuerto</translation>
+    </message>
+    <message>
+        <source>rail depot</source>
+        <translation>depósito ferroviario</translation>
+    </message>
+    <message>
+        <source>bus depot</source>
+        <translation>depósito de autobuses</translation>
+    </message>
+    <message>
+        <source>light rail or subway</source>
+        <translation>tren ligero o metro</translation>
+    </message>
+    <message>
+        <source>seaport depot</source>
+        <translation>depósito portuario</translation>
+    </message>
+    <message>
+        <source>WIDE1-1 digipeater</source>
+        <translation>digipetidor WIDE1-1</translation>
+    </message>
+    <message>
+        <source>alternate input digipeater</source>
+        <translation>digipetidor con entrada alternativa</translation>
+    </message>
+    <message>
+        <source>emergency powered digipeater</source>
+        <translation>digipetidor con alimentación de emergencia</translation>
+    </message>
+    <message>
+        <source>digipeater with IGate</source>
+        <translation>digipetidor con IGate</translation>
+    </message>
+    <message>
+        <source>WIDEn-N digipeater with path trapping</source>
+        <translation>digipetidor WIDEn-N con limitación de ruta</translation>
+    </message>
+    <message>
+        <source>PacComm digipeater</source>
+        <translation>digipetidor PacComm</translation>
+    </message>
+    <message>
+        <source>SSn-N digipeater</source>
+        <translation>digipetidor SSn-N</translation>
+    </message>
+    <message>
+        <source>experimental digipeater</source>
+        <translation>digipetidor experimental</translation>
+    </message>
+    <message>
+        <source>viscous digipeater</source>
+        <translation>digipetidor viscoso</translation>
+    </message>
+    <message>
+        <source>WIDEn-N, SSn-N digipeater with trapping</source>
+        <translation>digipetidor WIDEn-N, SSn-N con limitación de ruta</translation>
+    </message>
+    <message>
+        <source>ELT or EPIRB (distress beacon)</source>
+        <translation>ELT o EPIRB (radiobaliza de socorro)</translation>
+    </message>
+    <message>
+        <source>volcanic eruption or lava</source>
+        <translation>erupción volcánica o lava</translation>
+    </message>
+    <message>
+        <source>haze</source>
+        <translation>calima</translation>
+    </message>
+    <message>
+        <source>blowing snow</source>
+        <translation>ventisca</translation>
+    </message>
+    <message>
+        <source>blowing dust or sand</source>
+        <translation>polvo o arena levantados por el viento</translation>
+    </message>
+    <message>
+        <source>fog</source>
+        <translation>niebla</translation>
+    </message>
+    <message>
+        <source>IGate</source>
+        <translation>IGate</translation>
+    </message>
+    <message>
+        <source>receive-only IGate</source>
+        <translation>IGate solo de recepción</translation>
+    </message>
+    <message>
+        <source>PSKmail node</source>
+        <translation>nodo PSKmail</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 1 hop</source>
+        <translation>IGate transmisor, 1 salto</translation>
+    </message>
+    <message>
+        <source>WIRES-X</source>
+        <translation>WIRES-X</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 2 hops</source>
+        <translation>IGate transmisor, 2 saltos</translation>
+    </message>
+    <message>
+        <source>AvMap G5</source>
+        <translation>AvMap G5</translation>
+    </message>
+    <message>
+        <source>methane hazard</source>
+        <translation>peligro de metano</translation>
+    </message>
+    <message>
+        <source>radiation detector</source>
+        <translation>detector de radiación</translation>
+    </message>
+    <message>
+        <source>hazardous waste</source>
+        <translation>residuos peligrosos</translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation>calavera con tibias cruzadas</translation>
+    </message>
+    <message>
+        <source>baby on board (stroller, pram)</source>
+        <translation>bebé a bordo (cochecito)</translation>
+    </message>
+    <message>
+        <source>skier</source>
+        <translation>esquiador</translation>
+    </message>
+    <message>
+        <source>runner</source>
+        <translation>corredor</translation>
+    </message>
+    <message>
+        <source>hiker</source>
+        <translation>senderista</translation>
+    </message>
+    <message>
+        <source>house on 50 Hz power</source>
+        <translation>casa con red de 50 Hz</translation>
+    </message>
+    <message>
+        <source>house on 60 Hz power</source>
+        <translation>casa con red de 60 Hz</translation>
+    </message>
+    <message>
+        <source>house on battery or off grid</source>
+        <translation>casa con batería o aislada de la red</translation>
+    </message>
+    <message>
+        <source>house on combined renewable power</source>
+        <translation>casa con energías renovables combinadas</translation>
+    </message>
+    <message>
+        <source>house on emergency power</source>
+        <translation>casa con alimentación de emergencia</translation>
+    </message>
+    <message>
+        <source>house on geothermal power</source>
+        <translation>casa con energía geotérmica</translation>
+    </message>
+    <message>
+        <source>house on hydro power</source>
+        <translation>casa con energía hidráulica</translation>
+    </message>
+    <message>
+        <source>house, operator present</source>
+        <translation>casa, operador presente</translation>
+    </message>
+    <message>
+        <source>house on solar power</source>
+        <translation>casa con energía solar</translation>
+    </message>
+    <message>
+        <source>house on wind power</source>
+        <translation>casa con energía eólica</translation>
+    </message>
+    <message>
+        <source>automobile crash site</source>
+        <translation>lugar de accidente de coche</translation>
+    </message>
+    <message>
+        <source>hazardous incident</source>
+        <translation>incidente con materiales peligrosos</translation>
+    </message>
+    <message>
+        <source>multi-vehicle crash site</source>
+        <translation>lugar de accidente múltiple</translation>
+    </message>
+    <message>
+        <source>pile-up</source>
+        <translation>choque en cadena</translation>
+    </message>
+    <message>
+        <source>truck wreck</source>
+        <translation>accidente de camión</translation>
+    </message>
+    <message>
+        <source>AllStar node</source>
+        <translation>nodo AllStar</translation>
+    </message>
+    <message>
+        <source>EchoLink node</source>
+        <translation>nodo EchoLink</translation>
+    </message>
+    <message>
+        <source>IRLP repeater</source>
+        <translation>repetidor IRLP</translation>
+    </message>
+    <message>
+        <source>staging area</source>
+        <translation>zona de concentración</translation>
+    </message>
+    <message>
+        <source>EchoLink and IRLP (VoIP)</source>
+        <translation>EchoLink e IRLP (VoIP)</translation>
+    </message>
+    <message>
+        <source>WIRES (Yaesu VoIP)</source>
+        <translation>WIRES (VoIP de Yaesu)</translation>
+    </message>
+    <message>
+        <source>802.11 network node</source>
+        <translation>nodo de red 802.11</translation>
+    </message>
+    <message>
+        <source>802.11g network node</source>
+        <translation>nodo de red 802.11g</translation>
+    </message>
+    <message>
+        <source>Field Day</source>
+        <translation>Field Day</translation>
+    </message>
+    <message>
+        <source>Islands on the Air</source>
+        <translation>Islands on the Air</translation>
+    </message>
+    <message>
+        <source>Summits on the Air</source>
+        <translation>Summits on the Air</translation>
+    </message>
+    <message>
+        <source>WOTA</source>
+        <translation>WOTA</translation>
+    </message>
+    <message>
+        <source>coal power plant</source>
+        <translation>central térmica de carbón</translation>
+    </message>
+    <message>
+        <source>emergency power plant</source>
+        <translation>central eléctrica de emergencia</translation>
+    </message>
+    <message>
+        <source>geothermal power plant</source>
+        <translation>central geotérmica</translation>
+    </message>
+    <message>
+        <source>hydroelectric power plant</source>
+        <translation>central hidroeléctrica</translation>
+    </message>
+    <message>
+        <source>nuclear power plant</source>
+        <translation>central nuclear</translation>
+    </message>
+    <message>
+        <source>portable power</source>
+        <translation>fuente de energía portátil</translation>
+    </message>
+    <message>
+        <source>renewable power plant</source>
+        <translation>central de energía renovable</translation>
+    </message>
+    <message>
+        <source>solar power plant</source>
+        <translation>central solar</translation>
+    </message>
+    <message>
+        <source>turbine power plant</source>
+        <translation>central de turbinas</translation>
+    </message>
+    <message>
+        <source>wind power plant</source>
+        <translation>central eólica</translation>
+    </message>
+    <message>
+        <source>bus-rail, trolley or streetcar</source>
+        <translation>autobús guiado, trolebús o tranvía</translation>
+    </message>
+    <message>
+        <source>commuter train</source>
+        <translation>tren de cercanías</translation>
+    </message>
+    <message>
+        <source>diesel train</source>
+        <translation>tren diésel</translation>
+    </message>
+    <message>
+        <source>electric train</source>
+        <translation>tren eléctrico</translation>
+    </message>
+    <message>
+        <source>freight train</source>
+        <translation>tren de mercancías</translation>
+    </message>
+    <message>
+        <source>gondola</source>
+        <translation>telecabina</translation>
+    </message>
+    <message>
+        <source>high-speed rail</source>
+        <translation>tren de alta velocidad</translation>
+    </message>
+    <message>
+        <source>inclined rail</source>
+        <translation>funicular</translation>
+    </message>
+    <message>
+        <source>elevated rail</source>
+        <translation>tren elevado</translation>
+    </message>
+    <message>
+        <source>monorail</source>
+        <translation>monorraíl</translation>
+    </message>
+    <message>
+        <source>passenger train</source>
+        <translation>tren de pasajeros</translation>
+    </message>
+    <message>
+        <source>steam train</source>
+        <translation>tren de vapor</translation>
+    </message>
+    <message>
+        <source>rail terminal (station)</source>
+        <translation>terminal ferroviaria (estación)</translation>
+    </message>
+    <message>
+        <source>subway</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>excursion train</source>
+        <translation>tren turístico</translation>
+    </message>
+    <message>
+        <source>Alinco radio</source>
+        <translation>radio Alinco</translation>
+    </message>
+    <message>
+        <source>Byonics device</source>
+        <translation>dispositivo Byonics</translation>
+    </message>
+    <message>
+        <source>Icom radio</source>
+        <translation>radio Icom</translation>
+    </message>
+    <message>
+        <source>Kenwood radio</source>
+        <translation>radio Kenwood</translation>
+    </message>
+    <message>
+        <source>Yaesu or Standard radio</source>
+        <translation>radio Yaesu o Standard</translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation>4x4</translation>
+    </message>
+    <message>
+        <source>ATV (all-terrain vehicle)</source>
+        <translation>ATV (quad)</translation>
+    </message>
+    <message>
+        <source>clinic</source>
+        <translation>clínica</translation>
+    </message>
+    <message>
+        <source>shelter with emergency power</source>
+        <translation>refugio con alimentación de emergencia</translation>
+    </message>
+    <message>
+        <source>government building</source>
+        <translation>edificio gubernamental</translation>
+    </message>
+    <message>
+        <source>morgue</source>
+        <translation>morgue</translation>
+    </message>
+    <message>
+        <source>triage</source>
+        <translation>triaje</translation>
+    </message>
+    <message>
+        <source>shipwreck</source>
+        <translation>naufragio</translation>
+    </message>
+    <message>
+        <source>pleasure boat</source>
+        <translation>embarcación de recreo</translation>
+    </message>
+    <message>
+        <source>cargo ship</source>
+        <translation>buque de carga</translation>
+    </message>
+    <message>
+        <source>diving boat</source>
+        <translation>barco de buceo</translation>
+    </message>
+    <message>
+        <source>emergency or medical transport boat</source>
+        <translation>embarcación de emergencia o de transporte sanitario</translation>
+    </message>
+    <message>
+        <source>fishing boat</source>
+        <translation>barco de pesca</translation>
+    </message>
+    <message>
+        <source>high-speed craft</source>
+        <translation>embarcación de alta velocidad</translation>
+    </message>
+    <message>
+        <source>jet ski</source>
+        <translation>moto acuática</translation>
+    </message>
+    <message>
+        <source>law enforcement boat</source>
+        <translation>embarcación policial</translation>
+    </message>
+    <message>
+        <source>military ship</source>
+        <translation>buque militar</translation>
+    </message>
+    <message>
+        <source>oil rig</source>
+        <translation>plataforma petrolífera</translation>
+    </message>
+    <message>
+        <source>pilot boat</source>
+        <translation>lancha de prácticos</translation>
+    </message>
+    <message>
+        <source>torpedo</source>
+        <translation>torpedo</translation>
+    </message>
+    <message>
+        <source>search and rescue boat</source>
+        <translation>embarcación de búsqueda y rescate</translation>
+    </message>
+    <message>
+        <source>tug</source>
+        <translation>remolcador</translation>
+    </message>
+    <message>
+        <source>submarine or underwater operations</source>
+        <translation>submarino u operaciones submarinas</translation>
+    </message>
+    <message>
+        <source>wing-in-ground-effect craft</source>
+        <translation>vehículo de efecto suelo</translation>
+    </message>
+    <message>
+        <source>passenger ship (ferry)</source>
+        <translation>buque de pasajeros (ferri)</translation>
+    </message>
+    <message>
+        <source>large sailing ship</source>
+        <translation>gran velero</translation>
+    </message>
+    <message>
+        <source>bulldozer, construction vehicle</source>
+        <translation>bulldozer, vehículo de obras</translation>
+    </message>
+    <message>
+        <source>gas truck</source>
+        <translation>camión de gas</translation>
+    </message>
+    <message>
+        <source>snowplough</source>
+        <translation>quitanieves</translation>
+    </message>
+    <message>
+        <source>tanker truck</source>
+        <translation>camión cisterna</translation>
+    </message>
+    <message>
+        <source>chlorine tanker</source>
+        <translation>cisterna de cloro</translation>
+    </message>
+    <message>
+        <source>hazardous goods truck</source>
+        <translation>camión de mercancías peligrosas</translation>
+    </message>
+    <message>
+        <source>avalanche</source>
+        <translation>avalancha</translation>
+    </message>
+    <message>
+        <source>green flood gauge</source>
+        <translation>indicador de crecida verde</translation>
+    </message>
+    <message>
+        <source>mud slide</source>
+        <translation>deslizamiento de lodo</translation>
+    </message>
+    <message>
+        <source>normal flood gauge (blue)</source>
+        <translation>indicador de crecida normal (azul)</translation>
+    </message>
+    <message>
+        <source>red flood gauge</source>
+        <translation>indicador de crecida rojo</translation>
+    </message>
+    <message>
+        <source>snow blockage</source>
+        <translation>bloqueo por nieve</translation>
+    </message>
+    <message>
+        <source>yellow flood gauge</source>
+        <translation>indicador de crecida amarillo</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +2002,45 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
 </context>
 <context>
+    <name>ExtensionWords</name>
+    <message>
+        <source>course %1°</source>
+        <translation>rumbo %1°</translation>
+    </message>
+    <message>
+        <source>course unknown</source>
+        <translation>rumbo desconocido</translation>
+    </message>
+    <message>
+        <source>speed %1 knots (%2 km/h)</source>
+        <translation>velocidad %1 nudos (%2 km/h)</translation>
+    </message>
+    <message>
+        <source>speed unknown</source>
+        <translation>velocidad desconocida</translation>
+    </message>
+    <message>
+        <source>omni</source>
+        <translation>omnidireccional</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>dirección no definida</translation>
+    </message>
+    <message>
+        <source>best towards %1° (%2)</source>
+        <translation>mejor hacia %1° (%2)</translation>
+    </message>
+    <message>
+        <source>direction finding: signal S%1, %2 ft (%3 m) above average terrain, %4 dBi, %5</source>
+        <translation>radiogoniometría: señal S%1, %2 ft (%3 m) sobre el terreno medio, %4 dBi, %5</translation>
+    </message>
+    <message>
+        <source>range %1 mi (%2 km)</source>
+        <translation>alcance %1 mi (%2 km)</translation>
+    </message>
+</context>
+<context>
     <name>FieldAssignments</name>
     <message>
         <source>is no state of a check box: give on or off</source>
@@ -1342,6 +2133,14 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     <message>
         <source>VirtualGpsPosition is no APRS position: %1</source>
         <translation>VirtualGpsPosition no es una posición APRS: %1</translation>
+    </message>
+    <message>
+        <source>is not set: new coordinates could not keep the symbol and the rest of the fixed position %1, so give the whole text as VirtualGpsPosition=... instead. It is no APRS position: %2</source>
+        <translation>no se aplica: con coordenadas nuevas no se podrían conservar el símbolo y el resto de la posición fija %1, así que indique en su lugar el texto completo como VirtualGpsPosition=... No es una posición APRS: %2</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
+        <translation>La posición fija (Virtual GPS) %1 no es una posición APRS, así que su símbolo se deja como estaba: %2</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +2526,10 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     <message>
         <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
         <translation>%1 W, %2 ft (%3 m) sobre el terreno medio, %4 dBi, %5, unas %6 mi (%7 km)</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>dirección no definida</translation>
     </message>
 </context>
 <context>
@@ -2315,12 +3118,16 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <translation>Escriba una posición: una latitud y una longitud, como 30.5833, 114.2833, o un localizador, como OL72.</translation>
     </message>
     <message>
-        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
-        <translation>Escriba los decimales con punto, como 30.5833, 114.2833: una coma separa la latitud de la longitud.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
         <translation>&apos;%1&apos; se lee como %2 ángulos: una posición es una latitud y una longitud. Ponga una coma entre las dos.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no %2: a comma between digits is a decimal comma, as in 52,52. To give the latitude and the longitude together, put a space or a semicolon after the comma between them, as 52.52, 13.40.</source>
+        <translation>&apos;%1&apos; no es una %2: una coma entre dígitos es una coma decimal, como en 52,52. Para indicar la latitud y la longitud juntas, ponga un espacio o un punto y coma después de la coma que las separa, como 52.52, 13.40.</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
+        <translation>Escriba los decimales con punto, como 30.5833, 114.2833, o ponga un punto y coma entre la latitud y la longitud, como 30,5833; 114,2833.</translation>
     </message>
 </context>
 <context>
@@ -2562,10 +3369,6 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <translation>, normalmente sin SSID</translation>
     </message>
     <message>
-        <source>, usually with SSID -%1</source>
-        <translation>, normalmente con SSID -%1</translation>
-    </message>
-    <message>
         <source> (%1 more: point here to read all)</source>
         <translation> (%1 más: señale aquí para leerlas todas)</translation>
     </message>
@@ -2636,6 +3439,10 @@ Haga clic para ir a la casilla %2.</translation>
     <message>
         <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
         <translation>Los ajustes mostrados se cambiaron a mano y no se han escrito ni guardado. ¿Descartarlos?</translation>
+    </message>
+    <message>
+        <source>, SSID -%1 suggested</source>
+        <translation>, se sugiere SSID -%1</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +3609,30 @@ Haga clic para ir a la casilla %2.</translation>
         <source>The text would have %1 characters; the position box holds %2.</source>
         <translation>El texto tendría %1 caracteres; la casilla de posición admite %2.</translation>
     </message>
+    <message>
+        <source>After the symbol</source>
+        <translation>Tras el símbolo</translation>
+    </message>
+    <message>
+        <source>A&amp;fter the symbol:</source>
+        <translation>&amp;Tras el símbolo:</translation>
+    </message>
+    <message>
+        <source>Kept as it is: another extension (course and speed as 088/036, range as RNG0050) or a comment.</source>
+        <translation>Se conserva tal cual: otra extensión (rumbo y velocidad como 088/036, alcance como RNG0050) o un comentario.</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>No definida</translation>
+    </message>
+    <message>
+        <source>The text after the symbol begins with the extension %1, and a position carries one: uncheck PHG or remove %1.</source>
+        <translation>El texto tras el símbolo empieza por la extensión %1, y una posición lleva solo una: desmarque PHG o quite %1.</translation>
+    </message>
+    <message>
+        <source>comment &quot;%1&quot;</source>
+        <translation>comentario «%1»</translation>
+    </message>
 </context>
 <context>
     <name>rq817::Shutdown</name>
@@ -2918,6 +3749,10 @@ Haga clic para ir a la casilla %2.</translation>
     <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>Solo los símbolos de la tabla alternativa (\) admiten overlay.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,26 @@
         <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
         <translation>Fast rate %1 は 60 未満です。トラッカーが秒で数える場合、走行中に1分に2回以上ビーコンを送り、チャンネルを混雑させます。</translation>
     </message>
+    <message>
+        <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
+        <translation>「%1」には APRS の SSID の推奨で %2 とされていますが、%3 でも構いません。推奨であって規則ではありません。</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
+        <translation>Virtual GPS がオンですが、固定位置が APRS の位置ではないため、受信側で局の位置が表示されないおそれがあります：%1</translation>
+    </message>
+    <message>
+        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
+        <translation>Virtual GPS がオンのとき、トラッカーは Symbol 欄の %2 ではなく、固定位置のシンボル %1 を送信します。シンボルは固定位置で変更してください。</translation>
+    </message>
+    <message>
+        <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
+        <translation>シンボルコード %1 は TNC のストリーム切替文字です。TNC やデジピータがそこでパケットを切ることがあるため、この文字を使う APRS シンボルはありません。別のシンボルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
+        <translation>シンボル %1 は地図上でレピータを表します。トラッカーは通常、それを載せているもののシンボル（/&gt; 乗用車、/[ 人 など）を送信します。</translation>
+    </message>
 </context>
 <context>
     <name>AprsFrequencies</name>
@@ -105,6 +125,10 @@
         <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
         <translation>周波数 %1 MHz はどの地域の APRS 周波数でもありません。</translation>
     </message>
+    <message>
+        <source>Thailand</source>
+        <translation>タイ</translation>
+    </message>
 </context>
 <context>
     <name>AprsPosition</name>
@@ -133,10 +157,6 @@
         <translation>%1 が %2 度を超えています：%3。</translation>
     </message>
     <message>
-        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
-        <translation>長さが違います。位置は %1 文字、拡張付きなら %2 文字ですが、これは %3 文字です。</translation>
-    </message>
-    <message>
         <source>A position begins with ! or =, not &apos;%1&apos;.</source>
         <translation>位置は ! か = で始まります。&apos;%1&apos; ではありません。</translation>
     </message>
@@ -151,10 +171,6 @@
     <message>
         <source>The symbol code &apos;%1&apos; is not a printable character.</source>
         <translation>シンボルコード &apos;%1&apos; は印字可能な文字ではありません。</translation>
-    </message>
-    <message>
-        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
-        <translation>不明な拡張 &apos;%1&apos;。知られているのは PHG と4桁の数字（最後は 0〜8）だけです。</translation>
     </message>
     <message>
         <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
@@ -175,6 +191,14 @@
     <message>
         <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
         <translation>ロケーターの %1 文字目 &apos;%2&apos; が%3ではありません。</translation>
+    </message>
+    <message>
+        <source>Too short: a position has at least %1 characters, up to its symbol code; this one has %2.</source>
+        <translation>短すぎます。位置はシンボルコードまでで %1 文字以上あります。これは %2 文字です。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
+        <translation>&apos;%1&apos; は PHG 拡張ではありません。PHG 拡張は PHG と 4 桁の数字です。</translation>
     </message>
 </context>
 <context>
@@ -266,6 +290,18 @@
         <source>Advice: %1
 </source>
         <translation>助言：%1
+</translation>
+    </message>
+    <message>
+        <source>  Extension %1: %2
+</source>
+        <translation>  拡張 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>  Comment: &quot;%1&quot;
+</source>
+        <translation>  コメント：「%1」
 </translation>
     </message>
 </context>
@@ -670,10 +706,6 @@
         <translation>ガールスカウト</translation>
     </message>
     <message>
-        <source>house (HF)</source>
-        <translation>自宅（HF）</translation>
-    </message>
-    <message>
         <source>ambiguous (big question mark)</source>
         <translation>不明（大きな疑問符）</translation>
     </message>
@@ -752,10 +784,6 @@
     <message>
         <source>navigation buoy</source>
         <translation>航路標識ブイ</translation>
-    </message>
-    <message>
-        <source>balloon or rocket</source>
-        <translation>気球またはロケット</translation>
     </message>
     <message>
         <source>parking</source>
@@ -908,6 +936,730 @@
     <message>
         <source>shelter</source>
         <translation>避難所</translation>
+    </message>
+    <message>
+        <source>HF house (house with HF antenna)</source>
+        <translation>HF 自宅（HF アンテナのある家）</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>ロケット</translation>
+    </message>
+    <message>
+        <source>autonomous aircraft</source>
+        <translation>自律航空機</translation>
+    </message>
+    <message>
+        <source>drone</source>
+        <translation>ドローン</translation>
+    </message>
+    <message>
+        <source>electric aircraft</source>
+        <translation>電動航空機</translation>
+    </message>
+    <message>
+        <source>hovercraft</source>
+        <translation>ホバークラフト</translation>
+    </message>
+    <message>
+        <source>jet</source>
+        <translation>ジェット機</translation>
+    </message>
+    <message>
+        <source>missile</source>
+        <translation>ミサイル</translation>
+    </message>
+    <message>
+        <source>propeller aircraft</source>
+        <translation>プロペラ機</translation>
+    </message>
+    <message>
+        <source>remotely piloted aircraft</source>
+        <translation>遠隔操縦航空機</translation>
+    </message>
+    <message>
+        <source>solar powered aircraft</source>
+        <translation>ソーラー航空機</translation>
+    </message>
+    <message>
+        <source>vertical takeoff aircraft</source>
+        <translation>垂直離着陸機</translation>
+    </message>
+    <message>
+        <source>experimental aircraft</source>
+        <translation>実験機</translation>
+    </message>
+    <message>
+        <source>ARES</source>
+        <translation>ARES</translation>
+    </message>
+    <message>
+        <source>D-STAR</source>
+        <translation>D-STAR</translation>
+    </message>
+    <message>
+        <source>RSGB (Radio Society of Great Britain)</source>
+        <translation>RSGB（英国無線協会）</translation>
+    </message>
+    <message>
+        <source>RACES</source>
+        <translation>RACES</translation>
+    </message>
+    <message>
+        <source>SATERN (Salvation Army)</source>
+        <translation>SATERN（救世軍）</translation>
+    </message>
+    <message>
+        <source>Winlink</source>
+        <translation>Winlink</translation>
+    </message>
+    <message>
+        <source>C4FM Yaesu repeater</source>
+        <translation>八重洲 C4FM レピータ</translation>
+    </message>
+    <message>
+        <source>blimp</source>
+        <translation>飛行船</translation>
+    </message>
+    <message>
+        <source>manned balloon</source>
+        <translation>有人気球</translation>
+    </message>
+    <message>
+        <source>tethered balloon</source>
+        <translation>係留気球</translation>
+    </message>
+    <message>
+        <source>constant pressure balloon (long duration)</source>
+        <translation>定圧気球（長時間飛行）</translation>
+    </message>
+    <message>
+        <source>rocket-bearing balloon (rockoon)</source>
+        <translation>ロケット搭載気球（ロックーン）</translation>
+    </message>
+    <message>
+        <source>world-round balloon</source>
+        <translation>世界一周気球</translation>
+    </message>
+    <message>
+        <source>mobile DTMF user</source>
+        <translation>モービル DTMF ユーザー</translation>
+    </message>
+    <message>
+        <source>handheld DTMF user</source>
+        <translation>ハンディ機 DTMF ユーザー</translation>
+    </message>
+    <message>
+        <source>house DTMF user</source>
+        <translation>自宅 DTMF ユーザー</translation>
+    </message>
+    <message>
+        <source>EchoLink DTMF report</source>
+        <translation>EchoLink DTMF レポート</translation>
+    </message>
+    <message>
+        <source>IRLP DTMF report</source>
+        <translation>IRLP DTMF レポート</translation>
+    </message>
+    <message>
+        <source>RFID report</source>
+        <translation>RFID レポート</translation>
+    </message>
+    <message>
+        <source>AllStar DTMF report</source>
+        <translation>AllStar DTMF レポート</translation>
+    </message>
+    <message>
+        <source>D-STAR report</source>
+        <translation>D-STAR レポート</translation>
+    </message>
+    <message>
+        <source>OLPC laptop (XO)</source>
+        <translation>OLPC ノートパソコン（XO）</translation>
+    </message>
+    <message>
+        <source>ham radio club</source>
+        <translation>アマチュア無線クラブ</translation>
+    </message>
+    <message>
+        <source>electronics store</source>
+        <translation>電子部品・電器店</translation>
+    </message>
+    <message>
+        <source>hamfest</source>
+        <translation>ハムフェスト</translation>
+    </message>
+    <message>
+        <source>hardware store</source>
+        <translation>金物店・ホームセンター</translation>
+    </message>
+    <message>
+        <source>battery electric car</source>
+        <translation>電気自動車（バッテリー式）</translation>
+    </message>
+    <message>
+        <source>ethanol car</source>
+        <translation>エタノール車</translation>
+    </message>
+    <message>
+        <source>fuel cell or hydrogen car</source>
+        <translation>燃料電池車・水素自動車</translation>
+    </message>
+    <message>
+        <source>homemade vehicle</source>
+        <translation>自作車両</translation>
+    </message>
+    <message>
+        <source>plug-in hybrid car</source>
+        <translation>プラグインハイブリッド車</translation>
+    </message>
+    <message>
+        <source>solar powered car</source>
+        <translation>ソーラーカー</translation>
+    </message>
+    <message>
+        <source>decontamination</source>
+        <translation>除染</translation>
+    </message>
+    <message>
+        <source>SATERN mobile canteen</source>
+        <translation>SATERN 移動給食車</translation>
+    </message>
+    <message>
+        <source>airport</source>
+        <translation>空港</translation>
+    </message>
+    <message>
+        <source>ferry landing</source>
+        <translation>フェリー乗り場</translation>
+    </message>
+    <message>
+        <source>heliport</source>
+        <translation>ヘリポート</translation>
+    </message>
+    <message>
+        <source>rail depot</source>
+        <translation>鉄道駅</translation>
+    </message>
+    <message>
+        <source>bus depot</source>
+        <translation>バスターミナル</translation>
+    </message>
+    <message>
+        <source>light rail or subway</source>
+        <translation>ライトレールまたは地下鉄</translation>
+    </message>
+    <message>
+        <source>seaport depot</source>
+        <translation>港湾ターミナル</translation>
+    </message>
+    <message>
+        <source>WIDE1-1 digipeater</source>
+        <translation>WIDE1-1 デジピータ</translation>
+    </message>
+    <message>
+        <source>alternate input digipeater</source>
+        <translation>代替入力デジピータ</translation>
+    </message>
+    <message>
+        <source>emergency powered digipeater</source>
+        <translation>非常用電源のデジピータ</translation>
+    </message>
+    <message>
+        <source>digipeater with IGate</source>
+        <translation>IGate 付きデジピータ</translation>
+    </message>
+    <message>
+        <source>WIDEn-N digipeater with path trapping</source>
+        <translation>パストラップ付き WIDEn-N デジピータ</translation>
+    </message>
+    <message>
+        <source>PacComm digipeater</source>
+        <translation>PacComm デジピータ</translation>
+    </message>
+    <message>
+        <source>SSn-N digipeater</source>
+        <translation>SSn-N デジピータ</translation>
+    </message>
+    <message>
+        <source>experimental digipeater</source>
+        <translation>実験用デジピータ</translation>
+    </message>
+    <message>
+        <source>viscous digipeater</source>
+        <translation>粘性デジピータ（遅延中継）</translation>
+    </message>
+    <message>
+        <source>WIDEn-N, SSn-N digipeater with trapping</source>
+        <translation>トラップ付き WIDEn-N・SSn-N デジピータ</translation>
+    </message>
+    <message>
+        <source>ELT or EPIRB (distress beacon)</source>
+        <translation>ELT または EPIRB（遭難信号発信機）</translation>
+    </message>
+    <message>
+        <source>volcanic eruption or lava</source>
+        <translation>噴火または溶岩</translation>
+    </message>
+    <message>
+        <source>haze</source>
+        <translation>もや</translation>
+    </message>
+    <message>
+        <source>blowing snow</source>
+        <translation>地吹雪</translation>
+    </message>
+    <message>
+        <source>blowing dust or sand</source>
+        <translation>風じん・飛砂</translation>
+    </message>
+    <message>
+        <source>fog</source>
+        <translation>霧</translation>
+    </message>
+    <message>
+        <source>IGate</source>
+        <translation>IGate</translation>
+    </message>
+    <message>
+        <source>receive-only IGate</source>
+        <translation>受信専用 IGate</translation>
+    </message>
+    <message>
+        <source>PSKmail node</source>
+        <translation>PSKmail ノード</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 1 hop</source>
+        <translation>送信 IGate（1 ホップ）</translation>
+    </message>
+    <message>
+        <source>WIRES-X</source>
+        <translation>WIRES-X</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 2 hops</source>
+        <translation>送信 IGate（2 ホップ）</translation>
+    </message>
+    <message>
+        <source>AvMap G5</source>
+        <translation>AvMap G5</translation>
+    </message>
+    <message>
+        <source>methane hazard</source>
+        <translation>メタンの危険</translation>
+    </message>
+    <message>
+        <source>radiation detector</source>
+        <translation>放射線検出器</translation>
+    </message>
+    <message>
+        <source>hazardous waste</source>
+        <translation>有害廃棄物</translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation>ドクロマーク（頭蓋骨と交差した骨）</translation>
+    </message>
+    <message>
+        <source>baby on board (stroller, pram)</source>
+        <translation>赤ちゃん連れ（ベビーカー）</translation>
+    </message>
+    <message>
+        <source>skier</source>
+        <translation>スキーヤー</translation>
+    </message>
+    <message>
+        <source>runner</source>
+        <translation>ランナー</translation>
+    </message>
+    <message>
+        <source>hiker</source>
+        <translation>ハイカー</translation>
+    </message>
+    <message>
+        <source>house on 50 Hz power</source>
+        <translation>自宅（50 Hz 電源）</translation>
+    </message>
+    <message>
+        <source>house on 60 Hz power</source>
+        <translation>自宅（60 Hz 電源）</translation>
+    </message>
+    <message>
+        <source>house on battery or off grid</source>
+        <translation>自宅（バッテリーまたはオフグリッド）</translation>
+    </message>
+    <message>
+        <source>house on combined renewable power</source>
+        <translation>自宅（複合再生可能エネルギー）</translation>
+    </message>
+    <message>
+        <source>house on emergency power</source>
+        <translation>自宅（非常用電源）</translation>
+    </message>
+    <message>
+        <source>house on geothermal power</source>
+        <translation>自宅（地熱発電）</translation>
+    </message>
+    <message>
+        <source>house on hydro power</source>
+        <translation>自宅（水力発電）</translation>
+    </message>
+    <message>
+        <source>house, operator present</source>
+        <translation>自宅（オペレーター在宅）</translation>
+    </message>
+    <message>
+        <source>house on solar power</source>
+        <translation>自宅（太陽光発電）</translation>
+    </message>
+    <message>
+        <source>house on wind power</source>
+        <translation>自宅（風力発電）</translation>
+    </message>
+    <message>
+        <source>automobile crash site</source>
+        <translation>自動車事故現場</translation>
+    </message>
+    <message>
+        <source>hazardous incident</source>
+        <translation>危険物事故</translation>
+    </message>
+    <message>
+        <source>multi-vehicle crash site</source>
+        <translation>多重衝突事故現場</translation>
+    </message>
+    <message>
+        <source>pile-up</source>
+        <translation>玉突き事故</translation>
+    </message>
+    <message>
+        <source>truck wreck</source>
+        <translation>トラック事故</translation>
+    </message>
+    <message>
+        <source>AllStar node</source>
+        <translation>AllStar ノード</translation>
+    </message>
+    <message>
+        <source>EchoLink node</source>
+        <translation>EchoLink ノード</translation>
+    </message>
+    <message>
+        <source>IRLP repeater</source>
+        <translation>IRLP レピータ</translation>
+    </message>
+    <message>
+        <source>staging area</source>
+        <translation>集結場所</translation>
+    </message>
+    <message>
+        <source>EchoLink and IRLP (VoIP)</source>
+        <translation>EchoLink と IRLP（VoIP）</translation>
+    </message>
+    <message>
+        <source>WIRES (Yaesu VoIP)</source>
+        <translation>WIRES（八重洲の VoIP）</translation>
+    </message>
+    <message>
+        <source>802.11 network node</source>
+        <translation>802.11 ネットワークノード</translation>
+    </message>
+    <message>
+        <source>802.11g network node</source>
+        <translation>802.11g ネットワークノード</translation>
+    </message>
+    <message>
+        <source>Field Day</source>
+        <translation>フィールドデー</translation>
+    </message>
+    <message>
+        <source>Islands on the Air</source>
+        <translation>アイランズ・オン・ジ・エア</translation>
+    </message>
+    <message>
+        <source>Summits on the Air</source>
+        <translation>サミッツ・オン・ジ・エア</translation>
+    </message>
+    <message>
+        <source>WOTA</source>
+        <translation>WOTA</translation>
+    </message>
+    <message>
+        <source>coal power plant</source>
+        <translation>石炭火力発電所</translation>
+    </message>
+    <message>
+        <source>emergency power plant</source>
+        <translation>非常用発電所</translation>
+    </message>
+    <message>
+        <source>geothermal power plant</source>
+        <translation>地熱発電所</translation>
+    </message>
+    <message>
+        <source>hydroelectric power plant</source>
+        <translation>水力発電所</translation>
+    </message>
+    <message>
+        <source>nuclear power plant</source>
+        <translation>原子力発電所</translation>
+    </message>
+    <message>
+        <source>portable power</source>
+        <translation>ポータブル電源</translation>
+    </message>
+    <message>
+        <source>renewable power plant</source>
+        <translation>再生可能エネルギー発電所</translation>
+    </message>
+    <message>
+        <source>solar power plant</source>
+        <translation>太陽光発電所</translation>
+    </message>
+    <message>
+        <source>turbine power plant</source>
+        <translation>タービン発電所</translation>
+    </message>
+    <message>
+        <source>wind power plant</source>
+        <translation>風力発電所</translation>
+    </message>
+    <message>
+        <source>bus-rail, trolley or streetcar</source>
+        <translation>軌道バス、トロリー、路面電車</translation>
+    </message>
+    <message>
+        <source>commuter train</source>
+        <translation>通勤電車</translation>
+    </message>
+    <message>
+        <source>diesel train</source>
+        <translation>ディーゼル列車</translation>
+    </message>
+    <message>
+        <source>electric train</source>
+        <translation>電車</translation>
+    </message>
+    <message>
+        <source>freight train</source>
+        <translation>貨物列車</translation>
+    </message>
+    <message>
+        <source>gondola</source>
+        <translation>ゴンドラ（ロープウェイ）</translation>
+    </message>
+    <message>
+        <source>high-speed rail</source>
+        <translation>高速鉄道</translation>
+    </message>
+    <message>
+        <source>inclined rail</source>
+        <translation>傾斜鉄道（ケーブルカー）</translation>
+    </message>
+    <message>
+        <source>elevated rail</source>
+        <translation>高架鉄道</translation>
+    </message>
+    <message>
+        <source>monorail</source>
+        <translation>モノレール</translation>
+    </message>
+    <message>
+        <source>passenger train</source>
+        <translation>旅客列車</translation>
+    </message>
+    <message>
+        <source>steam train</source>
+        <translation>蒸気機関車</translation>
+    </message>
+    <message>
+        <source>rail terminal (station)</source>
+        <translation>鉄道ターミナル（駅）</translation>
+    </message>
+    <message>
+        <source>subway</source>
+        <translation>地下鉄</translation>
+    </message>
+    <message>
+        <source>excursion train</source>
+        <translation>観光列車</translation>
+    </message>
+    <message>
+        <source>Alinco radio</source>
+        <translation>アルインコの無線機</translation>
+    </message>
+    <message>
+        <source>Byonics device</source>
+        <translation>Byonics の機器</translation>
+    </message>
+    <message>
+        <source>Icom radio</source>
+        <translation>アイコムの無線機</translation>
+    </message>
+    <message>
+        <source>Kenwood radio</source>
+        <translation>ケンウッドの無線機</translation>
+    </message>
+    <message>
+        <source>Yaesu or Standard radio</source>
+        <translation>八重洲またはスタンダードの無線機</translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation>4WD</translation>
+    </message>
+    <message>
+        <source>ATV (all-terrain vehicle)</source>
+        <translation>ATV（全地形対応車）</translation>
+    </message>
+    <message>
+        <source>clinic</source>
+        <translation>診療所</translation>
+    </message>
+    <message>
+        <source>shelter with emergency power</source>
+        <translation>非常用電源のある避難所</translation>
+    </message>
+    <message>
+        <source>government building</source>
+        <translation>官公庁舎</translation>
+    </message>
+    <message>
+        <source>morgue</source>
+        <translation>遺体安置所</translation>
+    </message>
+    <message>
+        <source>triage</source>
+        <translation>トリアージ</translation>
+    </message>
+    <message>
+        <source>shipwreck</source>
+        <translation>難破船</translation>
+    </message>
+    <message>
+        <source>pleasure boat</source>
+        <translation>プレジャーボート</translation>
+    </message>
+    <message>
+        <source>cargo ship</source>
+        <translation>貨物船</translation>
+    </message>
+    <message>
+        <source>diving boat</source>
+        <translation>ダイビング船</translation>
+    </message>
+    <message>
+        <source>emergency or medical transport boat</source>
+        <translation>救急・医療搬送船</translation>
+    </message>
+    <message>
+        <source>fishing boat</source>
+        <translation>漁船</translation>
+    </message>
+    <message>
+        <source>high-speed craft</source>
+        <translation>高速船</translation>
+    </message>
+    <message>
+        <source>jet ski</source>
+        <translation>水上バイク</translation>
+    </message>
+    <message>
+        <source>law enforcement boat</source>
+        <translation>警備艇</translation>
+    </message>
+    <message>
+        <source>military ship</source>
+        <translation>軍艦</translation>
+    </message>
+    <message>
+        <source>oil rig</source>
+        <translation>石油掘削施設</translation>
+    </message>
+    <message>
+        <source>pilot boat</source>
+        <translation>水先船</translation>
+    </message>
+    <message>
+        <source>torpedo</source>
+        <translation>魚雷</translation>
+    </message>
+    <message>
+        <source>search and rescue boat</source>
+        <translation>捜索救難船</translation>
+    </message>
+    <message>
+        <source>tug</source>
+        <translation>タグボート</translation>
+    </message>
+    <message>
+        <source>submarine or underwater operations</source>
+        <translation>潜水艦または水中作業</translation>
+    </message>
+    <message>
+        <source>wing-in-ground-effect craft</source>
+        <translation>地面効果翼機</translation>
+    </message>
+    <message>
+        <source>passenger ship (ferry)</source>
+        <translation>旅客船（フェリー）</translation>
+    </message>
+    <message>
+        <source>large sailing ship</source>
+        <translation>大型帆船</translation>
+    </message>
+    <message>
+        <source>bulldozer, construction vehicle</source>
+        <translation>ブルドーザー、建設車両</translation>
+    </message>
+    <message>
+        <source>gas truck</source>
+        <translation>ガス輸送トラック</translation>
+    </message>
+    <message>
+        <source>snowplough</source>
+        <translation>除雪車</translation>
+    </message>
+    <message>
+        <source>tanker truck</source>
+        <translation>タンクローリー</translation>
+    </message>
+    <message>
+        <source>chlorine tanker</source>
+        <translation>塩素タンクローリー</translation>
+    </message>
+    <message>
+        <source>hazardous goods truck</source>
+        <translation>危険物輸送トラック</translation>
+    </message>
+    <message>
+        <source>avalanche</source>
+        <translation>雪崩</translation>
+    </message>
+    <message>
+        <source>green flood gauge</source>
+        <translation>洪水水位計（緑）</translation>
+    </message>
+    <message>
+        <source>mud slide</source>
+        <translation>土石流</translation>
+    </message>
+    <message>
+        <source>normal flood gauge (blue)</source>
+        <translation>洪水水位計（通常・青）</translation>
+    </message>
+    <message>
+        <source>red flood gauge</source>
+        <translation>洪水水位計（赤）</translation>
+    </message>
+    <message>
+        <source>snow blockage</source>
+        <translation>雪による通行止め</translation>
+    </message>
+    <message>
+        <source>yellow flood gauge</source>
+        <translation>洪水水位計（黄）</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +2001,45 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
 </context>
 <context>
+    <name>ExtensionWords</name>
+    <message>
+        <source>course %1°</source>
+        <translation>進路 %1°</translation>
+    </message>
+    <message>
+        <source>course unknown</source>
+        <translation>進路不明</translation>
+    </message>
+    <message>
+        <source>speed %1 knots (%2 km/h)</source>
+        <translation>速度 %1 ノット（%2 km/h）</translation>
+    </message>
+    <message>
+        <source>speed unknown</source>
+        <translation>速度不明</translation>
+    </message>
+    <message>
+        <source>omni</source>
+        <translation>無指向性</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>方向未定義</translation>
+    </message>
+    <message>
+        <source>best towards %1° (%2)</source>
+        <translation>最良方向 %1°（%2）</translation>
+    </message>
+    <message>
+        <source>direction finding: signal S%1, %2 ft (%3 m) above average terrain, %4 dBi, %5</source>
+        <translation>方向探知：信号 S%1、平均地表高 %2 ft（%3 m）、%4 dBi、%5</translation>
+    </message>
+    <message>
+        <source>range %1 mi (%2 km)</source>
+        <translation>範囲 %1 mi（%2 km）</translation>
+    </message>
+</context>
+<context>
     <name>FieldAssignments</name>
     <message>
         <source>is no state of a check box: give on or off</source>
@@ -1341,6 +2132,14 @@ read、write、verify は --port で指定したポートを、なければ前�
     <message>
         <source>VirtualGpsPosition is no APRS position: %1</source>
         <translation>VirtualGpsPosition は APRS の位置ではありません：%1</translation>
+    </message>
+    <message>
+        <source>is not set: new coordinates could not keep the symbol and the rest of the fixed position %1, so give the whole text as VirtualGpsPosition=... instead. It is no APRS position: %2</source>
+        <translation>は設定されません。新しい座標では固定位置 %1 のシンボルやその他の部分を保てないため、代わりに VirtualGpsPosition=... でテキスト全体を指定してください。固定位置は APRS の位置ではありません：%2</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
+        <translation>固定位置（Virtual GPS）%1 は APRS の位置ではないため、そのシンボルは元のままです：%2</translation>
     </message>
 </context>
 <context>
@@ -1726,6 +2525,10 @@ read、write、verify は --port で指定したポートを、なければ前�
     <message>
         <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
         <translation>%1 W、平均地表高 %2 ft（%3 m）、%4 dBi、%5、約 %6 mi（%7 km）</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>方向未定義</translation>
     </message>
 </context>
 <context>
@@ -2314,12 +3117,16 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <translation>位置を入力してください。緯度と経度（例：30.5833, 114.2833）か、ロケーター（例：OL72）です。</translation>
     </message>
     <message>
-        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
-        <translation>小数は 30.5833, 114.2833 のように点で書いてください。コンマは緯度と経度を区切ります。</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
         <translation>&apos;%1&apos; は角度 %2 個と読めます。位置は緯度と経度です。2つの間にコンマを入れてください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no %2: a comma between digits is a decimal comma, as in 52,52. To give the latitude and the longitude together, put a space or a semicolon after the comma between them, as 52.52, 13.40.</source>
+        <translation>&apos;%1&apos; は%2ではありません。数字の間のコンマは 52,52 のように小数点のコンマとみなします。緯度と経度をまとめて入力するには、52.52, 13.40 のように、その間のコンマの後に空白かセミコロンを入れてください。</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
+        <translation>小数は 30.5833, 114.2833 のように小数点で書くか、30,5833; 114,2833 のように緯度と経度の間にセミコロンを入れてください。</translation>
     </message>
 </context>
 <context>
@@ -2561,10 +3368,6 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <translation>、通常 SSID なし</translation>
     </message>
     <message>
-        <source>, usually with SSID -%1</source>
-        <translation>、通常 SSID -%1</translation>
-    </message>
-    <message>
         <source> (%1 more: point here to read all)</source>
         <translation> (他 %1 件: ここを指すと全部読めます)</translation>
     </message>
@@ -2635,6 +3438,10 @@ Click to go to the %2 box.</source>
     <message>
         <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
         <translation>表示中の設定は手で変更され、書き込みも保存もされていません。破棄しますか?</translation>
+    </message>
+    <message>
+        <source>, SSID -%1 suggested</source>
+        <translation>、推奨 SSID -%1</translation>
     </message>
 </context>
 <context>
@@ -2801,6 +3608,30 @@ Click to go to the %2 box.</source>
         <source>The text would have %1 characters; the position box holds %2.</source>
         <translation>テキストは %1 文字になります。位置欄には %2 文字までです。</translation>
     </message>
+    <message>
+        <source>After the symbol</source>
+        <translation>シンボルの後</translation>
+    </message>
+    <message>
+        <source>A&amp;fter the symbol:</source>
+        <translation>シンボルの後(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Kept as it is: another extension (course and speed as 088/036, range as RNG0050) or a comment.</source>
+        <translation>そのまま保持します: 他の拡張 (進路と速度なら 088/036、範囲なら RNG0050) またはコメント。</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>The text after the symbol begins with the extension %1, and a position carries one: uncheck PHG or remove %1.</source>
+        <translation>シンボルの後のテキストが拡張 %1 で始まっていますが、位置に付けられる拡張は 1 つだけです: PHG のチェックを外すか、%1 を削除してください。</translation>
+    </message>
+    <message>
+        <source>comment &quot;%1&quot;</source>
+        <translation>コメント「%1」</translation>
+    </message>
 </context>
 <context>
     <name>rq817::Shutdown</name>
@@ -2917,6 +3748,10 @@ Click to go to the %2 box.</source>
     <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>重ね文字を付けられるのは代替テーブル (\) のシンボルだけです。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

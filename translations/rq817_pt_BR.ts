@@ -54,6 +54,26 @@
         <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
         <translation>Fast rate %1 é menor que 60: se o rastreador conta segundos, em velocidade ele envia a baliza mais de uma vez por minuto, o que congestiona o canal.</translation>
     </message>
+    <message>
+        <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
+        <translation>Para “%1”, as sugestões de SSID do APRS indicam %2; %3 também serve: é uma sugestão, não uma regra.</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
+        <translation>Virtual GPS está ligado, mas a posição fixa não é uma posição APRS, então quem recebe pode não conseguir situar a estação no mapa: %1</translation>
+    </message>
+    <message>
+        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
+        <translation>Com o Virtual GPS ligado, o rastreador envia o símbolo da posição fixa, %1, e não o da caixa Símbolo, %2: altere-o na posição fixa.</translation>
+    </message>
+    <message>
+        <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
+        <translation>O código de símbolo %1 é uma troca de fluxo do TNC: TNCs e digipeaters podem cortar o pacote ali, por isso nenhum símbolo APRS o usa; escolha outro.</translation>
+    </message>
+    <message>
+        <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
+        <translation>O símbolo %1 marca uma repetidora no mapa; um rastreador costuma enviar o símbolo de quem o leva, como /&gt; carro ou /[ pessoa.</translation>
+    </message>
 </context>
 <context>
     <name>AprsFrequencies</name>
@@ -105,6 +125,10 @@
         <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
         <translation>A frequência %1 MHz não é a frequência APRS de nenhuma região.</translation>
     </message>
+    <message>
+        <source>Thailand</source>
+        <translation>Tailândia</translation>
+    </message>
 </context>
 <context>
     <name>AprsPosition</name>
@@ -133,10 +157,6 @@
         <translation>%1 acima de %2 graus: %3.</translation>
     </message>
     <message>
-        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
-        <translation>Comprimento errado: uma posição tem %1 caracteres, ou %2 com uma extensão; esta tem %3.</translation>
-    </message>
-    <message>
         <source>A position begins with ! or =, not &apos;%1&apos;.</source>
         <translation>Uma posição começa com ! ou =, não com &apos;%1&apos;.</translation>
     </message>
@@ -151,10 +171,6 @@
     <message>
         <source>The symbol code &apos;%1&apos; is not a printable character.</source>
         <translation>O código de símbolo &apos;%1&apos; não é um caractere imprimível.</translation>
-    </message>
-    <message>
-        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
-        <translation>Extensão desconhecida &apos;%1&apos;: a única conhecida é PHG e quatro dígitos, o último de 0 a 8.</translation>
     </message>
     <message>
         <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
@@ -175,6 +191,14 @@
     <message>
         <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
         <translation>O caractere %1 do localizador, &apos;%2&apos;, não é %3.</translation>
+    </message>
+    <message>
+        <source>Too short: a position has at least %1 characters, up to its symbol code; this one has %2.</source>
+        <translation>Curta demais: uma posição tem pelo menos %1 caracteres, até o código do símbolo; esta tem %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
+        <translation>&apos;%1&apos; não é uma extensão PHG: ela é formada por PHG e quatro dígitos.</translation>
     </message>
 </context>
 <context>
@@ -265,6 +289,18 @@
         <source>Advice: %1
 </source>
         <translation>Conselho: %1
+</translation>
+    </message>
+    <message>
+        <source>  Extension %1: %2
+</source>
+        <translation>  Extensão %1: %2
+</translation>
+    </message>
+    <message>
+        <source>  Comment: &quot;%1&quot;
+</source>
+        <translation>  Comentário: &quot;%1&quot;
 </translation>
     </message>
 </context>
@@ -668,10 +704,6 @@
         <translation>Escoteiras</translation>
     </message>
     <message>
-        <source>house (HF)</source>
-        <translation>casa (HF)</translation>
-    </message>
-    <message>
         <source>ambiguous (big question mark)</source>
         <translation>ambíguo (ponto de interrogação grande)</translation>
     </message>
@@ -750,10 +782,6 @@
     <message>
         <source>navigation buoy</source>
         <translation>boia de navegação</translation>
-    </message>
-    <message>
-        <source>balloon or rocket</source>
-        <translation>balão ou foguete</translation>
     </message>
     <message>
         <source>parking</source>
@@ -906,6 +934,730 @@
     <message>
         <source>shelter</source>
         <translation>abrigo</translation>
+    </message>
+    <message>
+        <source>HF house (house with HF antenna)</source>
+        <translation>casa de HF (casa com antena de HF)</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>foguete</translation>
+    </message>
+    <message>
+        <source>autonomous aircraft</source>
+        <translation>aeronave autônoma</translation>
+    </message>
+    <message>
+        <source>drone</source>
+        <translation>drone</translation>
+    </message>
+    <message>
+        <source>electric aircraft</source>
+        <translation>aeronave elétrica</translation>
+    </message>
+    <message>
+        <source>hovercraft</source>
+        <translation>hovercraft</translation>
+    </message>
+    <message>
+        <source>jet</source>
+        <translation>jato</translation>
+    </message>
+    <message>
+        <source>missile</source>
+        <translation>míssil</translation>
+    </message>
+    <message>
+        <source>propeller aircraft</source>
+        <translation>aeronave a hélice</translation>
+    </message>
+    <message>
+        <source>remotely piloted aircraft</source>
+        <translation>aeronave remotamente pilotada</translation>
+    </message>
+    <message>
+        <source>solar powered aircraft</source>
+        <translation>aeronave movida a energia solar</translation>
+    </message>
+    <message>
+        <source>vertical takeoff aircraft</source>
+        <translation>aeronave de decolagem vertical</translation>
+    </message>
+    <message>
+        <source>experimental aircraft</source>
+        <translation>aeronave experimental</translation>
+    </message>
+    <message>
+        <source>ARES</source>
+        <translation>ARES</translation>
+    </message>
+    <message>
+        <source>D-STAR</source>
+        <translation>D-STAR</translation>
+    </message>
+    <message>
+        <source>RSGB (Radio Society of Great Britain)</source>
+        <translation>RSGB (Radio Society of Great Britain)</translation>
+    </message>
+    <message>
+        <source>RACES</source>
+        <translation>RACES</translation>
+    </message>
+    <message>
+        <source>SATERN (Salvation Army)</source>
+        <translation>SATERN (Exército da Salvação)</translation>
+    </message>
+    <message>
+        <source>Winlink</source>
+        <translation>Winlink</translation>
+    </message>
+    <message>
+        <source>C4FM Yaesu repeater</source>
+        <translation>repetidora C4FM Yaesu</translation>
+    </message>
+    <message>
+        <source>blimp</source>
+        <translation>dirigível</translation>
+    </message>
+    <message>
+        <source>manned balloon</source>
+        <translation>balão tripulado</translation>
+    </message>
+    <message>
+        <source>tethered balloon</source>
+        <translation>balão cativo</translation>
+    </message>
+    <message>
+        <source>constant pressure balloon (long duration)</source>
+        <translation>balão de pressão constante (longa duração)</translation>
+    </message>
+    <message>
+        <source>rocket-bearing balloon (rockoon)</source>
+        <translation>balão lançador de foguete (rockoon)</translation>
+    </message>
+    <message>
+        <source>world-round balloon</source>
+        <translation>balão de volta ao mundo</translation>
+    </message>
+    <message>
+        <source>mobile DTMF user</source>
+        <translation>usuário DTMF móvel</translation>
+    </message>
+    <message>
+        <source>handheld DTMF user</source>
+        <translation>usuário DTMF com portátil</translation>
+    </message>
+    <message>
+        <source>house DTMF user</source>
+        <translation>usuário DTMF em casa</translation>
+    </message>
+    <message>
+        <source>EchoLink DTMF report</source>
+        <translation>relatório DTMF do EchoLink</translation>
+    </message>
+    <message>
+        <source>IRLP DTMF report</source>
+        <translation>relatório DTMF do IRLP</translation>
+    </message>
+    <message>
+        <source>RFID report</source>
+        <translation>relatório RFID</translation>
+    </message>
+    <message>
+        <source>AllStar DTMF report</source>
+        <translation>relatório DTMF do AllStar</translation>
+    </message>
+    <message>
+        <source>D-STAR report</source>
+        <translation>relatório D-STAR</translation>
+    </message>
+    <message>
+        <source>OLPC laptop (XO)</source>
+        <translation>notebook OLPC (XO)</translation>
+    </message>
+    <message>
+        <source>ham radio club</source>
+        <translation>clube de radioamadores</translation>
+    </message>
+    <message>
+        <source>electronics store</source>
+        <translation>loja de eletrônicos</translation>
+    </message>
+    <message>
+        <source>hamfest</source>
+        <translation>feira de radioamadores</translation>
+    </message>
+    <message>
+        <source>hardware store</source>
+        <translation>loja de ferragens</translation>
+    </message>
+    <message>
+        <source>battery electric car</source>
+        <translation>carro elétrico a bateria</translation>
+    </message>
+    <message>
+        <source>ethanol car</source>
+        <translation>carro a etanol</translation>
+    </message>
+    <message>
+        <source>fuel cell or hydrogen car</source>
+        <translation>carro a célula de combustível ou hidrogênio</translation>
+    </message>
+    <message>
+        <source>homemade vehicle</source>
+        <translation>veículo caseiro</translation>
+    </message>
+    <message>
+        <source>plug-in hybrid car</source>
+        <translation>carro híbrido plug-in</translation>
+    </message>
+    <message>
+        <source>solar powered car</source>
+        <translation>carro movido a energia solar</translation>
+    </message>
+    <message>
+        <source>decontamination</source>
+        <translation>descontaminação</translation>
+    </message>
+    <message>
+        <source>SATERN mobile canteen</source>
+        <translation>cantina móvel SATERN</translation>
+    </message>
+    <message>
+        <source>airport</source>
+        <translation>aeroporto</translation>
+    </message>
+    <message>
+        <source>ferry landing</source>
+        <translation>atracadouro de balsas</translation>
+    </message>
+    <message>
+        <source>heliport</source>
+        <translation>heliporto</translation>
+    </message>
+    <message>
+        <source>rail depot</source>
+        <translation>estação ferroviária</translation>
+    </message>
+    <message>
+        <source>bus depot</source>
+        <translation>rodoviária</translation>
+    </message>
+    <message>
+        <source>light rail or subway</source>
+        <translation>VLT ou metrô</translation>
+    </message>
+    <message>
+        <source>seaport depot</source>
+        <translation>terminal portuário</translation>
+    </message>
+    <message>
+        <source>WIDE1-1 digipeater</source>
+        <translation>digipeater WIDE1-1</translation>
+    </message>
+    <message>
+        <source>alternate input digipeater</source>
+        <translation>digipeater de entrada alternativa</translation>
+    </message>
+    <message>
+        <source>emergency powered digipeater</source>
+        <translation>digipeater com energia de emergência</translation>
+    </message>
+    <message>
+        <source>digipeater with IGate</source>
+        <translation>digipeater com IGate</translation>
+    </message>
+    <message>
+        <source>WIDEn-N digipeater with path trapping</source>
+        <translation>digipeater WIDEn-N com bloqueio de caminho (trapping)</translation>
+    </message>
+    <message>
+        <source>PacComm digipeater</source>
+        <translation>digipeater PacComm</translation>
+    </message>
+    <message>
+        <source>SSn-N digipeater</source>
+        <translation>digipeater SSn-N</translation>
+    </message>
+    <message>
+        <source>experimental digipeater</source>
+        <translation>digipeater experimental</translation>
+    </message>
+    <message>
+        <source>viscous digipeater</source>
+        <translation>digipeater viscoso (com atraso)</translation>
+    </message>
+    <message>
+        <source>WIDEn-N, SSn-N digipeater with trapping</source>
+        <translation>digipeater WIDEn-N, SSn-N com bloqueio (trapping)</translation>
+    </message>
+    <message>
+        <source>ELT or EPIRB (distress beacon)</source>
+        <translation>ELT ou EPIRB (radiobaliza de socorro)</translation>
+    </message>
+    <message>
+        <source>volcanic eruption or lava</source>
+        <translation>erupção vulcânica ou lava</translation>
+    </message>
+    <message>
+        <source>haze</source>
+        <translation>névoa seca</translation>
+    </message>
+    <message>
+        <source>blowing snow</source>
+        <translation>neve levada pelo vento</translation>
+    </message>
+    <message>
+        <source>blowing dust or sand</source>
+        <translation>poeira ou areia levada pelo vento</translation>
+    </message>
+    <message>
+        <source>fog</source>
+        <translation>nevoeiro</translation>
+    </message>
+    <message>
+        <source>IGate</source>
+        <translation>IGate</translation>
+    </message>
+    <message>
+        <source>receive-only IGate</source>
+        <translation>IGate só de recepção</translation>
+    </message>
+    <message>
+        <source>PSKmail node</source>
+        <translation>nó PSKmail</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 1 hop</source>
+        <translation>IGate transmissor, 1 salto</translation>
+    </message>
+    <message>
+        <source>WIRES-X</source>
+        <translation>WIRES-X</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 2 hops</source>
+        <translation>IGate transmissor, 2 saltos</translation>
+    </message>
+    <message>
+        <source>AvMap G5</source>
+        <translation>AvMap G5</translation>
+    </message>
+    <message>
+        <source>methane hazard</source>
+        <translation>perigo de metano</translation>
+    </message>
+    <message>
+        <source>radiation detector</source>
+        <translation>detector de radiação</translation>
+    </message>
+    <message>
+        <source>hazardous waste</source>
+        <translation>resíduos perigosos</translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation>caveira e ossos cruzados</translation>
+    </message>
+    <message>
+        <source>baby on board (stroller, pram)</source>
+        <translation>bebê a bordo (carrinho de bebê)</translation>
+    </message>
+    <message>
+        <source>skier</source>
+        <translation>esquiador</translation>
+    </message>
+    <message>
+        <source>runner</source>
+        <translation>corredor</translation>
+    </message>
+    <message>
+        <source>hiker</source>
+        <translation>caminhante</translation>
+    </message>
+    <message>
+        <source>house on 50 Hz power</source>
+        <translation>casa com energia de 50 Hz</translation>
+    </message>
+    <message>
+        <source>house on 60 Hz power</source>
+        <translation>casa com energia de 60 Hz</translation>
+    </message>
+    <message>
+        <source>house on battery or off grid</source>
+        <translation>casa com bateria ou fora da rede</translation>
+    </message>
+    <message>
+        <source>house on combined renewable power</source>
+        <translation>casa com energia renovável combinada</translation>
+    </message>
+    <message>
+        <source>house on emergency power</source>
+        <translation>casa com energia de emergência</translation>
+    </message>
+    <message>
+        <source>house on geothermal power</source>
+        <translation>casa com energia geotérmica</translation>
+    </message>
+    <message>
+        <source>house on hydro power</source>
+        <translation>casa com energia hidrelétrica</translation>
+    </message>
+    <message>
+        <source>house, operator present</source>
+        <translation>casa, operador presente</translation>
+    </message>
+    <message>
+        <source>house on solar power</source>
+        <translation>casa com energia solar</translation>
+    </message>
+    <message>
+        <source>house on wind power</source>
+        <translation>casa com energia eólica</translation>
+    </message>
+    <message>
+        <source>automobile crash site</source>
+        <translation>local de acidente de carro</translation>
+    </message>
+    <message>
+        <source>hazardous incident</source>
+        <translation>incidente perigoso</translation>
+    </message>
+    <message>
+        <source>multi-vehicle crash site</source>
+        <translation>local de acidente com vários veículos</translation>
+    </message>
+    <message>
+        <source>pile-up</source>
+        <translation>engavetamento</translation>
+    </message>
+    <message>
+        <source>truck wreck</source>
+        <translation>acidente com caminhão</translation>
+    </message>
+    <message>
+        <source>AllStar node</source>
+        <translation>nó AllStar</translation>
+    </message>
+    <message>
+        <source>EchoLink node</source>
+        <translation>nó EchoLink</translation>
+    </message>
+    <message>
+        <source>IRLP repeater</source>
+        <translation>repetidora IRLP</translation>
+    </message>
+    <message>
+        <source>staging area</source>
+        <translation>área de concentração</translation>
+    </message>
+    <message>
+        <source>EchoLink and IRLP (VoIP)</source>
+        <translation>EchoLink e IRLP (VoIP)</translation>
+    </message>
+    <message>
+        <source>WIRES (Yaesu VoIP)</source>
+        <translation>WIRES (VoIP da Yaesu)</translation>
+    </message>
+    <message>
+        <source>802.11 network node</source>
+        <translation>nó de rede 802.11</translation>
+    </message>
+    <message>
+        <source>802.11g network node</source>
+        <translation>nó de rede 802.11g</translation>
+    </message>
+    <message>
+        <source>Field Day</source>
+        <translation>Field Day</translation>
+    </message>
+    <message>
+        <source>Islands on the Air</source>
+        <translation>Ilhas no Ar (IOTA)</translation>
+    </message>
+    <message>
+        <source>Summits on the Air</source>
+        <translation>Cumes no Ar (SOTA)</translation>
+    </message>
+    <message>
+        <source>WOTA</source>
+        <translation>WOTA</translation>
+    </message>
+    <message>
+        <source>coal power plant</source>
+        <translation>usina a carvão</translation>
+    </message>
+    <message>
+        <source>emergency power plant</source>
+        <translation>usina de emergência</translation>
+    </message>
+    <message>
+        <source>geothermal power plant</source>
+        <translation>usina geotérmica</translation>
+    </message>
+    <message>
+        <source>hydroelectric power plant</source>
+        <translation>usina hidrelétrica</translation>
+    </message>
+    <message>
+        <source>nuclear power plant</source>
+        <translation>usina nuclear</translation>
+    </message>
+    <message>
+        <source>portable power</source>
+        <translation>energia portátil</translation>
+    </message>
+    <message>
+        <source>renewable power plant</source>
+        <translation>usina de energia renovável</translation>
+    </message>
+    <message>
+        <source>solar power plant</source>
+        <translation>usina solar</translation>
+    </message>
+    <message>
+        <source>turbine power plant</source>
+        <translation>usina a turbina</translation>
+    </message>
+    <message>
+        <source>wind power plant</source>
+        <translation>usina eólica</translation>
+    </message>
+    <message>
+        <source>bus-rail, trolley or streetcar</source>
+        <translation>ônibus sobre trilhos ou bonde</translation>
+    </message>
+    <message>
+        <source>commuter train</source>
+        <translation>trem metropolitano</translation>
+    </message>
+    <message>
+        <source>diesel train</source>
+        <translation>trem a diesel</translation>
+    </message>
+    <message>
+        <source>electric train</source>
+        <translation>trem elétrico</translation>
+    </message>
+    <message>
+        <source>freight train</source>
+        <translation>trem de carga</translation>
+    </message>
+    <message>
+        <source>gondola</source>
+        <translation>teleférico (gôndola)</translation>
+    </message>
+    <message>
+        <source>high-speed rail</source>
+        <translation>trem de alta velocidade</translation>
+    </message>
+    <message>
+        <source>inclined rail</source>
+        <translation>funicular (plano inclinado)</translation>
+    </message>
+    <message>
+        <source>elevated rail</source>
+        <translation>trem elevado</translation>
+    </message>
+    <message>
+        <source>monorail</source>
+        <translation>monotrilho</translation>
+    </message>
+    <message>
+        <source>passenger train</source>
+        <translation>trem de passageiros</translation>
+    </message>
+    <message>
+        <source>steam train</source>
+        <translation>trem a vapor</translation>
+    </message>
+    <message>
+        <source>rail terminal (station)</source>
+        <translation>terminal ferroviário (estação)</translation>
+    </message>
+    <message>
+        <source>subway</source>
+        <translation>metrô</translation>
+    </message>
+    <message>
+        <source>excursion train</source>
+        <translation>trem turístico</translation>
+    </message>
+    <message>
+        <source>Alinco radio</source>
+        <translation>rádio Alinco</translation>
+    </message>
+    <message>
+        <source>Byonics device</source>
+        <translation>dispositivo Byonics</translation>
+    </message>
+    <message>
+        <source>Icom radio</source>
+        <translation>rádio Icom</translation>
+    </message>
+    <message>
+        <source>Kenwood radio</source>
+        <translation>rádio Kenwood</translation>
+    </message>
+    <message>
+        <source>Yaesu or Standard radio</source>
+        <translation>rádio Yaesu ou Standard</translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation>4x4</translation>
+    </message>
+    <message>
+        <source>ATV (all-terrain vehicle)</source>
+        <translation>ATV (quadriciclo)</translation>
+    </message>
+    <message>
+        <source>clinic</source>
+        <translation>clínica</translation>
+    </message>
+    <message>
+        <source>shelter with emergency power</source>
+        <translation>abrigo com energia de emergência</translation>
+    </message>
+    <message>
+        <source>government building</source>
+        <translation>prédio público</translation>
+    </message>
+    <message>
+        <source>morgue</source>
+        <translation>necrotério</translation>
+    </message>
+    <message>
+        <source>triage</source>
+        <translation>triagem</translation>
+    </message>
+    <message>
+        <source>shipwreck</source>
+        <translation>naufrágio</translation>
+    </message>
+    <message>
+        <source>pleasure boat</source>
+        <translation>barco de passeio</translation>
+    </message>
+    <message>
+        <source>cargo ship</source>
+        <translation>navio cargueiro</translation>
+    </message>
+    <message>
+        <source>diving boat</source>
+        <translation>barco de mergulho</translation>
+    </message>
+    <message>
+        <source>emergency or medical transport boat</source>
+        <translation>barco de emergência ou transporte médico</translation>
+    </message>
+    <message>
+        <source>fishing boat</source>
+        <translation>barco de pesca</translation>
+    </message>
+    <message>
+        <source>high-speed craft</source>
+        <translation>embarcação de alta velocidade</translation>
+    </message>
+    <message>
+        <source>jet ski</source>
+        <translation>jet ski</translation>
+    </message>
+    <message>
+        <source>law enforcement boat</source>
+        <translation>barco policial</translation>
+    </message>
+    <message>
+        <source>military ship</source>
+        <translation>navio militar</translation>
+    </message>
+    <message>
+        <source>oil rig</source>
+        <translation>plataforma de petróleo</translation>
+    </message>
+    <message>
+        <source>pilot boat</source>
+        <translation>lancha de praticagem</translation>
+    </message>
+    <message>
+        <source>torpedo</source>
+        <translation>torpedo</translation>
+    </message>
+    <message>
+        <source>search and rescue boat</source>
+        <translation>barco de busca e salvamento</translation>
+    </message>
+    <message>
+        <source>tug</source>
+        <translation>rebocador</translation>
+    </message>
+    <message>
+        <source>submarine or underwater operations</source>
+        <translation>submarino ou operações subaquáticas</translation>
+    </message>
+    <message>
+        <source>wing-in-ground-effect craft</source>
+        <translation>veículo de efeito solo</translation>
+    </message>
+    <message>
+        <source>passenger ship (ferry)</source>
+        <translation>navio de passageiros (balsa)</translation>
+    </message>
+    <message>
+        <source>large sailing ship</source>
+        <translation>grande veleiro</translation>
+    </message>
+    <message>
+        <source>bulldozer, construction vehicle</source>
+        <translation>trator de esteira, veículo de construção</translation>
+    </message>
+    <message>
+        <source>gas truck</source>
+        <translation>caminhão de combustível</translation>
+    </message>
+    <message>
+        <source>snowplough</source>
+        <translation>limpa-neve</translation>
+    </message>
+    <message>
+        <source>tanker truck</source>
+        <translation>caminhão-tanque</translation>
+    </message>
+    <message>
+        <source>chlorine tanker</source>
+        <translation>caminhão-tanque de cloro</translation>
+    </message>
+    <message>
+        <source>hazardous goods truck</source>
+        <translation>caminhão de produtos perigosos</translation>
+    </message>
+    <message>
+        <source>avalanche</source>
+        <translation>avalanche</translation>
+    </message>
+    <message>
+        <source>green flood gauge</source>
+        <translation>medidor de enchente verde</translation>
+    </message>
+    <message>
+        <source>mud slide</source>
+        <translation>deslizamento de lama</translation>
+    </message>
+    <message>
+        <source>normal flood gauge (blue)</source>
+        <translation>medidor de enchente normal (azul)</translation>
+    </message>
+    <message>
+        <source>red flood gauge</source>
+        <translation>medidor de enchente vermelho</translation>
+    </message>
+    <message>
+        <source>snow blockage</source>
+        <translation>bloqueio por neve</translation>
+    </message>
+    <message>
+        <source>yellow flood gauge</source>
+        <translation>medidor de enchente amarelo</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +2002,45 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
 </context>
 <context>
+    <name>ExtensionWords</name>
+    <message>
+        <source>course %1°</source>
+        <translation>rumo %1°</translation>
+    </message>
+    <message>
+        <source>course unknown</source>
+        <translation>rumo desconhecido</translation>
+    </message>
+    <message>
+        <source>speed %1 knots (%2 km/h)</source>
+        <translation>velocidade %1 nós (%2 km/h)</translation>
+    </message>
+    <message>
+        <source>speed unknown</source>
+        <translation>velocidade desconhecida</translation>
+    </message>
+    <message>
+        <source>omni</source>
+        <translation>omnidirecional</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>direção indefinida</translation>
+    </message>
+    <message>
+        <source>best towards %1° (%2)</source>
+        <translation>melhor na direção %1° (%2)</translation>
+    </message>
+    <message>
+        <source>direction finding: signal S%1, %2 ft (%3 m) above average terrain, %4 dBi, %5</source>
+        <translation>radiogoniometria: sinal S%1, %2 ft (%3 m) acima do terreno médio, %4 dBi, %5</translation>
+    </message>
+    <message>
+        <source>range %1 mi (%2 km)</source>
+        <translation>alcance %1 mi (%2 km)</translation>
+    </message>
+</context>
+<context>
     <name>FieldAssignments</name>
     <message>
         <source>is no state of a check box: give on or off</source>
@@ -1342,6 +2133,14 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     <message>
         <source>VirtualGpsPosition is no APRS position: %1</source>
         <translation>VirtualGpsPosition não é uma posição APRS: %1</translation>
+    </message>
+    <message>
+        <source>is not set: new coordinates could not keep the symbol and the rest of the fixed position %1, so give the whole text as VirtualGpsPosition=... instead. It is no APRS position: %2</source>
+        <translation>não foi definido: com novas coordenadas não seria possível manter o símbolo e o resto da posição fixa %1, então informe o texto inteiro como VirtualGpsPosition=... O texto atual não é uma posição APRS: %2</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
+        <translation>A posição fixa (Virtual GPS) %1 não é uma posição APRS, então seu símbolo ficou como estava: %2</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +2526,10 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     <message>
         <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
         <translation>%1 W, %2 ft (%3 m) acima do terreno médio, %4 dBi, %5, cerca de %6 mi (%7 km)</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>direção indefinida</translation>
     </message>
 </context>
 <context>
@@ -2315,12 +3118,16 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <translation>Digite uma posição: uma latitude e uma longitude, como 30.5833, 114.2833, ou um localizador, como OL72.</translation>
     </message>
     <message>
-        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
-        <translation>Escreva decimais com ponto, como 30.5833, 114.2833: uma vírgula separa a latitude da longitude.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
         <translation>&apos;%1&apos; é lido como %2 ângulos: uma posição é uma latitude e uma longitude. Coloque uma vírgula entre as duas.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no %2: a comma between digits is a decimal comma, as in 52,52. To give the latitude and the longitude together, put a space or a semicolon after the comma between them, as 52.52, 13.40.</source>
+        <translation>&apos;%1&apos; não é uma %2: uma vírgula entre dígitos é uma vírgula decimal, como em 52,52. Para informar a latitude e a longitude juntas, coloque um espaço ou um ponto e vírgula depois da vírgula entre elas, como 52.52, 13.40.</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
+        <translation>Escreva os decimais com ponto, como 30.5833, 114.2833, ou coloque um ponto e vírgula entre a latitude e a longitude, como 30,5833; 114,2833.</translation>
     </message>
 </context>
 <context>
@@ -2562,10 +3369,6 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <translation>, geralmente sem SSID</translation>
     </message>
     <message>
-        <source>, usually with SSID -%1</source>
-        <translation>, geralmente com SSID -%1</translation>
-    </message>
-    <message>
         <source> (%1 more: point here to read all)</source>
         <translation> (mais %1: aponte aqui para ler todas)</translation>
     </message>
@@ -2636,6 +3439,10 @@ Clique para ir à caixa %2.</translation>
     <message>
         <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
         <translation>As configurações mostradas foram alteradas à mão e não foram gravadas nem salvas. Descartá-las?</translation>
+    </message>
+    <message>
+        <source>, SSID -%1 suggested</source>
+        <translation>, SSID -%1 sugerido</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +3609,30 @@ Clique para ir à caixa %2.</translation>
         <source>The text would have %1 characters; the position box holds %2.</source>
         <translation>O texto teria %1 caracteres; a caixa de posição comporta %2.</translation>
     </message>
+    <message>
+        <source>After the symbol</source>
+        <translation>Depois do símbolo</translation>
+    </message>
+    <message>
+        <source>A&amp;fter the symbol:</source>
+        <translation>Depo&amp;is do símbolo:</translation>
+    </message>
+    <message>
+        <source>Kept as it is: another extension (course and speed as 088/036, range as RNG0050) or a comment.</source>
+        <translation>Mantido como está: outra extensão (rumo e velocidade, como 088/036, alcance, como RNG0050) ou um comentário.</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Indefinida</translation>
+    </message>
+    <message>
+        <source>The text after the symbol begins with the extension %1, and a position carries one: uncheck PHG or remove %1.</source>
+        <translation>O texto depois do símbolo começa com a extensão %1, e uma posição leva só uma: desmarque PHG ou remova %1.</translation>
+    </message>
+    <message>
+        <source>comment &quot;%1&quot;</source>
+        <translation>comentário “%1”</translation>
+    </message>
 </context>
 <context>
     <name>rq817::Shutdown</name>
@@ -2918,6 +3749,10 @@ Clique para ir à caixa %2.</translation>
     <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>Só os símbolos da tabela alternativa (\) aceitam overlay.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

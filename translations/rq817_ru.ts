@@ -54,6 +54,26 @@
         <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
         <translation>Fast rate %1 меньше 60: если трекер считает секунды, на скорости он передаёт маяк чаще раза в минуту и перегружает канал.</translation>
     </message>
+    <message>
+        <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
+        <translation>Для «%1» рекомендации APRS по SSID предлагают %2; %3 тоже подходит: это рекомендация, а не правило.</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
+        <translation>Virtual GPS включён, но фиксированная позиция — не позиция APRS, поэтому принимающие станции могут не нанести вашу станцию на карту: %1</translation>
+    </message>
+    <message>
+        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
+        <translation>При включённом Virtual GPS трекер передаёт символ фиксированной позиции %1, а не символ %2 из поля «Символ»: измените его в фиксированной позиции.</translation>
+    </message>
+    <message>
+        <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
+        <translation>Код символа %1 — это переключение потока TNC: TNC и дигипитеры могут обрезать на нём пакет, поэтому ни один символ APRS его не использует; выберите другой.</translation>
+    </message>
+    <message>
+        <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
+        <translation>Символ %1 обозначает на карте ретранслятор; трекер обычно передаёт символ того, на чём или с кем он едет, например /&gt; автомобиль или /[ человек.</translation>
+    </message>
 </context>
 <context>
     <name>AprsFrequencies</name>
@@ -105,6 +125,10 @@
         <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
         <translation>Частота %1 МГц не является частотой APRS ни в одном регионе.</translation>
     </message>
+    <message>
+        <source>Thailand</source>
+        <translation>Таиланд</translation>
+    </message>
 </context>
 <context>
     <name>AprsPosition</name>
@@ -133,10 +157,6 @@
         <translation>%1 больше %2 градусов: %3.</translation>
     </message>
     <message>
-        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
-        <translation>Неверная длина: позиция содержит %1 символов, с расширением %2; здесь %3.</translation>
-    </message>
-    <message>
         <source>A position begins with ! or =, not &apos;%1&apos;.</source>
         <translation>Позиция начинается с ! или =, а не с &apos;%1&apos;.</translation>
     </message>
@@ -151,10 +171,6 @@
     <message>
         <source>The symbol code &apos;%1&apos; is not a printable character.</source>
         <translation>Код символа &apos;%1&apos; — непечатаемый знак.</translation>
-    </message>
-    <message>
-        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
-        <translation>Неизвестное расширение &apos;%1&apos;: известно только PHG и четыре цифры, последняя от 0 до 8.</translation>
     </message>
     <message>
         <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
@@ -175,6 +191,14 @@
     <message>
         <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
         <translation>Символ %1 локатора, &apos;%2&apos;, — не %3.</translation>
+    </message>
+    <message>
+        <source>Too short: a position has at least %1 characters, up to its symbol code; this one has %2.</source>
+        <translation>Слишком коротко: в позиции не меньше %1 знаков, до кода символа включительно; здесь %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
+        <translation>&apos;%1&apos; — не расширение PHG: оно состоит из PHG и четырёх цифр.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +290,18 @@
         <source>Advice: %1
 </source>
         <translation>Совет: %1
+</translation>
+    </message>
+    <message>
+        <source>  Extension %1: %2
+</source>
+        <translation>  Расширение %1: %2
+</translation>
+    </message>
+    <message>
+        <source>  Comment: &quot;%1&quot;
+</source>
+        <translation>  Комментарий: «%1»
 </translation>
     </message>
 </context>
@@ -670,10 +706,6 @@
         <translation>скауты (девочки)</translation>
     </message>
     <message>
-        <source>house (HF)</source>
-        <translation>дом (КВ)</translation>
-    </message>
-    <message>
         <source>ambiguous (big question mark)</source>
         <translation>неопределённо (большой вопросительный знак)</translation>
     </message>
@@ -752,10 +784,6 @@
     <message>
         <source>navigation buoy</source>
         <translation>навигационный буй</translation>
-    </message>
-    <message>
-        <source>balloon or rocket</source>
-        <translation>аэростат или ракета</translation>
     </message>
     <message>
         <source>parking</source>
@@ -908,6 +936,730 @@
     <message>
         <source>shelter</source>
         <translation>убежище</translation>
+    </message>
+    <message>
+        <source>HF house (house with HF antenna)</source>
+        <translation>КВ-дом (дом с КВ-антенной)</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>ракета</translation>
+    </message>
+    <message>
+        <source>autonomous aircraft</source>
+        <translation>автономный летательный аппарат</translation>
+    </message>
+    <message>
+        <source>drone</source>
+        <translation>дрон</translation>
+    </message>
+    <message>
+        <source>electric aircraft</source>
+        <translation>электросамолёт</translation>
+    </message>
+    <message>
+        <source>hovercraft</source>
+        <translation>судно на воздушной подушке</translation>
+    </message>
+    <message>
+        <source>jet</source>
+        <translation>реактивный самолёт</translation>
+    </message>
+    <message>
+        <source>missile</source>
+        <translation>боевая ракета</translation>
+    </message>
+    <message>
+        <source>propeller aircraft</source>
+        <translation>винтовой самолёт</translation>
+    </message>
+    <message>
+        <source>remotely piloted aircraft</source>
+        <translation>дистанционно пилотируемый летательный аппарат</translation>
+    </message>
+    <message>
+        <source>solar powered aircraft</source>
+        <translation>самолёт на солнечной энергии</translation>
+    </message>
+    <message>
+        <source>vertical takeoff aircraft</source>
+        <translation>самолёт вертикального взлёта</translation>
+    </message>
+    <message>
+        <source>experimental aircraft</source>
+        <translation>экспериментальный летательный аппарат</translation>
+    </message>
+    <message>
+        <source>ARES</source>
+        <translation>ARES</translation>
+    </message>
+    <message>
+        <source>D-STAR</source>
+        <translation>D-STAR</translation>
+    </message>
+    <message>
+        <source>RSGB (Radio Society of Great Britain)</source>
+        <translation>RSGB (Радиообщество Великобритании)</translation>
+    </message>
+    <message>
+        <source>RACES</source>
+        <translation>RACES</translation>
+    </message>
+    <message>
+        <source>SATERN (Salvation Army)</source>
+        <translation>SATERN (Армия спасения)</translation>
+    </message>
+    <message>
+        <source>Winlink</source>
+        <translation>Winlink</translation>
+    </message>
+    <message>
+        <source>C4FM Yaesu repeater</source>
+        <translation>ретранслятор Yaesu C4FM</translation>
+    </message>
+    <message>
+        <source>blimp</source>
+        <translation>дирижабль</translation>
+    </message>
+    <message>
+        <source>manned balloon</source>
+        <translation>пилотируемый аэростат</translation>
+    </message>
+    <message>
+        <source>tethered balloon</source>
+        <translation>привязной аэростат</translation>
+    </message>
+    <message>
+        <source>constant pressure balloon (long duration)</source>
+        <translation>аэростат постоянного давления (долгий полёт)</translation>
+    </message>
+    <message>
+        <source>rocket-bearing balloon (rockoon)</source>
+        <translation>аэростат с ракетой (rockoon)</translation>
+    </message>
+    <message>
+        <source>world-round balloon</source>
+        <translation>кругосветный аэростат</translation>
+    </message>
+    <message>
+        <source>mobile DTMF user</source>
+        <translation>мобильный пользователь DTMF</translation>
+    </message>
+    <message>
+        <source>handheld DTMF user</source>
+        <translation>пользователь DTMF с носимой радиостанцией</translation>
+    </message>
+    <message>
+        <source>house DTMF user</source>
+        <translation>пользователь DTMF из дома</translation>
+    </message>
+    <message>
+        <source>EchoLink DTMF report</source>
+        <translation>DTMF-отчёт EchoLink</translation>
+    </message>
+    <message>
+        <source>IRLP DTMF report</source>
+        <translation>DTMF-отчёт IRLP</translation>
+    </message>
+    <message>
+        <source>RFID report</source>
+        <translation>отчёт RFID</translation>
+    </message>
+    <message>
+        <source>AllStar DTMF report</source>
+        <translation>DTMF-отчёт AllStar</translation>
+    </message>
+    <message>
+        <source>D-STAR report</source>
+        <translation>отчёт D-STAR</translation>
+    </message>
+    <message>
+        <source>OLPC laptop (XO)</source>
+        <translation>ноутбук OLPC (XO)</translation>
+    </message>
+    <message>
+        <source>ham radio club</source>
+        <translation>радиоклуб</translation>
+    </message>
+    <message>
+        <source>electronics store</source>
+        <translation>магазин электроники</translation>
+    </message>
+    <message>
+        <source>hamfest</source>
+        <translation>радиоярмарка</translation>
+    </message>
+    <message>
+        <source>hardware store</source>
+        <translation>хозяйственный магазин</translation>
+    </message>
+    <message>
+        <source>battery electric car</source>
+        <translation>электромобиль</translation>
+    </message>
+    <message>
+        <source>ethanol car</source>
+        <translation>автомобиль на этаноле</translation>
+    </message>
+    <message>
+        <source>fuel cell or hydrogen car</source>
+        <translation>автомобиль на топливных элементах или водороде</translation>
+    </message>
+    <message>
+        <source>homemade vehicle</source>
+        <translation>самодельное транспортное средство</translation>
+    </message>
+    <message>
+        <source>plug-in hybrid car</source>
+        <translation>подключаемый гибридный автомобиль</translation>
+    </message>
+    <message>
+        <source>solar powered car</source>
+        <translation>автомобиль на солнечной энергии</translation>
+    </message>
+    <message>
+        <source>decontamination</source>
+        <translation>дезактивация</translation>
+    </message>
+    <message>
+        <source>SATERN mobile canteen</source>
+        <translation>передвижная столовая SATERN</translation>
+    </message>
+    <message>
+        <source>airport</source>
+        <translation>аэропорт</translation>
+    </message>
+    <message>
+        <source>ferry landing</source>
+        <translation>паромный причал</translation>
+    </message>
+    <message>
+        <source>heliport</source>
+        <translation>вертодром</translation>
+    </message>
+    <message>
+        <source>rail depot</source>
+        <translation>железнодорожная станция</translation>
+    </message>
+    <message>
+        <source>bus depot</source>
+        <translation>автовокзал</translation>
+    </message>
+    <message>
+        <source>light rail or subway</source>
+        <translation>легкорельсовый транспорт или метро</translation>
+    </message>
+    <message>
+        <source>seaport depot</source>
+        <translation>морской порт</translation>
+    </message>
+    <message>
+        <source>WIDE1-1 digipeater</source>
+        <translation>дигипитер WIDE1-1</translation>
+    </message>
+    <message>
+        <source>alternate input digipeater</source>
+        <translation>дигипитер с альтернативным входом</translation>
+    </message>
+    <message>
+        <source>emergency powered digipeater</source>
+        <translation>дигипитер с аварийным питанием</translation>
+    </message>
+    <message>
+        <source>digipeater with IGate</source>
+        <translation>дигипитер с IGate</translation>
+    </message>
+    <message>
+        <source>WIDEn-N digipeater with path trapping</source>
+        <translation>дигипитер WIDEn-N с отсечением пути (trapping)</translation>
+    </message>
+    <message>
+        <source>PacComm digipeater</source>
+        <translation>дигипитер PacComm</translation>
+    </message>
+    <message>
+        <source>SSn-N digipeater</source>
+        <translation>дигипитер SSn-N</translation>
+    </message>
+    <message>
+        <source>experimental digipeater</source>
+        <translation>экспериментальный дигипитер</translation>
+    </message>
+    <message>
+        <source>viscous digipeater</source>
+        <translation>дигипитер с задержкой (viscous)</translation>
+    </message>
+    <message>
+        <source>WIDEn-N, SSn-N digipeater with trapping</source>
+        <translation>дигипитер WIDEn-N, SSn-N с отсечением (trapping)</translation>
+    </message>
+    <message>
+        <source>ELT or EPIRB (distress beacon)</source>
+        <translation>ELT или EPIRB (аварийный радиомаяк)</translation>
+    </message>
+    <message>
+        <source>volcanic eruption or lava</source>
+        <translation>извержение вулкана или лава</translation>
+    </message>
+    <message>
+        <source>haze</source>
+        <translation>дымка</translation>
+    </message>
+    <message>
+        <source>blowing snow</source>
+        <translation>метель</translation>
+    </message>
+    <message>
+        <source>blowing dust or sand</source>
+        <translation>пыльная или песчаная буря</translation>
+    </message>
+    <message>
+        <source>fog</source>
+        <translation>туман</translation>
+    </message>
+    <message>
+        <source>IGate</source>
+        <translation>IGate</translation>
+    </message>
+    <message>
+        <source>receive-only IGate</source>
+        <translation>IGate только на приём</translation>
+    </message>
+    <message>
+        <source>PSKmail node</source>
+        <translation>узел PSKmail</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 1 hop</source>
+        <translation>передающий IGate, 1 ретрансляция</translation>
+    </message>
+    <message>
+        <source>WIRES-X</source>
+        <translation>WIRES-X</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 2 hops</source>
+        <translation>передающий IGate, 2 ретрансляции</translation>
+    </message>
+    <message>
+        <source>AvMap G5</source>
+        <translation>AvMap G5</translation>
+    </message>
+    <message>
+        <source>methane hazard</source>
+        <translation>опасность метана</translation>
+    </message>
+    <message>
+        <source>radiation detector</source>
+        <translation>детектор радиации</translation>
+    </message>
+    <message>
+        <source>hazardous waste</source>
+        <translation>опасные отходы</translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation>череп и скрещённые кости</translation>
+    </message>
+    <message>
+        <source>baby on board (stroller, pram)</source>
+        <translation>ребёнок на борту (детская коляска)</translation>
+    </message>
+    <message>
+        <source>skier</source>
+        <translation>лыжник</translation>
+    </message>
+    <message>
+        <source>runner</source>
+        <translation>бегун</translation>
+    </message>
+    <message>
+        <source>hiker</source>
+        <translation>пеший турист</translation>
+    </message>
+    <message>
+        <source>house on 50 Hz power</source>
+        <translation>дом с питанием от сети 50 Гц</translation>
+    </message>
+    <message>
+        <source>house on 60 Hz power</source>
+        <translation>дом с питанием от сети 60 Гц</translation>
+    </message>
+    <message>
+        <source>house on battery or off grid</source>
+        <translation>дом на аккумуляторах или без сети</translation>
+    </message>
+    <message>
+        <source>house on combined renewable power</source>
+        <translation>дом на комбинированной возобновляемой энергии</translation>
+    </message>
+    <message>
+        <source>house on emergency power</source>
+        <translation>дом на аварийном питании</translation>
+    </message>
+    <message>
+        <source>house on geothermal power</source>
+        <translation>дом на геотермальной энергии</translation>
+    </message>
+    <message>
+        <source>house on hydro power</source>
+        <translation>дом на гидроэнергии</translation>
+    </message>
+    <message>
+        <source>house, operator present</source>
+        <translation>дом, оператор на месте</translation>
+    </message>
+    <message>
+        <source>house on solar power</source>
+        <translation>дом на солнечной энергии</translation>
+    </message>
+    <message>
+        <source>house on wind power</source>
+        <translation>дом на энергии ветра</translation>
+    </message>
+    <message>
+        <source>automobile crash site</source>
+        <translation>место автомобильной аварии</translation>
+    </message>
+    <message>
+        <source>hazardous incident</source>
+        <translation>опасное происшествие</translation>
+    </message>
+    <message>
+        <source>multi-vehicle crash site</source>
+        <translation>место аварии с несколькими машинами</translation>
+    </message>
+    <message>
+        <source>pile-up</source>
+        <translation>массовое ДТП</translation>
+    </message>
+    <message>
+        <source>truck wreck</source>
+        <translation>авария грузовика</translation>
+    </message>
+    <message>
+        <source>AllStar node</source>
+        <translation>узел AllStar</translation>
+    </message>
+    <message>
+        <source>EchoLink node</source>
+        <translation>узел EchoLink</translation>
+    </message>
+    <message>
+        <source>IRLP repeater</source>
+        <translation>ретранслятор IRLP</translation>
+    </message>
+    <message>
+        <source>staging area</source>
+        <translation>пункт сбора</translation>
+    </message>
+    <message>
+        <source>EchoLink and IRLP (VoIP)</source>
+        <translation>EchoLink и IRLP (VoIP)</translation>
+    </message>
+    <message>
+        <source>WIRES (Yaesu VoIP)</source>
+        <translation>WIRES (VoIP Yaesu)</translation>
+    </message>
+    <message>
+        <source>802.11 network node</source>
+        <translation>узел сети 802.11</translation>
+    </message>
+    <message>
+        <source>802.11g network node</source>
+        <translation>узел сети 802.11g</translation>
+    </message>
+    <message>
+        <source>Field Day</source>
+        <translation>Field Day</translation>
+    </message>
+    <message>
+        <source>Islands on the Air</source>
+        <translation>Острова в эфире (IOTA)</translation>
+    </message>
+    <message>
+        <source>Summits on the Air</source>
+        <translation>Вершины в эфире (SOTA)</translation>
+    </message>
+    <message>
+        <source>WOTA</source>
+        <translation>WOTA</translation>
+    </message>
+    <message>
+        <source>coal power plant</source>
+        <translation>угольная электростанция</translation>
+    </message>
+    <message>
+        <source>emergency power plant</source>
+        <translation>аварийная электростанция</translation>
+    </message>
+    <message>
+        <source>geothermal power plant</source>
+        <translation>геотермальная электростанция</translation>
+    </message>
+    <message>
+        <source>hydroelectric power plant</source>
+        <translation>гидроэлектростанция</translation>
+    </message>
+    <message>
+        <source>nuclear power plant</source>
+        <translation>атомная электростанция</translation>
+    </message>
+    <message>
+        <source>portable power</source>
+        <translation>переносной источник питания</translation>
+    </message>
+    <message>
+        <source>renewable power plant</source>
+        <translation>электростанция на возобновляемой энергии</translation>
+    </message>
+    <message>
+        <source>solar power plant</source>
+        <translation>солнечная электростанция</translation>
+    </message>
+    <message>
+        <source>turbine power plant</source>
+        <translation>турбинная электростанция</translation>
+    </message>
+    <message>
+        <source>wind power plant</source>
+        <translation>ветроэлектростанция</translation>
+    </message>
+    <message>
+        <source>bus-rail, trolley or streetcar</source>
+        <translation>рельсовый автобус или трамвай</translation>
+    </message>
+    <message>
+        <source>commuter train</source>
+        <translation>пригородный поезд</translation>
+    </message>
+    <message>
+        <source>diesel train</source>
+        <translation>дизельный поезд</translation>
+    </message>
+    <message>
+        <source>electric train</source>
+        <translation>электропоезд</translation>
+    </message>
+    <message>
+        <source>freight train</source>
+        <translation>грузовой поезд</translation>
+    </message>
+    <message>
+        <source>gondola</source>
+        <translation>канатная дорога (гондола)</translation>
+    </message>
+    <message>
+        <source>high-speed rail</source>
+        <translation>высокоскоростной поезд</translation>
+    </message>
+    <message>
+        <source>inclined rail</source>
+        <translation>фуникулёр</translation>
+    </message>
+    <message>
+        <source>elevated rail</source>
+        <translation>надземная железная дорога</translation>
+    </message>
+    <message>
+        <source>monorail</source>
+        <translation>монорельс</translation>
+    </message>
+    <message>
+        <source>passenger train</source>
+        <translation>пассажирский поезд</translation>
+    </message>
+    <message>
+        <source>steam train</source>
+        <translation>паровоз</translation>
+    </message>
+    <message>
+        <source>rail terminal (station)</source>
+        <translation>железнодорожный вокзал (станция)</translation>
+    </message>
+    <message>
+        <source>subway</source>
+        <translation>метро</translation>
+    </message>
+    <message>
+        <source>excursion train</source>
+        <translation>экскурсионный поезд</translation>
+    </message>
+    <message>
+        <source>Alinco radio</source>
+        <translation>радиостанция Alinco</translation>
+    </message>
+    <message>
+        <source>Byonics device</source>
+        <translation>устройство Byonics</translation>
+    </message>
+    <message>
+        <source>Icom radio</source>
+        <translation>радиостанция Icom</translation>
+    </message>
+    <message>
+        <source>Kenwood radio</source>
+        <translation>радиостанция Kenwood</translation>
+    </message>
+    <message>
+        <source>Yaesu or Standard radio</source>
+        <translation>радиостанция Yaesu или Standard</translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation>4x4</translation>
+    </message>
+    <message>
+        <source>ATV (all-terrain vehicle)</source>
+        <translation>ATV (квадроцикл)</translation>
+    </message>
+    <message>
+        <source>clinic</source>
+        <translation>клиника</translation>
+    </message>
+    <message>
+        <source>shelter with emergency power</source>
+        <translation>убежище с аварийным питанием</translation>
+    </message>
+    <message>
+        <source>government building</source>
+        <translation>государственное учреждение</translation>
+    </message>
+    <message>
+        <source>morgue</source>
+        <translation>морг</translation>
+    </message>
+    <message>
+        <source>triage</source>
+        <translation>сортировка пострадавших</translation>
+    </message>
+    <message>
+        <source>shipwreck</source>
+        <translation>кораблекрушение</translation>
+    </message>
+    <message>
+        <source>pleasure boat</source>
+        <translation>прогулочное судно</translation>
+    </message>
+    <message>
+        <source>cargo ship</source>
+        <translation>грузовое судно</translation>
+    </message>
+    <message>
+        <source>diving boat</source>
+        <translation>водолазное судно</translation>
+    </message>
+    <message>
+        <source>emergency or medical transport boat</source>
+        <translation>спасательное или санитарное судно</translation>
+    </message>
+    <message>
+        <source>fishing boat</source>
+        <translation>рыболовное судно</translation>
+    </message>
+    <message>
+        <source>high-speed craft</source>
+        <translation>скоростное судно</translation>
+    </message>
+    <message>
+        <source>jet ski</source>
+        <translation>гидроцикл</translation>
+    </message>
+    <message>
+        <source>law enforcement boat</source>
+        <translation>полицейский катер</translation>
+    </message>
+    <message>
+        <source>military ship</source>
+        <translation>военный корабль</translation>
+    </message>
+    <message>
+        <source>oil rig</source>
+        <translation>нефтяная платформа</translation>
+    </message>
+    <message>
+        <source>pilot boat</source>
+        <translation>лоцманское судно</translation>
+    </message>
+    <message>
+        <source>torpedo</source>
+        <translation>торпеда</translation>
+    </message>
+    <message>
+        <source>search and rescue boat</source>
+        <translation>поисково-спасательное судно</translation>
+    </message>
+    <message>
+        <source>tug</source>
+        <translation>буксир</translation>
+    </message>
+    <message>
+        <source>submarine or underwater operations</source>
+        <translation>подводная лодка или подводные работы</translation>
+    </message>
+    <message>
+        <source>wing-in-ground-effect craft</source>
+        <translation>экраноплан</translation>
+    </message>
+    <message>
+        <source>passenger ship (ferry)</source>
+        <translation>пассажирское судно (паром)</translation>
+    </message>
+    <message>
+        <source>large sailing ship</source>
+        <translation>большое парусное судно</translation>
+    </message>
+    <message>
+        <source>bulldozer, construction vehicle</source>
+        <translation>бульдозер, строительная техника</translation>
+    </message>
+    <message>
+        <source>gas truck</source>
+        <translation>бензовоз</translation>
+    </message>
+    <message>
+        <source>snowplough</source>
+        <translation>снегоочиститель</translation>
+    </message>
+    <message>
+        <source>tanker truck</source>
+        <translation>автоцистерна</translation>
+    </message>
+    <message>
+        <source>chlorine tanker</source>
+        <translation>цистерна с хлором</translation>
+    </message>
+    <message>
+        <source>hazardous goods truck</source>
+        <translation>грузовик с опасным грузом</translation>
+    </message>
+    <message>
+        <source>avalanche</source>
+        <translation>лавина</translation>
+    </message>
+    <message>
+        <source>green flood gauge</source>
+        <translation>зелёный водомерный пост</translation>
+    </message>
+    <message>
+        <source>mud slide</source>
+        <translation>сель</translation>
+    </message>
+    <message>
+        <source>normal flood gauge (blue)</source>
+        <translation>обычный водомерный пост (синий)</translation>
+    </message>
+    <message>
+        <source>red flood gauge</source>
+        <translation>красный водомерный пост</translation>
+    </message>
+    <message>
+        <source>snow blockage</source>
+        <translation>снежный занос</translation>
+    </message>
+    <message>
+        <source>yellow flood gauge</source>
+        <translation>жёлтый водомерный пост</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1999,45 @@ read, write и verify используют порт, заданный --port, и
     </message>
 </context>
 <context>
+    <name>ExtensionWords</name>
+    <message>
+        <source>course %1°</source>
+        <translation>курс %1°</translation>
+    </message>
+    <message>
+        <source>course unknown</source>
+        <translation>курс неизвестен</translation>
+    </message>
+    <message>
+        <source>speed %1 knots (%2 km/h)</source>
+        <translation>скорость %1 уз (%2 км/ч)</translation>
+    </message>
+    <message>
+        <source>speed unknown</source>
+        <translation>скорость неизвестна</translation>
+    </message>
+    <message>
+        <source>omni</source>
+        <translation>круговая</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>направление не определено</translation>
+    </message>
+    <message>
+        <source>best towards %1° (%2)</source>
+        <translation>лучше всего на %1° (%2)</translation>
+    </message>
+    <message>
+        <source>direction finding: signal S%1, %2 ft (%3 m) above average terrain, %4 dBi, %5</source>
+        <translation>пеленгация: сигнал S%1, %2 футов (%3 м) над средним рельефом, %4 дБи, %5</translation>
+    </message>
+    <message>
+        <source>range %1 mi (%2 km)</source>
+        <translation>дальность %1 миль (%2 км)</translation>
+    </message>
+</context>
+<context>
     <name>FieldAssignments</name>
     <message>
         <source>is no state of a check box: give on or off</source>
@@ -1339,6 +2130,14 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source>VirtualGpsPosition is no APRS position: %1</source>
         <translation>VirtualGpsPosition — не позиция APRS: %1</translation>
+    </message>
+    <message>
+        <source>is not set: new coordinates could not keep the symbol and the rest of the fixed position %1, so give the whole text as VirtualGpsPosition=... instead. It is no APRS position: %2</source>
+        <translation>не задано: с новыми координатами не удалось бы сохранить символ и остальную часть фиксированной позиции %1, поэтому укажите весь текст целиком: VirtualGpsPosition=... Текущий текст — не позиция APRS: %2</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
+        <translation>Фиксированная позиция (Virtual GPS) %1 — не позиция APRS, поэтому её символ оставлен прежним: %2</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +2523,10 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
         <translation>%1 Вт, %2 футов (%3 м) над средним рельефом, %4 дБи, %5, около %6 миль (%7 км)</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>направление не определено</translation>
     </message>
 </context>
 <context>
@@ -2312,12 +3115,16 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <translation>Введите позицию: широту и долготу, например 30.5833, 114.2833, или локатор, например OL72.</translation>
     </message>
     <message>
-        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
-        <translation>Пишите дроби с точкой, например 30.5833, 114.2833: запятая отделяет широту от долготы.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
         <translation>&apos;%1&apos; читается как %2 угла: позиция — это широта и долгота. Поставьте между ними запятую.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no %2: a comma between digits is a decimal comma, as in 52,52. To give the latitude and the longitude together, put a space or a semicolon after the comma between them, as 52.52, 13.40.</source>
+        <translation>&apos;%1&apos; — не %2: запятая между цифрами — это десятичная запятая, как в 52,52. Чтобы указать широту и долготу вместе, поставьте после разделяющей их запятой пробел или точку с запятой, например 52.52, 13.40.</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
+        <translation>Пишите десятичные дроби через точку, например 30.5833, 114.2833, или поставьте точку с запятой между широтой и долготой, например 30,5833; 114,2833.</translation>
     </message>
 </context>
 <context>
@@ -2559,10 +3366,6 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <translation>, обычно без SSID</translation>
     </message>
     <message>
-        <source>, usually with SSID -%1</source>
-        <translation>, обычно с SSID -%1</translation>
-    </message>
-    <message>
         <source> (%1 more: point here to read all)</source>
         <translation> (ещё %1: наведите сюда, чтобы прочитать все)</translation>
     </message>
@@ -2633,6 +3436,10 @@ Click to go to the %2 box.</source>
     <message>
         <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
         <translation>Показанные настройки изменены вручную и не записаны и не сохранены. Отбросить их?</translation>
+    </message>
+    <message>
+        <source>, SSID -%1 suggested</source>
+        <translation>, рекомендуется SSID -%1</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +3606,30 @@ Click to go to the %2 box.</source>
         <source>The text would have %1 characters; the position box holds %2.</source>
         <translation>В тексте было бы %1 знаков; поле позиции вмещает %2.</translation>
     </message>
+    <message>
+        <source>After the symbol</source>
+        <translation>После символа</translation>
+    </message>
+    <message>
+        <source>A&amp;fter the symbol:</source>
+        <translation>&amp;После символа:</translation>
+    </message>
+    <message>
+        <source>Kept as it is: another extension (course and speed as 088/036, range as RNG0050) or a comment.</source>
+        <translation>Сохраняется как есть: другое расширение (курс и скорость, например 088/036, дальность, например RNG0050) или комментарий.</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Не определено</translation>
+    </message>
+    <message>
+        <source>The text after the symbol begins with the extension %1, and a position carries one: uncheck PHG or remove %1.</source>
+        <translation>Текст после символа начинается с расширения %1, а позиция несёт только одно: снимите флажок PHG или удалите %1.</translation>
+    </message>
+    <message>
+        <source>comment &quot;%1&quot;</source>
+        <translation>комментарий «%1»</translation>
+    </message>
 </context>
 <context>
     <name>rq817::Shutdown</name>
@@ -2915,6 +3746,10 @@ Click to go to the %2 box.</source>
     <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>Оверлей бывает только у символов альтернативной таблицы (\).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,26 @@
         <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
         <translation>快速间隔 %1 小于 60：若追踪器以秒计，高速时每分钟会发送多次信标，使信道拥挤。</translation>
     </message>
+    <message>
+        <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
+        <translation>对于“%1”，APRS 的 SSID 建议为 %2；用 %3 也可以：这只是建议，不是规定。</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
+        <translation>Virtual GPS 已勾选，但固定位置不是 APRS 位置，接收方可能无法在地图上标出该电台：%1</translation>
+    </message>
+    <message>
+        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
+        <translation>勾选 Virtual GPS 时，追踪器发送的是固定位置的符号 %1，而不是 Symbol 框中的 %2：请在固定位置中修改。</translation>
+    </message>
+    <message>
+        <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
+        <translation>符号代码 %1 是 TNC 流切换字符：TNC 和数字中继可能在此处截断数据包，因此没有 APRS 符号使用它；请另选一个。</translation>
+    </message>
+    <message>
+        <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
+        <translation>符号 %1 在地图上表示中继台；追踪器通常发送其载体的符号，如 /&gt; 汽车或 /[ 行人。</translation>
+    </message>
 </context>
 <context>
     <name>AprsFrequencies</name>
@@ -106,6 +126,10 @@
         <source>Frequency %1 MHz is no region&apos;s APRS frequency.</source>
         <translation>频率 %1 MHz 不是任何地区的 APRS 频率。</translation>
     </message>
+    <message>
+        <source>Thailand</source>
+        <translation>泰国</translation>
+    </message>
 </context>
 <context>
     <name>AprsPosition</name>
@@ -134,10 +158,6 @@
         <translation>%1 超过 %2 度：%3。</translation>
     </message>
     <message>
-        <source>Wrong length: a position has %1 characters, or %2 with an extension; this one has %3.</source>
-        <translation>长度错误：位置应有 %1 个字符，带扩展时为 %2 个；此处为 %3 个。</translation>
-    </message>
-    <message>
         <source>A position begins with ! or =, not &apos;%1&apos;.</source>
         <translation>位置以 ! 或 = 开头，而不是“%1”。</translation>
     </message>
@@ -152,10 +172,6 @@
     <message>
         <source>The symbol code &apos;%1&apos; is not a printable character.</source>
         <translation>符号代码“%1”不是可打印字符。</translation>
-    </message>
-    <message>
-        <source>Unknown extension &apos;%1&apos;: the one known is PHG and four digits, the last one 0 to 8.</source>
-        <translation>未知扩展“%1”：已知的只有 PHG 加四位数字，最后一位为 0 到 8。</translation>
     </message>
     <message>
         <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
@@ -176,6 +192,14 @@
     <message>
         <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
         <translation>定位符的第 %1 个字符“%2”不是%3。</translation>
+    </message>
+    <message>
+        <source>Too short: a position has at least %1 characters, up to its symbol code; this one has %2.</source>
+        <translation>太短：位置到符号代码为止至少有 %1 个字符；此处为 %2 个。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
+        <translation>“%1”不是 PHG 扩展：PHG 扩展为 PHG 加四位数字。</translation>
     </message>
 </context>
 <context>
@@ -268,6 +292,18 @@
         <source>Advice: %1
 </source>
         <translation>建议：%1
+</translation>
+    </message>
+    <message>
+        <source>  Extension %1: %2
+</source>
+        <translation>  扩展 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>  Comment: &quot;%1&quot;
+</source>
+        <translation>  注释：“%1”
 </translation>
     </message>
 </context>
@@ -673,10 +709,6 @@
         <translation>女童子军</translation>
     </message>
     <message>
-        <source>house (HF)</source>
-        <translation>住宅（短波）</translation>
-    </message>
-    <message>
         <source>ambiguous (big question mark)</source>
         <translation>不明确（大问号）</translation>
     </message>
@@ -755,10 +787,6 @@
     <message>
         <source>navigation buoy</source>
         <translation>航标浮标</translation>
-    </message>
-    <message>
-        <source>balloon or rocket</source>
-        <translation>气球或火箭</translation>
     </message>
     <message>
         <source>parking</source>
@@ -911,6 +939,730 @@
     <message>
         <source>shelter</source>
         <translation>避难所</translation>
+    </message>
+    <message>
+        <source>HF house (house with HF antenna)</source>
+        <translation>短波住宅（带短波天线的住宅）</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>火箭</translation>
+    </message>
+    <message>
+        <source>autonomous aircraft</source>
+        <translation>自主飞行器</translation>
+    </message>
+    <message>
+        <source>drone</source>
+        <translation>无人机</translation>
+    </message>
+    <message>
+        <source>electric aircraft</source>
+        <translation>电动飞机</translation>
+    </message>
+    <message>
+        <source>hovercraft</source>
+        <translation>气垫船</translation>
+    </message>
+    <message>
+        <source>jet</source>
+        <translation>喷气式飞机</translation>
+    </message>
+    <message>
+        <source>missile</source>
+        <translation>导弹</translation>
+    </message>
+    <message>
+        <source>propeller aircraft</source>
+        <translation>螺旋桨飞机</translation>
+    </message>
+    <message>
+        <source>remotely piloted aircraft</source>
+        <translation>遥控飞机</translation>
+    </message>
+    <message>
+        <source>solar powered aircraft</source>
+        <translation>太阳能飞机</translation>
+    </message>
+    <message>
+        <source>vertical takeoff aircraft</source>
+        <translation>垂直起降飞机</translation>
+    </message>
+    <message>
+        <source>experimental aircraft</source>
+        <translation>实验飞机</translation>
+    </message>
+    <message>
+        <source>ARES</source>
+        <translation>ARES</translation>
+    </message>
+    <message>
+        <source>D-STAR</source>
+        <translation>D-STAR</translation>
+    </message>
+    <message>
+        <source>RSGB (Radio Society of Great Britain)</source>
+        <translation>RSGB（英国无线电协会）</translation>
+    </message>
+    <message>
+        <source>RACES</source>
+        <translation>RACES</translation>
+    </message>
+    <message>
+        <source>SATERN (Salvation Army)</source>
+        <translation>SATERN（救世军）</translation>
+    </message>
+    <message>
+        <source>Winlink</source>
+        <translation>Winlink</translation>
+    </message>
+    <message>
+        <source>C4FM Yaesu repeater</source>
+        <translation>八重洲 C4FM 中继台</translation>
+    </message>
+    <message>
+        <source>blimp</source>
+        <translation>飞艇</translation>
+    </message>
+    <message>
+        <source>manned balloon</source>
+        <translation>载人气球</translation>
+    </message>
+    <message>
+        <source>tethered balloon</source>
+        <translation>系留气球</translation>
+    </message>
+    <message>
+        <source>constant pressure balloon (long duration)</source>
+        <translation>定压气球（长时飞行）</translation>
+    </message>
+    <message>
+        <source>rocket-bearing balloon (rockoon)</source>
+        <translation>搭载火箭的气球（气球火箭）</translation>
+    </message>
+    <message>
+        <source>world-round balloon</source>
+        <translation>环球气球</translation>
+    </message>
+    <message>
+        <source>mobile DTMF user</source>
+        <translation>移动 DTMF 用户</translation>
+    </message>
+    <message>
+        <source>handheld DTMF user</source>
+        <translation>手持台 DTMF 用户</translation>
+    </message>
+    <message>
+        <source>house DTMF user</source>
+        <translation>住宅 DTMF 用户</translation>
+    </message>
+    <message>
+        <source>EchoLink DTMF report</source>
+        <translation>EchoLink DTMF 报告</translation>
+    </message>
+    <message>
+        <source>IRLP DTMF report</source>
+        <translation>IRLP DTMF 报告</translation>
+    </message>
+    <message>
+        <source>RFID report</source>
+        <translation>RFID 报告</translation>
+    </message>
+    <message>
+        <source>AllStar DTMF report</source>
+        <translation>AllStar DTMF 报告</translation>
+    </message>
+    <message>
+        <source>D-STAR report</source>
+        <translation>D-STAR 报告</translation>
+    </message>
+    <message>
+        <source>OLPC laptop (XO)</source>
+        <translation>OLPC 笔记本电脑（XO）</translation>
+    </message>
+    <message>
+        <source>ham radio club</source>
+        <translation>业余无线电俱乐部</translation>
+    </message>
+    <message>
+        <source>electronics store</source>
+        <translation>电子产品商店</translation>
+    </message>
+    <message>
+        <source>hamfest</source>
+        <translation>业余无线电集市</translation>
+    </message>
+    <message>
+        <source>hardware store</source>
+        <translation>五金店</translation>
+    </message>
+    <message>
+        <source>battery electric car</source>
+        <translation>纯电动汽车</translation>
+    </message>
+    <message>
+        <source>ethanol car</source>
+        <translation>乙醇汽车</translation>
+    </message>
+    <message>
+        <source>fuel cell or hydrogen car</source>
+        <translation>燃料电池或氢能汽车</translation>
+    </message>
+    <message>
+        <source>homemade vehicle</source>
+        <translation>自制车辆</translation>
+    </message>
+    <message>
+        <source>plug-in hybrid car</source>
+        <translation>插电式混合动力汽车</translation>
+    </message>
+    <message>
+        <source>solar powered car</source>
+        <translation>太阳能汽车</translation>
+    </message>
+    <message>
+        <source>decontamination</source>
+        <translation>洗消</translation>
+    </message>
+    <message>
+        <source>SATERN mobile canteen</source>
+        <translation>SATERN 流动餐车</translation>
+    </message>
+    <message>
+        <source>airport</source>
+        <translation>机场</translation>
+    </message>
+    <message>
+        <source>ferry landing</source>
+        <translation>轮渡码头</translation>
+    </message>
+    <message>
+        <source>heliport</source>
+        <translation>直升机场</translation>
+    </message>
+    <message>
+        <source>rail depot</source>
+        <translation>火车站</translation>
+    </message>
+    <message>
+        <source>bus depot</source>
+        <translation>公交总站</translation>
+    </message>
+    <message>
+        <source>light rail or subway</source>
+        <translation>轻轨或地铁</translation>
+    </message>
+    <message>
+        <source>seaport depot</source>
+        <translation>海港码头</translation>
+    </message>
+    <message>
+        <source>WIDE1-1 digipeater</source>
+        <translation>WIDE1-1 数字中继</translation>
+    </message>
+    <message>
+        <source>alternate input digipeater</source>
+        <translation>备用输入数字中继</translation>
+    </message>
+    <message>
+        <source>emergency powered digipeater</source>
+        <translation>应急电源数字中继</translation>
+    </message>
+    <message>
+        <source>digipeater with IGate</source>
+        <translation>带 IGate 的数字中继</translation>
+    </message>
+    <message>
+        <source>WIDEn-N digipeater with path trapping</source>
+        <translation>带路径限制的 WIDEn-N 数字中继</translation>
+    </message>
+    <message>
+        <source>PacComm digipeater</source>
+        <translation>PacComm 数字中继</translation>
+    </message>
+    <message>
+        <source>SSn-N digipeater</source>
+        <translation>SSn-N 数字中继</translation>
+    </message>
+    <message>
+        <source>experimental digipeater</source>
+        <translation>实验数字中继</translation>
+    </message>
+    <message>
+        <source>viscous digipeater</source>
+        <translation>粘滞数字中继（延迟转发）</translation>
+    </message>
+    <message>
+        <source>WIDEn-N, SSn-N digipeater with trapping</source>
+        <translation>带路径限制的 WIDEn-N、SSn-N 数字中继</translation>
+    </message>
+    <message>
+        <source>ELT or EPIRB (distress beacon)</source>
+        <translation>ELT 或 EPIRB（遇险信标）</translation>
+    </message>
+    <message>
+        <source>volcanic eruption or lava</source>
+        <translation>火山喷发或熔岩</translation>
+    </message>
+    <message>
+        <source>haze</source>
+        <translation>霾</translation>
+    </message>
+    <message>
+        <source>blowing snow</source>
+        <translation>吹雪</translation>
+    </message>
+    <message>
+        <source>blowing dust or sand</source>
+        <translation>扬尘或扬沙</translation>
+    </message>
+    <message>
+        <source>fog</source>
+        <translation>雾</translation>
+    </message>
+    <message>
+        <source>IGate</source>
+        <translation>IGate</translation>
+    </message>
+    <message>
+        <source>receive-only IGate</source>
+        <translation>仅接收 IGate</translation>
+    </message>
+    <message>
+        <source>PSKmail node</source>
+        <translation>PSKmail 节点</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 1 hop</source>
+        <translation>发射型 IGate（1 跳）</translation>
+    </message>
+    <message>
+        <source>WIRES-X</source>
+        <translation>WIRES-X</translation>
+    </message>
+    <message>
+        <source>transmitting IGate, 2 hops</source>
+        <translation>发射型 IGate（2 跳）</translation>
+    </message>
+    <message>
+        <source>AvMap G5</source>
+        <translation>AvMap G5</translation>
+    </message>
+    <message>
+        <source>methane hazard</source>
+        <translation>甲烷危险</translation>
+    </message>
+    <message>
+        <source>radiation detector</source>
+        <translation>辐射探测器</translation>
+    </message>
+    <message>
+        <source>hazardous waste</source>
+        <translation>危险废物</translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation>骷髅标志</translation>
+    </message>
+    <message>
+        <source>baby on board (stroller, pram)</source>
+        <translation>带婴儿（婴儿车）</translation>
+    </message>
+    <message>
+        <source>skier</source>
+        <translation>滑雪者</translation>
+    </message>
+    <message>
+        <source>runner</source>
+        <translation>跑步者</translation>
+    </message>
+    <message>
+        <source>hiker</source>
+        <translation>徒步者</translation>
+    </message>
+    <message>
+        <source>house on 50 Hz power</source>
+        <translation>住宅（50 Hz 供电）</translation>
+    </message>
+    <message>
+        <source>house on 60 Hz power</source>
+        <translation>住宅（60 Hz 供电）</translation>
+    </message>
+    <message>
+        <source>house on battery or off grid</source>
+        <translation>住宅（电池或离网供电）</translation>
+    </message>
+    <message>
+        <source>house on combined renewable power</source>
+        <translation>住宅（多种可再生能源供电）</translation>
+    </message>
+    <message>
+        <source>house on emergency power</source>
+        <translation>住宅（应急供电）</translation>
+    </message>
+    <message>
+        <source>house on geothermal power</source>
+        <translation>住宅（地热供电）</translation>
+    </message>
+    <message>
+        <source>house on hydro power</source>
+        <translation>住宅（水力供电）</translation>
+    </message>
+    <message>
+        <source>house, operator present</source>
+        <translation>住宅（有人值守）</translation>
+    </message>
+    <message>
+        <source>house on solar power</source>
+        <translation>住宅（太阳能供电）</translation>
+    </message>
+    <message>
+        <source>house on wind power</source>
+        <translation>住宅（风能供电）</translation>
+    </message>
+    <message>
+        <source>automobile crash site</source>
+        <translation>车祸现场</translation>
+    </message>
+    <message>
+        <source>hazardous incident</source>
+        <translation>危险品事故</translation>
+    </message>
+    <message>
+        <source>multi-vehicle crash site</source>
+        <translation>多车相撞现场</translation>
+    </message>
+    <message>
+        <source>pile-up</source>
+        <translation>连环追尾</translation>
+    </message>
+    <message>
+        <source>truck wreck</source>
+        <translation>卡车事故</translation>
+    </message>
+    <message>
+        <source>AllStar node</source>
+        <translation>AllStar 节点</translation>
+    </message>
+    <message>
+        <source>EchoLink node</source>
+        <translation>EchoLink 节点</translation>
+    </message>
+    <message>
+        <source>IRLP repeater</source>
+        <translation>IRLP 中继台</translation>
+    </message>
+    <message>
+        <source>staging area</source>
+        <translation>集结区</translation>
+    </message>
+    <message>
+        <source>EchoLink and IRLP (VoIP)</source>
+        <translation>EchoLink 和 IRLP（VoIP）</translation>
+    </message>
+    <message>
+        <source>WIRES (Yaesu VoIP)</source>
+        <translation>WIRES（八重洲 VoIP）</translation>
+    </message>
+    <message>
+        <source>802.11 network node</source>
+        <translation>802.11 网络节点</translation>
+    </message>
+    <message>
+        <source>802.11g network node</source>
+        <translation>802.11g 网络节点</translation>
+    </message>
+    <message>
+        <source>Field Day</source>
+        <translation>野外日</translation>
+    </message>
+    <message>
+        <source>Islands on the Air</source>
+        <translation>岛屿通联</translation>
+    </message>
+    <message>
+        <source>Summits on the Air</source>
+        <translation>山顶通联</translation>
+    </message>
+    <message>
+        <source>WOTA</source>
+        <translation>WOTA</translation>
+    </message>
+    <message>
+        <source>coal power plant</source>
+        <translation>燃煤电厂</translation>
+    </message>
+    <message>
+        <source>emergency power plant</source>
+        <translation>应急电厂</translation>
+    </message>
+    <message>
+        <source>geothermal power plant</source>
+        <translation>地热电厂</translation>
+    </message>
+    <message>
+        <source>hydroelectric power plant</source>
+        <translation>水电站</translation>
+    </message>
+    <message>
+        <source>nuclear power plant</source>
+        <translation>核电站</translation>
+    </message>
+    <message>
+        <source>portable power</source>
+        <translation>便携电源</translation>
+    </message>
+    <message>
+        <source>renewable power plant</source>
+        <translation>可再生能源电厂</translation>
+    </message>
+    <message>
+        <source>solar power plant</source>
+        <translation>太阳能电站</translation>
+    </message>
+    <message>
+        <source>turbine power plant</source>
+        <translation>涡轮机电厂</translation>
+    </message>
+    <message>
+        <source>wind power plant</source>
+        <translation>风电场</translation>
+    </message>
+    <message>
+        <source>bus-rail, trolley or streetcar</source>
+        <translation>导轨巴士、电车或有轨电车</translation>
+    </message>
+    <message>
+        <source>commuter train</source>
+        <translation>通勤列车</translation>
+    </message>
+    <message>
+        <source>diesel train</source>
+        <translation>柴油列车</translation>
+    </message>
+    <message>
+        <source>electric train</source>
+        <translation>电力列车</translation>
+    </message>
+    <message>
+        <source>freight train</source>
+        <translation>货运列车</translation>
+    </message>
+    <message>
+        <source>gondola</source>
+        <translation>缆车（吊厢）</translation>
+    </message>
+    <message>
+        <source>high-speed rail</source>
+        <translation>高速铁路</translation>
+    </message>
+    <message>
+        <source>inclined rail</source>
+        <translation>斜坡铁路（缆索铁路）</translation>
+    </message>
+    <message>
+        <source>elevated rail</source>
+        <translation>高架铁路</translation>
+    </message>
+    <message>
+        <source>monorail</source>
+        <translation>单轨铁路</translation>
+    </message>
+    <message>
+        <source>passenger train</source>
+        <translation>旅客列车</translation>
+    </message>
+    <message>
+        <source>steam train</source>
+        <translation>蒸汽火车</translation>
+    </message>
+    <message>
+        <source>rail terminal (station)</source>
+        <translation>铁路终点站（车站）</translation>
+    </message>
+    <message>
+        <source>subway</source>
+        <translation>地铁</translation>
+    </message>
+    <message>
+        <source>excursion train</source>
+        <translation>旅游列车</translation>
+    </message>
+    <message>
+        <source>Alinco radio</source>
+        <translation>Alinco 电台</translation>
+    </message>
+    <message>
+        <source>Byonics device</source>
+        <translation>Byonics 设备</translation>
+    </message>
+    <message>
+        <source>Icom radio</source>
+        <translation>艾可慕电台</translation>
+    </message>
+    <message>
+        <source>Kenwood radio</source>
+        <translation>建伍电台</translation>
+    </message>
+    <message>
+        <source>Yaesu or Standard radio</source>
+        <translation>八重洲或 Standard 电台</translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation>四驱车</translation>
+    </message>
+    <message>
+        <source>ATV (all-terrain vehicle)</source>
+        <translation>ATV（全地形车）</translation>
+    </message>
+    <message>
+        <source>clinic</source>
+        <translation>诊所</translation>
+    </message>
+    <message>
+        <source>shelter with emergency power</source>
+        <translation>有应急电源的避难所</translation>
+    </message>
+    <message>
+        <source>government building</source>
+        <translation>政府大楼</translation>
+    </message>
+    <message>
+        <source>morgue</source>
+        <translation>遗体安置处</translation>
+    </message>
+    <message>
+        <source>triage</source>
+        <translation>检伤分类</translation>
+    </message>
+    <message>
+        <source>shipwreck</source>
+        <translation>沉船</translation>
+    </message>
+    <message>
+        <source>pleasure boat</source>
+        <translation>游艇</translation>
+    </message>
+    <message>
+        <source>cargo ship</source>
+        <translation>货船</translation>
+    </message>
+    <message>
+        <source>diving boat</source>
+        <translation>潜水船</translation>
+    </message>
+    <message>
+        <source>emergency or medical transport boat</source>
+        <translation>急救或医疗运输船</translation>
+    </message>
+    <message>
+        <source>fishing boat</source>
+        <translation>渔船</translation>
+    </message>
+    <message>
+        <source>high-speed craft</source>
+        <translation>高速船</translation>
+    </message>
+    <message>
+        <source>jet ski</source>
+        <translation>水上摩托</translation>
+    </message>
+    <message>
+        <source>law enforcement boat</source>
+        <translation>执法船</translation>
+    </message>
+    <message>
+        <source>military ship</source>
+        <translation>军舰</translation>
+    </message>
+    <message>
+        <source>oil rig</source>
+        <translation>石油钻井平台</translation>
+    </message>
+    <message>
+        <source>pilot boat</source>
+        <translation>引航船</translation>
+    </message>
+    <message>
+        <source>torpedo</source>
+        <translation>鱼雷</translation>
+    </message>
+    <message>
+        <source>search and rescue boat</source>
+        <translation>搜救船</translation>
+    </message>
+    <message>
+        <source>tug</source>
+        <translation>拖船</translation>
+    </message>
+    <message>
+        <source>submarine or underwater operations</source>
+        <translation>潜艇或水下作业</translation>
+    </message>
+    <message>
+        <source>wing-in-ground-effect craft</source>
+        <translation>地效飞行器</translation>
+    </message>
+    <message>
+        <source>passenger ship (ferry)</source>
+        <translation>客船（渡轮）</translation>
+    </message>
+    <message>
+        <source>large sailing ship</source>
+        <translation>大型帆船</translation>
+    </message>
+    <message>
+        <source>bulldozer, construction vehicle</source>
+        <translation>推土机、工程车辆</translation>
+    </message>
+    <message>
+        <source>gas truck</source>
+        <translation>燃气运输车</translation>
+    </message>
+    <message>
+        <source>snowplough</source>
+        <translation>除雪车</translation>
+    </message>
+    <message>
+        <source>tanker truck</source>
+        <translation>罐车</translation>
+    </message>
+    <message>
+        <source>chlorine tanker</source>
+        <translation>氯气罐车</translation>
+    </message>
+    <message>
+        <source>hazardous goods truck</source>
+        <translation>危险品运输车</translation>
+    </message>
+    <message>
+        <source>avalanche</source>
+        <translation>雪崩</translation>
+    </message>
+    <message>
+        <source>green flood gauge</source>
+        <translation>洪水水位计（绿色）</translation>
+    </message>
+    <message>
+        <source>mud slide</source>
+        <translation>泥石流</translation>
+    </message>
+    <message>
+        <source>normal flood gauge (blue)</source>
+        <translation>洪水水位计（正常，蓝色）</translation>
+    </message>
+    <message>
+        <source>red flood gauge</source>
+        <translation>洪水水位计（红色）</translation>
+    </message>
+    <message>
+        <source>snow blockage</source>
+        <translation>积雪封路</translation>
+    </message>
+    <message>
+        <source>yellow flood gauge</source>
+        <translation>洪水水位计（黄色）</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1995,45 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
 </context>
 <context>
+    <name>ExtensionWords</name>
+    <message>
+        <source>course %1°</source>
+        <translation>航向 %1°</translation>
+    </message>
+    <message>
+        <source>course unknown</source>
+        <translation>航向未知</translation>
+    </message>
+    <message>
+        <source>speed %1 knots (%2 km/h)</source>
+        <translation>速度 %1 节（%2 公里/小时）</translation>
+    </message>
+    <message>
+        <source>speed unknown</source>
+        <translation>速度未知</translation>
+    </message>
+    <message>
+        <source>omni</source>
+        <translation>全向</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>方向未定义</translation>
+    </message>
+    <message>
+        <source>best towards %1° (%2)</source>
+        <translation>最佳方向 %1°（%2）</translation>
+    </message>
+    <message>
+        <source>direction finding: signal S%1, %2 ft (%3 m) above average terrain, %4 dBi, %5</source>
+        <translation>测向：信号 S%1，高出平均地形 %2 英尺（%3 米），%4 dBi，%5</translation>
+    </message>
+    <message>
+        <source>range %1 mi (%2 km)</source>
+        <translation>范围 %1 英里（%2 公里）</translation>
+    </message>
+</context>
+<context>
     <name>FieldAssignments</name>
     <message>
         <source>is no state of a check box: give on or off</source>
@@ -1335,6 +2126,14 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source>VirtualGpsPosition is no APRS position: %1</source>
         <translation>VirtualGpsPosition 不是 APRS 位置：%1</translation>
+    </message>
+    <message>
+        <source>is not set: new coordinates could not keep the symbol and the rest of the fixed position %1, so give the whole text as VirtualGpsPosition=... instead. It is no APRS position: %2</source>
+        <translation>未设置：新坐标无法保留固定位置 %1 中的符号和其余部分，请改为用 VirtualGpsPosition=... 给出完整文本。该固定位置不是 APRS 位置：%2</translation>
+    </message>
+    <message>
+        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
+        <translation>固定位置（Virtual GPS）%1 不是 APRS 位置，因此其符号保持不变：%2</translation>
     </message>
 </context>
 <context>
@@ -1720,6 +2519,10 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
         <translation>%1 W，高出平均地形 %2 英尺（%3 米），%4 dBi，%5，约 %6 英里（%7 公里）</translation>
+    </message>
+    <message>
+        <source>direction undefined</source>
+        <translation>方向未定义</translation>
     </message>
 </context>
 <context>
@@ -2308,12 +3111,16 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <translation>请输入位置：纬度和经度，例如 30.5833, 114.2833，或网格定位符，例如 OL72。</translation>
     </message>
     <message>
-        <source>Write decimals with a point, as 30.5833, 114.2833: a comma separates the latitude from the longitude.</source>
-        <translation>小数请用小数点书写，例如 30.5833, 114.2833：逗号用来分隔纬度和经度。</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
         <translation>“%1”被读作 %2 个角度：位置由纬度和经度组成。请在二者之间加逗号。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no %2: a comma between digits is a decimal comma, as in 52,52. To give the latitude and the longitude together, put a space or a semicolon after the comma between them, as 52.52, 13.40.</source>
+        <translation>“%1”不是%2：数字之间的逗号视为小数逗号，如 52,52。若要同时给出纬度和经度，请在二者之间的逗号后加空格或分号，如 52.52, 13.40。</translation>
+    </message>
+    <message>
+        <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
+        <translation>请用小数点书写小数，如 30.5833, 114.2833；或在纬度和经度之间加分号，如 30,5833; 114,2833。</translation>
     </message>
 </context>
 <context>
@@ -2555,10 +3362,6 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <translation>，通常不带 SSID</translation>
     </message>
     <message>
-        <source>, usually with SSID -%1</source>
-        <translation>，通常使用 SSID -%1</translation>
-    </message>
-    <message>
         <source> (%1 more: point here to read all)</source>
         <translation> (另有 %1 条：指向此处查看全部)</translation>
     </message>
@@ -2629,6 +3432,10 @@ Click to go to the %2 box.</source>
     <message>
         <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
         <translation>显示的设置已被手动修改，既未写入也未保存。要放弃它们吗？</translation>
+    </message>
+    <message>
+        <source>, SSID -%1 suggested</source>
+        <translation>，建议 SSID -%1</translation>
     </message>
 </context>
 <context>
@@ -2795,6 +3602,30 @@ Click to go to the %2 box.</source>
         <source>The text would have %1 characters; the position box holds %2.</source>
         <translation>文本将有 %1 个字符；位置框最多容纳 %2 个。</translation>
     </message>
+    <message>
+        <source>After the symbol</source>
+        <translation>图标之后</translation>
+    </message>
+    <message>
+        <source>A&amp;fter the symbol:</source>
+        <translation>图标之后(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Kept as it is: another extension (course and speed as 088/036, range as RNG0050) or a comment.</source>
+        <translation>原样保留：其他扩展（航向和速度如 088/036，范围如 RNG0050）或注释。</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>未定义</translation>
+    </message>
+    <message>
+        <source>The text after the symbol begins with the extension %1, and a position carries one: uncheck PHG or remove %1.</source>
+        <translation>图标之后的文本以扩展 %1 开头，而一个位置只能带一个扩展：请取消勾选 PHG 或删除 %1。</translation>
+    </message>
+    <message>
+        <source>comment &quot;%1&quot;</source>
+        <translation>注释“%1”</translation>
+    </message>
 </context>
 <context>
     <name>rq817::Shutdown</name>
@@ -2911,6 +3742,10 @@ Click to go to the %2 box.</source>
     <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>只有备用符号表（\）的图标可带叠加字符。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
