@@ -58,6 +58,12 @@ TEST_F(Speaking, ASwitchAtRunTimeChangesTheCaptionsAndEnglishGivesBackTheOrigina
 {
     MainWindow &w = open();
     const QMap<QString, QString> english = windowTexts(w);
+    QMap<QAction *, QKeySequence> keys;
+    for (QAction *action : w.findChildren<QAction *>()) {
+        if (!action->shortcut().isEmpty())
+            keys.insert(action, action->shortcut());
+    }
+    EXPECT_GE(keys.size(), 15);
     EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
     EXPECT_EQ(find<QCheckBox>("Check4")->text(), QStringLiteral("Map fix"));
 
@@ -74,9 +80,9 @@ TEST_F(Speaking, ASwitchAtRunTimeChangesTheCaptionsAndEnglishGivesBackTheOrigina
     speak(QStringLiteral("zh_CN"));
     EXPECT_EQ(find<QLabel>("Label4")->text(), QStringLiteral("呼号"));
 
-    // A new caption must not take a button's key away.
-    for (const char *button : {"OpenFile", "SaveFile", "ShowTraffic"})
-        EXPECT_FALSE(find<QPushButton>(button)->shortcut().isEmpty()) << button;
+    // A new caption must not take a key away.
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        EXPECT_EQ(it.key()->shortcut(), it.value()) << qPrintable(it.value().toString());
 
     speak(SourceLanguage);
     const QMap<QString, QString> back = windowTexts(w);

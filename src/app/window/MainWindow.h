@@ -187,8 +187,15 @@ private:
     void showSymbol(const std::optional<AprsSymbol> &symbol, const QString &description);
     void buildPositionTools();
     void buildLanguageMenu(QWidget *background);
+    void openFrequencyMenu();
+    // Every function of the window in its menu bar, above the form.
+    void buildMenuBar();
+    void showManual();
+    void showAbout();
 
     Services m_services;
+    QWidget *m_form = nullptr; // the form as designed, every setting and button on it
+    QMenu *m_languageMenu = nullptr;
     std::unique_ptr<class TrackerCore> m_core;
     QPushButton *m_read = nullptr;
     QPushButton *m_write = nullptr;

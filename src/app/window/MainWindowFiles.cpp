@@ -86,7 +86,7 @@ void MainWindow::noteUsedFile(const QString &path, const QString &done)
 // lists the files used last, and Ctrl+Shift+O opens it from the keyboard.
 void MainWindow::buildRecentFiles()
 {
-    m_recentFiles = new QToolButton(this);
+    m_recentFiles = new QToolButton(m_form);
     m_recentFiles->setObjectName(QStringLiteral("RecentFiles"));
     m_recentFiles->setGeometry(fromTwips(controlLayout("RecentFiles")->twips));
     m_recentFiles->setArrowType(Qt::DownArrow);

@@ -5,30 +5,24 @@
 
 #include "TrackerCore.h"
 #include "VerifyView.h"
+#include "WindowKeys.h"
 #include "WindowLayout.h"
 
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace rq817 {
 
 void MainWindow::buildVerify()
 {
-    m_verify = new QPushButton(this);
+    m_verify = new QPushButton(m_form);
     m_verify->setObjectName(QStringLiteral("Verify"));
     m_verify->setGeometry(fromTwips(controlLayout("Verify")->twips));
     connect(m_verify, &QPushButton::clicked, this, &MainWindow::onVerifyClicked);
-    const QKeySequence key(QStringLiteral("Ctrl+Shift+R"));
-    keepTranslated(m_verify, [this, key] {
+    keepTranslated(m_verify, [this] {
         m_verify->setText(tr("Verify"));
         m_verify->setToolTip(tr("Read the tracker back and compare it with the values written (%1)")
-                                 .arg(key.toString(QKeySequence::NativeText)));
-    });
-    auto *shortcut = new QShortcut(key, this);
-    connect(shortcut, &QShortcut::activated, m_verify, [this] {
-        if (m_verify->isEnabled())
-            m_verify->click();
+                                 .arg(windowKeys::verify().toString(QKeySequence::NativeText)));
     });
 }
 
