@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
@@ -112,6 +113,52 @@ TEST_F(Speaking, TheLanguageMenuSwitchesAtOnceAndRemembersTheChoice)
     EXPECT_EQ(find<QPushButton>("Command3")->text(), QStringLiteral("Ende"));
     EXPECT_EQ(menu->title(), QStringLiteral("Sprache (Language)"));
     EXPECT_EQ(rememberedLanguage(preferencesFile), std::optional<QString>(QStringLiteral("de")));
+}
+
+// "System language" drops the choice: the system's language is spoken at once and at
+// the next start, whatever it is then.
+TEST_F(Speaking, SystemLanguageForgetsTheChoice)
+{
+    preferencesFile = settings.folder() + QStringLiteral("/preferences.ini");
+    // Started as the program starts: no --lang, nothing remembered.
+    installStartLanguage({QStringLiteral("rq817-config")}, preferencesFile,
+                         QLocale::system().uiLanguages());
+    MainWindow &w = open();
+    auto *menu = w.findChild<QMenu *>(QStringLiteral("LanguageMenu"));
+    ASSERT_NE(menu, nullptr);
+    auto *system = menu->findChild<QAction *>(QStringLiteral("SystemLanguage"));
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->text(), QStringLiteral("&System language"));
+    const QString systems = languageForSystem(QLocale::system().uiLanguages());
+    const QString other =
+        systems == QLatin1String("de") ? QStringLiteral("ru") : QStringLiteral("de");
+    const auto checked = [menu] {
+        Q_EMIT menu->aboutToShow();
+        QStringList ticked;
+        for (const QAction *action : menu->actions()) {
+            if (action->isChecked())
+                ticked << (action->data().isValid() ? action->data().toString()
+                                                    : action->objectName());
+        }
+        return ticked;
+    };
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("SystemLanguage")});
+
+    for (QAction *action : menu->actions()) {
+        if (action->data().toString() == other)
+            action->trigger();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(installedLanguage(), other);
+    EXPECT_EQ(rememberedLanguage(preferencesFile), std::optional<QString>(other));
+    EXPECT_EQ(checked(), QStringList{other});
+
+    system->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(installedLanguage(), systems);
+    EXPECT_EQ(rememberedLanguage(preferencesFile), std::nullopt);
+    EXPECT_EQ(chosenLanguage(std::nullopt, preferencesFile, {"ja_JP"}), QStringLiteral("ja"));
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("SystemLanguage")});
 }
 
 // Text drawn wider than its control is cut: every caption of every language must fit the

@@ -1,6 +1,7 @@
 #include "VerifyView.h"
 
 #include "FieldTable.h"
+#include "ToolWindow.h"
 #include "Translated.h"
 
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@ VerifyView::VerifyView(QWidget *parent)
     , m_table(new QTableWidget(0, Columns))
 {
     setObjectName(QStringLiteral("VerifyView"));
+    closeOnEscape(this);
     resize(640, 560);
 
     m_summary->setObjectName(QStringLiteral("VerifySummary"));
