@@ -6,6 +6,7 @@
 #include "PositionEditor.h"
 #include "SmartBeaconingPlot.h"
 #include "SymbolPicker.h"
+#include "TrackerEmulator.h"
 #include "TrafficView.h"
 #include "VerifyView.h"
 #include "WindowFixture.h"
@@ -298,6 +299,33 @@ TEST_F(MenuBar, AboutTellsTheVersionTheLicenceAndTheTracker)
     QTest::keyClick(box, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(visible<QMessageBox>(), 0);
+}
+
+// The factory tracker on COM2.
+class MenuBarWithTracker : public MenuBar
+{
+protected:
+    sim::TrackerEmulator tracker;
+
+    void SetUp() override
+    {
+        tracker.port().nameAs(2, settings.file());
+        MenuBar::SetUp();
+        w->setPortText(QStringLiteral("COM2"));
+    }
+};
+
+TEST_F(MenuBarWithTracker, AboutTellsTheVersionTheTrackerReportedLast)
+{
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    ASSERT_TRUE(readSucceeded(w->status()));
+    const QString version = find<QLabel>("Label17")->text();
+    ASSERT_FALSE(version.isEmpty());
+    bar()->actions().last()->menu()->actions().last()->trigger();
+    auto *box = w->findChild<QMessageBox *>(QStringLiteral("About"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().endsWith(QStringLiteral("The tracker read last reported: ") + version))
+        << qPrintable(box->text());
 }
 
 // The README installed beside the program, or in the system's data folders, opened by

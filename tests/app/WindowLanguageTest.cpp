@@ -1,6 +1,7 @@
 // The window in another language: chosen at run time, remembered, and every caption
 // still whole in the window's fixed layout.
 #include "Language.h"
+#include "TrackerEmulator.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
@@ -159,6 +160,56 @@ TEST_F(Speaking, SystemLanguageForgetsTheChoice)
     EXPECT_EQ(rememberedLanguage(preferencesFile), std::nullopt);
     EXPECT_EQ(chosenLanguage(std::nullopt, preferencesFile, {"ja_JP"}), QStringLiteral("ja"));
     EXPECT_EQ(checked(), QStringList{QStringLiteral("SystemLanguage")});
+}
+
+// The status line is made again from what it tells, not translated from its text; a
+// text set as such stays as it is.
+TEST_F(Speaking, TheStatusLineIsSaidAgainInTheNewLanguage)
+{
+    MainWindow &w = open();
+    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton);
+    EXPECT_EQ(w.status(), QStringLiteral("Default Load Successed"));
+    speak(QStringLiteral("de"));
+    EXPECT_EQ(w.status(), QStringLiteral("Standardwerte erfolgreich geladen"));
+    speak(SourceLanguage);
+    EXPECT_EQ(w.status(), QStringLiteral("Default Load Successed"));
+
+    w.setStatus(QStringLiteral("as given"));
+    speak(QStringLiteral("de"));
+    EXPECT_EQ(w.status(), QStringLiteral("as given"));
+}
+
+// The factory tracker on COM2.
+class SpeakingWithTracker : public Speaking
+{
+protected:
+    sim::TrackerEmulator tracker;
+    MainWindow *w = nullptr;
+
+    void SetUp() override
+    {
+        tracker.port().nameAs(2, settings.file());
+        w = &open();
+        w->setPortText(QStringLiteral("COM2"));
+    }
+};
+
+// A read's lines, and the note of the backup it was kept in, in the new language, and
+// back in English as they were.
+TEST_F(SpeakingWithTracker, AReadsStatusLinesAreSaidAgainInTheNewLanguage)
+{
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    const QString english = w->status();
+    ASSERT_TRUE(readSucceeded(english));
+    ASSERT_TRUE(english.contains(QLatin1String(" (kept as "))) << qPrintable(english);
+
+    speak(QStringLiteral("de"));
+    EXPECT_TRUE(
+        w->status().startsWith(QStringLiteral("Verbindung hergestellt\r\nErfolgreich gelesen")))
+        << qPrintable(w->status());
+    EXPECT_EQ(w->status().count(QStringLiteral("\r\n")), 1);
+    speak(SourceLanguage);
+    EXPECT_EQ(w->status(), english);
 }
 
 // Text drawn wider than its control is cut: every caption of every language must fit the

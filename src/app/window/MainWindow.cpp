@@ -126,6 +126,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     m_history = std::make_unique<EditHistory>(*this);
     // The lines the window makes itself are made again in a new language.
     keepTranslated(this, [this] {
+        renderStatusInNewLanguage();
         showValuesOrigin();
         if (m_portsOffered)
             updatePortDevice();
@@ -656,8 +657,15 @@ void MainWindow::sessionEvent(const SessionEvent &event)
 {
     if (event.kind == SessionEvent::Kind::PortChosen)
         setPortText(event.port);
-    if (const auto change = sessionTexts::statusChange(event))
-        setStatus(change->applied(m_statusText));
+    if (const auto change = sessionTexts::statusChange(event)) {
+        const StatusText text = [event] {
+            return sessionTexts::statusChange(event)->text;
+        };
+        if (change->how == sessionTexts::StatusChange::How::Add)
+            addStatusText(text);
+        else
+            setStatusText(text);
+    }
     if (const auto caption = sessionTexts::readCaption(event))
         m_read->setText(*caption);
     if (const auto steps = sessionTexts::progress(event))
@@ -758,21 +766,25 @@ void MainWindow::afterSequence(QWidget *focused)
 void MainWindow::sayBackup()
 {
     const BackupResult &backup = m_core->lastBackup();
-    QString note;
+    StatusText note;
     if (!backup.path.isEmpty()) {
-        note = tr(" (kept as %1)").arg(QFileInfo(backup.path).fileName());
+        note = [name = QFileInfo(backup.path).fileName()] {
+            return tr(" (kept as %1)").arg(name);
+        };
     } else if (!backup.error.isEmpty() && !m_backupFailureSaid) {
         m_backupFailureSaid = true;
-        note = tr(" (no backup kept: %1)").arg(backup.error);
+        note = [error = backup.error] {
+            return tr(" (no backup kept: %1)").arg(error);
+        };
         m_status->setToolTip(backup.error);
     }
-    if (note.isEmpty())
+    if (!note)
         return;
-    const QString lastLine = m_statusText.section(QStringLiteral("\r\n"), -1) + note;
+    const QString lastLine = m_statusText.section(QStringLiteral("\r\n"), -1) + note();
     if (m_status->fontMetrics().horizontalAdvance(lastLine) <= m_status->contentsRect().width())
-        setStatus(m_statusText + note);
+        addStatusText(note);
     else if (!backup.error.isEmpty())
-        setStatus(m_statusText + tr(" (no backup kept)"));
+        addStatusText([] { return tr(" (no backup kept)"); });
 }
 
 void MainWindow::showTraffic()

@@ -16,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -92,6 +93,7 @@ public:
     void clearPortItems() override;
     QString status() const override;
     void setStatus(const QString &text) override;
+    void setStatusText(const StatusText &text) override;
     void setCaptionEnabled(Field f, bool enabled) override;
     void setPlaceholder(Field f, const QString &text) override;
 
@@ -192,6 +194,10 @@ private:
     void buildMenuBar();
     void showManual();
     void showAbout();
+    // The status line's parts, each made again in a new language.
+    void addStatusText(const StatusText &text);
+    void renderStatus();
+    void renderStatusInNewLanguage();
 
     Services m_services;
     QWidget *m_form = nullptr; // the form as designed, every setting and button on it
@@ -225,6 +231,8 @@ private:
     QByteArray m_rawLog;
     QTimer *m_rawLogFlush = nullptr;
     QString m_statusText;
+    std::vector<StatusText> m_statusParts; // what the status line tells, part by part
+    QString m_statusRendered;              // the status line as they made it last
     QString m_fileFolder;
     std::future<QList<SerialDeviceInfo>> m_deviceScan;
     bool m_portsOffered = false;

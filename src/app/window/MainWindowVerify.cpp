@@ -32,13 +32,14 @@ void MainWindow::onVerifyClicked()
     const QPointer<QWidget> focused = focusWidget();
     const VerifyResult verified = m_core->verify();
     if (verified.read.outcome == Outcome::Busy) {
-        setStatus(tr("Verify waits until the read or write under way has ended."));
+        setStatusText(
+            [] { return tr("Verify waits until the read or write under way has ended."); });
     } else if (!verified.comparison) {
         // The read has said in the status line why it did not succeed, as any read does.
         if (m_verifyView)
             m_verifyView->markOutdated();
     } else {
-        setStatus(verified.comparison->summary());
+        setStatusText([comparison = *verified.comparison] { return comparison.summary(); });
         // An open table is brought up to date even when all agree, so it never shows
         // an older verify's differences.
         const bool tableOpen = m_verifyView && m_verifyView->isVisible();
