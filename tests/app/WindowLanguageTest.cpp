@@ -2,6 +2,7 @@
 // still whole in the window's fixed layout.
 #include "Language.h"
 #include "TrackerEmulator.h"
+#include "VerifyView.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 
 namespace rq817::test {
 namespace {
@@ -177,6 +179,29 @@ TEST_F(Speaking, TheStatusLineIsSaidAgainInTheNewLanguage)
     w.setStatus(QStringLiteral("as given"));
     speak(QStringLiteral("de"));
     EXPECT_EQ(w.status(), QStringLiteral("as given"));
+}
+
+// A verify's table is made again from its values too.
+TEST_F(Speaking, AVerifysTableIsSaidAgainInTheNewLanguage)
+{
+    VerifyView view;
+    Verification verification;
+    verification.values = {
+        {Field::Callsign, QStringLiteral("AB1CDE"), QStringLiteral("NOCALL"),
+         VerifiedValue::Result::Differs},
+        {Field::Beep, QStringLiteral("true"), QStringLiteral("true"), VerifiedValue::Result::Same},
+    };
+    view.present(verification);
+    const auto summary = view.findChild<QLabel *>(QStringLiteral("VerifySummary"));
+    const auto table = view.findChild<QTableWidget *>(QStringLiteral("VerifyTable"));
+    ASSERT_TRUE(summary && table);
+    EXPECT_EQ(summary->text(), QStringLiteral("1 of 2 values differs: Callsign"));
+    speak(QStringLiteral("de"));
+    EXPECT_EQ(summary->text(), QStringLiteral("1 von 2 Werten weicht ab: Callsign"));
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("ABWEICHEND"));
+    EXPECT_TRUE(table->item(0, 0)->font().bold());
+    speak(SourceLanguage);
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("DIFFERS"));
 }
 
 // The factory tracker on COM2.
