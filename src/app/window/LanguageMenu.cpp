@@ -20,7 +20,7 @@ QMenu *makeLanguageMenu(QWidget *parent, std::function<void(const QString &)> ch
     system->setCheckable(true);
     group->addAction(system);
     keepTranslated(menu, [menu, system] {
-        menu->setTitle(QCoreApplication::translate("LanguageMenu", "Language"));
+        menu->setTitle(QCoreApplication::translate("LanguageMenu", "&Language"));
         system->setText(QCoreApplication::translate("LanguageMenu", "&System language"));
     });
     QObject::connect(system, &QAction::triggered, menu, [chosen] {
