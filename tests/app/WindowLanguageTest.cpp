@@ -170,12 +170,26 @@ TEST_F(Speaking, SystemLanguageForgetsTheChoice)
 TEST_F(Speaking, TheStatusLineIsSaidAgainInTheNewLanguage)
 {
     MainWindow &w = open();
-    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton);
-    EXPECT_EQ(w.status(), QStringLiteral("Default Load Successed"));
-    speak(QStringLiteral("de"));
-    EXPECT_EQ(w.status(), QStringLiteral("Standardwerte erfolgreich geladen"));
-    speak(SourceLanguage);
-    EXPECT_EQ(w.status(), QStringLiteral("Default Load Successed"));
+    files.nextFile = settings.folder() + QStringLiteral("/saved.rq817.json");
+    const struct
+    {
+        const char *button;
+        QString english;
+        QString german;
+    } lines[] = {
+        {"Command0", QStringLiteral("Default Load Successed"),
+         QStringLiteral("Standardwerte erfolgreich geladen")},
+        {"SaveFile", QStringLiteral("Saved to ") + files.nextFile,
+         QStringLiteral("Gespeichert in ") + files.nextFile},
+    };
+    for (const auto &line : lines) {
+        QTest::mouseClick(find<QPushButton>(line.button), Qt::LeftButton);
+        EXPECT_EQ(w.status(), line.english);
+        speak(QStringLiteral("de"));
+        EXPECT_EQ(w.status(), line.german);
+        speak(SourceLanguage);
+        EXPECT_EQ(w.status(), line.english);
+    }
 
     w.setStatus(QStringLiteral("as given"));
     speak(QStringLiteral("de"));

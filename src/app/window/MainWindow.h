@@ -173,7 +173,7 @@ private:
     void openSettingsFile();
     void buildRecentFiles();
     void fillRecentFiles();
-    void noteUsedFile(const QString &path, const QString &done);
+    void noteUsedFile(const QString &path, const StatusText &done);
     QString fileFolder() const;
     bool confirmShutdown(const QString &question, const QString &resultShown = {});
     bool deferShutdown(const QString &question);
