@@ -294,8 +294,8 @@ TEST_F(MenuBar, AboutTellsTheVersionTheLicenceAndTheTracker)
     EXPECT_TRUE(box->text().startsWith(programNameAndVersion() + QLatin1Char('\n')))
         << qPrintable(box->text());
     EXPECT_TRUE(box->text().contains(QLatin1String("MIT License")));
-    EXPECT_TRUE(box->text().endsWith(
-        QLatin1String("No tracker has told its version since the program started.")));
+    EXPECT_TRUE(box->text().endsWith(QLatin1String(
+        "No tracker version: none has been read yet, or the last read brought none.")));
     QTest::keyClick(box, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(visible<QMessageBox>(), 0);

@@ -176,7 +176,7 @@ void MainWindow::showAbout()
 {
     const QString tracker =
         m_core->readVersion().isEmpty()
-            ? tr("No tracker has told its version since the program started.")
+            ? tr("No tracker version: none has been read yet, or the last read brought none.")
             : tr("The tracker read last reported: %1").arg(m_core->readVersion());
     auto *box = new QMessageBox(QMessageBox::Information, tr("About rq817-config"),
                                 tr("%1\n\nConfigures the RQ817 APRS tracker over its serial "
