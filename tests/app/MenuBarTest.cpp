@@ -282,6 +282,24 @@ TEST_F(MenuBar, NoTwoItemsOfAMenuShareAMnemonic)
     }
 }
 
+// Alt and the menu's letter, then the item's: the frequency list opens under its box
+// once the menu bar has closed, as from its key.
+TEST_F(MenuBar, TheMnemonicsReachTheItems)
+{
+    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton);
+    find<QLineEdit>("Text1")->setFocus();
+    QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
+    auto *aprs = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(aprs, nullptr);
+    EXPECT_EQ(aprs->title(), QStringLiteral("&APRS"));
+    QTest::keyClick(aprs, Qt::Key_F);
+    auto *list = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->title(), QStringLiteral("APRS frequencies"));
+    EXPECT_TRUE(find<QLineEdit>("Text3")->hasFocus());
+    QTest::keyClick(list, Qt::Key_Escape);
+}
+
 // The tracker's version is the one the last read brought; none before a read.
 TEST_F(MenuBar, AboutTellsTheVersionTheLicenceAndTheTracker)
 {
