@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -163,6 +164,27 @@ TEST_F(Speaking, SystemLanguageForgetsTheChoice)
     EXPECT_EQ(rememberedLanguage(preferencesFile), std::nullopt);
     EXPECT_EQ(chosenLanguage(std::nullopt, preferencesFile, {"ja_JP"}), QStringLiteral("ja"));
     EXPECT_EQ(checked(), QStringList{QStringLiteral("SystemLanguage")});
+}
+
+// A choice that cannot be kept still speaks at once, and the status line says so.
+TEST_F(Speaking, AChoiceThatCannotBeKeptIsSaid)
+{
+    const QString notAFolder = settings.folder() + QStringLiteral("/plain");
+    QFile plain(notAFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    preferencesFile = notAFolder + QStringLiteral("/preferences.ini");
+    MainWindow &w = open();
+    for (QAction *action : w.findChild<QMenu *>(QStringLiteral("LanguageMenu"))->actions()) {
+        if (action->data().toString() == QLatin1String("ja"))
+            action->trigger();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(installedLanguage(), QStringLiteral("ja"));
+    speak(SourceLanguage);
+    EXPECT_TRUE(
+        w.status().startsWith(QLatin1String("The language is not remembered for the next start: ")))
+        << qPrintable(w.status());
 }
 
 // The status line is made again from what it tells, not translated from its text; a

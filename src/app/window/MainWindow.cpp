@@ -865,9 +865,15 @@ void MainWindow::buildLanguageMenu(QWidget *background)
         const FileOutcome kept = code.isEmpty()
                                      ? forgetLanguage(m_services.preferencesFile)
                                      : rememberLanguage(m_services.preferencesFile, code);
-        if (!kept)
-            setStatus(
-                tr("The language is not remembered for the next start: %1").arg(kept.reason()));
+        if (kept)
+            return;
+        // Said in the language just chosen, and again in the next one.
+        setStatusText([forgotten = code.isEmpty(), reason = kept.reason()] {
+            return (forgotten ? tr("The next start may still speak the language chosen before: "
+                                   "%1")
+                              : tr("The language is not remembered for the next start: %1"))
+                .arg(reason);
+        });
     });
     for (QWidget *where : {background, static_cast<QWidget *>(m_title)}) {
         where->setContextMenuPolicy(Qt::CustomContextMenu);
