@@ -43,6 +43,8 @@ struct Installed
     QString code = SourceLanguage;
     QPointer<QTranslator> ours;
     QPointer<QTranslator> qts;
+    // Neither --lang nor a choice made in the window: the system's language is spoken.
+    bool systems = true;
 };
 
 Installed &installed()
@@ -88,9 +90,12 @@ QString languageNativeName(const QString &code)
     return code;
 }
 
-std::optional<QString> languageNamed(const QString &name)
+namespace {
+
+// A name as the environment gives a locale (de_DE.UTF-8, sr_RS@latin) in the form
+// QLocale takes; nothing for a name that is no language.
+std::optional<QLocale> localeNamed(const QString &name)
 {
-    // A locale name as the environment gives it: de_DE.UTF-8, sr_RS@latin.
     QString text = name.trimmed();
     text = text.left(text.indexOf(QLatin1Char('.'))).left(text.indexOf(QLatin1Char('@')));
     text.replace(QLatin1Char('-'), QLatin1Char('_'));
@@ -98,21 +103,40 @@ std::optional<QString> languageNamed(const QString &name)
         return std::nullopt;
     if (text.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
         text.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0)
-        return SourceLanguage;
+        return QLocale::c();
     for (const QString &code : selectableLanguages()) {
         if (text.compare(code, Qt::CaseInsensitive) == 0)
-            return code;
+            return QLocale(code);
     }
     // QLocale takes anything that is no language for the C locale.
     const QLocale locale(text);
     if (locale.language() == QLocale::C)
         return std::nullopt;
-    if (locale.language() == QLocale::English)
+    return locale;
+}
+
+} // namespace
+
+std::optional<QString> languageNamed(const QString &name)
+{
+    const auto locale = localeNamed(name);
+    if (!locale)
+        return std::nullopt;
+    if (locale->language() == QLocale::C || locale->language() == QLocale::English)
         return SourceLanguage;
     for (const QString &code : translatedLanguages()) {
-        if (reads(locale, code))
+        if (reads(*locale, code))
             return code;
     }
+    return std::nullopt;
+}
+
+std::optional<QString> languageOfOption(const QString &name)
+{
+    if (const auto code = languageNamed(name))
+        return code;
+    if (localeNamed(name))
+        return SourceLanguage;
     return std::nullopt;
 }
 
@@ -213,11 +237,39 @@ std::optional<QString> installStartLanguage(const QStringList &arguments,
     const std::optional<QString> given = languageArgument(arguments);
     std::optional<QString> language;
     if (given)
-        language = languageNamed(*given);
+        language = languageOfOption(*given);
     installLanguage(chosenLanguage(language, preferencesFile, uiLanguages));
+    installed().systems = !language && !rememberedLanguage(preferencesFile);
     if (given && !language)
         return given;
     return std::nullopt;
+}
+
+void chooseLanguage(const QString &code)
+{
+    if (code != installedLanguage())
+        installLanguage(code);
+    installed().systems = false;
+}
+
+void followSystemLanguage(const QStringList &uiLanguages)
+{
+    const QString code = languageForSystem(uiLanguages);
+    if (code != installedLanguage())
+        installLanguage(code);
+    installed().systems = true;
+}
+
+bool followsSystemLanguage()
+{
+    return installed().systems;
+}
+
+FileOutcome forgetLanguage(const QString &preferencesFile)
+{
+    if (!rememberedLanguage(preferencesFile))
+        return {};
+    return writeIniValue(PreferencesSection, LanguageKey, QString(), preferencesFile);
 }
 
 QString installedLanguage()

@@ -26,6 +26,11 @@ QString languageNativeName(const QString &code);
 // has no translation, nor for a name that is no language.
 std::optional<QString> languageNamed(const QString &name);
 
+// The language --lang names: as languageNamed, and English for a language that has no
+// translation ("fr", "zh_TW"), as the system's would be. Nothing for a name that is no
+// language ("xx", "").
+std::optional<QString> languageOfOption(const QString &name);
+
 // The first of a system's preferred languages (QLocale::uiLanguages) that has a
 // translation, or English; English preferred before any other wins.
 QString languageForSystem(const QStringList &uiLanguages);
@@ -40,6 +45,8 @@ QString preferencesFilePath();
 // The choice stored by rememberLanguage, if it names a language.
 std::optional<QString> rememberedLanguage(const QString &preferencesFile);
 FileOutcome rememberLanguage(const QString &preferencesFile, const QString &code);
+// Drops the choice stored, so that the next start speaks the system's language.
+FileOutcome forgetLanguage(const QString &preferencesFile);
 
 // The language to speak: the one given on the command line, else the one remembered,
 // else the system's. `given` must already be a code of selectableLanguages().
@@ -53,7 +60,8 @@ std::optional<QString> languageArgument(const QStringList &arguments);
 
 // At a program's start: installs the language of --lang, else the one remembered, else
 // the system's. A --lang that names no language is returned for the program to refuse,
-// in the language it would otherwise have spoken, which is installed.
+// in the language it would otherwise have spoken, which is installed. A program that
+// keeps no choice of its own passes an empty preferences file.
 std::optional<QString> installStartLanguage(const QStringList &arguments,
                                             const QString &preferencesFile,
                                             const QStringList &uiLanguages);
@@ -66,5 +74,14 @@ bool installLanguage(const QString &code);
 
 // The language installLanguage last installed; English before any.
 QString installedLanguage();
+
+// A language chosen by the user: installed, unless it is spoken already, and spoken
+// from now on whatever the system's is.
+void chooseLanguage(const QString &code);
+// The system's language again, as if none had been chosen.
+void followSystemLanguage(const QStringList &uiLanguages);
+// Whether the language spoken is the system's because none was chosen, at the start
+// (no --lang, nothing remembered) or since followSystemLanguage.
+bool followsSystemLanguage();
 
 } // namespace rq817

@@ -28,7 +28,8 @@ void tellView(WindowControls *view)
 {
     if (!view)
         return;
-    view->setStatus(QCoreApplication::translate("LoadDefault", "Default Load Successed"));
+    view->setStatusText(
+        [] { return QCoreApplication::translate("LoadDefault", "Default Load Successed"); });
     view->setReadEnabled(true);
     view->setWriteEnabled(true);
 }

@@ -9,6 +9,7 @@
 #include "WindowControls.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace rq817 {
 namespace {
@@ -28,7 +29,7 @@ void fillLists(WindowControls &window)
 void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
                       const QString &settingsFile, bool explainNone)
 {
-    QString firstObstacle;
+    std::optional<NamedPortState> firstObstacle;
     bool offered = false;
     // Nothing of ours is open at start-up or between sequences.
     for (const NamedPortState &port : examineNamedPorts(settingsFile)) {
@@ -36,28 +37,34 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
             const SerialDeviceInfo *device = listedDeviceAt(devices, port.devicePath);
             window.addPortItem(portName(port.number), device ? adapterName(*device) : QString());
             offered = true;
-        } else if (firstObstacle.isEmpty()) {
-            firstObstacle = obstacleReason(port);
+        } else if (!firstObstacle && !obstacleReason(port).isEmpty()) {
+            firstObstacle = port; // an absent device is no obstacle worth saying
         }
     }
     if (offered || !explainNone)
         return;
-    if (!firstObstacle.isEmpty()) {
-        window.setStatus(QCoreApplication::translate("Startup", "No serial port can be used. ") +
-                         firstObstacle);
+    // Said again in the words of a language chosen later.
+    if (firstObstacle) {
+        window.setStatusText([port = *firstObstacle] {
+            return QCoreApplication::translate("Startup", "No serial port can be used. ") +
+                   obstacleReason(port);
+        });
     } else if (!devices.isEmpty()) {
-        window.setStatus(QCoreApplication::translate(
-                             "Startup", "A serial device was found (%1), but it has no name "
-                                        "from %2 to %3: the [Ports] section of %4 is full or "
-                                        "cannot be written.")
-                             .arg(devices.first().systemLocation, portName(FirstPortNumber),
-                                  portName(LastPortNumber), settingsFile));
+        window.setStatusText([device = devices.first().systemLocation, settingsFile] {
+            return QCoreApplication::translate(
+                       "Startup", "A serial device was found (%1), but it has no name "
+                                  "from %2 to %3: the [Ports] section of %4 is full or "
+                                  "cannot be written.")
+                .arg(device, portName(FirstPortNumber), portName(LastPortNumber), settingsFile);
+        });
     } else {
-        window.setStatus(QCoreApplication::translate(
-                             "Startup", "No serial port was found. Plug in the tracker's cable "
-                                        "and start the program again, or enter its device in "
-                                        "the [Ports] section of %1.")
-                             .arg(settingsFile));
+        window.setStatusText([settingsFile] {
+            return QCoreApplication::translate(
+                       "Startup", "No serial port was found. Plug in the tracker's cable "
+                                  "and start the program again, or enter its device in "
+                                  "the [Ports] section of %1.")
+                .arg(settingsFile);
+        });
     }
 }
 

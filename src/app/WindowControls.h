@@ -4,6 +4,7 @@
 #include "SettingsControls.h"
 
 #include <QString>
+#include <functional>
 
 namespace rq817 {
 
@@ -15,6 +16,10 @@ public:
     // The status line; two lines are separated by CR LF. Always plain text.
     virtual QString status() const = 0;
     virtual void setStatus(const QString &text) = 0;
+    // A status line made from what it tells, so that a window can make it again in
+    // another language: `text` gives it in the language spoken. Shown once by default.
+    using StatusText = std::function<QString()>;
+    virtual void setStatusText(const StatusText &text) { setStatus(text()); }
 
     // `adapter` names the port's device where the system knows it ("CP2102 USB to
     // UART (0001)"), for the open list only: a pick puts just the name in the box.

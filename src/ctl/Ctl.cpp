@@ -539,9 +539,9 @@ std::optional<QString> undecodableName(const Invocation &run)
 
 ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
 {
-    // Before the parser: the help it makes is made in the language.
-    if (const auto unknown =
-            installStartLanguage(arguments, context.preferencesFile, context.systemLanguages))
+    // Before the parser: the help it makes is made in the language. The language chosen
+    // in the window is the window's: a script speaks as its environment says.
+    if (const auto unknown = installStartLanguage(arguments, QString(), context.systemLanguages))
         return usageError(context, unknownLanguageText(*unknown));
 
     QCommandLineParser parser;
@@ -578,9 +578,9 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
     parser.addOption(verifyOption);
     const QCommandLineOption languageOption(
         QStringLiteral("lang"),
-        QCoreApplication::translate("Ctl", "The language of the messages and the help: %1. "
-                                           "Without it, the one chosen in rq817-config, else "
-                                           "the system's.")
+        QCoreApplication::translate("Ctl", "The language of the messages and the help: %1; "
+                                           "a language without a translation is English. "
+                                           "Without it, the system's.")
             .arg(selectableLanguages().join(QStringLiteral(", "))),
         QStringLiteral("language"));
     parser.addOption(languageOption);

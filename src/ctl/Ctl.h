@@ -26,8 +26,6 @@ struct CtlContext
     QStringList notUtf8{};
     // The list of settings files used last, shared with the window; empty keeps none.
     QString recentFilesList{};
-    // The programs' own preferences (the language chosen); empty remembers none.
-    QString preferencesFile{};
     // The languages the system prefers, first first (QLocale::uiLanguages).
     QStringList systemLanguages{};
 };

@@ -3,7 +3,6 @@
 #include "ConfigFile.h"
 #include "ConsoleStreams.h"
 #include "Ctl.h"
-#include "Language.h"
 #include "RecentFiles.h"
 #include "SerialDevices.h"
 #include "SettingsFile.h"
@@ -43,7 +42,6 @@ int main(int argc, char *argv[])
                                     rq817::backupFolderPath(),
                                     notUtf8,
                                     rq817::recentFilesListPath(),
-                                    rq817::preferencesFilePath(),
                                     QLocale::system().uiLanguages()};
     return static_cast<int>(rq817::runCtl(arguments, context));
 }

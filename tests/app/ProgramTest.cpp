@@ -115,6 +115,13 @@ TEST(Program, AnUnknownLanguageIsAUsageError)
     EXPECT_TRUE(run.err.contains(QLatin1String("xx"))) << qPrintable(run.err);
     EXPECT_TRUE(run.err.contains(QLatin1String("zh_CN"))) << qPrintable(run.err);
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--lang")}).status, 2);
+
+    // A language there is no translation of is English, as the system's would be.
+    const Finished french =
+        runWithoutDisplay({QStringLiteral("--lang=fr"), QStringLiteral("--help")});
+    EXPECT_EQ(french.status, 0);
+    EXPECT_TRUE(french.out.startsWith(QStringLiteral("Usage: rq817-config")))
+        << qPrintable(french.out);
 }
 
 } // namespace

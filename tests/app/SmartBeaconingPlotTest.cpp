@@ -62,7 +62,7 @@ TEST_F(SmartBeaconingPlotWindow, TheFramesMenuOffersIt)
     EXPECT_EQ(frame->contextMenuPolicy(), Qt::ActionsContextMenu);
     ASSERT_EQ(frame->actions().size(), 1);
     QAction *action = frame->actions().first();
-    EXPECT_EQ(action->text(), QStringLiteral("Plot smart beaconing..."));
+    EXPECT_EQ(action->text(), QStringLiteral("Plot smart &beaconing..."));
     action->trigger();
     ASSERT_NE(plot(), nullptr);
     EXPECT_TRUE(plot()->isVisible());

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -364,9 +365,13 @@ TEST_F(Startup, AnEmptyPortBoxIsExplainedInTheStatusLine)
 TEST_F(Startup, TheWindowHasItsDesignedSizeAndEveryControlSitsInside)
 {
     MainWindow &w = open();
-    // The designed client area, 496 by 545, the file strip of 29 below it, the APRS
-    // tools' strip of 29 and the notes' line of 32.
-    EXPECT_EQ(w.size(), QSize(496, 545 + 29 + 29 + 32));
+    // Below the menu bar, the designed client area, 496 by 545, the file strip of 29
+    // below it, the APRS tools' strip of 29 and the notes' line of 32.
+    const auto *bar = find<QMenuBar>("MenuBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->height(), 0);
+    EXPECT_EQ(w.size(), QSize(496, bar->height() + 545 + 29 + 29 + 32));
+    EXPECT_EQ(find<QWidget>("Form")->geometry(), QRect(0, bar->height(), 496, 545 + 29 + 29 + 32));
     for (const FieldRow &field : fieldTable()) {
         const QString name = field.kind == FieldKind::Option ? QStringLiteral("Option2(0)")
                                                              : QLatin1String(field.control);

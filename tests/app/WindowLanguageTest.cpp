@@ -1,18 +1,23 @@
 // The window in another language: chosen at run time, remembered, and every caption
 // still whole in the window's fixed layout.
 #include "Language.h"
+#include "TrackerEmulator.h"
+#include "VerifyView.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 
 namespace rq817::test {
 namespace {
@@ -58,6 +63,12 @@ TEST_F(Speaking, ASwitchAtRunTimeChangesTheCaptionsAndEnglishGivesBackTheOrigina
 {
     MainWindow &w = open();
     const QMap<QString, QString> english = windowTexts(w);
+    QMap<QAction *, QKeySequence> keys;
+    for (QAction *action : w.findChildren<QAction *>()) {
+        if (!action->shortcut().isEmpty())
+            keys.insert(action, action->shortcut());
+    }
+    EXPECT_GE(keys.size(), 15);
     EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
     EXPECT_EQ(find<QCheckBox>("Check4")->text(), QStringLiteral("Map fix"));
 
@@ -74,9 +85,9 @@ TEST_F(Speaking, ASwitchAtRunTimeChangesTheCaptionsAndEnglishGivesBackTheOrigina
     speak(QStringLiteral("zh_CN"));
     EXPECT_EQ(find<QLabel>("Label4")->text(), QStringLiteral("呼号"));
 
-    // A new caption must not take a button's key away.
-    for (const char *button : {"OpenFile", "SaveFile", "ShowTraffic"})
-        EXPECT_FALSE(find<QPushButton>(button)->shortcut().isEmpty()) << button;
+    // A new caption must not take a key away.
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        EXPECT_EQ(it.key()->shortcut(), it.value()) << qPrintable(it.value().toString());
 
     speak(SourceLanguage);
     const QMap<QString, QString> back = windowTexts(w);
@@ -91,7 +102,7 @@ TEST_F(Speaking, TheLanguageMenuSwitchesAtOnceAndRemembersTheChoice)
     MainWindow &w = open();
     auto *menu = w.findChild<QMenu *>(QStringLiteral("LanguageMenu"));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), QStringLiteral("Language"));
+    EXPECT_EQ(menu->title(), QStringLiteral("&Language"));
     QAction *german = nullptr;
     for (QAction *action : menu->actions()) {
         if (action->data().toString() == QLatin1String("de"))
@@ -104,8 +115,163 @@ TEST_F(Speaking, TheLanguageMenuSwitchesAtOnceAndRemembersTheChoice)
 
     EXPECT_EQ(installedLanguage(), QStringLiteral("de"));
     EXPECT_EQ(find<QPushButton>("Command3")->text(), QStringLiteral("Ende"));
-    EXPECT_EQ(menu->title(), QStringLiteral("Sprache (Language)"));
+    // Made again in German, with the mnemonic its translator gives it.
+    EXPECT_EQ(menu->title(), QCoreApplication::translate("LanguageMenu", "&Language"));
     EXPECT_EQ(rememberedLanguage(preferencesFile), std::optional<QString>(QStringLiteral("de")));
+}
+
+// "System language" drops the choice: the system's language is spoken at once and at
+// the next start, whatever it is then.
+TEST_F(Speaking, SystemLanguageForgetsTheChoice)
+{
+    preferencesFile = settings.folder() + QStringLiteral("/preferences.ini");
+    // Started as the program starts: no --lang, nothing remembered.
+    installStartLanguage({QStringLiteral("rq817-config")}, preferencesFile,
+                         QLocale::system().uiLanguages());
+    MainWindow &w = open();
+    auto *menu = w.findChild<QMenu *>(QStringLiteral("LanguageMenu"));
+    ASSERT_NE(menu, nullptr);
+    auto *system = menu->findChild<QAction *>(QStringLiteral("SystemLanguage"));
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->text(), QStringLiteral("&System language"));
+    const QString systems = languageForSystem(QLocale::system().uiLanguages());
+    const QString other =
+        systems == QLatin1String("de") ? QStringLiteral("ru") : QStringLiteral("de");
+    const auto checked = [menu] {
+        Q_EMIT menu->aboutToShow();
+        QStringList ticked;
+        for (const QAction *action : menu->actions()) {
+            if (action->isChecked())
+                ticked << (action->data().isValid() ? action->data().toString()
+                                                    : action->objectName());
+        }
+        return ticked;
+    };
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("SystemLanguage")});
+
+    for (QAction *action : menu->actions()) {
+        if (action->data().toString() == other)
+            action->trigger();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(installedLanguage(), other);
+    EXPECT_EQ(rememberedLanguage(preferencesFile), std::optional<QString>(other));
+    EXPECT_EQ(checked(), QStringList{other});
+
+    system->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(installedLanguage(), systems);
+    EXPECT_EQ(rememberedLanguage(preferencesFile), std::nullopt);
+    EXPECT_EQ(chosenLanguage(std::nullopt, preferencesFile, {"ja_JP"}), QStringLiteral("ja"));
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("SystemLanguage")});
+}
+
+// A choice that cannot be kept still speaks at once, and the status line says so.
+TEST_F(Speaking, AChoiceThatCannotBeKeptIsSaid)
+{
+    const QString notAFolder = settings.folder() + QStringLiteral("/plain");
+    QFile plain(notAFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    preferencesFile = notAFolder + QStringLiteral("/preferences.ini");
+    MainWindow &w = open();
+    for (QAction *action : w.findChild<QMenu *>(QStringLiteral("LanguageMenu"))->actions()) {
+        if (action->data().toString() == QLatin1String("ja"))
+            action->trigger();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(installedLanguage(), QStringLiteral("ja"));
+    speak(SourceLanguage);
+    EXPECT_TRUE(
+        w.status().startsWith(QLatin1String("The language is not remembered for the next start: ")))
+        << qPrintable(w.status());
+}
+
+// The status line is made again from what it tells, not translated from its text; a
+// text set as such stays as it is.
+TEST_F(Speaking, TheStatusLineIsSaidAgainInTheNewLanguage)
+{
+    MainWindow &w = open();
+    files.nextFile = settings.folder() + QStringLiteral("/saved.rq817.json");
+    const struct
+    {
+        const char *button;
+        QString english;
+        QString german;
+    } lines[] = {
+        {"Command0", QStringLiteral("Default Load Successed"),
+         QStringLiteral("Standardwerte erfolgreich geladen")},
+        {"SaveFile", QStringLiteral("Saved to ") + files.nextFile,
+         QStringLiteral("Gespeichert in ") + files.nextFile},
+    };
+    for (const auto &line : lines) {
+        QTest::mouseClick(find<QPushButton>(line.button), Qt::LeftButton);
+        EXPECT_EQ(w.status(), line.english);
+        speak(QStringLiteral("de"));
+        EXPECT_EQ(w.status(), line.german);
+        speak(SourceLanguage);
+        EXPECT_EQ(w.status(), line.english);
+    }
+
+    w.setStatus(QStringLiteral("as given"));
+    speak(QStringLiteral("de"));
+    EXPECT_EQ(w.status(), QStringLiteral("as given"));
+}
+
+// A verify's table is made again from its values too.
+TEST_F(Speaking, AVerifysTableIsSaidAgainInTheNewLanguage)
+{
+    VerifyView view;
+    Verification verification;
+    verification.values = {
+        {Field::Callsign, QStringLiteral("AB1CDE"), QStringLiteral("NOCALL"),
+         VerifiedValue::Result::Differs},
+        {Field::Beep, QStringLiteral("true"), QStringLiteral("true"), VerifiedValue::Result::Same},
+    };
+    view.present(verification);
+    const auto summary = view.findChild<QLabel *>(QStringLiteral("VerifySummary"));
+    const auto table = view.findChild<QTableWidget *>(QStringLiteral("VerifyTable"));
+    ASSERT_TRUE(summary && table);
+    EXPECT_EQ(summary->text(), QStringLiteral("1 of 2 values differs: Callsign"));
+    speak(QStringLiteral("de"));
+    EXPECT_EQ(summary->text(), QStringLiteral("1 von 2 Werten weicht ab: Callsign"));
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("ABWEICHEND"));
+    EXPECT_TRUE(table->item(0, 0)->font().bold());
+    speak(SourceLanguage);
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("DIFFERS"));
+}
+
+// The factory tracker on COM2.
+class SpeakingWithTracker : public Speaking
+{
+protected:
+    sim::TrackerEmulator tracker;
+    MainWindow *w = nullptr;
+
+    void SetUp() override
+    {
+        tracker.port().nameAs(2, settings.file());
+        w = &open();
+        w->setPortText(QStringLiteral("COM2"));
+    }
+};
+
+// A read's lines, and the note of the backup it was kept in, in the new language, and
+// back in English as they were.
+TEST_F(SpeakingWithTracker, AReadsStatusLinesAreSaidAgainInTheNewLanguage)
+{
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    const QString english = w->status();
+    ASSERT_TRUE(readSucceeded(english));
+    ASSERT_TRUE(english.contains(QLatin1String(" (kept as "))) << qPrintable(english);
+
+    speak(QStringLiteral("de"));
+    EXPECT_TRUE(
+        w->status().startsWith(QStringLiteral("Verbindung hergestellt\r\nErfolgreich gelesen")))
+        << qPrintable(w->status());
+    EXPECT_EQ(w->status().count(QStringLiteral("\r\n")), 1);
+    speak(SourceLanguage);
+    EXPECT_EQ(w->status(), english);
 }
 
 // Text drawn wider than its control is cut: every caption of every language must fit the

@@ -1,6 +1,5 @@
-// rq817ctl in the user's language: --lang, the choice remembered in the preferences
-// file, the system's locale; English, the language the texts are written in, is
-// printed exactly as written.
+// rq817ctl in the user's language: --lang, else the system's locale; English, the
+// language the texts are written in, is printed exactly as written.
 #include "CtlFixture.h"
 #include "ExitStatus.h"
 #include "Language.h"
@@ -132,9 +131,9 @@ TEST_F(CtlLanguage, WhatScriptsReadIsNotTranslated)
     }
 }
 
-TEST_F(CtlLanguage, AnUnknownLanguageIsAUsageErrorThatNamesTheLanguages)
+TEST_F(CtlLanguage, ANameThatIsNoLanguageIsAUsageErrorThatNamesTheLanguages)
 {
-    for (const char *name : {"fr", "xx", "zh_TW", ""}) {
+    for (const char *name : {"xx", "klingon", ""}) {
         const Ended run = ctl(QStringLiteral("C"), {"--lang", name, "fields"});
         EXPECT_EQ(run.status, static_cast<int>(ExitStatus::Usage)) << name;
         EXPECT_TRUE(run.out.isEmpty()) << name;
@@ -145,23 +144,37 @@ TEST_F(CtlLanguage, AnUnknownLanguageIsAUsageErrorThatNamesTheLanguages)
             << name;
     }
     // Said in the language that would have been spoken.
-    const Ended german = ctl(QStringLiteral("de_DE.UTF-8"), {"--lang", "fr", "fields"});
-    EXPECT_EQ(german.err, QStringLiteral("rq817ctl: es gibt keine Sprache „fr“; die Sprachen sind "
+    const Ended german = ctl(QStringLiteral("de_DE.UTF-8"), {"--lang", "xx", "fields"});
+    EXPECT_EQ(german.err, QStringLiteral("rq817ctl: es gibt keine Sprache „xx“; die Sprachen sind "
                                          "en, zh_CN, ru, de, es, pt_BR, ja.\n"
                                          "Siehe rq817ctl --help.\n"));
 }
 
-// The window's choice, kept in the preferences file, is rq817ctl's too, before the
-// system's; --lang comes before both.
-TEST_F(CtlLanguage, TheRememberedChoiceComesBeforeTheSystemsAndAfterTheOption)
+// A language there is no translation of is English, given as an option as in the
+// environment.
+TEST_F(CtlLanguage, AnOptionForALanguageWithoutATranslationSpeaksEnglish)
+{
+    const Ended english = ctl(QStringLiteral("C"), {"nonsense"});
+    for (const char *name : {"fr", "fr_FR.UTF-8", "zh_TW"}) {
+        const Ended run = ctl(QStringLiteral("de_DE.UTF-8"), {"--lang", name, "nonsense"});
+        EXPECT_EQ(run.status, static_cast<int>(ExitStatus::Usage)) << name;
+        EXPECT_EQ(run.err, english.err) << name;
+    }
+}
+
+// The window's choice, kept in the preferences file, is the window's: rq817ctl follows
+// --lang, then its environment, as a script expects.
+TEST_F(CtlLanguage, TheWindowsChoiceIsNotRq817ctls)
 {
     ASSERT_TRUE(rememberLanguage(preferencesFilePath(), QStringLiteral("zh_CN")));
-    const Ended remembered = ctl(QStringLiteral("de_DE.UTF-8"), {"nonsense"});
-    EXPECT_TRUE(remembered.err.contains(QStringLiteral("不是命令")))
-        << remembered.err.toStdString();
+    const Ended bySystem = ctl(QStringLiteral("de_DE.UTF-8"), {"nonsense"});
+    EXPECT_EQ(bySystem.err,
+              QStringLiteral("rq817ctl: „nonsense“ ist kein Befehl.\nSiehe rq817ctl --help.\n"));
     const Ended given = ctl(QStringLiteral("de_DE.UTF-8"), {"--lang", "en", "nonsense"});
     EXPECT_EQ(given.err, QStringLiteral("rq817ctl: \"nonsense\" is no command.\n"
                                         "See rq817ctl --help.\n"));
+    const Ended c = ctl(QStringLiteral("C"), {"nonsense"});
+    EXPECT_EQ(c.err, given.err);
 }
 
 } // namespace

@@ -50,6 +50,30 @@ TEST(Language, NamesTakeTheFormsOfLocalesAndFallBackToATranslation)
         EXPECT_EQ(languageNamed(QString::fromUtf8(c.name)), c.language) << c.name;
 }
 
+// --lang takes what the environment takes: a language without a translation is
+// English there too. Only a name that is no language is refused.
+TEST(Language, AnOptionForALanguageWithoutATranslationIsEnglish)
+{
+    const struct
+    {
+        const char *name;
+        std::optional<QString> language;
+    } cases[] = {
+        {"de_AT", QStringLiteral("de")},
+        {"C", QStringLiteral("en")},
+        {"fr", QStringLiteral("en")},
+        {"fr_FR.UTF-8", QStringLiteral("en")},
+        {"zh_TW", QStringLiteral("en")},
+        {"zh-Hant", QStringLiteral("en")},
+        {"xx", std::nullopt},
+        {"klingon", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(languageOfOption(QString::fromUtf8(c.name)), c.language) << c.name;
+}
+
 TEST(Language, TheSystemsFirstLanguageWithATranslationIsSpoken)
 {
     EXPECT_EQ(languageForSystem({"fr-FR", "de-DE", "en-US"}), QStringLiteral("de"));
@@ -126,6 +150,49 @@ TEST(Language, TheChoiceIsRememberedAndComesBetweenTheCommandLineAndTheSystem)
 
     // No preferences file at all: no choice.
     EXPECT_EQ(chosenLanguage(std::nullopt, QString(), {"ru_RU"}), QStringLiteral("ru"));
+}
+
+// The system's language is followed until one is chosen, and again once the choice is
+// dropped; a start with --lang or a choice remembered follows a choice.
+TEST(Language, TheSystemsLanguageIsFollowedUntilOneIsChosen)
+{
+    TempSettings environment;
+    const QString preferences = preferencesFilePath();
+    const QStringList german{QStringLiteral("de_DE")};
+
+    EXPECT_FALSE(installStartLanguage({"rq817-config"}, preferences, german));
+    EXPECT_EQ(installedLanguage(), QStringLiteral("de"));
+    EXPECT_TRUE(followsSystemLanguage());
+
+    chooseLanguage(QStringLiteral("de")); // the system's, but chosen
+    EXPECT_FALSE(followsSystemLanguage());
+    chooseLanguage(QStringLiteral("ja"));
+    EXPECT_EQ(installedLanguage(), QStringLiteral("ja"));
+    followSystemLanguage(german);
+    EXPECT_EQ(installedLanguage(), QStringLiteral("de"));
+    EXPECT_TRUE(followsSystemLanguage());
+
+    installStartLanguage({"rq817-config", "--lang=fr"}, preferences, german);
+    EXPECT_EQ(installedLanguage(), SourceLanguage);
+    EXPECT_FALSE(followsSystemLanguage());
+
+    ASSERT_TRUE(rememberLanguage(preferences, QStringLiteral("ru")));
+    installStartLanguage({"rq817-config"}, preferences, german);
+    EXPECT_EQ(installedLanguage(), QStringLiteral("ru"));
+    EXPECT_FALSE(followsSystemLanguage());
+    // A program that keeps no choice of its own speaks the system's language.
+    installStartLanguage({"rq817ctl"}, QString(), german);
+    EXPECT_EQ(installedLanguage(), QStringLiteral("de"));
+
+    ASSERT_TRUE(forgetLanguage(preferences));
+    EXPECT_EQ(rememberedLanguage(preferences), std::nullopt);
+    installStartLanguage({"rq817-config"}, preferences, german);
+    EXPECT_TRUE(followsSystemLanguage());
+    // Nothing to forget: no file is made.
+    EXPECT_TRUE(forgetLanguage(environment.folder() + QStringLiteral("/none.ini")));
+    EXPECT_FALSE(QFile::exists(environment.folder() + QStringLiteral("/none.ini")));
+
+    installLanguage(SourceLanguage);
 }
 
 // Installed translations are looked up by every later text, Qt's own included; English

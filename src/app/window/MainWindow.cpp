@@ -16,6 +16,7 @@
 #include "TextBox.h"
 #include "TrackerCore.h"
 #include "TrafficView.h"
+#include "WindowKeys.h"
 #include "WindowLayout.h"
 
 #include <QButtonGroup>
@@ -125,6 +126,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     m_history = std::make_unique<EditHistory>(*this);
     // The lines the window makes itself are made again in a new language.
     keepTranslated(this, [this] {
+        renderStatusInNewLanguage();
         showValuesOrigin();
         if (m_portsOffered)
             updatePortDevice();
@@ -182,7 +184,7 @@ Control *MainWindow::make(const char *control, Args &&...args)
 {
     const ControlLayout *layout = controlLayout(control);
     Q_ASSERT_X(layout, "MainWindow", control);
-    QWidget *parent = layout->frame ? m_frames.value(QLatin1String(layout->frame)) : this;
+    QWidget *parent = layout->frame ? m_frames.value(QLatin1String(layout->frame)) : m_form;
     auto *widget = new Control(std::forward<Args>(args)..., parent);
     widget->setObjectName(QLatin1String(control));
     widget->setGeometry(fromTwips(layout->twips));
@@ -205,7 +207,10 @@ void MainWindow::build()
                         QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
     narrow.setPixelSize(11);
     setFont(narrow);
-    setFixedSize(fromTwips({0, 0, ClientWidthTwips, WindowHeightTwips}).size());
+    // The form as it was designed, below the menu bar.
+    m_form = new QWidget(this);
+    m_form->setObjectName(QStringLiteral("Form"));
+    m_form->setFixedSize(fromTwips({0, 0, ClientWidthTwips, WindowHeightTwips}).size());
 
     // The background button lies behind everything; only the gaps between the
     // frames reach it.
@@ -215,7 +220,7 @@ void MainWindow::build()
     hideFromAssistiveTechnology(background);
 
     for (const FrameLayout &f : frameLayouts()) {
-        QWidget *parent = f.parent ? m_frames.value(QLatin1String(f.parent)) : this;
+        QWidget *parent = f.parent ? m_frames.value(QLatin1String(f.parent)) : m_form;
         auto *frame = new QGroupBox(parent);
         keepTranslated(frame, [frame, caption = f.caption] {
             frame->setTitle(*caption ? fieldTableText(caption) : QString());
@@ -280,10 +285,9 @@ void MainWindow::build()
     background->installEventFilter(this);
 
     m_openFile = make<QPushButton>("OpenFile");
-    // A button's new caption takes its key away: the key is given again after it.
+    // The keys are the menu bar's.
     keepTranslated(m_openFile, [this] {
         m_openFile->setText(tr("Open File..."));
-        m_openFile->setShortcut(QKeySequence::Open);
         m_openFile->setToolTip(tr("Show settings kept in a file (Ctrl+O)"));
     });
     connect(m_openFile, &QPushButton::clicked, this, &MainWindow::openSettingsFile);
@@ -291,7 +295,6 @@ void MainWindow::build()
     m_saveFile = make<QPushButton>("SaveFile");
     keepTranslated(m_saveFile, [this] {
         m_saveFile->setText(tr("Save File..."));
-        m_saveFile->setShortcut(QKeySequence::Save);
         m_saveFile->setToolTip(tr("Keep the settings shown in a file (Ctrl+S)"));
     });
     connect(m_saveFile, &QPushButton::clicked, this,
@@ -300,7 +303,6 @@ void MainWindow::build()
     auto *traffic = make<QPushButton>("ShowTraffic");
     keepTranslated(traffic, [traffic] {
         traffic->setText(tr("Traffic..."));
-        traffic->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
         traffic->setToolTip(tr("What the cable carries, both ways (Ctrl+T)"));
     });
     connect(traffic, &QPushButton::clicked, this, &MainWindow::showTraffic);
@@ -316,32 +318,24 @@ void MainWindow::build()
     connect(exit, &QPushButton::clicked, this, &MainWindow::onExitClicked);
     buildVerify();
 
-    // Keys for the four buttons. Their captions stay as they are, so the keys are
-    // window shortcuts, not mnemonics; each acts as a click would, and only while its
-    // button can be clicked.
-    const std::pair<QPushButton *, const char *> keys[] = {
-        {m_read, "Ctrl+R"}, {m_write, "Ctrl+W"}, {m_loadDefault, "Ctrl+D"}, {exit, "Ctrl+Q"}};
+    // The keys of the four buttons are the menu bar's; their captions stay as they
+    // are, and their tooltips tell the keys.
+    const std::pair<QPushButton *, QKeySequence> keys[] = {
+        {m_read, windowKeys::read()},
+        {m_write, windowKeys::write()},
+        {m_loadDefault, windowKeys::loadDefault()},
+        {exit, windowKeys::exit()}};
     // Undo and redo stand for the whole window: a text box's own undo would know
-    // nothing of a read or of the other boxes.
-    auto *undo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), this);
-    connect(undo, &QShortcut::activated, this, &MainWindow::undo);
-    auto *redo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")), this);
-    connect(redo, &QShortcut::activated, this, &MainWindow::redo);
-    // The port box keeps its own undo: a port name typed is no setting.
+    // nothing of a read or of the other boxes. The port box keeps its own undo: a port
+    // name typed is no setting.
     for (QWidget *field : m_fields) {
         field->installEventFilter(this);
         if (auto *list = qobject_cast<QComboBox *>(field); list && list->lineEdit())
             list->lineEdit()->installEventFilter(this);
     }
 
-    for (const auto &[button, key] : keys) {
-        const QKeySequence sequence(QString::fromLatin1(key));
-        auto *shortcut = new QShortcut(sequence, this);
-        connect(shortcut, &QShortcut::activated, button, [button = button] {
-            if (button->isEnabled())
-                button->click();
-        });
-        keepTranslated(button, [button = button, sequence] {
+    for (const auto &[button, sequence] : keys) {
+        keepTranslated(button, [button = button, sequence = sequence] {
             button->setToolTip(sequence.toString(QKeySequence::NativeText));
         });
     }
@@ -360,6 +354,7 @@ void MainWindow::build()
             [this] { m_rawLogBox->setText(QString::fromLatin1(m_rawLog)); });
     buildAprsTools();
     buildPositionTools();
+    buildMenuBar();
     setFocusOrder();
 }
 
@@ -662,8 +657,15 @@ void MainWindow::sessionEvent(const SessionEvent &event)
 {
     if (event.kind == SessionEvent::Kind::PortChosen)
         setPortText(event.port);
-    if (const auto change = sessionTexts::statusChange(event))
-        setStatus(change->applied(m_statusText));
+    if (const auto change = sessionTexts::statusChange(event)) {
+        const StatusText text = [event] {
+            return sessionTexts::statusChange(event)->text;
+        };
+        if (change->how == sessionTexts::StatusChange::How::Add)
+            addStatusText(text);
+        else
+            setStatusText(text);
+    }
     if (const auto caption = sessionTexts::readCaption(event))
         m_read->setText(*caption);
     if (const auto steps = sessionTexts::progress(event))
@@ -764,21 +766,25 @@ void MainWindow::afterSequence(QWidget *focused)
 void MainWindow::sayBackup()
 {
     const BackupResult &backup = m_core->lastBackup();
-    QString note;
+    StatusText note;
     if (!backup.path.isEmpty()) {
-        note = tr(" (kept as %1)").arg(QFileInfo(backup.path).fileName());
+        note = [name = QFileInfo(backup.path).fileName()] {
+            return tr(" (kept as %1)").arg(name);
+        };
     } else if (!backup.error.isEmpty() && !m_backupFailureSaid) {
         m_backupFailureSaid = true;
-        note = tr(" (no backup kept: %1)").arg(backup.error);
+        note = [error = backup.error] {
+            return tr(" (no backup kept: %1)").arg(error);
+        };
         m_status->setToolTip(backup.error);
     }
-    if (note.isEmpty())
+    if (!note)
         return;
-    const QString lastLine = m_statusText.section(QStringLiteral("\r\n"), -1) + note;
+    const QString lastLine = m_statusText.section(QStringLiteral("\r\n"), -1) + note();
     if (m_status->fontMetrics().horizontalAdvance(lastLine) <= m_status->contentsRect().width())
-        setStatus(m_statusText + note);
+        addStatusText(note);
     else if (!backup.error.isEmpty())
-        setStatus(m_statusText + tr(" (no backup kept)"));
+        addStatusText([] { return tr(" (no backup kept)"); });
 }
 
 void MainWindow::showTraffic()
@@ -849,29 +855,34 @@ void MainWindow::setTitleLook(const QColor &colour, bool underline)
     m_title->setFont(font);
 }
 
-// The language is chosen from the window's own background and title line, whose
-// context menu holds the Language menu, or with Ctrl+L.
+// The language is chosen in the menu bar, or from the window's own background and
+// title line, whose context menu is the Language menu, or with Ctrl+L.
 void MainWindow::buildLanguageMenu(QWidget *background)
 {
-    QMenu *languages = makeLanguageMenu(this, [this](const QString &code) {
+    m_languageMenu = makeLanguageMenu(this, [this](const QString &code) {
         if (m_services.preferencesFile.isEmpty())
             return;
-        if (const FileOutcome remembered = rememberLanguage(m_services.preferencesFile, code);
-            !remembered)
-            setStatus(tr("The language is not remembered for the next start: %1")
-                          .arg(remembered.reason()));
+        const FileOutcome kept = code.isEmpty()
+                                     ? forgetLanguage(m_services.preferencesFile)
+                                     : rememberLanguage(m_services.preferencesFile, code);
+        if (kept)
+            return;
+        // Said in the language just chosen, and again in the next one.
+        setStatusText([forgotten = code.isEmpty(), reason = kept.reason()] {
+            return (forgotten ? tr("The next start may still speak the language chosen before: "
+                                   "%1")
+                              : tr("The language is not remembered for the next start: %1"))
+                .arg(reason);
+        });
     });
-    auto *context = new QMenu(this);
-    context->addMenu(languages);
     for (QWidget *where : {background, static_cast<QWidget *>(m_title)}) {
         where->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(where, &QWidget::customContextMenuRequested, this,
-                [context, where](const QPoint &at) { context->popup(where->mapToGlobal(at)); });
+                [this, where](const QPoint &at) { m_languageMenu->popup(where->mapToGlobal(at)); });
     }
     auto *key = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this);
-    connect(key, &QShortcut::activated, this, [this, languages] {
-        languages->popup(m_title->mapToGlobal(m_title->rect().bottomLeft()));
-    });
+    connect(key, &QShortcut::activated, this,
+            [this] { m_languageMenu->popup(m_title->mapToGlobal(m_title->rect().bottomLeft())); });
 }
 
 } // namespace rq817

@@ -16,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -92,6 +93,7 @@ public:
     void clearPortItems() override;
     QString status() const override;
     void setStatus(const QString &text) override;
+    void setStatusText(const StatusText &text) override;
     void setCaptionEnabled(Field f, bool enabled) override;
     void setPlaceholder(Field f, const QString &text) override;
 
@@ -171,7 +173,7 @@ private:
     void openSettingsFile();
     void buildRecentFiles();
     void fillRecentFiles();
-    void noteUsedFile(const QString &path, const QString &done);
+    void noteUsedFile(const QString &path, const StatusText &done);
     QString fileFolder() const;
     bool confirmShutdown(const QString &question, const QString &resultShown = {});
     bool deferShutdown(const QString &question);
@@ -187,8 +189,19 @@ private:
     void showSymbol(const std::optional<AprsSymbol> &symbol, const QString &description);
     void buildPositionTools();
     void buildLanguageMenu(QWidget *background);
+    void openFrequencyMenu();
+    // Every function of the window in its menu bar, above the form.
+    void buildMenuBar();
+    void showManual();
+    void showAbout();
+    // The status line's parts, each made again in a new language.
+    void addStatusText(const StatusText &text);
+    void renderStatus();
+    void renderStatusInNewLanguage();
 
     Services m_services;
+    QWidget *m_form = nullptr; // the form as designed, every setting and button on it
+    QMenu *m_languageMenu = nullptr;
     std::unique_ptr<class TrackerCore> m_core;
     QPushButton *m_read = nullptr;
     QPushButton *m_write = nullptr;
@@ -218,6 +231,8 @@ private:
     QByteArray m_rawLog;
     QTimer *m_rawLogFlush = nullptr;
     QString m_statusText;
+    std::vector<StatusText> m_statusParts; // what the status line tells, part by part
+    QString m_statusRendered;              // the status line as they made it last
     QString m_fileFolder;
     std::future<QList<SerialDeviceInfo>> m_deviceScan;
     bool m_portsOffered = false;

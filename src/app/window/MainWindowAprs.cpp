@@ -12,6 +12,7 @@
 #include "EnabledFollower.h"
 #include "FieldDomain.h"
 #include "SymbolPicker.h"
+#include "WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,16 +29,6 @@
 
 namespace rq817 {
 namespace {
-
-QKeySequence symbolKey()
-{
-    return QKeySequence(QStringLiteral("Ctrl+Shift+Y"));
-}
-
-QKeySequence frequencyKey()
-{
-    return QKeySequence(QStringLiteral("Ctrl+Shift+F"));
-}
 
 // On the Frequency box itself, the key that opens a list.
 QKeySequence frequencyBoxKey()
@@ -146,20 +137,17 @@ void MainWindow::buildAprsTools()
 {
     m_symbolPicker = make<QPushButton>("SymbolPicker");
 
+    // Its key is the menu bar's.
     connect(m_symbolPicker, &QPushButton::clicked, this, &MainWindow::pickSymbol);
-    auto *pickerKey = new QShortcut(symbolKey(), this);
-    connect(pickerKey, &QShortcut::activated, this, [this] {
-        if (m_symbolPicker->isEnabled())
-            m_symbolPicker->click();
-    });
     // The picker changes the two boxes, so it can be used while they can.
     QWidget *symbolBox = m_fields[indexOf(Field::SymbolTable)];
     new EnabledFollower(symbolBox, m_symbolPicker);
 
     auto addPickerAction = [this](QMenu *menu) {
         // The key is shown, not bound: the window's own shortcut serves it.
-        QAction *pick = menu->addAction(
-            tr("Choose Symbol by Name...\t%1").arg(symbolKey().toString(QKeySequence::NativeText)));
+        QAction *pick =
+            menu->addAction(tr("Choose Symbol by Name...\t%1")
+                                .arg(windowKeys::symbol().toString(QKeySequence::NativeText)));
         // After the menu has closed.
         connect(pick, &QAction::triggered, this, &MainWindow::pickSymbol, Qt::QueuedConnection);
     };
@@ -192,19 +180,10 @@ void MainWindow::buildAprsTools()
                 menu->addMenu(frequencyMenu(menu));
                 menu->popup(frequencyBox->mapToGlobal(at));
             });
-    auto openFrequencies = [this, frequencyBox] {
-        if (!frequencyBox->isEnabled())
-            return;
-        frequencyBox->setFocus(Qt::ShortcutFocusReason);
-        QMenu *menu = frequencyMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(frequencyBox->mapToGlobal(frequencyBox->rect().bottomLeft()));
-    };
+    // The key that works anywhere in the window is the menu bar's.
     auto *boxKey = new QShortcut(frequencyBoxKey(), frequencyBox);
     boxKey->setContext(Qt::WidgetShortcut);
-    connect(boxKey, &QShortcut::activated, this, openFrequencies);
-    auto *windowKey = new QShortcut(frequencyKey(), this);
-    connect(windowKey, &QShortcut::activated, this, openFrequencies);
+    connect(boxKey, &QShortcut::activated, this, &MainWindow::openFrequencyMenu);
 
     m_aprsNotes = plainLabel({}, "AprsNotes");
     m_aprsNotes->setWordWrap(true);
@@ -238,6 +217,18 @@ void MainWindow::buildAprsTools()
         m_aprsNotes->setAccessibleDescription({});
         showAprsState();
     });
+}
+
+// The frequencies under the Frequency box, which gets the keyboard.
+void MainWindow::openFrequencyMenu()
+{
+    QWidget *frequencyBox = m_fields[indexOf(Field::Frequency)];
+    if (!frequencyBox->isEnabled())
+        return;
+    frequencyBox->setFocus(Qt::ShortcutFocusReason);
+    QMenu *menu = frequencyMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(frequencyBox->mapToGlobal(frequencyBox->rect().bottomLeft()));
 }
 
 QMenu *MainWindow::frequencyMenu(QWidget *parent)
@@ -289,7 +280,7 @@ void MainWindow::showSymbol(const std::optional<AprsSymbol> &symbol, const QStri
     m_symbolPicker->setText(caption);
     m_symbolPicker->setToolTip(
         tr("%1 Choose another by name (%2)")
-            .arg(description, symbolKey().toString(QKeySequence::NativeText)));
+            .arg(description, windowKeys::symbol().toString(QKeySequence::NativeText)));
     m_symbolPicker->setAccessibleDescription(description);
     for (Field f : {Field::SymbolTable, Field::SymbolCode}) {
         QWidget *box = m_fields[indexOf(f)];

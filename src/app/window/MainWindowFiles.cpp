@@ -38,7 +38,7 @@ void MainWindow::saveSettingsFile(const QString &suggestedName)
         m_services.files.showError(*error);
         return;
     }
-    noteUsedFile(path, tr("Saved to %1").arg(path));
+    noteUsedFile(path, [path] { return tr("Saved to %1").arg(path); });
     m_history->kept(*this, ValuesOrigin::file(ValuesOrigin::Source::Saved, path, trackerVersion));
     showValuesOrigin();
 }
@@ -65,28 +65,29 @@ void MainWindow::openSettingsFileAt(const QString &path)
     const ConfigFile &file = std::get<ConfigFile>(opened);
     fill([&] { m_core->applyConfig(file.settings); },
          ValuesOrigin::file(ValuesOrigin::Source::Opened, path, file.trackerVersion));
-    noteUsedFile(path, tr("Opened %1").arg(path));
+    noteUsedFile(path, [path] { return tr("Opened %1").arg(path); });
     setReadEnabled(true);
     setWriteEnabled(true);
 }
 
 // Says what was done with the file and puts it first among the files used last. A
 // list that cannot be kept changes nothing else: it is said after what was done.
-void MainWindow::noteUsedFile(const QString &path, const QString &done)
+void MainWindow::noteUsedFile(const QString &path, const StatusText &done)
 {
-    QString status = done;
+    setStatusText(done);
     if (!m_services.recentFilesList.isEmpty()) {
         if (const auto error = noteRecentFile(m_services.recentFilesList, path))
-            status += tr(". Not kept among the files used last: %1").arg(*error);
+            addStatusText([error = *error] {
+                return tr(". Not kept among the files used last: %1").arg(error);
+            });
     }
-    setStatus(status);
 }
 
 // A narrow button at Open File's right edge, as a split button has it: its menu
 // lists the files used last, and Ctrl+Shift+O opens it from the keyboard.
 void MainWindow::buildRecentFiles()
 {
-    m_recentFiles = new QToolButton(this);
+    m_recentFiles = new QToolButton(m_form);
     m_recentFiles->setObjectName(QStringLiteral("RecentFiles"));
     m_recentFiles->setGeometry(fromTwips(controlLayout("RecentFiles")->twips));
     m_recentFiles->setArrowType(Qt::DownArrow);

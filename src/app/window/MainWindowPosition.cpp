@@ -8,6 +8,7 @@
 #include "PositionEditor.h"
 #include "SmartBeaconingPlot.h"
 #include "SymbolPicker.h"
+#include "WindowKeys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace rq817 {
 
@@ -26,18 +26,13 @@ namespace {
 void MainWindow::buildPositionTools()
 {
     auto *position = make<QPushButton>("PositionEditor");
-    const QKeySequence positionKey(QStringLiteral("Ctrl+Shift+P"));
-    keepTranslated(position, [position, positionKey] {
+    keepTranslated(position, [position] {
         position->setText(tr("Position..."));
         position->setToolTip(tr("Make the virtual GPS position from coordinates or a locator (%1)")
-                                 .arg(positionKey.toString(QKeySequence::NativeText)));
+                                 .arg(windowKeys::position().toString(QKeySequence::NativeText)));
     });
+    // Its key is the menu bar's.
     new EnabledFollower(m_fields[indexOf(Field::VirtualGpsPosition)], position);
-    auto *positionShortcut = new QShortcut(positionKey, this);
-    connect(positionShortcut, &QShortcut::activated, position, [position] {
-        if (position->isEnabled())
-            position->click();
-    });
     // OK puts the text into the box as typing would: the rules, undo and the mark of
     // hand edits see it as the user's change.
     connect(position, &QPushButton::clicked, this, [this] {
@@ -61,9 +56,9 @@ void MainWindow::buildPositionTools()
     // No room for a button in the frame: its context menu and a key offer the plot.
     QWidget *frame = m_frames.value(QStringLiteral("Smart beaconing"));
     auto *plot = new QAction(frame);
-    keepTranslated(frame, [plot] { plot->setText(tr("Plot smart beaconing...")); });
+    keepTranslated(frame, [plot] { plot->setText(tr("Plot smart &beaconing...")); });
     plot->setObjectName(QStringLiteral("PlotSmartBeaconing"));
-    plot->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
+    plot->setShortcut(windowKeys::smartBeaconingPlot());
     frame->setContextMenuPolicy(Qt::ActionsContextMenu);
     frame->addAction(plot);
     // The key works wherever the focus is in the window, a locked frame included.

@@ -5,30 +5,24 @@
 
 #include "TrackerCore.h"
 #include "VerifyView.h"
+#include "WindowKeys.h"
 #include "WindowLayout.h"
 
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace rq817 {
 
 void MainWindow::buildVerify()
 {
-    m_verify = new QPushButton(this);
+    m_verify = new QPushButton(m_form);
     m_verify->setObjectName(QStringLiteral("Verify"));
     m_verify->setGeometry(fromTwips(controlLayout("Verify")->twips));
     connect(m_verify, &QPushButton::clicked, this, &MainWindow::onVerifyClicked);
-    const QKeySequence key(QStringLiteral("Ctrl+Shift+R"));
-    keepTranslated(m_verify, [this, key] {
+    keepTranslated(m_verify, [this] {
         m_verify->setText(tr("Verify"));
         m_verify->setToolTip(tr("Read the tracker back and compare it with the values written (%1)")
-                                 .arg(key.toString(QKeySequence::NativeText)));
-    });
-    auto *shortcut = new QShortcut(key, this);
-    connect(shortcut, &QShortcut::activated, m_verify, [this] {
-        if (m_verify->isEnabled())
-            m_verify->click();
+                                 .arg(windowKeys::verify().toString(QKeySequence::NativeText)));
     });
 }
 
@@ -38,13 +32,14 @@ void MainWindow::onVerifyClicked()
     const QPointer<QWidget> focused = focusWidget();
     const VerifyResult verified = m_core->verify();
     if (verified.read.outcome == Outcome::Busy) {
-        setStatus(tr("Verify waits until the read or write under way has ended."));
+        setStatusText(
+            [] { return tr("Verify waits until the read or write under way has ended."); });
     } else if (!verified.comparison) {
         // The read has said in the status line why it did not succeed, as any read does.
         if (m_verifyView)
             m_verifyView->markOutdated();
     } else {
-        setStatus(verified.comparison->summary());
+        setStatusText([comparison = *verified.comparison] { return comparison.summary(); });
         // An open table is brought up to date even when all agree, so it never shows
         // an older verify's differences.
         const bool tableOpen = m_verifyView && m_verifyView->isVisible();

@@ -93,7 +93,7 @@ std::optional<int> answerCommandLine(const QStringList &givenArguments)
     // Refused here, where no display is needed yet; the translation is installed
     // once the application object stands.
     if (const auto language = languageArgument(givenArguments);
-        language && !languageNamed(*language)) {
+        language && !languageOfOption(*language)) {
         std::fprintf(stderr, "rq817-config: %s\n", qPrintable(unknownLanguageText(*language)));
         return 2;
     }

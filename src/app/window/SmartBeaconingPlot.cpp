@@ -2,6 +2,7 @@
 
 #include "FieldTable.h"
 #include "SmartBeaconing.h"
+#include "ToolWindow.h"
 #include "Translated.h"
 
 #include <QCoreApplication>
@@ -159,6 +160,7 @@ SmartBeaconingPlot::SmartBeaconingPlot(std::function<QString(Field)> textOf, QWi
     , m_textOf(std::move(textOf))
 {
     setObjectName(QStringLiteral("SmartBeaconingPlot"));
+    closeOnEscape(this);
     auto *layout = new QVBoxLayout(this);
     m_interval = new CurvePlot(
         QT_TRANSLATE_NOOP("rq817::SmartBeaconingPlot", "Time between beacons"),

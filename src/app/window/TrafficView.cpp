@@ -1,6 +1,7 @@
 #include "TrafficView.h"
 
 #include "FileDialogs.h"
+#include "ToolWindow.h"
 #include "TrafficLog.h"
 #include "Translated.h"
 
@@ -25,6 +26,7 @@ TrafficView::TrafficView(TrafficLog &log, FileDialogs &files, QWidget *parent)
     , m_catchUp(new QTimer(this))
 {
     setObjectName(QStringLiteral("TrafficView"));
+    closeOnEscape(this);
     resize(720, 420);
 
     m_text->setObjectName(QStringLiteral("TrafficText"));

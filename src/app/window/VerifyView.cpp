@@ -1,13 +1,13 @@
 #include "VerifyView.h"
 
 #include "FieldTable.h"
+#include "ToolWindow.h"
 #include "Translated.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -31,6 +31,7 @@ VerifyView::VerifyView(QWidget *parent)
     , m_table(new QTableWidget(0, Columns))
 {
     setObjectName(QStringLiteral("VerifyView"));
+    closeOnEscape(this);
     resize(640, 560);
 
     m_summary->setObjectName(QStringLiteral("VerifySummary"));
@@ -52,8 +53,12 @@ VerifyView::VerifyView(QWidget *parent)
         m_table->setHorizontalHeaderLabels(
             {tr("Field"), tr("Written"), tr("Tracker"), tr("Result")});
         close->setText(tr("Close"));
+        // What is shown is said again in the new language.
+        if (m_shown)
+            fill();
+        if (m_outdated)
+            markOutdated();
     });
-    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -66,12 +71,24 @@ VerifyView::VerifyView(QWidget *parent)
 
 void VerifyView::markOutdated()
 {
+    m_outdated = true;
     m_summary->setText(tr("The last verify could not read the tracker; these are the values "
                           "of the verify before it."));
 }
 
 void VerifyView::present(const Verification &verification)
 {
+    m_shown = verification;
+    m_outdated = false;
+    fill();
+    show();
+    raise();
+    activateWindow();
+}
+
+void VerifyView::fill()
+{
+    const Verification &verification = *m_shown;
     m_summary->setText(verification.summary());
     m_table->setRowCount(static_cast<int>(verification.values.size()));
     int firstDiffering = -1;
@@ -98,9 +115,6 @@ void VerifyView::present(const Verification &verification)
     }
     if (firstDiffering >= 0)
         m_table->scrollToItem(m_table->item(firstDiffering, 0));
-    show();
-    raise();
-    activateWindow();
 }
 
 } // namespace rq817

@@ -3,6 +3,7 @@
 #include "Verification.h"
 
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QTableWidget;
@@ -25,8 +26,12 @@ public:
     void markOutdated();
 
 private:
+    void fill();
+
     QLabel *m_summary;
     QTableWidget *m_table;
+    std::optional<Verification> m_shown;
+    bool m_outdated = false;
 };
 
 } // namespace rq817
