@@ -376,6 +376,7 @@ void MainWindow::buildField(const FieldRow &field)
         // Raised for typing only, after the rules have had the change.
         connect(box, &QLineEdit::textEdited, this,
                 [this, f = field.field] { noteHandChange(f, true); });
+        connect(box, &TextBox::pasteRefused, this, &MainWindow::setStatus);
         widget = box;
         break;
     }
