@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -389,6 +390,32 @@ TEST_F(WindowFilesWithTracker, ABackupThatCannotBeWrittenIsSaidOnceAndTheReadCou
 
     click("Command1");
     EXPECT_EQ(w->status(), QStringLiteral("Connection is successful\r\nRead successfully"));
+}
+
+// With a read-only home folder neither the backup nor the port's choice can be kept:
+// the backup is said on the read's own line, in view, before the longer note.
+TEST_F(WindowFilesWithTracker, ABackupThatCannotBeWrittenIsSaidInViewBeforeANoteOnThePort)
+{
+    QDir().mkpath(QFileInfo(backupFolderPath()).path());
+    QFile blocker(backupFolderPath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QLockFile held(settings.file() + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+
+    click("Command1");
+    EXPECT_TRUE(w->status().startsWith(
+        QStringLiteral("Connection is successful\r\nRead successfully (no backup kept: ")))
+        << qPrintable(w->status());
+    EXPECT_TRUE(w->status().contains(QStringLiteral(")\r\n(COM2 could not be stored in ")))
+        << qPrintable(w->status());
+    auto *line = find<QLabel>("Label19");
+    const QStringList shown = line->text().split(QLatin1Char('\n'));
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_TRUE(shown[1].startsWith(QLatin1String("Read successfully (no backup kept")))
+        << qPrintable(line->text());
+    EXPECT_TRUE(line->text().endsWith(QChar(0x2026))) << "the rest is a hover away";
+    EXPECT_EQ(line->toolTip(), QString(w->status()).replace(QLatin1String("\r\n"), "\n"));
 }
 
 TEST_F(WindowFilesWithTracker, AFileOpenedAndWrittenSendsWhatTheWindowSentBeforeIt)

@@ -398,10 +398,12 @@ TEST_F(Startup, EveryCaptionFitsItsControl)
         int room = widget->width();
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             text = label->text();
-            if (label->wordWrap() && !text.isEmpty()) {
+            if ((label->wordWrap() || text.contains(QLatin1Char('\n'))) && !text.isEmpty()) {
                 const QRect needed = label->fontMetrics().boundingRect(
                     label->contentsRect(), Qt::TextWordWrap | label->alignment(), text);
                 EXPECT_LE(needed.height(), label->contentsRect().height())
+                    << label->objectName().toStdString() << ": " << text.toStdString();
+                EXPECT_LE(needed.width(), label->contentsRect().width())
                     << label->objectName().toStdString() << ": " << text.toStdString();
                 continue;
             }

@@ -13,6 +13,7 @@
 #include "SerialComm.h"
 #include "SessionTexts.h"
 #include "Startup.h"
+#include "StatusLine.h"
 #include "TextBox.h"
 #include "TrackerCore.h"
 #include "TrafficView.h"
@@ -262,10 +263,11 @@ void MainWindow::build()
     plainLabel(QStringLiteral("Config Ver 20140819 "), "Label29");
     m_version = plainLabel(QStringLiteral("RQ817 Ver"), "Label17");
 
-    m_status = plainLabel({}, "Label19");
+    m_status = make<StatusLine>("Label19");
     hideFromAssistiveTechnologyWhileEmpty(m_status);
-    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_status->setWordWrap(true);
+    // A message longer than the line's room is cut at a visible "…": the key shows it whole.
+    auto *wholeStatus = new QShortcut(QKeySequence(QStringLiteral("Ctrl+M")), this);
+    connect(wholeStatus, &QShortcut::activated, m_status, &StatusLine::showWhole);
 
     m_progress = make<QProgressBar>("Progress");
     m_progress->setTextVisible(false);
@@ -625,8 +627,7 @@ QString MainWindow::status() const
 void MainWindow::setStatus(const QString &text)
 {
     m_statusText = text;
-    m_status->setToolTip({}); // a backup's trouble belongs to the read that had it
-    m_status->setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    m_status->setMessage(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
 void MainWindow::setCaptionEnabled(Field f, bool enabled)
@@ -663,8 +664,16 @@ void MainWindow::sessionEvent(const SessionEvent &event)
 {
     if (event.kind == SessionEvent::Kind::PortChosen)
         setPortText(event.port);
+    const QString before = m_statusText;
     if (const auto change = sessionTexts::statusChange(event))
         setStatus(change->applied(m_statusText));
+    if (event.kind == SessionEvent::Kind::Ended) {
+        // Where the sequence's own words end, before a note on the port's choice.
+        SessionEvent ownWords = event;
+        ownWords.unstored.reset();
+        const auto change = sessionTexts::statusChange(ownWords);
+        m_verdictEnd = (change ? change->applied(before) : before).size();
+    }
     if (const auto caption = sessionTexts::readCaption(event))
         m_read->setText(*caption);
     if (const auto steps = sessionTexts::progress(event))
@@ -720,7 +729,7 @@ void MainWindow::onReadClicked()
                                                     m_core->readVersion()));
     showValuesOrigin();
     if (result.outcome == Outcome::Done)
-        sayBackup();
+        sayBackup(true);
     afterSequence(focused);
     runPendingShutdown();
 }
@@ -760,26 +769,26 @@ void MainWindow::afterSequence(QWidget *focused)
     updatePortDevice();
 }
 
-// Where the backup of the read went, in the status line's last line if it has room
-// there; a backup that cannot be written is said once, and the read still counts.
-void MainWindow::sayBackup()
+// Where the backup of the read went, at the end of the read's own words in the status
+// line when it has room there, before any note on the port's choice. A backup that
+// cannot be written is said there once, whatever the room: the line's "…" and its
+// tooltip have the rest. The read still counts.
+void MainWindow::sayBackup(bool nameKept)
 {
     const BackupResult &backup = m_core->lastBackup();
+    const qsizetype at = qMin(m_verdictEnd, m_statusText.size());
     QString note;
-    if (!backup.path.isEmpty()) {
+    if (!backup.path.isEmpty() && nameKept) {
         note = tr(" (kept as %1)").arg(QFileInfo(backup.path).fileName());
+        const QString line = m_statusText.left(at).section(QStringLiteral("\r\n"), -1) + note;
+        if (m_status->fontMetrics().horizontalAdvance(line) > m_status->contentsRect().width())
+            return;
     } else if (!backup.error.isEmpty() && !m_backupFailureSaid) {
         m_backupFailureSaid = true;
         note = tr(" (no backup kept: %1)").arg(backup.error);
-        m_status->setToolTip(backup.error);
     }
-    if (note.isEmpty())
-        return;
-    const QString lastLine = m_statusText.section(QStringLiteral("\r\n"), -1) + note;
-    if (m_status->fontMetrics().horizontalAdvance(lastLine) <= m_status->contentsRect().width())
-        setStatus(m_statusText + note);
-    else if (!backup.error.isEmpty())
-        setStatus(m_statusText + tr(" (no backup kept)"));
+    if (!note.isEmpty())
+        setStatus(QString(m_statusText).insert(at, note));
 }
 
 void MainWindow::showTraffic()

@@ -164,7 +164,7 @@ private:
     void showHistoryStep(const EditHistory::Step *step);
     void showValuesOrigin();
     bool mayReplaceHandEdits(const QString &question = handEditsQuestion());
-    void sayBackup();
+    void sayBackup(bool nameKept);
     // `done` of `total` steps of the running sequence; a total of 0 hides the bar.
     void showProgress(int done, int total);
     void saveSettingsFile(const QString &suggestedName);
@@ -208,7 +208,7 @@ private:
     QButtonGroup *m_outputGroup = nullptr;
     QComboBox *m_port = nullptr;
     QLabel *m_portDevice = nullptr;
-    QLabel *m_status = nullptr;
+    class StatusLine *m_status = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_version = nullptr;
     QLabel *m_origin = nullptr;
@@ -226,6 +226,7 @@ private:
     std::unique_ptr<EditHistory> m_history; // made once start-up has filled the lists
     bool m_filling = false;                 // the program, not the user, sets values
     bool m_backupFailureSaid = false;
+    qsizetype m_verdictEnd = 0; // the last sequence's own words in the status line end here
     bool m_shuttingDown = false;
     bool m_ended = false;
     // Exit or closing asked for while a read or write ran: the click handler of that

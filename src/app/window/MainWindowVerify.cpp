@@ -45,6 +45,8 @@ void MainWindow::onVerifyClicked()
             m_verifyView->markOutdated();
     } else {
         setStatus(verified.comparison->summary());
+        m_verdictEnd = m_statusText.size();
+        sayBackup(false);
         // An open table is brought up to date even when all agree, so it never shows
         // an older verify's differences.
         const bool tableOpen = m_verifyView && m_verifyView->isVisible();
