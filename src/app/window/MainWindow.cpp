@@ -5,6 +5,7 @@
 #include "CheckBox.h"
 #include "FieldDomain.h"
 #include "FieldTable.h"
+#include "FolderWatch.h"
 #include "FrameStyle.h"
 #include "ListBox.h"
 #include "LoadDefault.h"
@@ -133,6 +134,13 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     if (m_services.deviceWatch)
         connect(m_services.deviceWatch, &SerialDeviceWatch::changed, this,
                 &MainWindow::refreshPorts);
+    // The label beside the port box follows an entry another program makes or empties
+    // (the simulator started again) as soon as it is written.
+    m_portEntries = new FolderWatch(QFileInfo(m_services.settingsFile).absolutePath(), this);
+    connect(m_portEntries, &FolderWatch::changed, this, [this] {
+        if (m_portsOffered)
+            updatePortDevice();
+    });
     // The last child, so deleted after the frames that use it.
     m_frameStyle->setParent(this);
 }
@@ -594,9 +602,14 @@ void MainWindow::clearPortItems()
 
 void MainWindow::refreshPorts()
 {
-    // The port box is locked while a sequence runs; its port is in use.
-    if (m_core->session().task() != TrackerSession::Task::None)
+    // The port box is locked while a sequence runs; its port is in use. The label says
+    // what the device now is, and the rest is done once the sequence has ended.
+    if (m_core->session().task() != TrackerSession::Task::None) {
+        m_refreshAfterSequence = true;
+        updatePortDevice();
         return;
+    }
+    m_refreshAfterSequence = false;
     finishStartup();
     const QList<SerialDeviceInfo> before = m_deviceList;
     m_deviceList = m_services.devices.devices();
@@ -664,6 +677,9 @@ void MainWindow::sessionEvent(const SessionEvent &event)
 {
     if (event.kind == SessionEvent::Kind::PortChosen)
         setPortText(event.port);
+    // The label tells of the device the sequence has just opened, closed or lost.
+    if (event.kind == SessionEvent::Kind::Port && m_portsOffered)
+        updatePortDevice();
     const QString before = m_statusText;
     if (const auto change = sessionTexts::statusChange(event))
         setStatus(change->applied(m_statusText));
@@ -766,7 +782,10 @@ void MainWindow::afterSequence(QWidget *focused)
         focused->setFocus(Qt::OtherFocusReason);
     else if (!focusWidget())
         m_read->setFocus(Qt::OtherFocusReason);
-    updatePortDevice();
+    if (m_refreshAfterSequence)
+        refreshPorts();
+    else
+        updatePortDevice();
 }
 
 // Where the backup of the read went, at the end of the read's own words in the status
@@ -809,6 +828,8 @@ void MainWindow::showProgress(int done, int total)
 
 void MainWindow::updatePortDevice()
 {
+    if (m_portEntries)
+        m_portEntries->watch(); // the settings folder may have been made since
     const QString name = portText();
     // The port box's text names a port as it would be stored and opened.
     const auto number = isStoredComName(name) ? storedComNumber(name) : std::nullopt;

@@ -222,9 +222,11 @@ private:
     std::future<QList<SerialDeviceInfo>> m_deviceScan;
     bool m_portsOffered = false;
     QList<SerialDeviceInfo> m_deviceList;
-    QString m_justPlugged;                  // the COMn of the adapter the last fresh look found new
-    std::unique_ptr<EditHistory> m_history; // made once start-up has filled the lists
-    bool m_filling = false;                 // the program, not the user, sets values
+    QString m_justPlugged;               // the COMn of the adapter the last fresh look found new
+    bool m_refreshAfterSequence = false; // devices came or went while a sequence ran
+    class FolderWatch *m_portEntries = nullptr; // the settings file's folder
+    std::unique_ptr<EditHistory> m_history;     // made once start-up has filled the lists
+    bool m_filling = false;                     // the program, not the user, sets values
     bool m_backupFailureSaid = false;
     qsizetype m_verdictEnd = 0; // the last sequence's own words in the status line end here
     bool m_shuttingDown = false;
