@@ -134,20 +134,28 @@ TEST_F(HandEdits, UndoAndRedoTakeBackTypingAndFillsOfTheWholeWindow)
     EXPECT_TRUE(w->isWindowModified());
 }
 
-TEST_F(HandEdits, ExitAsksForHandEditsFirstAndThenItsOwnQuestion)
+// One question, Exit's or closing's own words first, the edits it drops below them.
+TEST_F(HandEdits, ExitAndClosingAskOnceAndSayTheEditsAreDropped)
 {
     click("Command0");
     typeCallsign(QStringLiteral("AB1X"));
 
     questioner.answers = {false};
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(questioner.asked,
+              QStringList{QStringLiteral("Are you Exit ?\n") + MainWindow::droppedEditsNote()});
+    questioner.asked.clear();
+    questioner.answers = {false};
     click("Command3");
-    EXPECT_EQ(questioner.asked, QStringList{MainWindow::dropEditsQuestion()});
+    EXPECT_EQ(questioner.asked,
+              QStringList{QStringLiteral("Areyou EXIT) ?\n") + MainWindow::droppedEditsNote()});
     EXPECT_EQ(programEnded, 0);
+    EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("AB1X")) << "No keeps them";
 
-    questioner.answers = {true, true};
+    questioner.asked.clear();
+    questioner.answers = {true};
     click("Command3");
-    EXPECT_EQ(questioner.asked, (QStringList{MainWindow::dropEditsQuestion(),
-                                             MainWindow::dropEditsQuestion(), exitQuestion()}));
+    EXPECT_EQ(questioner.asked.size(), 1);
     EXPECT_EQ(programEnded, 1);
 }
 

@@ -265,7 +265,7 @@ void MainWindow::build()
     connect(m_read, &QPushButton::clicked, this, &MainWindow::onReadClicked);
     m_write = make<QPushButton>("Command2");
     keepTranslated(m_write, [this] { m_write->setText(tr("Write Config")); });
-    m_write->setEnabled(false); // until a read has ended, Load Default was used or a file opened
+    setWriteEnabled(false); // until a read has ended, Load Default was used or a file opened
     connect(m_write, &QPushButton::clicked, this, &MainWindow::onWriteClicked);
 
     plainLabel(QStringLiteral("Config Ver 20140819 "), "Label29");
@@ -701,9 +701,11 @@ void MainWindow::setReadEnabled(bool enabled)
     m_read->setEnabled(enabled);
 }
 
+// What the sequences and Load Default want; a lock holds it off until it ends.
 void MainWindow::setWriteEnabled(bool enabled)
 {
-    m_write->setEnabled(enabled);
+    m_writeWanted = enabled;
+    m_write->setEnabled(enabled && !m_settingsLocked);
 }
 
 // Disabling the frames, not the controls, leaves each control's own enabled state
@@ -711,6 +713,8 @@ void MainWindow::setWriteEnabled(bool enabled)
 // again when the frames are unlocked.
 void MainWindow::setSettingsLocked(bool locked)
 {
+    m_settingsLocked = locked;
+    m_write->setEnabled(m_writeWanted && !locked);
     QSet<QWidget *> frames;
     for (QWidget *field : m_fields)
         frames << field->parentWidget();
@@ -734,7 +738,13 @@ void MainWindow::onReadClicked()
     if (starting && !mayReplaceHandEdits())
         return;
     const QPointer<QWidget> focused = focusWidget();
+    // Locked from the click on, through the pause in which a second click is still
+    // the Stop of a read not yet begun.
+    if (starting)
+        setSettingsLocked(true);
     const SequenceResult result = m_core->read();
+    if (starting && m_core->session().idle())
+        setSettingsLocked(false);
     if (!starting) {
         runPendingShutdown();
         return;

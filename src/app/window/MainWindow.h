@@ -41,16 +41,18 @@ class MainWindow : public QWidget, public WindowControls, public ReceiveView
 public:
     static inline const QString Title = QStringLiteral("RQ817 APRS Tracker Config");
     // Asked before a read, Load Default or a file opened replaces values changed by
-    // hand, and before Exit or closing drops them.
+    // hand.
     static QString handEditsQuestion()
     {
         return tr("The settings shown were changed by hand and are neither written nor "
                   "saved. Replace them?");
     }
-    static QString dropEditsQuestion()
+    // Said under Exit's or closing's question when leaving would drop values changed
+    // by hand: one question, whose Yes leaves and drops them.
+    static QString droppedEditsNote()
     {
         return tr("The settings shown were changed by hand and are neither written nor "
-                  "saved. Drop them?");
+                  "saved: leaving drops them.");
     }
 
     struct Services
@@ -227,6 +229,8 @@ private:
     class FolderWatch *m_portEntries = nullptr; // the settings file's folder
     std::unique_ptr<EditHistory> m_history;     // made once start-up has filled the lists
     bool m_filling = false;                     // the program, not the user, sets values
+    bool m_settingsLocked = false;              // a sequence holds the settings
+    bool m_writeWanted = false; // Write Config's state when nothing holds the settings
     bool m_backupFailureSaid = false;
     qsizetype m_verdictEnd = 0; // the last sequence's own words in the status line end here
     bool m_shuttingDown = false;

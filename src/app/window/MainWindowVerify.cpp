@@ -36,7 +36,13 @@ void MainWindow::onVerifyClicked()
 {
     finishStartup();
     const QPointer<QWidget> focused = focusWidget();
+    // Its read's first pause holds the settings too.
+    const bool starting = m_core->session().idle();
+    if (starting)
+        setSettingsLocked(true);
     const VerifyResult verified = m_core->verify();
+    if (starting && m_core->session().idle())
+        setSettingsLocked(false);
     if (verified.read.outcome == Outcome::Busy) {
         setStatus(tr("Verify waits until the read or write under way has ended."));
     } else if (!verified.comparison) {
