@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -371,6 +372,46 @@ TEST_F(WindowFilesWithTracker, EveryReadIsKeptAsABackupWithoutAQuestion)
     files.nextFile.clear();
     click("OpenFile");
     EXPECT_EQ(files.openedFrom, QStringList{backupFolderPath()});
+}
+
+// Open may start among the backups, where the reads are; Save never does.
+TEST_F(WindowFilesWithTracker, SaveStartsWhereTheLastFileWasSavedElseInTheDocuments)
+{
+    click("Command1");
+    ASSERT_TRUE(QFileInfo(backupFolderPath()).isDir());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString home = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const auto savedFrom = [this] {
+        return QFileInfo(files.suggested.last()).absolutePath();
+    };
+
+    files.nextFile.clear();
+    click("SaveFile");
+    EXPECT_EQ(savedFrom(), home);
+    EXPECT_EQ(QFileInfo(files.suggested.last()).fileName(), QStringLiteral("AB1-15.rq817.json"));
+
+    files.nextFile = path("club.json");
+    click("SaveFile");
+    files.nextFile.clear();
+    click("SaveFile");
+    EXPECT_EQ(savedFrom(), dir.path());
+
+    // A backup opened is no save: Save stays where the last one was.
+    const QString backup = QDir(backupFolderPath()).entryInfoList(QDir::Files).first().filePath();
+    files.nextFile = backup;
+    click("OpenFile");
+    files.nextFile.clear();
+    click("SaveFile");
+    EXPECT_EQ(savedFrom(), dir.path());
+
+    // Saved among the backups on purpose, it still starts elsewhere the next time.
+    files.nextFile = QDir(backupFolderPath()).filePath(QStringLiteral("mine.json"));
+    click("SaveFile");
+    files.nextFile.clear();
+    click("SaveFile");
+    EXPECT_EQ(savedFrom(), home);
+    click("OpenFile");
+    EXPECT_EQ(files.openedFrom.last(), backupFolderPath()) << "Open: the last file saved";
 }
 
 TEST_F(WindowFilesWithTracker, ABackupThatCannotBeWrittenIsSaidOnceAndTheReadCounts)

@@ -175,6 +175,7 @@ private:
     void fillRecentFiles();
     void noteUsedFile(const QString &path, const QString &done);
     QString fileFolder() const;
+    QString saveFolder() const;
     bool confirmShutdown(const QString &question, const QString &resultShown = {});
     bool deferShutdown(const QString &question);
     void runPendingShutdown();
@@ -220,7 +221,8 @@ private:
     QByteArray m_rawLog;
     QTimer *m_rawLogFlush = nullptr;
     QString m_statusText;
-    QString m_fileFolder;
+    QString m_fileFolder; // of the last file opened or saved
+    QString m_saveFolder; // of the last file saved
     std::future<QList<SerialDeviceInfo>> m_deviceScan;
     bool m_portsOffered = false;
     QList<SerialDeviceInfo> m_deviceList;
