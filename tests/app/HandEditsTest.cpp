@@ -169,16 +169,17 @@ TEST_F(HandEdits, TheDeviceLabelFollowsAPortThatCouldNotBeOpened)
     ASSERT_TRUE(QFile::link(tracker->devicePath(), device));
     ASSERT_TRUE(writeIniValue("Ports", "COM2", device, settings.file()));
     w->setPortText(QStringLiteral("COM2"));
-    const QString before = find<QLabel>("PortDevice")->text();
+    const QString before = find<QLabel>("PortDevice")->accessibleName();
     ASSERT_TRUE(before.startsWith(device)) << qPrintable(before);
 
     tracker.reset(); // the device goes, unseen: no watch tells of it here
     ASSERT_TRUE(QFile::remove(device));
-    ASSERT_EQ(find<QLabel>("PortDevice")->text(), before);
+    ASSERT_EQ(find<QLabel>("PortDevice")->accessibleName(), before);
     click("Command0");
     click("Command2");
     EXPECT_TRUE(w->status().contains(QLatin1String("cannot be opened"))) << qPrintable(w->status());
-    EXPECT_EQ(find<QLabel>("PortDevice")->text(), device + QStringLiteral(" (not present)"));
+    EXPECT_EQ(find<QLabel>("PortDevice")->accessibleName(),
+              device + QStringLiteral(" (not present)"));
 }
 
 namespace {

@@ -36,7 +36,7 @@ protected:
             items << portBox()->itemText(i);
         return items;
     }
-    QString label() const { return find<QLabel>("PortDevice")->text(); }
+    QString label() const { return find<QLabel>("PortDevice")->accessibleName(); }
     // Each item as the open list shows it and a screen reader reads it.
     QStringList shown() const
     {

@@ -9,12 +9,12 @@
 #include "FrameStyle.h"
 #include "ListBox.h"
 #include "LoadDefault.h"
+#include "MessageLabel.h"
 #include "PortNames.h"
 #include "ReceiveHandler.h"
 #include "SerialComm.h"
 #include "SessionTexts.h"
 #include "Startup.h"
-#include "StatusLine.h"
 #include "TextBox.h"
 #include "TrackerCore.h"
 #include "TrafficView.h"
@@ -247,7 +247,7 @@ void MainWindow::build()
     connect(static_cast<ListBox *>(m_port), &ListBox::aboutToShowPopup, this,
             &MainWindow::refreshPorts);
 
-    m_portDevice = plainLabel({}, "PortDevice");
+    m_portDevice = make<MessageLabel>("PortDevice");
     hideFromAssistiveTechnologyWhileEmpty(m_portDevice);
     QFont tiny = narrow;
     tiny.setPixelSize(9);
@@ -271,11 +271,11 @@ void MainWindow::build()
     plainLabel(QStringLiteral("Config Ver 20140819 "), "Label29");
     m_version = plainLabel(QStringLiteral("RQ817 Ver"), "Label17");
 
-    m_status = make<StatusLine>("Label19");
+    m_status = make<MessageLabel>("Label19");
     hideFromAssistiveTechnologyWhileEmpty(m_status);
     // A message longer than the line's room is cut at a visible "…": the key shows it whole.
     auto *wholeStatus = new QShortcut(QKeySequence(QStringLiteral("Ctrl+M")), this);
-    connect(wholeStatus, &QShortcut::activated, m_status, &StatusLine::showWhole);
+    connect(wholeStatus, &QShortcut::activated, m_status, &MessageLabel::showWhole);
 
     m_progress = make<QProgressBar>("Progress");
     m_progress->setTextVisible(false);
@@ -856,8 +856,8 @@ void MainWindow::updatePortDevice()
         port.text = m_justPlugged == name ? tr("Just plugged in: %1").arg(port.text)
                                           : tr("%1 was just plugged in").arg(m_justPlugged);
     }
-    m_portDevice->setText(port.text);
-    m_portDevice->setToolTip(port.details);
+    m_portDevice->setMessage(port.text);
+    m_portDevice->setDetails(port.details);
     m_port->setToolTip(port.details);
 }
 

@@ -210,8 +210,8 @@ private:
     std::array<QWidget *, FieldCount> m_captions{};
     QButtonGroup *m_outputGroup = nullptr;
     QComboBox *m_port = nullptr;
-    QLabel *m_portDevice = nullptr;
-    class StatusLine *m_status = nullptr;
+    class MessageLabel *m_portDevice = nullptr;
+    class MessageLabel *m_status = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_version = nullptr;
     QLabel *m_origin = nullptr;

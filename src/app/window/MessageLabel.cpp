@@ -1,4 +1,4 @@
-#include "StatusLine.h"
+#include "MessageLabel.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -44,7 +44,7 @@ public:
     explicit WholeMessage(QWidget *parent)
         : QLabel(parent, Qt::Popup)
     {
-        setObjectName(QStringLiteral("WholeStatus"));
+        setObjectName(QStringLiteral("WholeMessage"));
         setTextFormat(Qt::PlainText);
         setWordWrap(true);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -68,7 +68,7 @@ protected:
 
 } // namespace
 
-StatusLine::StatusLine(QWidget *parent)
+MessageLabel::MessageLabel(QWidget *parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -77,14 +77,20 @@ StatusLine::StatusLine(QWidget *parent)
     setWordWrap(false);
 }
 
-void StatusLine::setMessage(const QString &message)
+void MessageLabel::setDetails(const QString &details)
+{
+    m_details = details;
+    fit();
+}
+
+void MessageLabel::setMessage(const QString &message)
 {
     m_message = message;
     setAccessibleName(message);
     fit();
 }
 
-void StatusLine::fit()
+void MessageLabel::fit()
 {
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const QFontMetrics metrics(font());
@@ -108,10 +114,10 @@ void StatusLine::fit()
     for (const ShownLine &line : lines)
         shown << line.text;
     setText(m_message.isEmpty() ? QString() : shown.join(QLatin1Char('\n')));
-    setToolTip(m_cut ? m_message : QString());
+    setToolTip(!m_details.isEmpty() ? m_details : m_cut ? m_message : QString());
 }
 
-void StatusLine::showWhole()
+void MessageLabel::showWhole()
 {
     if (m_message.isEmpty())
         return;
@@ -126,20 +132,20 @@ void StatusLine::showWhole()
     m_whole->setFocus(Qt::PopupFocusReason);
 }
 
-void StatusLine::resizeEvent(QResizeEvent *event)
+void MessageLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
     fit();
 }
 
-void StatusLine::changeEvent(QEvent *event)
+void MessageLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fit();
 }
 
-void StatusLine::mouseReleaseEvent(QMouseEvent *event)
+void MessageLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && m_cut)

@@ -1,6 +1,6 @@
 // The status line never cuts a sentence unseen: what does not fit ends in "…", and the
 // whole message is in its tooltip, its accessible name and one key away.
-#include "StatusLine.h"
+#include "MessageLabel.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -15,10 +15,10 @@ namespace {
 
 const QChar Ellipsis(0x2026);
 
-class StatusLineInTheWindow : public ActiveWindowTest
+class MessageLabelInTheWindow : public ActiveWindowTest
 {
 protected:
-    StatusLine *line() const { return find<StatusLine>("Label19"); }
+    MessageLabel *line() const { return find<MessageLabel>("Label19"); }
 
     // Every line shown lies inside the line's room, so nothing is clipped unseen.
     void expectShownWithinRoom() const
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(StatusLineInTheWindow, AMessageTooLongForTheRoomEndsInAnEllipsisAndIsWholeElsewhere)
+TEST_F(MessageLabelInTheWindow, AMessageTooLongForTheRoomEndsInAnEllipsisAndIsWholeElsewhere)
 {
     // A path has no blank to break at: it is broken where the line ends.
     const QString path = QStringLiteral("/home/someone/") + QStringLiteral("folder/").repeated(30) +
@@ -67,7 +67,7 @@ TEST_F(StatusLineInTheWindow, AMessageTooLongForTheRoomEndsInAnEllipsisAndIsWhol
     QApplication::activePopupWidget()->close();
 }
 
-TEST_F(StatusLineInTheWindow, AMessageThatFitsIsShownAsItIs)
+TEST_F(MessageLabelInTheWindow, AMessageThatFitsIsShownAsItIs)
 {
     for (const char *message : {"Default Load Successed", "Connection is successful\r\nRead "
                                                           "successfully (kept as X.json)"}) {
