@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -426,6 +427,33 @@ TEST_F(TypingInTheWindow, APasteTakesWhatTypingWouldOrNothingAndSaysWhy)
             }
         }
     }
+}
+
+// A drop from another program is a paste; an input method's text is typing.
+TEST_F(TypingInTheWindow, ADropOrAnInputMethodPutsInWhatTypingWould)
+{
+    auto *delay = find<QLineEdit>("Text10");
+    const auto drop = [delay](const char *text) {
+        QMimeData data;
+        data.setText(QLatin1String(text));
+        const QPoint at(2, delay->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(delay, &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(delay, &event);
+    };
+    drop("30 s");
+    EXPECT_EQ(delay->text(), QString());
+    EXPECT_EQ(w->status(), QStringLiteral("Nothing was pasted: Delay Time(s) takes digits only."));
+    drop(" 30\n");
+    EXPECT_EQ(delay->text(), QStringLiteral("30"));
+
+    clickInto(delay);
+    delay->end(false);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("4x5"));
+    QApplication::sendEvent(delay, &composed);
+    EXPECT_EQ(delay->text(), QStringLiteral("3045"));
 }
 
 TEST_F(TypingInTheWindow, APasteIsAHandEditThatUndoTakesBack)
