@@ -98,7 +98,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         const bool selection = event->key() == Qt::Key_Insert &&
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                                QApplication::clipboard()->supportsSelection();
-        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        pasteAsTyped(selection ? QClipboard::Selection : QClipboard::Clipboard);
         event->accept();
         return;
     }
@@ -138,7 +138,7 @@ QMenu *TextBox::contextMenu()
         if (paste) {
             action->setObjectName(QStringLiteral("edit-paste"));
             connect(action, &QAction::triggered, this,
-                    [this] { pasteFrom(QClipboard::Clipboard); });
+                    [this] { pasteAsTyped(QClipboard::Clipboard); });
         }
     }
     return menu;
@@ -156,7 +156,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
     QClipboard *clipboard = QApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
         deselect();
-        pasteFrom(QClipboard::Selection);
+        pasteAsTyped(QClipboard::Selection);
         event->accept();
         return;
     }
@@ -199,7 +199,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
     event->setAccepted(typed.isAccepted());
 }
 
-void TextBox::pasteFrom(QClipboard::Mode mode)
+void TextBox::pasteAsTyped(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;

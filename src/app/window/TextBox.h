@@ -27,6 +27,9 @@ public:
 
     // The box's own context menu, its Paste taking the clipboard as typing would.
     QMenu *contextMenu();
+    // Paste as the box's keys and menu do; QLineEdit::paste() would take the text
+    // unfiltered. For a menu bar's Paste.
+    void pasteAsTyped(QClipboard::Mode mode = QClipboard::Clipboard);
 
 Q_SIGNALS:
     // A paste or drop that put nothing in, and why, in a sentence naming the box by
@@ -41,7 +44,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-    void pasteFrom(QClipboard::Mode mode);
     // The text as it would go in at the cursor, over the selection; nullopt, said,
     // when it is refused.
     std::optional<QString> acceptedPaste(const QString &pasted, qsizetype kept);
