@@ -371,6 +371,10 @@ const PasteCase Pastes[] = {
     {"Text1", "", false, " ab1 ", "AB1"},         // the callsign's end blanks go
     {"Text7", "", false, "Mobile\tQTH", nullptr}, // a tab cannot be typed
     {"Text7", "", false, "On the road\r\n", "On the road"},
+    // The two boxes whose context menu the window extends.
+    {"Text3", "", false, "144.8000 MHz", nullptr}, // twelve characters in a box of eight
+    {"Text3", "", false, "144.8000\n", "144.8000"},
+    {"Text4", "", false, ">>", nullptr}, // the symbol is one character
 };
 
 enum class PasteBy { CtrlV, ShiftInsert, ContextMenu };
