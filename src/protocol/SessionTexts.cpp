@@ -114,19 +114,12 @@ std::optional<StatusChange> writeEnding(const SessionEvent &ended)
     return replace(result.reason);
 }
 
-// Said after the sequence's own words when the port box's choice could not be stored.
-QString unstoredChoiceNote(const UnstoredChoice &choice)
-{
-    return QCoreApplication::translate("SessionTexts", "(%1 could not be stored in %2: %3.)")
-        .arg(choice.port, choice.settingsFile, choice.reason);
-}
-
 std::optional<StatusChange> ending(const SessionEvent &ended)
 {
     auto change = ended.task == SessionTask::Write ? writeEnding(ended) : readEnding(ended);
     if (!ended.unstored)
         return change;
-    const QString note = LineEnd + unstoredChoiceNote(*ended.unstored);
+    const QString note = unstoredChoiceLine(*ended.unstored);
     if (!change)
         return add(note);
     change->text += note;
@@ -134,6 +127,13 @@ std::optional<StatusChange> ending(const SessionEvent &ended)
 }
 
 } // namespace
+
+QString unstoredChoiceLine(const UnstoredChoice &choice)
+{
+    return LineEnd +
+           QCoreApplication::translate("SessionTexts", "(%1 could not be stored in %2: %3.)")
+               .arg(choice.port, choice.settingsFile, choice.reason);
+}
 
 std::optional<StatusChange> statusChange(const SessionEvent &event)
 {

@@ -26,6 +26,10 @@ struct StatusChange
 // nullopt: the status line stays as it is.
 std::optional<StatusChange> statusChange(const SessionEvent &event);
 
+// The line said after a sequence's own words when the port box's choice could not be
+// stored, with the line break before it.
+QString unstoredChoiceLine(const UnstoredChoice &choice);
+
 // "Stop" while a read runs, "Read Config" once it is over; nullopt where the
 // caption stays.
 std::optional<QString> readCaption(const SessionEvent &event);

@@ -42,4 +42,31 @@ QString asTyped(Field f, const QString &text)
     return row.editReaction == EditReaction::Trim ? withoutEndBlanks(typed) : typed;
 }
 
+PastedText pastedAsTyped(KeyFilter filter, const QString &pasted, qsizetype room)
+{
+    const auto unseenAtEnd = [filter](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t') ||
+               (filter == KeyFilter::Digits && c == QLatin1Char(' '));
+    };
+    qsizetype first = 0;
+    qsizetype last = pasted.size();
+    while (first < last && unseenAtEnd(pasted[first]))
+        ++first;
+    while (last > first && unseenAtEnd(pasted[last - 1]))
+        --last;
+
+    PastedText result;
+    for (qsizetype i = first; i < last; ++i) {
+        const std::optional<QChar> typed = pasted[i].category() == QChar::Other_Control
+                                               ? std::nullopt
+                                               : typedCharacter(filter, pasted[i]);
+        if (!typed)
+            return {PastedText::Verdict::NotTypeable, {}};
+        result.text += *typed;
+    }
+    if (result.text.size() > room)
+        return {PastedText::Verdict::TooLong, {}};
+    return result;
+}
+
 } // namespace rq817

@@ -26,4 +26,18 @@ QString withoutEndBlanks(const QString &text);
 // value behind the user's back.
 QString asTyped(Field f, const QString &text);
 
+// A text pasted into a box, taken as typing it would be or refused whole. Blanks a
+// copied line carries at its ends (a line break, a tab; in a digit box the space too)
+// go unseen, as the box trims them anyway; a character typing could not give (a
+// control character, a letter in a digit box) refuses the paste, and so does a text
+// longer than `room`, the characters the box has left. Refusing rather than dropping
+// the odd character keeps "1,5" from becoming 15 behind the user's back.
+struct PastedText
+{
+    enum class Verdict { Taken, NotTypeable, TooLong };
+    Verdict verdict = Verdict::Taken;
+    QString text; // what goes into the box when taken
+};
+PastedText pastedAsTyped(KeyFilter filter, const QString &pasted, qsizetype room);
+
 } // namespace rq817

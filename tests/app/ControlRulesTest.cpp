@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,39 +70,6 @@ TEST_F(ControlRulesInTheWindow, DigitFieldsTakeDigitsAndBackspaceOnly)
     EXPECT_EQ(box("Text8")->text(), QStringLiteral("1"));
     EXPECT_EQ(typeInto("Text8", "234"), QStringLiteral("123")) << "a fourth digit";
     EXPECT_EQ(typeInto("Text10", "12345"), QStringLiteral("1234")) << "a fifth digit";
-}
-
-TEST_F(ControlRulesInTheWindow, PastingPassesNoKeyFilterButIsTrimmed)
-{
-    QApplication::clipboard()->setText(QStringLiteral(" 12"));
-    box("Text9")->paste();
-    EXPECT_EQ(box("Text9")->text(), QStringLiteral("12"));
-    box("Text11")->setFocus();
-    QApplication::clipboard()->setText(QStringLiteral("ab"));
-    box("Text11")->paste();
-    EXPECT_EQ(box("Text11")->text(), QStringLiteral("ab"));
-    QApplication::clipboard()->setText(QStringLiteral("1234"));
-    box("Text12")->paste();
-    EXPECT_EQ(box("Text12")->text(), QString()) << "too long for the field";
-}
-
-TEST_F(ControlRulesInTheWindow, ClipboardKeysDoNothingInDigitFieldsAndWorkInTheCallsign)
-{
-    QApplication::clipboard()->setText(QStringLiteral("77"));
-    typeInto("Text13", "1");
-    QLineEdit *digits = box("Text13");
-    QTest::keyClick(digits, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(digits->text(), QStringLiteral("1"));
-    digits->selectAll();
-    QTest::keyClick(digits, Qt::Key_X, Qt::ControlModifier);
-    QTest::keyClick(digits, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(digits->text(), QStringLiteral("1"));
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("77"));
-
-    QLineEdit *callsign = box("Text1");
-    callsign->setFocus();
-    QTest::keyClick(callsign, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(callsign->text(), QStringLiteral("77"));
 }
 
 TEST_F(ControlRulesInTheWindow, DigiEnableSwitchesTheAliasList)

@@ -134,20 +134,28 @@ TEST_F(HandEdits, UndoAndRedoTakeBackTypingAndFillsOfTheWholeWindow)
     EXPECT_TRUE(w->isWindowModified());
 }
 
-TEST_F(HandEdits, ExitAsksForHandEditsFirstAndThenItsOwnQuestion)
+// One question, Exit's or closing's own words first, the edits it drops below them.
+TEST_F(HandEdits, ExitAndClosingAskOnceAndSayTheEditsAreDropped)
 {
     click("Command0");
     typeCallsign(QStringLiteral("AB1X"));
 
     questioner.answers = {false};
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(questioner.asked,
+              QStringList{QStringLiteral("Are you Exit ?\n") + MainWindow::droppedEditsNote()});
+    questioner.asked.clear();
+    questioner.answers = {false};
     click("Command3");
-    EXPECT_EQ(questioner.asked, QStringList{MainWindow::dropEditsQuestion()});
+    EXPECT_EQ(questioner.asked,
+              QStringList{QStringLiteral("Areyou EXIT) ?\n") + MainWindow::droppedEditsNote()});
     EXPECT_EQ(programEnded, 0);
+    EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("AB1X")) << "No keeps them";
 
-    questioner.answers = {true, true};
+    questioner.asked.clear();
+    questioner.answers = {true};
     click("Command3");
-    EXPECT_EQ(questioner.asked, (QStringList{MainWindow::dropEditsQuestion(),
-                                             MainWindow::dropEditsQuestion(), exitQuestion()}));
+    EXPECT_EQ(questioner.asked.size(), 1);
     EXPECT_EQ(programEnded, 1);
 }
 
@@ -161,16 +169,17 @@ TEST_F(HandEdits, TheDeviceLabelFollowsAPortThatCouldNotBeOpened)
     ASSERT_TRUE(QFile::link(tracker->devicePath(), device));
     ASSERT_TRUE(writeIniValue("Ports", "COM2", device, settings.file()));
     w->setPortText(QStringLiteral("COM2"));
-    const QString before = find<QLabel>("PortDevice")->text();
+    const QString before = find<QLabel>("PortDevice")->accessibleName();
     ASSERT_TRUE(before.startsWith(device)) << qPrintable(before);
 
     tracker.reset(); // the device goes, unseen: no watch tells of it here
     ASSERT_TRUE(QFile::remove(device));
-    ASSERT_EQ(find<QLabel>("PortDevice")->text(), before);
+    ASSERT_EQ(find<QLabel>("PortDevice")->accessibleName(), before);
     click("Command0");
     click("Command2");
     EXPECT_TRUE(w->status().contains(QLatin1String("cannot be opened"))) << qPrintable(w->status());
-    EXPECT_EQ(find<QLabel>("PortDevice")->text(), device + QStringLiteral(" (not present)"));
+    EXPECT_EQ(find<QLabel>("PortDevice")->accessibleName(),
+              device + QStringLiteral(" (not present)"));
 }
 
 namespace {

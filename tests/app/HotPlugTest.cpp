@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace rq817;
@@ -34,7 +36,7 @@ protected:
             items << portBox()->itemText(i);
         return items;
     }
-    QString label() const { return find<QLabel>("PortDevice")->text(); }
+    QString label() const { return find<QLabel>("PortDevice")->accessibleName(); }
     // Each item as the open list shows it and a screen reader reads it.
     QStringList shown() const
     {
@@ -111,6 +113,51 @@ TEST_F(HotPlug, AnEntryAddedToThePortsSectionAppearsWhenTheListOpens)
     EXPECT_EQ(offered(), QStringList({"COM5"}));
     portBox()->hidePopup();
     EXPECT_EQ(opens.opens(), 0);
+}
+
+// The simulator started, ended and started again enters, empties and enters its port:
+// the label beside the port box follows each as soon as it is written.
+TEST_F(HotPlug, TheLabelFollowsAnEntryAnotherProgramMakesAndEmpties)
+{
+    w->setPortText(QStringLiteral("COM1"));
+    ASSERT_EQ(label(), QStringLiteral("COM1 has no device"));
+    const auto labelBecomes = [this](const QString &text) {
+        return QTest::qWaitFor([&] { return label() == text; }, 5000);
+    };
+
+    auto sim = std::make_unique<FakeTracker>();
+    sim->nameAs(1, settings.file());
+    EXPECT_TRUE(labelBecomes(sim->devicePath())) << qPrintable(label());
+
+    writeIniValue(PortsSection, QStringLiteral("COM1"), QString(), settings.file());
+    sim.reset();
+    EXPECT_TRUE(labelBecomes(QStringLiteral("COM1 has no device"))) << qPrintable(label());
+
+    FakeTracker again;
+    again.nameAs(1, settings.file());
+    EXPECT_TRUE(labelBecomes(again.devicePath())) << qPrintable(label());
+}
+
+// Entered just before Read Config is clicked, the device is named while it is read,
+// and an adapter plugged in meanwhile is offered once the read has ended.
+TEST_F(HotPlug, TheLabelNamesTheDeviceDuringAReadAndDevicesThatCameMeanwhileAfterIt)
+{
+    w->setPortText(QStringLiteral("COM1"));
+    ASSERT_EQ(label(), QStringLiteral("COM1 has no device"));
+    FakeTracker sim; // answers nothing: the read tries until Stop
+    sim.nameAs(1, settings.file());
+    FakeTracker adapter;
+    auto *read = find<QPushButton>("Command1");
+    QString duringRead;
+    QTimer::singleShot(300, [&] {
+        duringRead = label();
+        plugIn(adapter, "CP2102");
+        QTimer::singleShot(500, [&] { QTest::mouseClick(read, Qt::LeftButton); }); // Stop
+    });
+    QTest::mouseClick(read, Qt::LeftButton);
+    EXPECT_EQ(duringRead, sim.devicePath());
+    EXPECT_EQ(offered(), QStringList({"COM1", "COM2"}));
+    EXPECT_EQ(label(), QStringLiteral("COM2 was just plugged in"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ReceiveHandler.h"
 #include "WindowFixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -151,6 +152,68 @@ TEST_F(SilentTracker, TheSettingsHoldStillWhileAReadRuns)
     EXPECT_FALSE(find<QComboBox>("Combo8")->isEnabled());
     EXPECT_FALSE(find<QLineEdit>("Text5")->isEnabled());
     EXPECT_FALSE(progress->isVisible());
+}
+
+// The controls a user can still work, by name: a disabled one looks locked.
+QStringList usableControls(const MainWindow &w)
+{
+    QStringList usable;
+    for (const QWidget *c : w.findChildren<QWidget *>()) {
+        const bool control = qobject_cast<const QAbstractButton *>(c) ||
+                             qobject_cast<const QLineEdit *>(c) ||
+                             qobject_cast<const QComboBox *>(c);
+        // The background button does nothing and takes no focus.
+        if (control && c->isVisible() && c->isEnabled() && c->focusPolicy() != Qt::NoFocus &&
+            !qobject_cast<const QLineEdit *>(c->parentWidget()))
+            usable << c->objectName();
+    }
+    usable.removeAll(QString()); // an editable list's own text field
+    usable.sort();
+    return usable;
+}
+
+// From the click on, through the read's first pause, its attempts, a write and Exit's
+// question, only what still works is enabled: Stop during a read, Exit, the traffic.
+TEST_F(SilentTracker, EveryControlButWhatStillWorksLooksLockedWhileASequenceRuns)
+{
+    click("Command0"); // Write Config can be clicked
+    const QStringList idle = usableControls(*w);
+    ASSERT_TRUE(idle.contains(QLatin1String("Command2")));
+    ASSERT_TRUE(idle.contains(QLatin1String("Text1")));
+
+    QStringList firstPause;
+    QStringList reading;
+    QTimer::singleShot(5, [&] { firstPause = usableControls(*w); });
+    QTimer::singleShot(400, [&] {
+        reading = usableControls(*w);
+        click("Command1"); // Stop
+    });
+    click("Command1");
+    const QStringList duringRead = {"Command1", "Command3", "ShowTraffic"};
+    EXPECT_EQ(firstPause, duringRead);
+    EXPECT_EQ(reading, duringRead);
+    QStringList after = usableControls(*w);
+    EXPECT_EQ(after.removeAll(QStringLiteral("Command2")), 0) << "a read stopped leaves it so";
+    click("Command0");
+    EXPECT_EQ(usableControls(*w), idle) << "all back once it is over";
+
+    QStringList writing;
+    QObject::connect(find<QProgressBar>("Progress"), &QProgressBar::valueChanged, w, [&](int step) {
+        if (step == 5)
+            writing = usableControls(*w);
+    });
+    click("Command2");
+    EXPECT_EQ(writing, QStringList({"Command3", "ShowTraffic"}));
+    EXPECT_EQ(usableControls(*w), idle);
+
+    QStringList asking;
+    questioner.whileAsking = [&] {
+        asking = usableControls(*w);
+    };
+    questioner.answers = {false};
+    click("Command3");
+    EXPECT_EQ(asking, QStringList({"Command3", "ShowTraffic"})) << "its goodbye holds the port";
+    EXPECT_EQ(usableControls(*w), idle);
 }
 
 TEST_F(SilentTracker, APortBoxThatDoesNotStartWithComIsReplacedByCom1)

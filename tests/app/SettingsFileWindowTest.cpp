@@ -14,9 +14,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -372,6 +374,46 @@ TEST_F(WindowFilesWithTracker, EveryReadIsKeptAsABackupWithoutAQuestion)
     EXPECT_EQ(files.openedFrom, QStringList{backupFolderPath()});
 }
 
+// Open may start among the backups, where the reads are; Save never does.
+TEST_F(WindowFilesWithTracker, SaveStartsWhereTheLastFileWasSavedElseInTheDocuments)
+{
+    click("Command1");
+    ASSERT_TRUE(QFileInfo(backupFolderPath()).isDir());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString home = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const auto savedFrom = [this] {
+        return QFileInfo(files.suggested.last()).absolutePath();
+    };
+
+    files.nextFile.clear();
+    click("SaveFile");
+    EXPECT_EQ(savedFrom(), home);
+    EXPECT_EQ(QFileInfo(files.suggested.last()).fileName(), QStringLiteral("AB1-15.rq817.json"));
+
+    files.nextFile = path("club.json");
+    click("SaveFile");
+    files.nextFile.clear();
+    click("SaveFile");
+    EXPECT_EQ(savedFrom(), dir.path());
+
+    // A backup opened is no save: Save stays where the last one was.
+    const QString backup = QDir(backupFolderPath()).entryInfoList(QDir::Files).first().filePath();
+    files.nextFile = backup;
+    click("OpenFile");
+    files.nextFile.clear();
+    click("SaveFile");
+    EXPECT_EQ(savedFrom(), dir.path());
+
+    // Saved among the backups on purpose, it still starts elsewhere the next time.
+    files.nextFile = QDir(backupFolderPath()).filePath(QStringLiteral("mine.json"));
+    click("SaveFile");
+    files.nextFile.clear();
+    click("SaveFile");
+    EXPECT_EQ(savedFrom(), home);
+    click("OpenFile");
+    EXPECT_EQ(files.openedFrom.last(), backupFolderPath()) << "Open: the last file saved";
+}
+
 TEST_F(WindowFilesWithTracker, ABackupThatCannotBeWrittenIsSaidOnceAndTheReadCounts)
 {
     // A file where the backups' folder would be made.
@@ -389,6 +431,32 @@ TEST_F(WindowFilesWithTracker, ABackupThatCannotBeWrittenIsSaidOnceAndTheReadCou
 
     click("Command1");
     EXPECT_EQ(w->status(), QStringLiteral("Connection is successful\r\nRead successfully"));
+}
+
+// With a read-only home folder neither the backup nor the port's choice can be kept:
+// the backup is said on the read's own line, in view, before the longer note.
+TEST_F(WindowFilesWithTracker, ABackupThatCannotBeWrittenIsSaidInViewBeforeANoteOnThePort)
+{
+    QDir().mkpath(QFileInfo(backupFolderPath()).path());
+    QFile blocker(backupFolderPath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QLockFile held(settings.file() + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+
+    click("Command1");
+    EXPECT_TRUE(w->status().startsWith(
+        QStringLiteral("Connection is successful\r\nRead successfully (no backup kept: ")))
+        << qPrintable(w->status());
+    EXPECT_TRUE(w->status().contains(QStringLiteral(")\r\n(COM2 could not be stored in ")))
+        << qPrintable(w->status());
+    auto *line = find<QLabel>("Label19");
+    const QStringList shown = line->text().split(QLatin1Char('\n'));
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_TRUE(shown[1].startsWith(QLatin1String("Read successfully (no backup kept")))
+        << qPrintable(line->text());
+    EXPECT_TRUE(line->text().endsWith(QChar(0x2026))) << "the rest is a hover away";
+    EXPECT_EQ(line->toolTip(), QString(w->status()).replace(QLatin1String("\r\n"), "\n"));
 }
 
 TEST_F(WindowFilesWithTracker, AFileOpenedAndWrittenSendsWhatTheWindowSentBeforeIt)

@@ -187,12 +187,12 @@ TEST_F(Startup, NamesNewDevicesAndShowsTheChosenPortsDevice)
     open();
     EXPECT_EQ(devicePathForPort(1, settings.file()), tracker.devicePath());
     EXPECT_EQ(itemsOf(find<QComboBox>("CmbCommPort")), QStringList({"COM1"}));
-    const QString shown = find<QLabel>("PortDevice")->text();
+    const QString shown = find<QLabel>("PortDevice")->accessibleName();
     EXPECT_TRUE(shown.contains(tracker.devicePath())) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QLatin1String("USB serial adapter"))) << shown.toStdString();
 
     find<QComboBox>("CmbCommPort")->setEditText(QStringLiteral("COM9"));
-    EXPECT_EQ(find<QLabel>("PortDevice")->text(), QStringLiteral("COM9 has no device"));
+    EXPECT_EQ(find<QLabel>("PortDevice")->accessibleName(), QStringLiteral("COM9 has no device"));
 }
 
 // The open list names each port's adapter as far as the system knows it; a pick
@@ -226,7 +226,8 @@ TEST_F(Startup, TheOpenListNamesEachAdapterAndAPickPutsJustTheName)
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(port->lineEdit()->text(), QStringLiteral("COM1"));
     EXPECT_EQ(w.portText(), QStringLiteral("COM1"));
-    EXPECT_TRUE(find<QLabel>("PortDevice")->text().contains(QLatin1String("CP2102 USB to UART")));
+    EXPECT_TRUE(
+        find<QLabel>("PortDevice")->accessibleName().contains(QLatin1String("CP2102 USB to UART")));
 }
 
 // The system's devices take a while to list: the window shows without waiting for
@@ -247,7 +248,7 @@ TEST_F(Startup, TheWindowShowsBeforeTheDevicesAreKnownAndOffersThePortsAfterward
     devices.release();
     QTRY_COMPARE_WITH_TIMEOUT(itemsOf(find<QComboBox>("CmbCommPort")), QStringList({"COM1"}), 5000);
     EXPECT_EQ(devicePathForPort(1, settings.file()), tracker.devicePath());
-    EXPECT_TRUE(find<QLabel>("PortDevice")->text().contains(tracker.devicePath()));
+    EXPECT_TRUE(find<QLabel>("PortDevice")->accessibleName().contains(tracker.devicePath()));
 }
 
 // A read clicked before the devices are known waits for them: a new adapter must have
@@ -293,13 +294,16 @@ TEST_F(Startup, TheDeviceLabelSaysWhyTheChosenPortCannotBeUsed)
 
     open();
     auto *label = find<QLabel>("PortDevice");
-    EXPECT_EQ(label->text(), tracker.devicePath() + QStringLiteral(" (in use by sleep)"));
+    EXPECT_EQ(label->accessibleName(), tracker.devicePath() + QStringLiteral(" (in use by sleep)"));
     EXPECT_TRUE(label->toolTip().contains(QLatin1String("in use by another program, sleep")))
         << label->toolTip().toStdString();
     EXPECT_EQ(find<QComboBox>("CmbCommPort")->toolTip(), label->toolTip());
 
     find<QComboBox>("CmbCommPort")->setEditText(QStringLiteral("COM4"));
-    EXPECT_EQ(label->text(), QStringLiteral("/dev/ttyUSB-unplugged (not present)"));
+    EXPECT_EQ(label->accessibleName(), QStringLiteral("/dev/ttyUSB-unplugged (not present)"));
+    // Shown as far as it fits, the cut visible.
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << qPrintable(label->text());
     EXPECT_TRUE(label->toolTip().contains(QLatin1String("Plug the adapter in")))
         << label->toolTip().toStdString();
 }
@@ -403,10 +407,12 @@ TEST_F(Startup, EveryCaptionFitsItsControl)
         int room = widget->width();
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             text = label->text();
-            if (label->wordWrap() && !text.isEmpty()) {
+            if ((label->wordWrap() || text.contains(QLatin1Char('\n'))) && !text.isEmpty()) {
                 const QRect needed = label->fontMetrics().boundingRect(
                     label->contentsRect(), Qt::TextWordWrap | label->alignment(), text);
                 EXPECT_LE(needed.height(), label->contentsRect().height())
+                    << label->objectName().toStdString() << ": " << text.toStdString();
+                EXPECT_LE(needed.width(), label->contentsRect().width())
                     << label->objectName().toStdString() << ": " << text.toStdString();
                 continue;
             }
@@ -415,7 +421,7 @@ TEST_F(Startup, EveryCaptionFitsItsControl)
             if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
                 room -= 20; // the box or circle in front of the text
         }
-        if (text.isEmpty() || widget->objectName() == QLatin1String("PortDevice"))
+        if (text.isEmpty())
             continue;
         EXPECT_LE(widget->fontMetrics().horizontalAdvance(text), room)
             << widget->objectName().toStdString() << ": " << text.toStdString();

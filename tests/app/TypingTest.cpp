@@ -8,8 +8,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -299,6 +302,180 @@ TEST_F(TypingInTheWindow, AClickNeverLeavesACheckBoxGreyed)
         click();
         EXPECT_NE(w->state(f), 2);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The keys every text box has work in the boxes whose filter drops what is no digit:
+// select all, copy, cut and paste, words with Ctrl, selecting with Shift, and the
+// window's undo.
+TEST_F(TypingInTheWindow, TheEditingKeysWorkInADigitBox)
+{
+    auto *delay = find<QLineEdit>("Text10");
+    QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier); // Load Default
+    const QString factory = delay->text();
+    ASSERT_EQ(factory, QStringLiteral("0015"));
+    clickInto(delay);
+
+    QTest::keyClick(delay, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(delay->selectedText(), factory);
+    QTest::keyClick(delay, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), factory);
+    QTest::keyClick(delay, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(delay->text(), QString());
+    QTest::keyClicks(delay, QStringLiteral("12"));
+    QTest::keyClick(delay, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(delay->text(), QStringLiteral("12")) << "six digits in a box of four";
+    press(delay, Qt::Key_Backspace, 2);
+    QTest::keyClick(delay, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(delay->text(), factory);
+
+    QTest::keyClick(delay, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(delay->cursorPosition(), 0);
+    press(delay, Qt::Key_Right, 2, Qt::ShiftModifier);
+    EXPECT_EQ(delay->selectedText(), QStringLiteral("00"));
+    QTest::keyClick(delay, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(delay->selectedText(), factory);
+    QTest::keyClicks(delay, QStringLiteral("6a- .0"));
+    EXPECT_EQ(delay->text(), QStringLiteral("60")) << "typing is filtered as ever";
+
+    QTest::keyClick(delay, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(delay->text(), factory) << "the window's undo";
+    QTest::keyClick(delay, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(delay->text(), QStringLiteral("60"));
+}
+
+struct PasteCase
+{
+    const char *control;
+    const char *before; // the box's text, all of it selected when `overAll`
+    bool overAll;
+    const char *pasted;
+    const char *after; // nullptr: refused, the text stays
+};
+
+// A paste takes what typing the same characters would leave, or nothing, and never
+// a character typing could not give.
+const PasteCase Pastes[] = {
+    {"Text8", "", false, " 12\n", "12"},          // a copied line's ends go
+    {"Text8", "", false, "12ab", nullptr},        // no letters in a digit box
+    {"Text8", "", false, "1,5", nullptr},         // nor 15 for one and a half
+    {"Text8", "", false, "1 2", nullptr},         // nor a space inside
+    {"Text8", "1", false, "234", nullptr},        // four digits in a box of three
+    {"Text8", "123", true, "45", "45"},           // over the selection
+    {"Text10", "0015", true, "0030", "0030"},     // Delay Time(s) takes four
+    {"Text1", "", false, "n0call", "N0CALL"},     // capitals, as typing makes them
+    {"Text1", "", false, "n0call-9", nullptr},    // seven characters in a box of six
+    {"Text1", "", false, " ab1 ", "AB1"},         // the callsign's end blanks go
+    {"Text7", "", false, "Mobile\tQTH", nullptr}, // a tab cannot be typed
+    {"Text7", "", false, "On the road\r\n", "On the road"},
+    // The two boxes whose context menu the window extends.
+    {"Text3", "", false, "144.8000 MHz", nullptr}, // twelve characters in a box of eight
+    {"Text3", "", false, "144.8000\n", "144.8000"},
+    {"Text4", "", false, ">>", nullptr}, // the symbol is one character
+};
+
+enum class PasteBy { CtrlV, ShiftInsert, ContextMenu };
+const char *const PasteByNames[] = {"Ctrl+V", "Shift+Insert", "the context menu"};
+
+TEST_F(TypingInTheWindow, APasteTakesWhatTypingWouldOrNothingAndSaysWhy)
+{
+    for (const PasteCase &c : Pastes) {
+        for (PasteBy by : {PasteBy::CtrlV, PasteBy::ShiftInsert, PasteBy::ContextMenu}) {
+            SCOPED_TRACE(std::string(c.control) + " \"" + c.pasted + "\" by " +
+                         PasteByNames[int(by)]);
+            const FieldRow *row = rowByControl(QLatin1String(c.control));
+            ASSERT_TRUE(row);
+            auto *box = find<QLineEdit>(c.control);
+            w->setText(row->field, QLatin1String(c.before));
+            w->setStatus({});
+            clickInto(box);
+            if (c.overAll)
+                box->selectAll();
+            else
+                box->end(false);
+            QApplication::clipboard()->setText(QLatin1String(c.pasted));
+
+            if (by == PasteBy::CtrlV) {
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            } else if (by == PasteBy::ShiftInsert) {
+                QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            } else {
+                QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                          box->mapToGlobal(QPoint(4, 4)));
+                QApplication::sendEvent(box, &request);
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                ASSERT_TRUE(menu);
+                QAction *paste = nullptr;
+                for (QAction *a : menu->actions()) {
+                    if (a->objectName() == QLatin1String("edit-paste"))
+                        paste = a;
+                }
+                ASSERT_TRUE(paste);
+                EXPECT_TRUE(paste->isEnabled());
+                menu->hide();
+                paste->trigger();
+            }
+
+            if (c.after) {
+                EXPECT_EQ(box->text(), QLatin1String(c.after));
+                EXPECT_TRUE(w->status().isEmpty()) << qPrintable(w->status());
+            } else {
+                EXPECT_EQ(box->text(), QLatin1String(c.before));
+                EXPECT_TRUE(w->status().startsWith(
+                    QStringLiteral("Nothing was pasted: %1 takes ").arg(box->accessibleName())))
+                    << qPrintable(w->status());
+                EXPECT_EQ(QToolTip::text(), w->status()) << "said beside the box too";
+            }
+        }
+    }
+}
+
+// A drop from another program is a paste; an input method's text is typing.
+TEST_F(TypingInTheWindow, ADropOrAnInputMethodPutsInWhatTypingWould)
+{
+    auto *delay = find<QLineEdit>("Text10");
+    const auto drop = [delay](const char *text) {
+        QMimeData data;
+        data.setText(QLatin1String(text));
+        const QPoint at(2, delay->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(delay, &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(delay, &event);
+    };
+    drop("30 s");
+    EXPECT_EQ(delay->text(), QString());
+    EXPECT_EQ(w->status(), QStringLiteral("Nothing was pasted: Delay Time(s) takes digits only."));
+    drop(" 30\n");
+    EXPECT_EQ(delay->text(), QStringLiteral("30"));
+
+    clickInto(delay);
+    delay->end(false);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("4x5"));
+    QApplication::sendEvent(delay, &composed);
+    EXPECT_EQ(delay->text(), QStringLiteral("3045"));
+}
+
+TEST_F(TypingInTheWindow, APasteIsAHandEditThatUndoTakesBack)
+{
+    auto *delay = find<QLineEdit>("Text10");
+    clickInto(delay);
+    QApplication::clipboard()->setText(QStringLiteral("0030"));
+    QTest::keyClick(delay, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(delay->text(), QStringLiteral("0030"));
+    EXPECT_TRUE(w->isWindowModified());
+    QTest::keyClick(delay, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(delay->text(), QString());
+    EXPECT_FALSE(w->isWindowModified());
+
+    QApplication::clipboard()->setText(QStringLiteral("30 s"));
+    QTest::keyClick(delay, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->status(), QStringLiteral("Nothing was pasted: Delay Time(s) takes digits only."));
+    EXPECT_FALSE(w->isWindowModified());
 }
 
 } // namespace

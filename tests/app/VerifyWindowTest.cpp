@@ -4,6 +4,9 @@
 #include "TrackerEmulator.h"
 #include "WindowFixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,3 +126,22 @@ TEST_F(VerifyWindow, WithoutAWriteTheValuesShownAreComparedAndSilenceEndsAsARead
                     ->text()
                     .startsWith(QStringLiteral("The last verify could not read the tracker")));
 }
+
+namespace {
+
+// Verify keeps what it read as a read does; a backup that cannot be kept is said
+// after its verdict.
+TEST_F(VerifyWindow, ABackupThatCannotBeKeptIsSaidAfterTheVerdict)
+{
+    QDir().mkpath(QFileInfo(backupFolderPath()).path());
+    QFile blocker(backupFolderPath()); // a file where the backups' folder would be made
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    write();
+    click("Verify");
+    EXPECT_TRUE(w->status().startsWith(
+        QStringLiteral("The tracker holds every value written. (no backup kept: ")))
+        << qPrintable(w->status());
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTest>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,10 +28,13 @@ public:
     QList<bool> answers;
     QStringList asked;
     std::chrono::steady_clock::time_point answeredAt;
+    std::function<void()> whileAsking; // a look at the window while the question is open
 
     bool askYesNo(const QString &question) override
     {
         asked << question;
+        if (whileAsking)
+            whileAsking();
         const bool answer = answers.isEmpty() ? false : answers.takeFirst();
         answeredAt = std::chrono::steady_clock::now();
         return answer;

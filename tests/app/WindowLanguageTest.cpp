@@ -1,6 +1,7 @@
 // The window in another language: chosen at run time, remembered, and every caption
 // still whole in the window's fixed layout.
 #include "Language.h"
+#include "MessageLabel.h"
 #include "TrackerEmulator.h"
 #include "VerifyView.h"
 #include "WindowFixture.h"
@@ -283,8 +284,9 @@ std::optional<QString> doesNotFit(const QWidget *w)
     int room = 0;
     QString text;
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
-        // Lines that wrap (the status line, the notes) are sized for what they hold.
-        if (label->wordWrap())
+        // Lines that wrap (the notes) are sized for what they hold; a message label
+        // breaks its lines itself and ends what its room cannot hold in a visible "…".
+        if (label->wordWrap() || qobject_cast<const MessageLabel *>(label))
             return std::nullopt;
         text = label->text();
         room = label->contentsRect().width() - 2 * label->margin();

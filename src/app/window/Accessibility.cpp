@@ -42,9 +42,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        // A label that shows its text cut has the whole of it as its accessible name.
         if (t == QAccessible::Name) {
             if (const auto *label = qobject_cast<const QLabel *>(widget()))
-                return label->text();
+                return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
         }
         return QAccessibleWidget::text(t);
     }

@@ -5,9 +5,11 @@
 #include "CheckBox.h"
 #include "FieldDomain.h"
 #include "FieldTable.h"
+#include "FolderWatch.h"
 #include "FrameStyle.h"
 #include "ListBox.h"
 #include "LoadDefault.h"
+#include "MessageLabel.h"
 #include "PortNames.h"
 #include "ReceiveHandler.h"
 #include "SerialComm.h"
@@ -134,6 +136,13 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     if (m_services.deviceWatch)
         connect(m_services.deviceWatch, &SerialDeviceWatch::changed, this,
                 &MainWindow::refreshPorts);
+    // The label beside the port box follows an entry another program makes or empties
+    // (the simulator started again) as soon as it is written.
+    m_portEntries = new FolderWatch(QFileInfo(m_services.settingsFile).absolutePath(), this);
+    connect(m_portEntries, &FolderWatch::changed, this, [this] {
+        if (m_portsOffered)
+            updatePortDevice();
+    });
     // The last child, so deleted after the frames that use it.
     m_frameStyle->setParent(this);
 }
@@ -243,7 +252,7 @@ void MainWindow::build()
     connect(static_cast<ListBox *>(m_port), &ListBox::aboutToShowPopup, this,
             &MainWindow::refreshPorts);
 
-    m_portDevice = plainLabel({}, "PortDevice");
+    m_portDevice = make<MessageLabel>("PortDevice");
     hideFromAssistiveTechnologyWhileEmpty(m_portDevice);
     QFont tiny = narrow;
     tiny.setPixelSize(9);
@@ -261,16 +270,17 @@ void MainWindow::build()
     connect(m_read, &QPushButton::clicked, this, &MainWindow::onReadClicked);
     m_write = make<QPushButton>("Command2");
     keepTranslated(m_write, [this] { m_write->setText(tr("Write Config")); });
-    m_write->setEnabled(false); // until a read has ended, Load Default was used or a file opened
+    setWriteEnabled(false); // until a read has ended, Load Default was used or a file opened
     connect(m_write, &QPushButton::clicked, this, &MainWindow::onWriteClicked);
 
     plainLabel(QStringLiteral("Config Ver 20140819 "), "Label29");
     m_version = plainLabel(QStringLiteral("RQ817 Ver"), "Label17");
 
-    m_status = plainLabel({}, "Label19");
+    m_status = make<MessageLabel>("Label19");
     hideFromAssistiveTechnologyWhileEmpty(m_status);
-    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_status->setWordWrap(true);
+    // A message longer than the line's room is cut at a visible "…": the key shows it whole.
+    auto *wholeStatus = new QShortcut(QKeySequence(QStringLiteral("Ctrl+M")), this);
+    connect(wholeStatus, &QShortcut::activated, m_status, &MessageLabel::showWhole);
 
     m_progress = make<QProgressBar>("Progress");
     m_progress->setTextVisible(false);
@@ -371,6 +381,7 @@ void MainWindow::buildField(const FieldRow &field)
         // Raised for typing only, after the rules have had the change.
         connect(box, &QLineEdit::textEdited, this,
                 [this, f = field.field] { noteHandChange(f, true); });
+        connect(box, &TextBox::pasteRefused, this, &MainWindow::setStatus);
         widget = box;
         break;
     }
@@ -586,9 +597,14 @@ void MainWindow::clearPortItems()
 
 void MainWindow::refreshPorts()
 {
-    // The port box is locked while a sequence runs; its port is in use.
-    if (m_core->session().task() != TrackerSession::Task::None)
+    // The port box is locked while a sequence runs; its port is in use. The label says
+    // what the device now is, and the rest is done once the sequence has ended.
+    if (m_core->session().task() != TrackerSession::Task::None) {
+        m_refreshAfterSequence = true;
+        updatePortDevice();
         return;
+    }
+    m_refreshAfterSequence = false;
     finishStartup();
     const QList<SerialDeviceInfo> before = m_deviceList;
     m_deviceList = m_services.devices.devices();
@@ -619,8 +635,7 @@ QString MainWindow::status() const
 void MainWindow::setStatus(const QString &text)
 {
     m_statusText = text;
-    m_status->setToolTip({}); // a backup's trouble belongs to the read that had it
-    m_status->setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    m_status->setMessage(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
 void MainWindow::setCaptionEnabled(Field f, bool enabled)
@@ -657,14 +672,22 @@ void MainWindow::sessionEvent(const SessionEvent &event)
 {
     if (event.kind == SessionEvent::Kind::PortChosen)
         setPortText(event.port);
-    if (const auto change = sessionTexts::statusChange(event)) {
-        const StatusText text = [event] {
-            return sessionTexts::statusChange(event)->text;
-        };
-        if (change->how == sessionTexts::StatusChange::How::Add)
-            addStatusText(text);
-        else
-            setStatusText(text);
+    // The label tells of the device the sequence has just opened, closed or lost.
+    if (event.kind == SessionEvent::Kind::Port && m_portsOffered)
+        updatePortDevice();
+    if (event.kind == SessionEvent::Kind::Ended && event.unstored) {
+        // The sequence's own words, then the note on the port's choice: a backup's
+        // note goes between them.
+        SessionEvent ownWords = event;
+        ownWords.unstored.reset();
+        showStatusChange(ownWords);
+        m_verdictParts = m_statusParts.size();
+        addStatusText(
+            [unstored = *event.unstored] { return sessionTexts::unstoredChoiceLine(unstored); });
+    } else {
+        showStatusChange(event);
+        if (event.kind == SessionEvent::Kind::Ended)
+            m_verdictParts = m_statusParts.size();
     }
     if (const auto caption = sessionTexts::readCaption(event))
         m_read->setText(*caption);
@@ -677,9 +700,11 @@ void MainWindow::setReadEnabled(bool enabled)
     m_read->setEnabled(enabled);
 }
 
+// What the sequences and Load Default want; a lock holds it off until it ends.
 void MainWindow::setWriteEnabled(bool enabled)
 {
-    m_write->setEnabled(enabled);
+    m_writeWanted = enabled;
+    m_write->setEnabled(enabled && !m_settingsLocked);
 }
 
 // Disabling the frames, not the controls, leaves each control's own enabled state
@@ -687,6 +712,8 @@ void MainWindow::setWriteEnabled(bool enabled)
 // again when the frames are unlocked.
 void MainWindow::setSettingsLocked(bool locked)
 {
+    m_settingsLocked = locked;
+    m_write->setEnabled(m_writeWanted && !locked);
     QSet<QWidget *> frames;
     for (QWidget *field : m_fields)
         frames << field->parentWidget();
@@ -710,7 +737,13 @@ void MainWindow::onReadClicked()
     if (starting && !mayReplaceHandEdits())
         return;
     const QPointer<QWidget> focused = focusWidget();
+    // Locked from the click on, through the pause in which a second click is still
+    // the Stop of a read not yet begun.
+    if (starting)
+        setSettingsLocked(true);
     const SequenceResult result = m_core->read();
+    if (starting && m_core->session().idle())
+        setSettingsLocked(false);
     if (!starting) {
         runPendingShutdown();
         return;
@@ -721,7 +754,7 @@ void MainWindow::onReadClicked()
                                                     m_core->readVersion()));
     showValuesOrigin();
     if (result.outcome == Outcome::Done)
-        sayBackup();
+        sayBackup(true);
     afterSequence(focused);
     runPendingShutdown();
 }
@@ -758,33 +791,36 @@ void MainWindow::afterSequence(QWidget *focused)
         focused->setFocus(Qt::OtherFocusReason);
     else if (!focusWidget())
         m_read->setFocus(Qt::OtherFocusReason);
-    updatePortDevice();
+    if (m_refreshAfterSequence)
+        refreshPorts();
+    else
+        updatePortDevice();
 }
 
-// Where the backup of the read went, in the status line's last line if it has room
-// there; a backup that cannot be written is said once, and the read still counts.
-void MainWindow::sayBackup()
+// Where the backup of the read went, at the end of the read's own words in the status
+// line when it has room there, before any note on the port's choice. A backup that
+// cannot be written is said there once, whatever the room: the line's "…" and its
+// tooltip have the rest. The read still counts.
+void MainWindow::sayBackup(bool nameKept)
 {
     const BackupResult &backup = m_core->lastBackup();
+    const std::size_t at = std::min(m_verdictParts, m_statusParts.size());
     StatusText note;
-    if (!backup.path.isEmpty()) {
+    if (!backup.path.isEmpty() && nameKept) {
         note = [name = QFileInfo(backup.path).fileName()] {
             return tr(" (kept as %1)").arg(name);
         };
+        const QString line = statusPartsText(at).section(QStringLiteral("\r\n"), -1) + note();
+        if (m_status->fontMetrics().horizontalAdvance(line) > m_status->contentsRect().width())
+            return;
     } else if (!backup.error.isEmpty() && !m_backupFailureSaid) {
         m_backupFailureSaid = true;
         note = [error = backup.error] {
             return tr(" (no backup kept: %1)").arg(error);
         };
-        m_status->setToolTip(backup.error);
     }
-    if (!note)
-        return;
-    const QString lastLine = m_statusText.section(QStringLiteral("\r\n"), -1) + note();
-    if (m_status->fontMetrics().horizontalAdvance(lastLine) <= m_status->contentsRect().width())
-        addStatusText(note);
-    else if (!backup.error.isEmpty())
-        addStatusText([] { return tr(" (no backup kept)"); });
+    if (note)
+        insertStatusText(at, note);
 }
 
 void MainWindow::showTraffic()
@@ -805,6 +841,8 @@ void MainWindow::showProgress(int done, int total)
 
 void MainWindow::updatePortDevice()
 {
+    if (m_portEntries)
+        m_portEntries->watch(); // the settings folder may have been made since
     const QString name = portText();
     // The port box's text names a port as it would be stored and opened.
     const auto number = isStoredComName(name) ? storedComNumber(name) : std::nullopt;
@@ -821,8 +859,8 @@ void MainWindow::updatePortDevice()
         port.text = m_justPlugged == name ? tr("Just plugged in: %1").arg(port.text)
                                           : tr("%1 was just plugged in").arg(m_justPlugged);
     }
-    m_portDevice->setText(port.text);
-    m_portDevice->setToolTip(port.details);
+    m_portDevice->setMessage(port.text);
+    m_portDevice->setDetails(port.details);
     m_port->setToolTip(port.details);
 }
 

@@ -42,16 +42,18 @@ class MainWindow : public QWidget, public WindowControls, public ReceiveView
 public:
     static inline const QString Title = QStringLiteral("RQ817 APRS Tracker Config");
     // Asked before a read, Load Default or a file opened replaces values changed by
-    // hand, and before Exit or closing drops them.
+    // hand.
     static QString handEditsQuestion()
     {
         return tr("The settings shown were changed by hand and are neither written nor "
                   "saved. Replace them?");
     }
-    static QString dropEditsQuestion()
+    // Said under Exit's or closing's question when leaving would drop values changed
+    // by hand: one question, whose Yes leaves and drops them.
+    static QString droppedEditsNote()
     {
         return tr("The settings shown were changed by hand and are neither written nor "
-                  "saved. Drop them?");
+                  "saved: leaving drops them.");
     }
 
     struct Services
@@ -166,7 +168,7 @@ private:
     void showHistoryStep(const EditHistory::Step *step);
     void showValuesOrigin();
     bool mayReplaceHandEdits(const QString &question = handEditsQuestion());
-    void sayBackup();
+    void sayBackup(bool nameKept);
     // `done` of `total` steps of the running sequence; a total of 0 hides the bar.
     void showProgress(int done, int total);
     void saveSettingsFile(const QString &suggestedName);
@@ -175,6 +177,7 @@ private:
     void fillRecentFiles();
     void noteUsedFile(const QString &path, const StatusText &done);
     QString fileFolder() const;
+    QString saveFolder() const;
     bool confirmShutdown(const QString &question, const QString &resultShown = {});
     bool deferShutdown(const QString &question);
     void runPendingShutdown();
@@ -196,6 +199,9 @@ private:
     void showAbout();
     // The status line's parts, each made again in a new language.
     void addStatusText(const StatusText &text);
+    void insertStatusText(std::size_t at, const StatusText &text);
+    void showStatusChange(const SessionEvent &event);
+    QString statusPartsText(std::size_t count) const;
     void renderStatus();
     void renderStatusInNewLanguage();
 
@@ -220,8 +226,8 @@ private:
     std::array<QWidget *, FieldCount> m_captions{};
     QButtonGroup *m_outputGroup = nullptr;
     QComboBox *m_port = nullptr;
-    QLabel *m_portDevice = nullptr;
-    QLabel *m_status = nullptr;
+    class MessageLabel *m_portDevice = nullptr;
+    class MessageLabel *m_status = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_version = nullptr;
     QLabel *m_origin = nullptr;
@@ -233,14 +239,20 @@ private:
     QString m_statusText;
     std::vector<StatusText> m_statusParts; // what the status line tells, part by part
     QString m_statusRendered;              // the status line as they made it last
-    QString m_fileFolder;
+    QString m_fileFolder;                  // of the last file opened or saved
+    QString m_saveFolder;                  // of the last file saved
     std::future<QList<SerialDeviceInfo>> m_deviceScan;
     bool m_portsOffered = false;
     QList<SerialDeviceInfo> m_deviceList;
-    QString m_justPlugged;                  // the COMn of the adapter the last fresh look found new
-    std::unique_ptr<EditHistory> m_history; // made once start-up has filled the lists
-    bool m_filling = false;                 // the program, not the user, sets values
+    QString m_justPlugged;               // the COMn of the adapter the last fresh look found new
+    bool m_refreshAfterSequence = false; // devices came or went while a sequence ran
+    class FolderWatch *m_portEntries = nullptr; // the settings file's folder
+    std::unique_ptr<EditHistory> m_history;     // made once start-up has filled the lists
+    bool m_filling = false;                     // the program, not the user, sets values
+    bool m_settingsLocked = false;              // a sequence holds the settings
+    bool m_writeWanted = false; // Write Config's state when nothing holds the settings
     bool m_backupFailureSaid = false;
+    std::size_t m_verdictParts = 0; // the last sequence's own words: the status line's first parts
     bool m_shuttingDown = false;
     bool m_ended = false;
     // Exit or closing asked for while a read or write ran: the click handler of that

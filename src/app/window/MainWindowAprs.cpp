@@ -12,6 +12,7 @@
 #include "EnabledFollower.h"
 #include "FieldDomain.h"
 #include "SymbolPicker.h"
+#include "TextBox.h"
 #include "WindowKeys.h"
 
 #include <QCheckBox>
@@ -159,22 +160,22 @@ void MainWindow::buildAprsTools()
                 addPickerAction(menu);
                 menu->popup(symbolBox->mapToGlobal(at));
             });
-    auto *codeBox = static_cast<QLineEdit *>(m_fields[indexOf(Field::SymbolCode)]);
+    auto *codeBox = static_cast<TextBox *>(m_fields[indexOf(Field::SymbolCode)]);
     codeBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(codeBox, &QWidget::customContextMenuRequested, this,
             [codeBox, addPickerAction](const QPoint &at) {
-                QMenu *menu = codeBox->createStandardContextMenu();
+                QMenu *menu = codeBox->contextMenu();
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->addSeparator();
                 addPickerAction(menu);
                 menu->popup(codeBox->mapToGlobal(at));
             });
 
-    auto *frequencyBox = static_cast<QLineEdit *>(m_fields[indexOf(Field::Frequency)]);
+    auto *frequencyBox = static_cast<TextBox *>(m_fields[indexOf(Field::Frequency)]);
     frequencyBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(frequencyBox, &QWidget::customContextMenuRequested, this,
             [this, frequencyBox](const QPoint &at) {
-                QMenu *menu = frequencyBox->createStandardContextMenu();
+                QMenu *menu = frequencyBox->contextMenu();
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->addSeparator();
                 menu->addMenu(frequencyMenu(menu));

@@ -15,8 +15,9 @@
 
 namespace rq817 {
 
-// The folder of the last file saved or opened; at first the backups, where the reads
-// of this and earlier runs are, or the documents folder while there are none.
+// Where Open starts: the folder of the last file saved or opened; at first the
+// backups, where the reads of this and earlier runs are, or the documents folder
+// while there are none.
 QString MainWindow::fileFolder() const
 {
     if (!m_fileFolder.isEmpty())
@@ -26,13 +27,27 @@ QString MainWindow::fileFolder() const
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+// Where Save starts: the folder of the last file saved, else the documents folder.
+// Never the backups, which are the program's own and hidden: a file saved there is
+// hard to find again, and may be pruned with them.
+QString MainWindow::saveFolder() const
+{
+    const QString backups = QFileInfo(m_services.backupFolder).canonicalFilePath();
+    if (!m_saveFolder.isEmpty() && QFileInfo(m_saveFolder).isDir() &&
+        (backups.isEmpty() || QFileInfo(m_saveFolder).canonicalFilePath() != backups))
+        return m_saveFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 void MainWindow::saveSettingsFile(const QString &suggestedName)
 {
     const QString path = m_services.files.saveFileName(
-        QDir(fileFolder()).filePath(suggestedName + SettingsFileSuffix));
+        QDir(saveFolder()).filePath(suggestedName + SettingsFileSuffix));
     if (path.isEmpty())
         return;
     m_fileFolder = QFileInfo(path).absolutePath();
+    m_saveFolder = m_fileFolder;
     const QString trackerVersion = m_history->origin().trackerVersion;
     if (const auto error = writeConfigFile(path, m_core->config(trackerVersion))) {
         m_services.files.showError(*error);

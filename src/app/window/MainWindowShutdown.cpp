@@ -17,8 +17,6 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
     if (m_shuttingDown)
         return false;
     const QScopedValueRollback shuttingDown(m_shuttingDown, true);
-    if (!mayReplaceHandEdits(dropEditsQuestion()))
-        return false;
     finishStartup();
     const auto show = [this, resultShown](const QString &text) {
         if (resultShown.isEmpty())
@@ -32,9 +30,19 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
     hooks.portOpened = [show](const QString &port) {
         show(sessionTexts::portOpenedText(SessionTask::None, port));
     };
-    return runShutdown({m_core->comm(), m_services.settingsFile, hooks, m_services.questioner,
-                        m_core->session().portUsed(), m_core->clock(), show},
-                       question);
+    // The goodbye holds the port as a sequence does, and the window holds still as for one.
+    const bool readEnabled = m_read->isEnabled();
+    setSettingsLocked(true);
+    m_read->setEnabled(false);
+    const bool end =
+        runShutdown({m_core->comm(), m_services.settingsFile, hooks, m_services.questioner,
+                     m_core->session().portUsed(), m_core->clock(), show},
+                    hasHandEdits() ? question + QLatin1Char('\n') + droppedEditsNote() : question);
+    if (!end) {
+        setSettingsLocked(false);
+        m_read->setEnabled(readEnabled);
+    }
+    return end;
 }
 
 // Exit and closing run inside the waits of a running read or write, which goes on

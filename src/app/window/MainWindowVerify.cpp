@@ -30,7 +30,13 @@ void MainWindow::onVerifyClicked()
 {
     finishStartup();
     const QPointer<QWidget> focused = focusWidget();
+    // Its read's first pause holds the settings too.
+    const bool starting = m_core->session().idle();
+    if (starting)
+        setSettingsLocked(true);
     const VerifyResult verified = m_core->verify();
+    if (starting && m_core->session().idle())
+        setSettingsLocked(false);
     if (verified.read.outcome == Outcome::Busy) {
         setStatusText(
             [] { return tr("Verify waits until the read or write under way has ended."); });
@@ -40,6 +46,8 @@ void MainWindow::onVerifyClicked()
             m_verifyView->markOutdated();
     } else {
         setStatusText([comparison = *verified.comparison] { return comparison.summary(); });
+        m_verdictParts = m_statusParts.size();
+        sayBackup(false);
         // An open table is brought up to date even when all agree, so it never shows
         // an older verify's differences.
         const bool tableOpen = m_verifyView && m_verifyView->isVisible();

@@ -8,10 +8,13 @@ namespace rq817 {
 
 bool MessageBoxQuestioner::askYesNo(const QString &question)
 {
-    QMessageBox box(QMessageBox::Question, MainWindow::Title, question,
-                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    // The first line is the question; the lines below it say what it means.
+    QMessageBox box(QMessageBox::Question, MainWindow::Title,
+                    question.section(QLatin1Char('\n'), 0, 0), QMessageBox::Yes | QMessageBox::No,
+                    m_parent);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(question.section(QLatin1Char('\n'), 1));
     return box.exec() == QMessageBox::Yes;
 }
 

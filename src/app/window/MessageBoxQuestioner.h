@@ -6,7 +6,9 @@ class QWidget;
 
 namespace rq817 {
 
-// A modal Yes/No message box with the question icon, No as the default button.
+// A modal Yes/No message box with the question icon, No as the default button. A
+// question of several lines has its first line as the box's text and the others
+// below it.
 class MessageBoxQuestioner : public Questioner
 {
 public:
