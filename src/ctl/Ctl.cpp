@@ -88,7 +88,8 @@ QString exitStatuses()
                "       10, or was lost or stalled\n"
                "  6    read, verify: the tracker did not answer, or its reply was\n"
                "       incomplete\n"
-               "  7    write: the tracker did not acknowledge\n"
+               "  7    write: the tracker did not acknowledge, or stopped acknowledging\n"
+               "       before the last commands\n"
                "  8    the port's device may not be used by this user (permission denied)\n"
                "  9    the port is in use by another program\n"
                "  10   no such port: no device is entered for it, or its path reaches\n"
@@ -160,6 +161,7 @@ struct Tracker
         case Outcome::ReplyIncomplete:
             return ExitStatus::NoAnswer;
         case Outcome::NotAcknowledged:
+        case Outcome::AnswersStopped:
             return ExitStatus::NotAcknowledged;
         case Outcome::PortUnavailable:
             return exitStatusFor(result.fault.cause);

@@ -68,6 +68,7 @@ std::optional<StatusChange> readEnding(const SessionEvent &ended)
     case Outcome::Stopped:
     case Outcome::NoAnswer:
     case Outcome::NotAcknowledged:
+    case Outcome::AnswersStopped:
         break;
     }
     return std::nullopt;
@@ -89,6 +90,13 @@ std::optional<StatusChange> writeEnding(const SessionEvent &ended)
     case Outcome::NotAcknowledged:
         return replace(
             QCoreApplication::translate("SessionTexts", "Write failure , Please try again !"));
+    case Outcome::AnswersStopped:
+        return cutShort(QCoreApplication::translate(
+                            "SessionTexts",
+                            "Write failure: the tracker stopped answering after command %1 of %2.")
+                            .arg(result.lastAnswered)
+                            .arg(result.commandsSent),
+                        result);
     case Outcome::Busy:
         return replace(QCoreApplication::translate(
             "SessionTexts", "Read Config is still running; click Stop first."));
