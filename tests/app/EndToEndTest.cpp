@@ -231,7 +231,8 @@ TEST_F(EndToEnd, EachFailedCheckLeavesTheTrackerUntouched)
          "Write Error , Longitude And Latitude Value Must be -45 ---45 Between"},
         {"frequency of seven", Field::Frequency, "144.640",
          "Write Error , Tx/Rx Value Must be xxx.xxxx ."},
-        {"SSID no number", Field::Ssid, "x", "Write Error , SSID Value Must be a number ."},
+        {"SSID no number", Field::Ssid, "x", "Write Error , SSID Value Must be 0-15 ."},
+        {"SSID 16", Field::Ssid, "16", "Write Error , SSID Value Must be 0-15 ."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -111,6 +111,9 @@ TEST_F(CtlSet, ARefusedChangeLeavesTheFileAsItWas)
          ExitStatus::CheckFailed,
          "is no position. A locator has 4, 6 or 8 characters"},
         {{"Symbol=boat"}, ExitStatus::CheckFailed, "matches 2 symbols"},
+        {{"Ssid=16"},
+         ExitStatus::CheckFailed,
+         "Ssid \"16\" fails the write's check: Write Error , SSID Value Must be 0-15 . "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.changes.join(' ').toStdString());
@@ -158,6 +161,22 @@ TEST_F(CtlSetTracker, WriteWithOverridesSendsThemAndLeavesTheFile)
     EXPECT_TRUE(refused.err.endsWith(QStringLiteral("Nothing was sent.\n")))
         << refused.err.toStdString();
     EXPECT_TRUE(tracker.port().received().isEmpty());
+
+    // An SSID the tracker cannot hold, given or in the file as a read saved it, is
+    // refused before the first command.
+    const QString read = settingsFile(QStringLiteral("read.json"), [](TrackerSettings &s) {
+        s.setText(Field::Ssid, QStringLiteral("17"));
+    });
+    for (const QStringList &write :
+         {QStringList{"write", file, "--set", "Ssid=-5", "--port", "COM1"},
+          QStringList{"write", read, "--port", "COM1"}}) {
+        SCOPED_TRACE(write.join(' ').toStdString());
+        const Ended run = ctl(write);
+        EXPECT_EQ(run.status, code(ExitStatus::CheckFailed));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("SSID Value Must be 0-15 .")))
+            << run.err.toStdString();
+        EXPECT_TRUE(tracker.port().received().isEmpty());
+    }
 }
 
 // show names the symbol, decodes the fixed position and gives the advice.

@@ -206,7 +206,7 @@ TEST_F(Session, EveryCheckRunsBeforeTheFirstCommandInItsOrder)
          Field::Frequency},
         {"SSID before smart beaconing",
          {{Field::TurnTime, ""}, {Field::Ssid, "300"}},
-         "Write Error , SSID Value Must be a number .",
+         "Write Error , SSID Value Must be 0-15 .",
          Field::Ssid},
         {"an emptied smart-beaconing box",
          {{Field::TurnTime, ""}},
