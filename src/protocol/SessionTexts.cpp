@@ -141,6 +141,14 @@ std::optional<StatusChange> ending(const SessionEvent &ended)
     return change;
 }
 
+// What to do when the tracker did not answer: it answers only just after it starts.
+QString connectionAdvice()
+{
+    return QCoreApplication::translate("SessionTexts",
+                                       "Restart the tracker within 15 seconds of starting the "
+                                       "read, and check the cable and the port.");
+}
+
 } // namespace
 
 std::optional<StatusChange> statusChange(const SessionEvent &event)
@@ -153,7 +161,8 @@ std::optional<StatusChange> statusChange(const SessionEvent &event)
     case Kind::Attempt:
         return replace(attemptText(event.step));
     case Kind::GaveUp:
-        return add(LineEnd + QCoreApplication::translate("SessionTexts", "Connection fails"));
+        return add(LineEnd + QCoreApplication::translate("SessionTexts", "Connection fails") +
+                   LineEnd + connectionAdvice());
     case Kind::Connected:
         return replace(QCoreApplication::translate("SessionTexts", "Connection is successful") +
                        LineEnd);
