@@ -270,3 +270,47 @@ TEST_F(CtlSet, ShowDecodesPositionsAsDecodeAprsDoes)
         }
     }
 }
+
+// What a file or the command line gives may hold anything: show, diff and every
+// refusal print control characters as escapes, so that a comment holding a terminal's
+// clipboard sequence sets nothing, and a refusal quotes a value of 100 000 characters
+// in a line.
+TEST_F(CtlSet, ShowAndRefusalsPrintWhatTheyQuoteEscapedAndBounded)
+{
+    const QString osc52 = QStringLiteral("hi\x1b]52;c;aGk=\x07");
+    const QString file = settingsFile(QStringLiteral("s.json"), [&](TrackerSettings &s) {
+        s.setText(Field::CommentText, osc52);
+        s.setText(Field::VirtualGpsPosition, QStringLiteral("!3035.00N/11417.00Er\x1b[2J"));
+    });
+    const QString escaped = QStringLiteral("hi\\u001b]52;c;aGk=\\u0007");
+    const Ended show = ctl({"show", file});
+    ASSERT_EQ(show.status, code(ExitStatus::Success)) << show.err.toStdString();
+    EXPECT_TRUE(show.out.contains(escaped)) << show.out.toStdString();
+    EXPECT_TRUE(show.out.contains(QStringLiteral("Er\\u001b[2J"))) << show.out.toStdString();
+    const Ended diff = ctl({"diff", settingsFile(QStringLiteral("plain.json")), file});
+    EXPECT_TRUE(diff.out.contains(escaped)) << diff.out.toStdString();
+
+    const QString huge(100000, QLatin1Char('1'));
+    const QStringList refused[] = {
+        {"set", file, "Callsign=" + huge},
+        {"set", file, "Position=" + huge},
+        {"set", file, huge + "=1"},
+        {"set", file, "StatusText=" + osc52},
+        {"write", file, "--set",
+         "Callsign=AB\x01"
+         "CD",
+         "--port", "COM1"},
+        {huge + "\x1b[2J"},
+    };
+    for (const QStringList &command : refused) {
+        SCOPED_TRACE(command.join(' ').left(60).toStdString());
+        const Ended run = ctl(command);
+        EXPECT_NE(run.status, code(ExitStatus::Success));
+        EXPECT_LT(run.err.size(), 2500) << run.err.left(200).toStdString();
+        for (const QString &printed : {show.out, diff.out, run.err}) {
+            EXPECT_FALSE(printed.contains(QChar(0x1b)));
+            EXPECT_FALSE(printed.contains(QChar(0x07)));
+            EXPECT_FALSE(printed.contains(QChar(0x01)));
+        }
+    }
+}

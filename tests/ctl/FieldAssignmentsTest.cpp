@@ -149,6 +149,14 @@ TEST(FieldAssignments, aRefusalNamesTheFieldAndChangesNothing)
         {"DelayTime=00300", Kind::Refused, "DelayTime", "longer than the box's 4 characters"},
         {"StatusText=\xe2\x9c\x93", Kind::Refused, "StatusText", "a character the tracker cannot"},
         {"Ctcss=88", Kind::Refused, "Ctcss", "the tracker has no such setting"},
+        // Typed, as a box takes keys: a control character is no key's text.
+        {"Callsign=AB\x01"
+         "CD",
+         Kind::Refused, "Callsign",
+         "\"AB\\u0001CD\" holds \"\\u0001\", a control character that typing cannot enter"},
+        {"CommentText=hi\x1b]52;c;aGk=\x07", Kind::Refused, "CommentText",
+         "\"hi\\u001b]52;c;aGk=\\u0007\" holds \"\\u001b\""},
+        {"StatusText=a\tb", Kind::Refused, "StatusText", "holds \"\\u0009\""},
         {"Callsign=ab", Kind::Refused, "Callsign",
          "\"AB\" fails the write's check: Callsigh must be more than three character"},
         {"DelayTime=12", Kind::Refused, "DelayTime", "Delay Time Value Must be 0000-9999 ."},
