@@ -4,6 +4,7 @@
 #include "ConfigFile.h"
 #include "CtlFixture.h"
 #include "ExitStatus.h"
+#include "FieldDomain.h"
 #include "LoadDefault.h"
 #include "QtPrinters.h"
 #include "TempSettings.h"
@@ -313,4 +314,16 @@ TEST_F(CtlSet, ShowAndRefusalsPrintWhatTheyQuoteEscapedAndBounded)
             EXPECT_FALSE(printed.contains(QChar(0x01)));
         }
     }
+}
+
+// fields names the values each setting takes in the tooltip's words: the SSID the
+// numbers the tracker holds, which write and set check.
+TEST_F(CtlSet, FieldsSayTheRangeTheWriteChecks)
+{
+    const Ended run = ctl({"fields"});
+    ASSERT_EQ(run.status, code(ExitStatus::Success));
+    const QRegularExpression ssid(QStringLiteral("^Ssid +A whole number from 0 to 15: "),
+                                  QRegularExpression::MultilineOption);
+    EXPECT_TRUE(ssid.match(run.out).hasMatch()) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(allowedValues(Field::Ssid)));
 }
