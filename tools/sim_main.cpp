@@ -116,6 +116,16 @@ int main(int argc, char **argv)
                        "and acknowledge it not, as if it got lost on the cable. The program's "
                        "verify then finds the values it carries differ."),
         QStringLiteral("NN"));
+    const QCommandLineOption ackUntil(
+        QStringLiteral("ack-until"),
+        QStringLiteral("In each write, acknowledge the commands up to the one of this number "
+                       "(1 to 20) and none after it, as a tracker that fell silent part-way."),
+        QStringLiteral("NN"));
+    const QCommandLineOption ackOnly(
+        QStringLiteral("ack-only"),
+        QStringLiteral("Acknowledge only the write command of this number (1 to 20), as a "
+                       "tracker that answers a write once."),
+        QStringLiteral("NN"));
     const QCommandLineOption version(QStringLiteral("version"),
                                      QStringLiteral("The version text of reply line 00 (default "
                                                     "\"%1\"). \"A817T...\" greys Digi Enable, "
@@ -134,8 +144,8 @@ int main(int argc, char **argv)
                        "\\\\ \\0 \\r \\n \\xNN; lines left out keep factory values, "
                        "lines starting with # are ignored."),
         QStringLiteral("file"));
-    parser.addOptions(
-        {name, settings, noHandshake, handshakeFrom, noAck, ignore, version, delay, state});
+    parser.addOptions({name, settings, noHandshake, handshakeFrom, noAck, ignore, ackUntil, ackOnly,
+                       version, delay, state});
     parser.process(app);
 
     if (parser.isSet(settings) && !parser.isSet(name)) {
@@ -157,17 +167,32 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "--handshake-from takes a count from 1, --delay milliseconds\n");
         return 2;
     }
-    const int ignored = parser.isSet(ignore) ? parser.value(ignore).toInt(&ok) : 0;
-    if (!ok || ignored < 0 || ignored > 20 || ignored == 11) {
-        std::fprintf(stderr, "--ignore takes a write command's number, 1 to 20 but 11\n");
+    // A write command's number, 1 to 20 but 11; 0 when the option is not given.
+    const auto commandNumber = [&](const QCommandLineOption &option) -> std::optional<int> {
+        if (!parser.isSet(option))
+            return 0;
+        bool isNumber = false;
+        const int number = parser.value(option).toInt(&isNumber);
+        if (!isNumber || number < 0 || number > 20 || number == 11) {
+            std::fprintf(stderr, "--%s takes a write command's number, 1 to 20 but 11\n",
+                         qPrintable(option.names().constFirst()));
+            return std::nullopt;
+        }
+        return number;
+    };
+    const auto ignored = commandNumber(ignore);
+    const auto lastAcknowledged = commandNumber(ackUntil);
+    const auto onlyAcknowledged = commandNumber(ackOnly);
+    if (!ignored || !lastAcknowledged || !onlyAcknowledged)
         return 2;
-    }
 
     TrackerModel model = TrackerModel::factory();
     model.setAnswersHandshake(!parser.isSet(noHandshake));
     model.setHandshakeFrom(nth);
     model.setAcknowledges(!parser.isSet(noAck));
-    model.setIgnoredCommand(ignored);
+    model.setIgnoredCommand(*ignored);
+    model.setAcknowledgesUpTo(*lastAcknowledged);
+    model.setAcknowledgesOnly(*onlyAcknowledged);
     std::optional<StateFile> stateFile;
     QString error;
     if (parser.isSet(state)) {

@@ -3,6 +3,7 @@
 #include "AprsPosition.h"
 #include "AprsSymbols.h"
 #include "ControlRules.h"
+#include "Excerpt.h"
 #include "FieldDomain.h"
 #include "TypedCoordinates.h"
 #include "TypedText.h"
@@ -27,9 +28,11 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// The value as a message quotes it: escaped and cut short, as the settings file's
+// errors do, so that a refusal neither acts on the terminal nor echoes megabytes.
 Refusal refused(const QString &name, const QString &value, const QString &why)
 {
-    return {Refusal::Kind::Refused, name, quoted(value) + QLatin1Char(' ') + why};
+    return {Refusal::Kind::Refused, name, quoted(excerpt(value)) + QLatin1Char(' ') + why};
 }
 
 QString quotedList(const QStringList &values)
@@ -114,10 +117,17 @@ std::optional<Refusal> assignField(TrackerSettings &s, Field f, const QString &v
     case FieldKind::Text:
         break;
     }
-    // What the box's key filter would not let in is refused rather than dropped: a
-    // value changed unseen is worse than one refused.
+    // What the box would not let in is refused rather than dropped: a value changed
+    // unseen is worse than one refused. A file may hold what a read put there; a
+    // change is typed.
     const QString text = asTyped(f, value);
     for (QChar c : text) {
+        if (!typable(c))
+            return refused(name, value,
+                           QCoreApplication::translate(
+                               "FieldAssignments",
+                               "holds \"%1\", a control character that typing cannot enter")
+                               .arg(excerpt(QString(c))));
         if (!typedCharacter(row.keyFilter, c))
             return refused(name, value,
                            QCoreApplication::translate("FieldAssignments", "takes digits only"));
@@ -345,7 +355,7 @@ std::variant<AssignmentNotes, AssignmentRefusal> applyAssignments(TrackerSetting
         const QString name = assignment.left(equals).trimmed();
         if (equals < 0 || name.isEmpty())
             return Refusal{
-                Refusal::Kind::Malformed, assignment,
+                Refusal::Kind::Malformed, excerpt(assignment),
                 QCoreApplication::translate("FieldAssignments",
                                             "is no change: give NAME=VALUE, as Callsign=AB1CDE")};
         const QString value = assignment.mid(equals + 1);
@@ -357,7 +367,7 @@ std::variant<AssignmentNotes, AssignmentRefusal> applyAssignments(TrackerSetting
         if (shortcut == AssignmentShortcuts.end()) {
             const auto field = fieldNamed(name);
             if (!field)
-                return Refusal{Refusal::Kind::UnknownField, name,
+                return Refusal{Refusal::Kind::UnknownField, excerpt(name),
                                QCoreApplication::translate("FieldAssignments",
                                                            "is no field of a settings file: %1")
                                    .arg(knownNames())};

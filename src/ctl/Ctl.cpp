@@ -2,6 +2,7 @@
 
 #include "AprsReport.h"
 #include "ConsoleView.h"
+#include "Excerpt.h"
 #include "FieldList.h"
 #include "FieldTable.h"
 #include "Interrupt.h"
@@ -160,6 +161,7 @@ struct Tracker
         case Outcome::ReplyIncomplete:
             return ExitStatus::NoAnswer;
         case Outcome::NotAcknowledged:
+        case Outcome::AnswersStopped:
             return ExitStatus::NotAcknowledged;
         case Outcome::PortUnavailable:
             return exitStatusFor(result.fault.cause);
@@ -372,7 +374,9 @@ ExitStatus showCommand(Invocation &run)
     const auto file = openSettingsFile(run.files.first(), run.context);
     if (!file)
         return ExitStatus::BadFile;
-    run.context.out << settingsTable(*file) << '\n' << aprsReport(file->settings) << Qt::flush;
+    // The report quotes the texts it decodes: nothing in them may act on the terminal.
+    run.context.out << settingsTable(*file) << '\n'
+                    << escapedLines(aprsReport(file->settings)) << Qt::flush;
     return ExitStatus::Success;
 }
 
@@ -401,7 +405,7 @@ ExitStatus symbolsCommand(Invocation &run)
     const QVector<AprsSymbol> found = findSymbols(run.words);
     if (found.isEmpty()) {
         run.context.err << QCoreApplication::translate("Ctl", "No symbol matches \"%1\".")
-                               .arg(run.words.join(' '))
+                               .arg(excerpt(run.words.join(' ')))
                         << '\n'
                         << Qt::flush;
         return ExitStatus::NoMatch;
@@ -496,7 +500,7 @@ std::optional<QString> chosenPort(const std::optional<QString> &given, const QSt
                           "/dev/ttyUSB0.")
                    .arg(given ? QStringLiteral("--port")
                               : QCoreApplication::translate("Ctl", "the port used last"),
-                        text, portName(FirstPortNumber), portName(LastPortNumber));
+                        excerpt(text), portName(FirstPortNumber), portName(LastPortNumber));
     return std::nullopt;
 }
 
@@ -605,9 +609,8 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
     const auto form = std::find_if(std::begin(Commands), std::end(Commands),
                                    [&](const CommandForm &f) { return words.first() == f.name; });
     if (form == std::end(Commands))
-        return usageError(
-            context,
-            QCoreApplication::translate("Ctl", "\"%1\" is no command.").arg(words.first()));
+        return usageError(context, QCoreApplication::translate("Ctl", "\"%1\" is no command.")
+                                       .arg(excerpt(words.first())));
     const bool wordCountFits = form->files == AnyWords       ? true
                                : form->files == FileAndWords ? words.size() >= 3
                                                              : words.size() - 1 == form->files;

@@ -16,7 +16,7 @@ enum class ExitStatus {
     CheckFailed = 4,     // write: a value was refused before anything was sent
     PortFault = 5,       // the port cannot be used for another reason, or was lost or stalled
     NoAnswer = 6,        // read: no answer to the handshake, or the reply was incomplete
-    NotAcknowledged = 7, // write: all sent, no acknowledgement
+    NotAcknowledged = 7, // write: all sent, no acknowledgement or none near the end
     PortDenied = 8,      // the user may not use the port's device
     PortHeld = 9,        // another program has the port
     NoSuchPort = 10,     // no device is entered for the port, or its path reaches none

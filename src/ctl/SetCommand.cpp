@@ -1,5 +1,6 @@
 #include "SetCommand.h"
 
+#include "Excerpt.h"
 #include "FieldAssignments.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,10 @@
 namespace rq817 {
 namespace {
 
+// Room for the longest refusal the checks word (the list of every field's name) and
+// a few quoted values.
+constexpr qsizetype LongestRefusal = 2000;
+
 // The changes made, their notes said; or the status of the refusal, said too.
 std::optional<ExitStatus> assign(TrackerSettings &settings, const QString &path,
                                  const QStringList &assignments, const QString &unchanged,
@@ -15,7 +20,11 @@ std::optional<ExitStatus> assign(TrackerSettings &settings, const QString &path,
 {
     const auto result = applyAssignments(settings, assignments);
     if (const auto *refusal = std::get_if<AssignmentRefusal>(&result)) {
-        QString sentence = QStringLiteral("%1: %2 %3").arg(path, refusal->name, refusal->why);
+        // The refusal quotes what was given, which may hold anything: whatever part of
+        // it came through whole is escaped and cut here, so that the sentence can
+        // neither act on the terminal nor run to megabytes.
+        QString sentence = excerpt(
+            QStringLiteral("%1: %2 %3").arg(path, refusal->name, refusal->why), LongestRefusal);
         if (!sentence.endsWith(QLatin1Char('.')))
             sentence += QLatin1Char('.');
         c.err << sentence << ' ' << unchanged << '\n' << Qt::flush;

@@ -2,6 +2,7 @@
 
 #include "Columns.h"
 #include "FieldTable.h"
+#include "ShownValue.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +20,7 @@ QString caption(const FieldRow &row)
 // Quoted, so that an empty text or blanks at the ends show; checks are words.
 QString quotedValue(const SettingsControls &settings, const FieldRow &row)
 {
-    const QString value = valueText(settings, row.field);
+    const QString value = shownValue(valueText(settings, row.field));
     return row.kind == FieldKind::Check ? value : QLatin1Char('"') + value + QLatin1Char('"');
 }
 
@@ -30,9 +31,10 @@ QString settingsTable(const ConfigFile &file)
     QString text;
     if (!file.trackerVersion.isEmpty())
         text += QCoreApplication::translate("SettingsTable", "Tracker version: %1\n")
-                    .arg(file.trackerVersion);
+                    .arg(shownValue(file.trackerVersion));
     if (!file.program.isEmpty())
-        text += QCoreApplication::translate("SettingsTable", "Saved by: %1\n").arg(file.program);
+        text += QCoreApplication::translate("SettingsTable", "Saved by: %1\n")
+                    .arg(shownValue(file.program));
     if (file.saved.isValid())
         text +=
             QCoreApplication::translate("SettingsTable", "Saved: %1\n").arg(savedText(file.saved));
@@ -42,7 +44,7 @@ QString settingsTable(const ConfigFile &file)
     QVector<QStringList> rows;
     for (const FieldRow &row : fieldTable())
         rows << QStringList{QString::fromLatin1(row.frame), caption(row),
-                            valueText(file.settings, row.field)};
+                            shownValue(valueText(file.settings, row.field))};
     text += alignedColumns(rows);
     return text;
 }

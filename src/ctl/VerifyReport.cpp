@@ -2,6 +2,7 @@
 
 #include "Columns.h"
 #include "FieldTable.h"
+#include "ShownValue.h"
 
 #include <QCoreApplication>
 
@@ -11,8 +12,9 @@ namespace {
 // Quoted, so that an empty text or blanks at the ends show; checks are words.
 QString quoted(Field f, const QString &value)
 {
-    return fieldRow(f).kind == FieldKind::Check ? value
-                                                : QLatin1Char('"') + value + QLatin1Char('"');
+    return fieldRow(f).kind == FieldKind::Check
+               ? value
+               : QLatin1Char('"') + shownValue(value) + QLatin1Char('"');
 }
 
 } // namespace

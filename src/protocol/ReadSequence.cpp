@@ -7,6 +7,8 @@
 #include "SettingsFile.h"
 #include "TrackerSession.h"
 
+#include <utility>
+
 namespace rq817 {
 namespace {
 
@@ -34,8 +36,7 @@ SequenceResult TrackerSession::readClicked()
     if (m_task == Task::Read) {
         // A read is waiting underneath this click: this click is its Stop. The read
         // notices the closed port when its wait ends.
-        if (m_comm.isOpen())
-            closeForStop();
+        stopRunningRead();
         return {Outcome::Stopped};
     }
     // Stopped before it began: nothing was opened, nothing changes.
@@ -95,7 +96,12 @@ SequenceResult TrackerSession::readClicked()
 // meanwhile (Stop, a lost device) is seen where the read looks next.
 std::optional<SequenceResult> TrackerSession::sendOrEnd(const QByteArray &command)
 {
-    if (m_comm.send(command) || !m_comm.isOpen())
+    m_sending = true;
+    const bool sent = m_comm.send(command);
+    m_sending = false;
+    if (std::exchange(m_stopAfterSend, false) && m_comm.isOpen())
+        closeForStop();
+    if (sent || !m_comm.isOpen())
         return std::nullopt;
     return endRead(
         portFailure(Outcome::PortStalled, m_comm.errorString(), {PortFault::Cause::Stalled}));
@@ -118,7 +124,19 @@ void TrackerSession::stopRead()
 {
     if (m_readClicksPausing > 0)
         m_stopPausingClicks = true;
-    if (m_task == Task::Read && m_comm.isOpen())
+    stopRunningRead();
+}
+
+void TrackerSession::stopRunningRead()
+{
+    if (m_task != Task::Read || !m_comm.isOpen())
+        return;
+    // A send dispatches events while its bytes go out, and closing the port then
+    // would drop the rest of them: the command in hand goes out whole, and the port
+    // closes as soon as it has.
+    if (m_sending)
+        m_stopAfterSend = true;
+    else
         closeForStop();
 }
 

@@ -22,6 +22,7 @@ enum class Outcome {
     ReplyIncomplete, // read: lines of the reply did not come
     CheckFailed,     // write: a value was refused before anything was sent
     NotAcknowledged, // write: all sent, no acknowledgement
+    AnswersStopped,  // write: all sent; the tracker acknowledged commands, then fell silent
 };
 
 struct SequenceResult
@@ -40,6 +41,9 @@ struct SequenceResult
     // A write that ended early after its first command went out: the tracker may hold
     // a mix of old and new settings until the settings are written again.
     bool partlyWritten = false;
+    // AnswersStopped: the last command acknowledged, counting from 1, of those sent.
+    int lastAnswered = 0;
+    int commandsSent = 0;
     // PortUnavailable, PortLost, PortStalled: the cause, for a front end to act on.
     PortFault fault;
     // What the layer that found the trouble said of it in plain words: a port that

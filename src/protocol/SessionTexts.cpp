@@ -68,6 +68,7 @@ std::optional<StatusChange> readEnding(const SessionEvent &ended)
     case Outcome::Stopped:
     case Outcome::NoAnswer:
     case Outcome::NotAcknowledged:
+    case Outcome::AnswersStopped:
         break;
     }
     return std::nullopt;
@@ -89,6 +90,13 @@ std::optional<StatusChange> writeEnding(const SessionEvent &ended)
     case Outcome::NotAcknowledged:
         return replace(
             QCoreApplication::translate("SessionTexts", "Write failure , Please try again !"));
+    case Outcome::AnswersStopped:
+        return cutShort(QCoreApplication::translate(
+                            "SessionTexts",
+                            "Write failure: the tracker stopped answering after command %1 of %2.")
+                            .arg(result.lastAnswered)
+                            .arg(result.commandsSent),
+                        result);
     case Outcome::Busy:
         return replace(QCoreApplication::translate(
             "SessionTexts", "Read Config is still running; click Stop first."));
@@ -126,6 +134,14 @@ std::optional<StatusChange> ending(const SessionEvent &ended)
     return change;
 }
 
+// What to do when the tracker did not answer: it answers only just after it starts.
+QString connectionAdvice()
+{
+    return QCoreApplication::translate("SessionTexts",
+                                       "Restart the tracker within 15 seconds of starting the "
+                                       "read, and check the cable and the port.");
+}
+
 } // namespace
 
 QString unstoredChoiceLine(const UnstoredChoice &choice)
@@ -145,7 +161,8 @@ std::optional<StatusChange> statusChange(const SessionEvent &event)
     case Kind::Attempt:
         return replace(attemptText(event.step));
     case Kind::GaveUp:
-        return add(LineEnd + QCoreApplication::translate("SessionTexts", "Connection fails"));
+        return add(LineEnd + QCoreApplication::translate("SessionTexts", "Connection fails") +
+                   LineEnd + connectionAdvice());
     case Kind::Connected:
         return replace(QCoreApplication::translate("SessionTexts", "Connection is successful") +
                        LineEnd);

@@ -45,7 +45,8 @@ public:
     // ends in a read, or in the Stop of one).
     bool idle() const { return m_task == Task::None && m_readClicksPausing == 0; }
     // Stops a read, and a read about to begin, as Stop does; a write is never cut, so
-    // it goes on. The read ends when its current wait does.
+    // it goes on. The read ends when its current wait does; a command it is sending
+    // goes out whole first.
     void stopRead();
 
     // The port a read or write of this run chose last, with its port settings;
@@ -65,6 +66,7 @@ private:
     void closePort();
     std::optional<SequenceResult> sendOrEnd(const QByteArray &command);
     void awaitReply();
+    void stopRunningRead();
     void closeForStop();
     SequenceResult endRead(SequenceResult result);
     SequenceResult endWrite(SequenceResult result, bool finished = false);
@@ -84,6 +86,9 @@ private:
     int m_readClicksPausing = 0;
     bool m_stopPausingClicks = false;
     bool m_portLost = false;
+    // A read's command is being handed to the port, and a Stop came meanwhile.
+    bool m_sending = false;
+    bool m_stopAfterSend = false;
     // The running sequence's port choice, when the settings file did not take it.
     std::optional<UnstoredChoice> m_unstored;
     std::optional<CommSettings> m_portUsed;

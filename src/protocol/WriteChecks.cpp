@@ -31,11 +31,12 @@ bool isFrequency(const QString &text)
     return form.match(text).hasMatch();
 }
 
-// Rounded first, as it is sent: 45.6 goes out as 46 and fails.
-bool isMapFixInRange(const QString &text)
+// A number the tracker takes, rounded first as it is sent: a map-fix offset of 45.6
+// goes out as 46 and fails.
+bool isInTrackerRange(Field f, const QString &text)
 {
     const auto value = wire::wholeNumber(text);
-    return value && *value > -46 && *value < 46;
+    return value && fieldRow(f).trackerRange->contains(*value);
 }
 
 QString fieldLabel(Field f)
@@ -83,7 +84,7 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
             writeError() +
                 QCoreApplication::translate("WriteChecks", "Delay Time Value Must be 0000-9999 .")};
     for (Field f : {Field::MapFixLon, Field::MapFixLat}) {
-        if (!isMapFixInRange(s.text(f)))
+        if (!isInTrackerRange(f, s.text(f)))
             return CheckFailure{
                 f, writeError() + QCoreApplication::translate(
                                       "WriteChecks",
@@ -94,10 +95,17 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
                             writeError() + QCoreApplication::translate(
                                                "WriteChecks", "Tx/Rx Value Must be xxx.xxxx .")};
 
-    if (!wire::ssidCode(s.text(Field::Ssid)))
-        return CheckFailure{Field::Ssid,
-                            writeError() + QCoreApplication::translate(
-                                               "WriteChecks", "SSID Value Must be a number .")};
+    // Another number goes out as a character that is no SSID ("@" for 16), and the
+    // tracker takes it as it comes.
+    if (!isInTrackerRange(Field::Ssid, s.text(Field::Ssid))) {
+        const NumberRange range = *fieldRow(Field::Ssid).trackerRange;
+        return CheckFailure{
+            Field::Ssid,
+            writeError() + QCoreApplication::translate("WriteChecks", "%1 Value Must be %2-%3 .")
+                               .arg(fieldLabel(Field::Ssid))
+                               .arg(range.lowest)
+                               .arg(range.highest)};
+    }
     // Without it the symbol command goes out a byte short, and the tracker takes the
     // table's character for the symbol.
     if (s.text(Field::SymbolCode).size() != 1)

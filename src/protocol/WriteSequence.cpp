@@ -1,5 +1,6 @@
 // The write sequence: every setting as its own command, a fixed pause after each,
-// and the tracker's acknowledgement at the end.
+// and the tracker's acknowledgements counted command by command.
+#include "Acknowledgements.h"
 #include "Clock.h"
 #include "PortOpening.h"
 #include "ReceiveHandler.h"
@@ -66,6 +67,7 @@ SequenceResult TrackerSession::writeClicked()
     m_receiver.WriteAck = false;
 
     const int total = int(plan.size());
+    Acknowledgements acknowledgements(total);
     for (int i = 0; i < total; ++i) {
         tell(SessionEvent::Kind::Command, i, total);
         bool sent = true;
@@ -75,6 +77,11 @@ SequenceResult TrackerSession::writeClicked()
             m_clock.wait(plan[i].pauseMs);
         else
             m_clock.wait(0); // a device lost during the send tells so in an event still to come
+        // Answers arrive only while a wait dispatches events: whatever came since the
+        // command went out answers it.
+        if (m_receiver.WriteAck)
+            acknowledgements.acknowledged(i);
+        m_receiver.WriteAck = false;
         // A whole command has reached the tracker once the first one went out.
         const bool partly = i > 0 || sent;
         if (!m_comm.isOpen())
@@ -84,7 +91,22 @@ SequenceResult TrackerSession::writeClicked()
     }
     tell(SessionEvent::Kind::Command, total, total);
 
-    return endWrite({m_receiver.WriteAck ? Outcome::Done : Outcome::NotAcknowledged}, true);
+    SequenceResult result;
+    switch (acknowledgements.verdict()) {
+    case Acknowledgements::Verdict::Kept:
+        result.outcome = Outcome::Done;
+        break;
+    case Acknowledgements::Verdict::None:
+        result.outcome = Outcome::NotAcknowledged;
+        break;
+    case Acknowledgements::Verdict::Stopped:
+        result.outcome = Outcome::AnswersStopped;
+        result.lastAnswered = acknowledgements.lastAcknowledged();
+        result.commandsSent = total;
+        result.partlyWritten = true;
+        break;
+    }
+    return endWrite(result, true);
 }
 
 SequenceResult TrackerSession::endWriteEarly(Outcome outcome, bool partly)

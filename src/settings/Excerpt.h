@@ -11,6 +11,10 @@ namespace rq817 {
 // show, or would act on a terminal (control characters, a lone surrogate), are written
 // as the file's own JSON escapes ("\u001b"); each counts for what it takes up.
 inline constexpr qsizetype ExcerptLength = 40;
-QString excerpt(QStringView text);
+QString excerpt(QStringView text, qsizetype length = ExcerptLength);
+
+// The same without a bound, line ends ("\n") kept: a text of several lines, such as a
+// report, printed on a terminal.
+QString escapedLines(QStringView text);
 
 } // namespace rq817

@@ -21,14 +21,12 @@ QString quotedList(const QStringList &values)
 }
 
 // The lists that hold a whole number (SSID, map-fix offsets): the numbers the tracker
-// uses, which their items offer and a tooltip names.
+// takes, which their items offer and a tooltip names.
 std::optional<std::pair<int, int>> usualRange(const FieldRow &row)
 {
-    if (row.wire.kind == WireKind::SsidCode)
-        return std::pair{0, 15};
-    if (row.wire.kind == WireKind::MapFixOffset)
-        return std::pair{-45, 45};
-    return std::nullopt;
+    if (!row.trackerRange)
+        return std::nullopt;
+    return std::pair{row.trackerRange->lowest, row.trackerRange->highest};
 }
 
 // The numbers a read can show in such a list: every byte of the reply stands for one.

@@ -20,8 +20,8 @@ namespace rq817 {
 // buttons.
 //
 // A write makes its own checks (a callsign of at least three characters, a delay
-// time of four digits, offsets from -45 to 45, a frequency in the form xxx.xxxx, a
-// symbol), so a value inside its domain may still be refused there.
+// time of four digits, offsets from -45 to 45, a frequency in the form xxx.xxxx, an
+// SSID from 0 to 15, a symbol), so a value inside its domain may still be refused there.
 //
 // Why the field's value lies outside its domain, as the end of a sentence that
 // begins with the field's name ("must be one of ..."), or nullopt.

@@ -85,6 +85,13 @@ FieldRow list(Field f, const char *name, const char *control, FieldKind kind,
     return s;
 }
 
+// A list of whole numbers, of which the tracker takes these.
+FieldRow ranged(FieldRow s, int lowest, int highest)
+{
+    s.trackerRange = NumberRange{lowest, highest};
+    return s;
+}
+
 // A check box carries its own caption.
 FieldRow check(Field f, const char *name, const char *control, WirePlace wire, const char *frame,
                const char *caption, Factory factory)
@@ -150,9 +157,10 @@ QVector<FieldRow> buildTable()
                     QT_TRANSLATE_NOOP("FieldTable", "Callsign"), "Label4", {"NOCALL", 1},
                     KeyFilter::Capitals),
                "3 to 6 letters and digits, such as NOCALL"),
-        list(Field::Ssid, "Ssid", "Combo5", K::EditableList, ssidItems, noCodes,
-             on(1, 10, 1, W::SsidCode), QT_TRANSLATE_NOOP("FieldTable", "Main"),
-             QT_TRANSLATE_NOOP("FieldTable", "SSID"), "Label8", {"9", 2}),
+        ranged(list(Field::Ssid, "Ssid", "Combo5", K::EditableList, ssidItems, noCodes,
+                    on(1, 10, 1, W::SsidCode), QT_TRANSLATE_NOOP("FieldTable", "Main"),
+                    QT_TRANSLATE_NOOP("FieldTable", "SSID"), "Label8", {"9", 2}),
+               0, 15),
         list(Field::DigiPath, "DigiPath", "Combo1", K::ListOnly, digiPathItems, digiPathCodes,
              on(5, 4, 1, W::ItemCode), QT_TRANSLATE_NOOP("FieldTable", "Main"),
              QT_TRANSLATE_NOOP("FieldTable", "Digi Path"), "Label5", {"WIDE1-1 WIDE2-1", 3}),
@@ -176,12 +184,16 @@ QVector<FieldRow> buildTable()
         check(Field::MapFix, "MapFix", "Check4", on(14, 4, 1, W::CheckCode, 300),
               QT_TRANSLATE_NOOP("FieldTable", "CHINA Only"),
               QT_TRANSLATE_NOOP("FieldTable", "Map fix"), {"0", 15}),
-        list(Field::MapFixLon, "MapFixLon", "Combo6", K::EditableList, mapFixItems, noCodes,
-             on(14, 5, 1, W::MapFixOffset, 300), QT_TRANSLATE_NOOP("FieldTable", "CHINA Only"),
-             QT_TRANSLATE_NOOP("FieldTable", "Lon"), "Label15", {"0", 16}),
-        list(Field::MapFixLat, "MapFixLat", "Combo4", K::EditableList, mapFixItems, noCodes,
-             on(14, 6, 1, W::MapFixOffset, 300), QT_TRANSLATE_NOOP("FieldTable", "CHINA Only"),
-             QT_TRANSLATE_NOOP("FieldTable", "Lat"), "Label16", {"0", 17}),
+        ranged(list(Field::MapFixLon, "MapFixLon", "Combo6", K::EditableList, mapFixItems, noCodes,
+                    on(14, 5, 1, W::MapFixOffset, 300),
+                    QT_TRANSLATE_NOOP("FieldTable", "CHINA Only"),
+                    QT_TRANSLATE_NOOP("FieldTable", "Lon"), "Label15", {"0", 16}),
+               -45, 45),
+        ranged(list(Field::MapFixLat, "MapFixLat", "Combo4", K::EditableList, mapFixItems, noCodes,
+                    on(14, 6, 1, W::MapFixOffset, 300),
+                    QT_TRANSLATE_NOOP("FieldTable", "CHINA Only"),
+                    QT_TRANSLATE_NOOP("FieldTable", "Lat"), "Label16", {"0", 17}),
+               -45, 45),
         check(Field::Beep, "Beep", "Check3", on(17, 4, 1, W::CheckOnUnlessOff),
               QT_TRANSLATE_NOOP("FieldTable", "Beep"), QT_TRANSLATE_NOOP("FieldTable", " Enable"),
               {"1", 31}),

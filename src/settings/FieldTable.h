@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 namespace rq817 {
 
@@ -69,6 +70,15 @@ struct CodeEntry
     char code;
 };
 
+// Whole numbers from `lowest` to `highest`, both included.
+struct NumberRange
+{
+    int lowest;
+    int highest;
+
+    bool contains(int n) const { return n >= lowest && n <= highest; }
+};
+
 struct FieldRow
 {
     Field field;
@@ -81,6 +91,10 @@ struct FieldRow
     const char *hint;         // what the tooltip says of the values, or "" when the kind of
                               // control says it (see allowedValues)
     WirePlace wire;
+    // The lists of whole numbers (SSID, map-fix offsets): the numbers the tracker
+    // takes, which a write checks. A read may show others, every number a byte of
+    // the reply stands for.
+    std::optional<NumberRange> trackerRange;
     const char *frame;          // caption of the frame that holds the control
     const char *caption;        // text beside the control, or the control's own caption; ""
                                 // when there is none (VirtualGpsPosition) or, for Option,

@@ -2,8 +2,15 @@
 
 namespace rq817 {
 
+bool typable(QChar c)
+{
+    return c.isPrint();
+}
+
 std::optional<QChar> typedCharacter(KeyFilter filter, QChar c)
 {
+    if (!typable(c))
+        return std::nullopt;
     switch (filter) {
     case KeyFilter::None:
         return c;

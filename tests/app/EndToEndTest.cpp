@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace rq817;
@@ -230,7 +231,8 @@ TEST_F(EndToEnd, EachFailedCheckLeavesTheTrackerUntouched)
          "Write Error , Longitude And Latitude Value Must be -45 ---45 Between"},
         {"frequency of seven", Field::Frequency, "144.640",
          "Write Error , Tx/Rx Value Must be xxx.xxxx ."},
-        {"SSID no number", Field::Ssid, "x", "Write Error , SSID Value Must be a number ."},
+        {"SSID no number", Field::Ssid, "x", "Write Error , SSID Value Must be 0-15 ."},
+        {"SSID 16", Field::Ssid, "16", "Write Error , SSID Value Must be 0-15 ."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,15 +298,41 @@ TEST_F(EndToEnd, AFileOpenedInAFreshWindowIsWrittenAtOnce)
     EXPECT_EQ(readIniValue("RUDEdar", "par5", settings.file()), QStringLiteral("COM2"));
 }
 
-TEST_F(EndToEnd, NoAcknowledgementIsAFailedWrite)
+// One answer acknowledges a write, as does a tracker that answers every command; one
+// that answered the first nine commands and fell silent leaves a write that failed,
+// and what the tracker may now hold is said.
+TEST_F(EndToEnd, AWriteIsAcknowledgedOnlyByATrackerThatKeptAnswering)
 {
-    TrackerModel model = TrackerModel::factory();
-    model.setAcknowledges(false);
-    start(model);
+    const struct
+    {
+        const char *name;
+        std::function<void(TrackerModel &)> tracker;
+        const char *status;
+    } cases[] = {
+        {"no answer", [](TrackerModel &m) { m.setAcknowledges(false); },
+         "Write failure , Please try again !"},
+        {"answers up to command 9", [](TrackerModel &m) { m.setAcknowledgesUpTo(9); },
+         "Write failure: the tracker stopped answering after command 9 of 19.\r\n"
+         "The tracker may hold a mix of old and new settings; writing again mends it."},
+        {"one answer, to the last command", [](TrackerModel &m) { m.setAcknowledgesOnly(20); },
+         "Write successful !"},
+        {"one answer, to the first command", [](TrackerModel &m) { m.setAcknowledgesOnly(1); },
+         "Write successful !"},
+        {"an answer to every command", [](TrackerModel &) {}, "Write successful !"},
+    };
+    start(TrackerModel::factory());
     read();
-    click("Command2");
-    EXPECT_EQ(numbersWritten(), WriteOrder);
-    EXPECT_EQ(w->status(), QStringLiteral("Write failure , Please try again !"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        tracker->edit([&](TrackerModel &m) {
+            m = TrackerModel::factory();
+            c.tracker(m);
+        });
+        tracker->clear();
+        click("Command2");
+        EXPECT_EQ(numbersWritten(), WriteOrder);
+        EXPECT_EQ(w->status(), QString::fromUtf8(c.status));
+    }
 }
 
 } // namespace

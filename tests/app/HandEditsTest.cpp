@@ -241,3 +241,45 @@ TEST_F(HandEditsWithTracker, ARefusedWriteFocusesTheValueAndAWriteIsShownAsKept)
     EXPECT_FALSE(w->isWindowModified());
     EXPECT_TRUE(origin().contains(QLatin1String(", written to COM2 at "))) << qPrintable(origin());
 }
+
+// The SSID list takes any text, but the tracker holds 0 to 15 only: another number
+// typed is refused before anything is sent, the list focused; one a read showed stays
+// as it came, and is refused the same way.
+TEST_F(HandEditsWithTracker, AnSsidTheTrackerCannotHoldIsRefusedWithNothingSent)
+{
+    auto *ssid = find<QComboBox>("Combo5");
+    EXPECT_TRUE(ssid->toolTip().contains(QLatin1String("0 to 15")))
+        << ssid->toolTip().toStdString();
+    const QString refusal = QStringLiteral("Write Error , SSID Value Must be 0-15 .");
+    const auto write = [&] {
+        tracker->clear();
+        find<QPushButton>("Command2")->setFocus();
+        QTest::keyClick(find<QPushButton>("Command2"), Qt::Key_Space);
+    };
+    tracker->edit([](TrackerModel &m) { m.setValue(1, "NOCALLA"); }); // SSID 17
+    click("Command1");
+    ASSERT_TRUE(readSucceeded(w->status()));
+    EXPECT_EQ(w->text(Field::Ssid), QStringLiteral("17"));
+    write();
+    EXPECT_EQ(w->status(), refusal);
+    EXPECT_TRUE(tracker->port().received().isEmpty());
+    EXPECT_EQ(w->text(Field::Ssid), QStringLiteral("17"));
+
+    click("Command0");
+    for (const char *typed : {"16", "-5", "200", ""}) {
+        SCOPED_TRACE(typed);
+        ssid->lineEdit()->setFocus();
+        ssid->lineEdit()->selectAll();
+        QTest::keyClick(ssid->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(ssid->lineEdit(), QLatin1String(typed));
+        write();
+        EXPECT_EQ(w->status(), refusal);
+        EXPECT_TRUE(ssid->hasFocus());
+        EXPECT_TRUE(tracker->port().received().isEmpty());
+    }
+
+    w->setText(Field::Ssid, QStringLiteral("15"));
+    write();
+    EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
+    EXPECT_TRUE(tracker->model().value(1).endsWith('?'));
+}

@@ -61,7 +61,11 @@ TEST_F(SilentTrackerInRealTime, AReadNobodyAnswersSendsThirtySetupsAndFails)
     ASSERT_EQ(comm.commands.size(), 30);
     for (int i = 1; i < comm.commands.size(); ++i)
         EXPECT_GT(comm.pauseBefore(i), milliseconds(500)) << "before attempt " << i + 1;
-    EXPECT_EQ(w->status(), attempt(30) + QStringLiteral("\r\nConnection fails"));
+    // The tracker tool's words first, then what to do about it.
+    EXPECT_EQ(w->status(), attempt(30) + QStringLiteral("\r\nConnection fails\r\nRestart the "
+                                                        "tracker within 15 seconds of starting "
+                                                        "the read, and check the cable and the "
+                                                        "port."));
     EXPECT_EQ(button("Command1")->text(), QStringLiteral("Read Config"));
     EXPECT_TRUE(button("Command1")->isEnabled());
     EXPECT_TRUE(button("Command2")->isEnabled());

@@ -144,20 +144,29 @@ TEST_F(Shutdown, ExitDuringAReadSendsItsTwoExitsOnThatPortAndTheReadSaysNoMore)
 }
 
 // Closing during a read stops the read first; the question comes once it has ended.
+// The close comes while the third "@SETUP" is on its way, as a click can, for a send
+// dispatches events: that one goes out whole, and nothing after it.
 TEST_F(Shutdown, ExitDuringAReadOrClosingDuringOneStopsTheReadFirst)
 {
     questioner.answers = {false};
     window->setPortText(QStringLiteral("COM3"));
     qsizetype setupsWhenClosed = -1;
-    QTimer::singleShot(1200, [&] { // during the read's attempts
-        EXPECT_FALSE(window->close());
-        setupsWhenClosed = comm.commands.size();
-        EXPECT_TRUE(questioner.asked.isEmpty());
-    });
+    bool closedWhileSending = false;
+    comm.beginning = [&](int command) {
+        if (command != 2)
+            return;
+        QTimer::singleShot(0, [&] {
+            closedWhileSending = comm.commands.last().done == comm.commands.last().begun;
+            EXPECT_FALSE(window->close());
+            setupsWhenClosed = comm.commands.size();
+            EXPECT_TRUE(questioner.asked.isEmpty());
+        });
+    };
     QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
 
+    EXPECT_TRUE(closedWhileSending) << "the close was to come during the send";
     EXPECT_EQ(questioner.asked, QStringList({"Are you Exit ?"}));
-    EXPECT_GE(setupsWhenClosed, 1);
+    EXPECT_EQ(setupsWhenClosed, 3);
     EXPECT_EQ(comm.commands.size(), setupsWhenClosed) << "nothing sent after closing";
     ASSERT_TRUE(tracker.waitForBytes(int(6 * setupsWhenClosed), seconds(2)));
     EXPECT_EQ(tracker.received(), QByteArray("@SETUP").repeated(setupsWhenClosed));

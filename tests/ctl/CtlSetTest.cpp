@@ -4,6 +4,7 @@
 #include "ConfigFile.h"
 #include "CtlFixture.h"
 #include "ExitStatus.h"
+#include "FieldDomain.h"
 #include "LoadDefault.h"
 #include "QtPrinters.h"
 #include "TempSettings.h"
@@ -111,6 +112,9 @@ TEST_F(CtlSet, ARefusedChangeLeavesTheFileAsItWas)
          ExitStatus::CheckFailed,
          "is no position. A locator has 4, 6 or 8 characters"},
         {{"Symbol=boat"}, ExitStatus::CheckFailed, "matches 2 symbols"},
+        {{"Ssid=16"},
+         ExitStatus::CheckFailed,
+         "Ssid \"16\" fails the write's check: Write Error , SSID Value Must be 0-15 . "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.changes.join(' ').toStdString());
@@ -158,6 +162,22 @@ TEST_F(CtlSetTracker, WriteWithOverridesSendsThemAndLeavesTheFile)
     EXPECT_TRUE(refused.err.endsWith(QStringLiteral("Nothing was sent.\n")))
         << refused.err.toStdString();
     EXPECT_TRUE(tracker.port().received().isEmpty());
+
+    // An SSID the tracker cannot hold, given or in the file as a read saved it, is
+    // refused before the first command.
+    const QString read = settingsFile(QStringLiteral("read.json"), [](TrackerSettings &s) {
+        s.setText(Field::Ssid, QStringLiteral("17"));
+    });
+    for (const QStringList &write :
+         {QStringList{"write", file, "--set", "Ssid=-5", "--port", "COM1"},
+          QStringList{"write", read, "--port", "COM1"}}) {
+        SCOPED_TRACE(write.join(' ').toStdString());
+        const Ended run = ctl(write);
+        EXPECT_EQ(run.status, code(ExitStatus::CheckFailed));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("SSID Value Must be 0-15 .")))
+            << run.err.toStdString();
+        EXPECT_TRUE(tracker.port().received().isEmpty());
+    }
 }
 
 // show names the symbol, decodes the fixed position and gives the advice.
@@ -289,4 +309,60 @@ TEST_F(CtlSet, ShowDecodesPositionsAsDecodeAprsDoes)
             EXPECT_EQ(ourFigure.captured(1), theirFigure.captured(1));
         }
     }
+}
+
+// What a file or the command line gives may hold anything: show, diff and every
+// refusal print control characters as escapes, so that a comment holding a terminal's
+// clipboard sequence sets nothing, and a refusal quotes a value of 100 000 characters
+// in a line.
+TEST_F(CtlSet, ShowAndRefusalsPrintWhatTheyQuoteEscapedAndBounded)
+{
+    const QString osc52 = QStringLiteral("hi\x1b]52;c;aGk=\x07");
+    const QString file = settingsFile(QStringLiteral("s.json"), [&](TrackerSettings &s) {
+        s.setText(Field::CommentText, osc52);
+        s.setText(Field::VirtualGpsPosition, QStringLiteral("!3035.00N/11417.00Er\x1b[2J"));
+    });
+    const QString escaped = QStringLiteral("hi\\u001b]52;c;aGk=\\u0007");
+    const Ended show = ctl({"show", file});
+    ASSERT_EQ(show.status, code(ExitStatus::Success)) << show.err.toStdString();
+    EXPECT_TRUE(show.out.contains(escaped)) << show.out.toStdString();
+    EXPECT_TRUE(show.out.contains(QStringLiteral("Er\\u001b[2J"))) << show.out.toStdString();
+    const Ended diff = ctl({"diff", settingsFile(QStringLiteral("plain.json")), file});
+    EXPECT_TRUE(diff.out.contains(escaped)) << diff.out.toStdString();
+
+    const QString huge(100000, QLatin1Char('1'));
+    const QStringList refused[] = {
+        {"set", file, "Callsign=" + huge},
+        {"set", file, "Position=" + huge},
+        {"set", file, huge + "=1"},
+        {"set", file, "StatusText=" + osc52},
+        {"write", file, "--set",
+         "Callsign=AB\x01"
+         "CD",
+         "--port", "COM1"},
+        {huge + "\x1b[2J"},
+    };
+    for (const QStringList &command : refused) {
+        SCOPED_TRACE(command.join(' ').left(60).toStdString());
+        const Ended run = ctl(command);
+        EXPECT_NE(run.status, code(ExitStatus::Success));
+        EXPECT_LT(run.err.size(), 2500) << run.err.left(200).toStdString();
+        for (const QString &printed : {show.out, diff.out, run.err}) {
+            EXPECT_FALSE(printed.contains(QChar(0x1b)));
+            EXPECT_FALSE(printed.contains(QChar(0x07)));
+            EXPECT_FALSE(printed.contains(QChar(0x01)));
+        }
+    }
+}
+
+// fields names the values each setting takes in the tooltip's words: the SSID the
+// numbers the tracker holds, which write and set check.
+TEST_F(CtlSet, FieldsSayTheRangeTheWriteChecks)
+{
+    const Ended run = ctl({"fields"});
+    ASSERT_EQ(run.status, code(ExitStatus::Success));
+    const QRegularExpression ssid(QStringLiteral("^Ssid +A whole number from 0 to 15: "),
+                                  QRegularExpression::MultilineOption);
+    EXPECT_TRUE(ssid.match(run.out).hasMatch()) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(allowedValues(Field::Ssid)));
 }

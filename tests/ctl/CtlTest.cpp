@@ -639,6 +639,32 @@ TEST_F(CtlTracker, AWriteWithoutAcknowledgementSaysSo)
     EXPECT_EQ(tracker.commands().size(), 19);
 }
 
+// A tracker that answered the first nine commands and fell silent: the write failed,
+// and the tracker may hold a mix; one that answers once has acknowledged.
+TEST_F(CtlTracker, AWriteWhoseAnswersStoppedFailsAndOneAnsweredOnceSucceeds)
+{
+    tracker.port().nameAs(1, environment.file());
+    const QStringList write = {QStringLiteral("write"), settingsFile(QStringLiteral("d.json")),
+                               QStringLiteral("--port"), QStringLiteral("COM1")};
+    tracker.edit([](TrackerModel &m) { m.setAcknowledgesUpTo(9); });
+    const Ended stopped = ctl(write);
+    EXPECT_EQ(stopped.status, code(ExitStatus::NotAcknowledged));
+    EXPECT_TRUE(stopped.err.endsWith(
+        QStringLiteral("Write failure: the tracker stopped answering after command 9 of 19.\n") +
+        sessionTexts::partlyWrittenText() + '\n'))
+        << stopped.err.toStdString();
+    EXPECT_EQ(tracker.commands().size(), 19);
+
+    tracker.edit([](TrackerModel &m) {
+        m.setAcknowledgesUpTo(0);
+        m.setAcknowledgesOnly(20);
+    });
+    const Ended once = ctl(write);
+    EXPECT_EQ(once.status, code(ExitStatus::Success)) << once.err.toStdString();
+    EXPECT_TRUE(once.err.endsWith(QStringLiteral("Write successful !\n")))
+        << once.err.toStdString();
+}
+
 // Ctrl+C, SIGTERM and SIGHUP stop a read or a write where it stands: the program
 // ends by itself with 128 and the signal's number, and the port it had open is
 // closed, its lock file gone. A write stopped after its first command says once what

@@ -206,7 +206,7 @@ TEST_F(Session, EveryCheckRunsBeforeTheFirstCommandInItsOrder)
          Field::Frequency},
         {"SSID before smart beaconing",
          {{Field::TurnTime, ""}, {Field::Ssid, "300"}},
-         "Write Error , SSID Value Must be a number .",
+         "Write Error , SSID Value Must be 0-15 .",
          Field::Ssid},
         {"an emptied smart-beaconing box",
          {{Field::TurnTime, ""}},
@@ -270,6 +270,19 @@ TEST_F(Session, AWriteCountsItsNineteenCommands)
 } // namespace
 
 namespace {
+
+// A tracker that answers every command a little later than the pause after it still
+// answers up to the end: its last answers come during the last pauses, or after the
+// port has closed.
+TEST_F(Session, ATrackerThatAnswersEachCommandLateHasAcknowledged)
+{
+    clock = &systemClock;
+    start();
+    loadDefaults(settings);
+    tracker.setAnswerDelay(milliseconds(350));
+    EXPECT_EQ(session->writeClicked().outcome, Outcome::Done);
+    EXPECT_EQ(view.status(), QStringLiteral("Write successful !"));
+}
 
 // An "OK" that reached the program during the read acknowledges nothing written.
 TEST_F(Session, OnlyAnAcknowledgementDuringTheWriteCountsAsSuccess)

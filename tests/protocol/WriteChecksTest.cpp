@@ -81,7 +81,7 @@ TEST(WriteChecks, theFirstFailureInTheOrderOfTheChecksDecides)
         {"SSID before symbol, as the commands go",
          {{Field::SymbolCode, ""}, {Field::Ssid, "x"}},
          Field::Ssid,
-         "Write Error , SSID Value Must be a number ."},
+         "Write Error , SSID Value Must be 0-15 ."},
         {"symbol before smart beaconing",
          {{Field::TurnTime, ""}, {Field::SymbolCode, ""}},
          Field::SymbolCode,
@@ -101,11 +101,27 @@ TEST(WriteChecks, theFirstFailureInTheOrderOfTheChecksDecides)
 TEST(WriteChecks, valuesAReadShowsCanBeWrittenBack)
 {
     const QVector<QPair<Field, QString>> read[] = {
-        {{Field::Ssid, "16"}},        {{Field::Ssid, "-48"}},
-        {{Field::Ssid, "207"}},       {{Field::LowSpeed, "1500"}},
-        {{Field::TurnTime, "25599"}}, {{Field::SymbolCode, "\t"}},
-        {{Field::Callsign, "n0c"}},   {{Field::CommentText, QString(255, 'x')}},
+        {{Field::LowSpeed, "1500"}},
+        {{Field::TurnTime, "25599"}},
+        {{Field::SymbolCode, "\t"}},
+        {{Field::Callsign, "n0c"}},
+        {{Field::CommentText, QString(255, 'x')}},
     };
     for (const auto &values : read)
         EXPECT_EQ(check(values), std::nullopt) << values.first().second.toStdString();
+}
+
+// An SSID the tracker cannot hold is refused, even one a read showed: another number
+// would go out as a character that is no SSID ("@" for 16). Rounded as it is sent.
+TEST(WriteChecks, anSsidIsOneTheTrackerHolds)
+{
+    for (const char *refused : {"16", "-1", "-5", "200", "207", "-48", "15.5", "", "x"}) {
+        SCOPED_TRACE(refused);
+        const auto failure = check({{Field::Ssid, QString::fromLatin1(refused)}});
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->field, Field::Ssid);
+        EXPECT_EQ(failure->message, QStringLiteral("Write Error , SSID Value Must be 0-15 ."));
+    }
+    for (const char *taken : {"0", "15", "9", "15.4", "-0.4"})
+        EXPECT_EQ(check({{Field::Ssid, QString::fromLatin1(taken)}}), std::nullopt) << taken;
 }

@@ -47,3 +47,11 @@ TEST(Excerpt, cutsAfterFortyCharactersNeverInsideACharacterOrAnEscape)
         EXPECT_EQ(excerpt(c.text), c.shown);
     }
 }
+
+// A report keeps its lines and its length; nothing in it acts on the terminal.
+TEST(Excerpt, escapedLinesKeepsLineEndsAndEscapesTheRest)
+{
+    EXPECT_EQ(escapedLines(QStringLiteral("Comment: \x1b]52;c;aGk=\x07\nnext\r\n")),
+              QStringLiteral("Comment: \\u001b]52;c;aGk=\\u0007\nnext\\u000d\n"));
+    EXPECT_EQ(escapedLines(repeated("x", 300)), repeated("x", 300));
+}

@@ -82,7 +82,8 @@ QByteArrayList writeOutputs(const SettingsControls &settings)
 // can carry (all but the CR and LF that end it; in the binary line those too), NUL and
 // DEL among them, and texts as long as a reply line gives. Its backup holds the values
 // byte for byte, opens as the read showed them, and a write from it sends what a write
-// straight after the read would send, or is refused alike.
+// straight after the read would send, or is refused alike (an SSID outside the
+// tracker's 0 to 15 among the refused).
 TEST(ReadRoundTrip, aCorruptedTrackerIsBackedUpAndWrittenBackAsRead)
 {
     QByteArray controls;
@@ -101,15 +102,16 @@ TEST(ReadRoundTrip, aCorruptedTrackerIsBackedUpAndWrittenBackAsRead)
         QByteArray value;
     } cases[] = {
         {"values a write takes",
-         line(0, "A817" + controls) + line(1, "N\x01" + controls.left(4) + '\x05') +
-             line(6, "\x1b/") + line(8, "0015") + line(9, longText) + line(10, longText) +
-             line(14, "1PP") + line(15, "1" + controls.left(27)) + line(16, "144.6400") +
+         line(0, "A817" + controls) + line(1, "N\x01" + controls.left(4) + '?') + line(6, "\x1b/") +
+             line(8, "0015") + line(9, longText) + line(10, longText) + line(14, "1PP") +
+             line(15, "1" + controls.left(27)) + line(16, "144.6400") +
              line(18, QByteArray("\r\n\x00\x7f\x01\x1f\x00\x00\n\r\x05\x05\x10\x10", 14)),
          true, Field::StatusText, longText.left(wire::LongestReplyText)},
         {"values a write refuses",
          line(1, controls.left(7)) + line(8, controls) + line(16, controls) +
              line(18, QByteArray(14, '\xff')),
          false, Field::DelayTime, controls},
+        {"an SSID the tracker cannot hold", line(1, "NOCALL\x05"), false, Field::Ssid, "-43"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

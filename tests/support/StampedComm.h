@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QVector>
 #include <chrono>
+#include <functional>
 
 namespace rq817::test {
 
@@ -36,22 +37,28 @@ public:
         return QtSerialComm::open();
     }
 
+    // Noted as it begins, so that what a handler run during the send sees counts it.
     bool send(const QByteArray &bytes) override
     {
         const auto begun = Clock::now();
-        const bool ok = QtSerialComm::send(bytes);
-        if (commands.isEmpty() || bytes.startsWith('@')) {
-            commands.push_back({bytes, begun, Clock::now()});
-        } else {
+        if (commands.isEmpty() || bytes.startsWith('@'))
+            commands.push_back({bytes, begun, begun});
+        else
             commands.back().bytes += bytes;
-            commands.back().done = Clock::now();
-        }
+        const qsizetype index = commands.size() - 1;
+        if (beginning)
+            beginning(int(index));
+        const bool ok = QtSerialComm::send(bytes);
+        if (index < commands.size()) // unless a handler cleared the list meanwhile
+            commands[index].done = Clock::now();
         return ok;
     }
 
     // The quiet time on the line before command `i`.
     Clock::duration pauseBefore(int i) const { return commands[i].begun - commands[i - 1].done; }
 
+    // Told the index of the command whose send begins, before its bytes go out.
+    std::function<void(int command)> beginning;
     QVector<Command> commands;
     int opens = 0; // tries, successful or not
 };

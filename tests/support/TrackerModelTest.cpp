@@ -293,6 +293,11 @@ INSTANTIATE_TEST_SUITE_P(
         KnobRow{"NoSettingsReply", [](TrackerModel &m) { m.setRepliesToDisp(false); }, "@DISP", ""},
         KnobRow{"NoAcknowledgements", [](TrackerModel &m) { m.setAcknowledges(false); },
                 "@040@170" + ended("@09x"), ""},
+        // Silent after "@09" until the next write's "@01".
+        KnobRow{"AcknowledgesUpToCommand9", [](TrackerModel &m) { m.setAcknowledgesUpTo(9); },
+                "@040" + ended("@09x") + "@170@01NOCALL9@170", "OK\r\nOK\r\nOK\r\nOK\r\n"},
+        KnobRow{"AcknowledgesOnlyCommand17", [](TrackerModel &m) { m.setAcknowledgesOnly(17); },
+                "@040@170@190", "OK\r\n"},
         KnobRow{"VersionInTheReply", [](TrackerModel &m) { m.setVersion("A817T V2.3"); }, "@DISP",
                 [] {
                     TrackerModel m;

@@ -348,13 +348,26 @@ QByteArray TrackerModel::finish(bool complete)
         // "1". Only a whole command is acknowledged.
         if (complete || (m_state == State::Value && command.number != 15))
             apply(command);
-        if (complete && m_acknowledges)
+        if (complete && acknowledges(command.number))
             command.answer = Acknowledgement;
         break;
     }
     m_commands.push_back(command);
     m_state = State::Idle;
     return command.answer;
+}
+
+bool TrackerModel::acknowledges(int number)
+{
+    if (number == 1)
+        m_silentInThisWrite = false; // a write begins
+    if (!m_acknowledges || m_silentInThisWrite)
+        return false;
+    if (m_acknowledgesOnly != 0)
+        return number == m_acknowledgesOnly;
+    if (number == m_acknowledgesUpTo)
+        m_silentInThisWrite = true;
+    return true;
 }
 
 void TrackerModel::apply(const TrackerCommand &command)

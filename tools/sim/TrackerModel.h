@@ -75,6 +75,13 @@ public:
     // commands' acknowledgements still make the write a success.
     void setIgnoredCommand(int number) { m_ignoredCommand = number; }
     int ignoredCommand() const { return m_ignoredCommand; }
+    // Acknowledges the commands of each write (from its "@01" on) up to the one of this
+    // number, and none after it until the next write: a tracker that fell silent
+    // part-way. 0, the default, sets no end.
+    void setAcknowledgesUpTo(int number) { m_acknowledgesUpTo = number; }
+    // Acknowledges only the command of this number, as a tracker that answers a write
+    // once; 0, the default, every command.
+    void setAcknowledgesOnly(int number) { m_acknowledgesOnly = number; }
 
     // Takes bytes as the program sent them, in any pieces, and returns the tracker's
     // answers to every command that they completed.
@@ -98,6 +105,7 @@ private:
     QByteArray strayOrRestart(char byte);
     void begin(char byte);
     void apply(const TrackerCommand &command);
+    bool acknowledges(int number);
 
     QByteArray m_values[21];
 
@@ -108,6 +116,9 @@ private:
     bool m_acknowledges = true;
     int m_setups = 0;
     int m_ignoredCommand = 0;
+    int m_acknowledgesUpTo = 0;
+    int m_acknowledgesOnly = 0;
+    bool m_silentInThisWrite = false;
 
     State m_state = State::Idle;
     TrackerCommand m_current;

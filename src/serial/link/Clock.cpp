@@ -14,11 +14,23 @@ void Clock::wait(qint32 n)
     const quint64 ending = m_endings;
     const quint32 start = nowMs();
     for (;;) {
-        const quint32 elapsed = nowMs() - start;
-        if (elapsed > static_cast<quint32>(n) || m_endings != ending)
+        if (m_endings != ending)
             return;
+        const quint32 elapsed = nowMs() - start;
+        if (elapsed > static_cast<quint32>(n)) {
+            // One slow event (a repaint on a busy machine) can outlast the whole wait;
+            // what fell due behind it, a click or a timer, is still handled in this
+            // wait rather than after the task has moved on.
+            dispatchPending();
+            return;
+        }
         dispatchFor(static_cast<quint32>(n) - elapsed + 1);
     }
+}
+
+void Clock::dispatchPending()
+{
+    QCoreApplication::processEvents();
 }
 
 quint32 SystemClock::nowMs() const

@@ -16,9 +16,10 @@ public:
     virtual quint32 nowMs() const = 0;
 
     // Returns once more than n ms have passed on this clock, dispatching pending
-    // events all the while (clicks, received bytes, repaints); a negative n returns
-    // at once without dispatching anything. Waits nest: a handler run inside one wait
-    // may wait itself, and the outer wait resumes after.
+    // events all the while (clicks, received bytes, repaints), and last of all the
+    // events that fell due meanwhile; a negative n returns at once without dispatching
+    // anything. Waits nest: a handler run inside one wait may wait itself, and the
+    // outer wait resumes after.
     void wait(qint32 n);
 
     // Makes every wait on this clock running now return at once: the program is
@@ -31,6 +32,8 @@ protected:
     // Dispatches events until one has been handled or until `ms` more milliseconds
     // may have passed, blocking rather than spinning in between.
     virtual void dispatchFor(quint32 ms) = 0;
+    // Dispatches what is pending now, without blocking.
+    virtual void dispatchPending();
 
 private:
     // Bumped by endAllWaits(); a wait ends when it no longer sees the count it began with.

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace rq817;
 using namespace std::chrono;
@@ -44,6 +45,19 @@ TEST(Clock, LastsLongerThanAskedAndDispatchesEventsMeanwhile)
     const auto start = steady_clock::now();
     clock.wait(200);
     EXPECT_GT(since(start), milliseconds(200));
+    EXPECT_TRUE(timerRan);
+}
+
+// An event that outlasts the wait, as a repaint can on a busy machine, leaves what fell
+// due behind it (a click, a timer) to be handled before the wait ends, not after the
+// task underneath has moved on.
+TEST(Clock, WhatFellDueBehindASlowEventIsHandledBeforeTheWaitEnds)
+{
+    SystemClock clock;
+    bool timerRan = false;
+    QTimer::singleShot(0, [] { std::this_thread::sleep_for(milliseconds(150)); });
+    QTimer::singleShot(20, [&] { timerRan = true; });
+    clock.wait(100);
     EXPECT_TRUE(timerRan);
 }
 
