@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 #include <optional>
+#include <variant>
 
 namespace rq817 {
 namespace {
@@ -261,6 +262,21 @@ void setEntry(IniLines &ini, const QString &section, const QString &keyName, con
     }
 }
 
+// The file's bytes with the entries `choose` picks set, or why one cannot be.
+std::variant<QByteArray, FileError> updatedBytes(const QByteArray &bytes, const QString &section,
+                                                 const IniEntriesChoice &choose)
+{
+    IniLines ini = parse(bytes);
+    const QList<IniEntry> entries = choose(sectionEntries(ini, section));
+    for (const IniEntry &entry : entries) {
+        if (auto why = refusal(section, entry.key, entry.value))
+            return *why;
+    }
+    for (const IniEntry &entry : entries)
+        setEntry(ini, section, entry.key, entry.value);
+    return serialised(ini);
+}
+
 } // namespace
 
 QString readIniValue(const QString &section, const QString &keyName, const QString &fileName)
@@ -283,25 +299,31 @@ QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
 FileOutcome updateIniSection(const QString &section, const QString &fileName,
                              const IniEntriesChoice &choose)
 {
+    // What would change nothing needs no lock: a program that only finds its port
+    // named and chosen already works beside a settings folder it may not write in.
+    const FileBytes before = readFile(fileName);
+    if (before.unreadable)
+        return *before.unreadable;
+    auto planned = updatedBytes(before.bytes, section, choose);
+    if (const auto *refused = std::get_if<FileError>(&planned))
+        return *refused;
+    if (std::get<QByteArray>(planned) == before.bytes)
+        return {};
+
     IniFileLock lock(fileName);
     if (FileOutcome locked = lock.acquire(); !locked)
         return locked;
 
-    // A file that is there but cannot be read is kept: writing what could be read of
+    // Read again under the lock: another program may have changed it meanwhile. A
+    // file that is there but cannot be read is kept: writing what could be read of
     // it, nothing, would lose every entry it holds.
     const FileBytes file = readFile(fileName);
     if (file.unreadable)
         return *file.unreadable;
-    IniLines ini = parse(file.bytes);
-    const QList<IniEntry> entries = choose(sectionEntries(ini, section));
-    for (const IniEntry &entry : entries) {
-        if (auto why = refusal(section, entry.key, entry.value))
-            return *why;
-    }
-    for (const IniEntry &entry : entries)
-        setEntry(ini, section, entry.key, entry.value);
-
-    const QByteArray bytes = serialised(ini);
+    auto updated = updatedBytes(file.bytes, section, choose);
+    if (const auto *refused = std::get_if<FileError>(&updated))
+        return *refused;
+    const QByteArray &bytes = std::get<QByteArray>(updated);
     if (bytes == file.bytes)
         return {}; // nothing to change
 

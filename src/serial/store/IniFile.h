@@ -43,8 +43,9 @@ FileOutcome writeIniEntries(const QString &section, const QList<IniEntry> &entri
                             const QString &fileName);
 
 // The same for entries that depend on what the section holds (the lowest free port
-// name): `choose` is handed the section's entries as iniEntries() reads them, under
-// the lock, and returns those to set. Nothing to set, nothing written.
+// name): `choose` is handed the section's entries as iniEntries() reads them, and
+// returns those to set; it may be asked twice, first without the lock and then under
+// it. What changes nothing is neither written nor locked for.
 using IniEntriesChoice = std::function<QList<IniEntry>(const QList<IniEntry> &current)>;
 FileOutcome updateIniSection(const QString &section, const QString &fileName,
                              const IniEntriesChoice &choose);
