@@ -1,5 +1,6 @@
 #include "Backups.h"
 
+#include "IniFileLock.h"
 #include "RegularFiles.h"
 #include "SystemErrors.h"
 
@@ -77,6 +78,11 @@ BackupResult keepBackup(const QString &folder, const ConfigFile &file, const QDa
     if (!QDir().mkpath(folder))
         return {{}, QCoreApplication::translate("Backups", "%1 cannot be made").arg(folder)};
     const QDir dir(folder);
+    // Another program keeping a read at the same moment would otherwise prune this one
+    // between its making and its being reported as kept. A lock that cannot be had
+    // keeps no read from being kept: the race it guards against is the rarer harm.
+    IniFileLock lock(dir.filePath(QStringLiteral(".backups")));
+    (void)lock.acquire();
     const QString base =
         settingsFileStem(file.settings) + QLatin1Char('_') + when.toString(TimeFormat);
     // The name is claimed by making the file, which fails when it is there: another
