@@ -80,7 +80,7 @@ BackupResult keepBackup(const QString &folder, const ConfigFile &file, const QDa
     const QDir dir(folder);
     // Another program keeping a read at the same moment would otherwise prune this one
     // between its making and its being reported as kept. A lock that cannot be had
-    // keeps no read from being kept: the race it guards against is the rarer harm.
+    // does not stop the backup: the race it guards against is the rarer harm.
     IniFileLock lock(dir.filePath(QStringLiteral(".backups")));
     (void)lock.acquire();
     const QString base =
