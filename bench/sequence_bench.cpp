@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
 
     sim::FakeTracker tracker;
     tracker.nameAs(1, settingsFilePath());
-    QtSerialComm comm([](int n) { return devicePathForPort(n, settingsFilePath()); });
+    QtSerialComm comm([](int n) { return portEntry(n, settingsFilePath()); });
     TrackerSettings settings;
     RecordedReceiveView receiveView;
     RecordedSequenceView view;

@@ -3,8 +3,12 @@
 // the last key, writeIniValue of a key, iniKeys of [Ports], on files of 1 KiB, 1 MiB in one
 // long line, 1 MiB in many lines and 100,000 lines. Then the naming of new devices at
 // start-up (assignNewDevices) with 1,000, 4,000 and 16,000 entries in [Ports], and
-// how its time grows with them: exponent 1 is linear, 2 quadratic.
-// Usage: settings_file_bench [--quick]   (--quick stops the naming at 4,000 entries)
+// how its time grows with them: exponent 1 is linear, 2 quadratic. Last, files of
+// 1.5 to 12 MB of short valid lines, as a preferences file grown by a fault or a
+// hostile hand is: one reading and one writing of each, their growth, and the peak
+// memory the largest took beyond the file's own bytes.
+// Usage: settings_file_bench [--quick]   (--quick stops the naming at 4,000 entries
+//                                         and the large files at 6 MB)
 #include "IniFile.h"
 #include "PortNames.h"
 #include "SettingsFile.h"
@@ -20,6 +24,8 @@
 #include <cstring>
 #include <functional>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace rq817;
 using Clock = std::chrono::steady_clock;
@@ -165,6 +171,66 @@ void startupNaming(const QString &folder, bool quick)
     }
 }
 
+// Peak resident memory of the process so far, in MiB.
+double peakMib()
+{
+    struct rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void largeFiles(const QString &folder, bool quick)
+{
+    const QString path = folder + QStringLiteral("/preferences.ini");
+    std::printf("\n%-28s %10s %12s %12s   %s\n", "short lines (a=b) in a file", "lines",
+                "readIniValue", "writeIniValue", "growth of the reading");
+    std::vector<qsizetype> sizes = {1'500'000, 3'000'000, 6'000'000, 12'000'000};
+    if (quick)
+        sizes.pop_back();
+    const double before = peakMib();
+    double previousMs = 0;
+    qsizetype previousSize = 0;
+    for (const qsizetype size : sizes) {
+        // Another program's section first, so that the look-up passes every line.
+        QByteArray content = "[Other]\n";
+        content.reserve(size + 64);
+        while (content.size() < size)
+            content += "a=b\n";
+        content += "[General]\nLanguage=de\n";
+        save(path, content);
+        const double read = medianMs(
+            [&] {
+                if (readIniValue(QStringLiteral("General"), QStringLiteral("Language"), path) !=
+                    QLatin1String("de"))
+                    std::fprintf(stderr, "readIniValue found nothing\n");
+            },
+            1.0);
+        bool other = false;
+        const double write = medianMs(
+            [&] {
+                other = !other;
+                if (!writeIniValue(QStringLiteral("General"), QStringLiteral("Language"),
+                                   other ? QStringLiteral("fr") : QStringLiteral("de"), path))
+                    std::fprintf(stderr, "writeIniValue failed\n");
+            },
+            1.0);
+        std::printf("%6.1f MB%20s %10lld %9.1f ms %10.1f ms", size / 1e6, "",
+                    static_cast<long long>(content.count('\n')), read, write);
+        if (previousSize) {
+            const double exponent =
+                std::log(read / previousMs) / std::log(double(size) / previousSize);
+            std::printf("   x%.0f bytes: x%.1f time, exponent %.2f", double(size) / previousSize,
+                        read / previousMs, exponent);
+        }
+        std::printf("\n");
+        previousMs = read;
+        previousSize = size;
+    }
+    std::printf("peak memory beyond what the program held before: %.1f MiB for the largest "
+                "file of %.1f MiB (its bytes, read and written, are counted)\n",
+                peakMib() - before, sizes.back() / 1048576.0);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -174,5 +240,6 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     fileOperations(folder.path());
     startupNaming(folder.path(), quick);
+    largeFiles(folder.path(), quick);
     return 0;
 }

@@ -94,11 +94,11 @@ int main(int argc, char **argv)
                        "or unplugged for now, is not taken: the simulator then says which name "
                        "is free and ends. An entry naming a pseudo-terminal that is gone (from "
                        "an earlier run) is taken over. The entry is emptied when the simulator "
-                       "ends."),
+                       "ends. Without --name, the first free name is taken and shown."),
         QStringLiteral("COMn"));
     const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QStringLiteral("The settings file for --name (default: "
-                                                     "the program's own, %1).")
+                                      QStringLiteral("The settings file the terminal is entered "
+                                                     "in (default: the program's own, %1).")
                                           .arg(settingsFilePath()),
                                       QStringLiteral("file"));
     const QCommandLineOption noHandshake(QStringLiteral("no-handshake"),
@@ -148,10 +148,6 @@ int main(int argc, char **argv)
                        version, delay, state});
     parser.process(app);
 
-    if (parser.isSet(settings) && !parser.isSet(name)) {
-        std::fprintf(stderr, "--settings needs --name\n");
-        return 2;
-    }
     std::optional<int> portNumber;
     if (parser.isSet(name)) {
         portNumber = usableComNumber(parser.value(name));
@@ -241,6 +237,16 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", qPrintable(entry->message));
             return 1;
         }
+    } else {
+        // No name asked for: a name makes it easy to pick, but the terminal serves
+        // without one, by its path typed into the port box.
+        entry = enterAsFirstFreePort(tracker.devicePath(), settingsFile);
+        if (entry->result != PortEntryOutcome::Result::Entered) {
+            std::fprintf(stderr,
+                         "No port name was entered: %s Type %s into the port box instead.\n",
+                         qPrintable(entry->message), qPrintable(tracker.devicePath()));
+            entry.reset();
+        }
     }
 
     std::printf("RQ817 stand-in on %s, version \"%s\"\n", qPrintable(tracker.devicePath()),
@@ -264,10 +270,10 @@ int main(int argc, char **argv)
     }
     tracker.setObserver({});
     keepState();
-    if (portNumber) {
-        if (const FileOutcome left = leavePort(*portNumber, tracker.devicePath(), settingsFile);
+    if (entry) {
+        if (const FileOutcome left = leavePort(entry->number, tracker.devicePath(), settingsFile);
             !left) {
-            std::fprintf(stderr, "%s was left in %s: %s\n", qPrintable(portName(*portNumber)),
+            std::fprintf(stderr, "%s was left in %s: %s\n", qPrintable(portName(entry->number)),
                          qPrintable(settingsFile), qPrintable(left.reason()));
         }
     }

@@ -26,6 +26,9 @@ constexpr LanguageRow Languages[] = {
 
 const QString PreferencesSection = QStringLiteral("General");
 const QString LanguageKey = QStringLiteral("Language");
+// The file holds a line or two; anything much larger is not the programs' own, and
+// is neither read at every start nor replaced.
+constexpr qint64 MaxPreferencesBytes = 64 * 1024;
 
 // Whether a locale reads the translation made for `code`: the same language, and
 // for Chinese the same script, as a reader of traditional characters is better served
@@ -165,12 +168,14 @@ std::optional<QString> rememberedLanguage(const QString &preferencesFile)
 {
     if (preferencesFile.isEmpty())
         return std::nullopt;
-    return languageNamed(readIniValue(PreferencesSection, LanguageKey, preferencesFile));
+    return languageNamed(
+        readIniValue(PreferencesSection, LanguageKey, preferencesFile, MaxPreferencesBytes));
 }
 
 FileOutcome rememberLanguage(const QString &preferencesFile, const QString &code)
 {
-    return writeIniValue(PreferencesSection, LanguageKey, code, preferencesFile);
+    return writeIniValue(PreferencesSection, LanguageKey, code, preferencesFile,
+                         MaxPreferencesBytes);
 }
 
 QString chosenLanguage(const std::optional<QString> &given, const QString &preferencesFile,

@@ -31,8 +31,11 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
 {
     std::optional<NamedPortState> firstObstacle;
     bool offered = false;
+    QStringList absent; // "COM1 (/dev/ttyUSB0)": entries whose device is not there now
     // Nothing of ours is open at start-up or between sequences.
     for (const NamedPortState &port : examineNamedPorts(settingsFile)) {
+        if (port.obstacle && port.obstacle->cause == OpenFailure::Cause::Absent)
+            absent << QStringLiteral("%1 (%2)").arg(portName(port.number), port.devicePath);
         if (!port.obstacle) {
             const SerialDeviceInfo *device = listedDeviceAt(devices, port.devicePath);
             window.addPortItem(portName(port.number), device ? adapterName(*device) : QString());
@@ -56,6 +59,15 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
                                   "from %2 to %3: the [Ports] section of %4 is full or "
                                   "cannot be written.")
                 .arg(device, portName(FirstPortNumber), portName(LastPortNumber), settingsFile);
+        });
+    } else if (!absent.isEmpty()) {
+        // The entries are there: a line to add would only be another for the same cable.
+        window.setStatusText([settingsFile, absent] {
+            return QCoreApplication::translate(
+                       "Startup", "No serial port was found: the devices named in the "
+                                  "[Ports] section of %1 are not there now (%2). Plug in "
+                                  "the tracker's cable and start the program again.")
+                .arg(settingsFile, absent.join(QStringLiteral(", ")));
         });
     } else {
         window.setStatusText([settingsFile] {

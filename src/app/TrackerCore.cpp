@@ -8,7 +8,7 @@ namespace rq817 {
 TrackerCore::TrackerCore(SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
                          QString settingsFile, Clock &clock)
     : TrackerCore(std::make_unique<QtSerialComm>(
-                      [settingsFile](int n) { return devicePathForPort(n, settingsFile); }),
+                      [settingsFile](int n) { return portEntry(n, settingsFile); }),
                   nullptr, settings, view, receiveView, settingsFile, clock)
 {
 }

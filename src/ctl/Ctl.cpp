@@ -425,6 +425,10 @@ ExitStatus recentCommand(Invocation &run)
                                              "%1 is no longer there; it is dropped from the list.")
                      .arg(gone)
               << '\n';
+    for (const NotAFile &other : recent.notFiles)
+        c.err << QCoreApplication::translate("Ctl", "%1 is dropped from the list: %2.")
+                     .arg(other.path, other.reason)
+              << '\n';
     if (!recent.error.isEmpty())
         c.err << recent.error << '\n';
     c.err << Qt::flush;

@@ -20,8 +20,9 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
 
 // Replaces the file with `bytes`, whole or not at all: they go into a new file
 // beside it, which is synced and then renamed over it, so that a full disk or a
-// crash leaves the old file as it was. A file that is there must be a regular file;
-// a symbolic link to one is written through. The new file keeps the old one's
+// crash leaves the old file as it was. A file that is there must be a regular file
+// the user may write ("it is write-protected" otherwise); a symbolic link to one is
+// written through. The new file keeps the old one's
 // permissions (and, where allowed, its owner).
 FileOutcome saveRegularFile(const QString &path, const QByteArray &bytes);
 

@@ -1,7 +1,12 @@
 #include "Backups.h"
 
+#include "IniFileLock.h"
+#include "RegularFiles.h"
+#include "SystemErrors.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -12,6 +17,9 @@ namespace {
 
 const QString TimeFormat = QStringLiteral("yyyy-MM-dd_HHmmss");
 
+// Reads of one tracker within one second: more is no read, only a loop gone wrong.
+constexpr int MaxSameSecond = 1000;
+
 // A backup's name: the stem, its time, and a number when two reads fell in one second.
 const QRegularExpression &backupName()
 {
@@ -21,7 +29,9 @@ const QRegularExpression &backupName()
 }
 
 // Oldest first: by the time in the name, which a copy or a touch does not change.
-void removeOldest(QDir dir, int keep)
+// The backup just made is never among them, whatever its time says: backups dated
+// ahead of it (a clock that was fast) must not push it out the moment it is kept.
+void removeOldest(QDir dir, int keep, const QString &justMade)
 {
     struct Backup
     {
@@ -32,15 +42,16 @@ void removeOldest(QDir dir, int keep)
     QList<Backup> backups;
     for (const QString &name : dir.entryList(QDir::Files)) {
         const QRegularExpressionMatch match = backupName().match(name);
-        if (match.hasMatch())
+        if (match.hasMatch() && name != justMade)
             backups.append({match.captured(1), match.captured(2).toInt(), name});
     }
-    if (backups.size() <= keep)
+    const qsizetype others = std::max(keep - 1, 0);
+    if (backups.size() <= others)
         return;
     std::sort(backups.begin(), backups.end(), [](const Backup &a, const Backup &b) {
         return std::tie(a.time, a.number, a.name) < std::tie(b.time, b.number, b.name);
     });
-    for (qsizetype i = 0; i < backups.size() - keep; ++i)
+    for (qsizetype i = 0; i < backups.size() - others; ++i)
         dir.remove(backups[i].name);
 }
 
@@ -67,14 +78,29 @@ BackupResult keepBackup(const QString &folder, const ConfigFile &file, const QDa
     if (!QDir().mkpath(folder))
         return {{}, QCoreApplication::translate("Backups", "%1 cannot be made").arg(folder)};
     const QDir dir(folder);
+    // Another program keeping a read at the same moment would otherwise prune this one
+    // between its making and its being reported as kept. A lock that cannot be had
+    // does not stop the backup: the race it guards against is the rarer harm.
+    IniFileLock lock(dir.filePath(QStringLiteral(".backups")));
+    (void)lock.acquire();
     const QString base =
         settingsFileStem(file.settings) + QLatin1Char('_') + when.toString(TimeFormat);
+    // The name is claimed by making the file, which fails when it is there: another
+    // program keeping a read in the same second takes the next number, never this one.
     QString path = dir.filePath(base + QStringLiteral(".json"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    for (int n = 2;; ++n) {
+        QFile claim(path);
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (!claim.exists() || n > MaxSameSecond)
+            return {{}, fileErrorSentence(path, "written", systemError(claim.errorString()))};
         path = dir.filePath(QStringLiteral("%1-%2.json").arg(base).arg(n));
-    if (const auto error = writeConfigFile(path, file))
+    }
+    if (const auto error = writeConfigFile(path, file)) {
+        QFile::remove(path);
         return {{}, *error};
-    removeOldest(dir, keep);
+    }
+    removeOldest(dir, keep, QFileInfo(path).fileName());
     return {path, {}};
 }
 

@@ -28,8 +28,11 @@ struct BackupResult
 };
 
 // Writes `file` into `folder` (made if missing) as "<stem>_<yyyy-MM-dd_HHmmss>.json"
-// for the local time `when`, then removes the oldest backups beyond `keep`. Only
-// files named as backups are ever removed.
+// for the local time `when` ("-2", "-3", ... when that name is taken, also by another
+// program at the same moment), then removes the oldest other backups beyond `keep`:
+// never the one just made, however the others are dated, and under a lock of the
+// folder (".backups.lock") that programs keeping reads at once share, so that none
+// prunes another's before it is reported. Only files named as backups are ever removed.
 BackupResult keepBackup(const QString &folder, const ConfigFile &file, const QDateTime &when,
                         int keep = BackupsKept);
 

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace rq817 {
 namespace {
@@ -107,6 +108,28 @@ QString quoted(const QString &text)
 int lineAtOffset(const QByteArray &text, qsizetype offset)
 {
     return static_cast<int>(text.left(offset).count('\n')) + 1;
+}
+
+// Where a comma is missing between two entries: just after the value that ends the
+// first. The parser stops only at the next entry's name, often a line later, where
+// nothing needs correcting.
+std::optional<qsizetype> missingCommaAt(const QByteArray &text, const QJsonParseError &error)
+{
+    if (error.error != QJsonParseError::UnterminatedObject &&
+        error.error != QJsonParseError::MissingValueSeparator)
+        return std::nullopt;
+    // The parser stands on the next entry's name, or just inside its opening quote.
+    qsizetype next = std::min<qsizetype>(error.offset, text.size());
+    if (next > 0 && text[next - 1] == '"')
+        --next;
+    if (next >= text.size() || text[next] != '"')
+        return std::nullopt;
+    qsizetype end = next;
+    while (end > 0 && QByteArrayView(" \t\r\n").contains(text[end - 1]))
+        --end;
+    if (end == 0 || QByteArrayView(",{[:").contains(text[end - 1]))
+        return std::nullopt;
+    return end - 1;
 }
 
 std::optional<Field> fieldNamed(const QString &name)
@@ -246,30 +269,81 @@ std::optional<ConfigError> checkHeader(const QJsonObject &top, const KeyIndex &k
     return std::nullopt;
 }
 
+// Edits that turn one name into the other, letters compared without regard to case.
+int editDistance(const QString &a, const QString &b)
+{
+    QVector<int> previous(b.size() + 1);
+    QVector<int> current(b.size() + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        previous[j] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const bool same = a[i - 1].toCaseFolded() == b[j - 1].toCaseFolded();
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + !same});
+        }
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+// The missing field an unknown key most likely meant: "Callsign" for "Callsing" or
+// "callsign". Only for a near miss, so that a stray key is not given a meaning.
+std::optional<QString> meantField(const QString &unknown, const QJsonObject &values)
+{
+    constexpr int LongestName = 40; // the table's names are far shorter
+    if (unknown.size() > LongestName)
+        return std::nullopt;
+    std::optional<QString> best;
+    int bestDistance = 3;
+    for (const FieldRow &row : fieldTable()) {
+        const QString name = QLatin1String(row.name);
+        if (values.contains(name))
+            continue;
+        const int distance = editDistance(unknown, name);
+        if (distance < bestDistance && distance < name.size() / 2) {
+            best = name;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 std::optional<ConfigError> takeSettings(const QJsonObject &values, const KeyIndex &keys,
                                         TrackerSettings &settings)
 {
     // Only the first fault in the order of the file is reported: the first unknown
-    // key, or a field missing or out of its domain on an earlier line.
+    // key, or a field out of its domain on an earlier line. A missing field counts
+    // only where no key is unknown: a misspelt key is the reason its field is missing,
+    // and is what to correct.
     std::optional<ConfigError> first;
     auto note = [&first](ConfigError e) {
         if (!first || e.line < first->line)
             first = std::move(e);
     };
+    bool unknownKey = false;
     for (const KeyAt &k : keys.keys()) {
         if (k.depth == 2 && !fieldNamed(k.key)) {
-            note(errorAt(
-                k, QCoreApplication::translate("ConfigFile", "%1 is no setting of the tracker.")
-                       .arg(quoted(k.key))));
+            const auto meant = meantField(k.key, values);
+            note(errorAt(k, meant ? QCoreApplication::translate("ConfigFile",
+                                                                "unknown setting %1; is it \"%2\"?")
+                                        .arg(quoted(k.key), *meant)
+                                  : QCoreApplication::translate("ConfigFile",
+                                                                "unknown setting %1: the tracker "
+                                                                "has no setting of that name.")
+                                        .arg(quoted(k.key))));
+            unknownKey = true;
             break;
         }
     }
     for (const FieldRow &row : fieldTable()) {
         const QString name = QLatin1String(row.name);
         if (!values.contains(name)) {
-            note(errorAt(keys.lineOf(SettingsKey, 1), row.field,
-                         QCoreApplication::translate("ConfigFile", "the setting \"%1\" is missing.")
-                             .arg(name)));
+            if (!unknownKey)
+                note(errorAt(
+                    keys.lineOf(SettingsKey, 1), row.field,
+                    QCoreApplication::translate("ConfigFile", "the setting \"%1\" is missing.")
+                        .arg(name)));
             continue;
         }
         if (const auto problem = takeValue(values.value(name), row, settings))
@@ -321,6 +395,14 @@ std::variant<ConfigFile, ConfigError> parseConfig(const QByteArray &bytes)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
+        if (const auto comma = missingCommaAt(bytes, parseError)) {
+            const int line = lineAtOffset(bytes, *comma);
+            return ConfigError{line, std::nullopt,
+                               QCoreApplication::translate(
+                                   "ConfigFile", "Line %1: a comma is missing at the end of "
+                                                 "the line.")
+                                   .arg(line)};
+        }
         const int line = lineAtOffset(bytes, parseError.offset);
         return ConfigError{
             line, std::nullopt,

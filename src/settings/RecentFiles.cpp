@@ -1,5 +1,6 @@
 #include "RecentFiles.h"
 
+#include "IniFileLock.h"
 #include "RegularFiles.h"
 #include "UserFolders.h"
 
@@ -9,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 
 namespace rq817 {
 namespace {
@@ -24,6 +26,9 @@ struct Stored
     QString error;
 };
 
+// The list as stored, as far as it can be used: absolute paths only (a relative one
+// would name another file from every folder a program starts in), each once, and no
+// more than are kept, however long a hand-edited or damaged list has grown.
 Stored readList(const QString &listPath)
 {
     if (!QFileInfo::exists(listPath))
@@ -40,20 +45,34 @@ Stored readList(const QString &listPath)
                     .arg(listPath)};
     Stored stored;
     for (const QJsonValue &file : files.toArray()) {
-        if (file.isString() && !file.toString().isEmpty() &&
-            !stored.files.contains(file.toString()))
-            stored.files << file.toString();
+        const QString path = file.toString();
+        if (file.isString() && !path.isEmpty() && QDir::isAbsolutePath(path) &&
+            !stored.files.contains(path))
+            stored.files << path;
+        if (stored.files.size() == RecentFilesKept)
+            break;
     }
     return stored;
 }
 
 std::optional<QString> saveList(const QString &listPath, const QStringList &files)
 {
-    QDir().mkpath(QFileInfo(listPath).absolutePath());
     const QJsonObject top{{FilesKey, QJsonArray::fromStringList(files)}};
     if (const FileOutcome saved = saveRegularFile(listPath, QJsonDocument(top).toJson()); !saved)
         return fileErrorSentence(listPath, "written", saved.error());
     return std::nullopt;
+}
+
+// Reads, changes and saves the list under its lock, as the programs sharing it (two
+// windows, rq817ctl) may each add a file at the same moment: without it, each would
+// save its own copy and all but the last addition would be lost.
+std::optional<QString> updateList(const QString &listPath,
+                                  const std::function<QStringList(QStringList)> &change)
+{
+    IniFileLock lock(listPath); // makes the folder as needed
+    if (const FileOutcome locked = lock.acquire(); !locked)
+        return fileErrorSentence(listPath, "written", locked.error());
+    return saveList(listPath, change(readList(listPath).files));
 }
 
 } // namespace
@@ -66,11 +85,30 @@ QString recentFilesListPath()
 RecentFiles recentFiles(const QString &listPath)
 {
     Stored stored = readList(listPath);
-    RecentFiles recent{{}, {}, stored.error};
-    for (const QString &file : std::as_const(stored.files))
-        (QFileInfo(file).isFile() ? recent.files : recent.gone) << file;
-    if (!recent.gone.isEmpty()) {
-        if (const auto error = saveList(listPath, recent.files))
+    RecentFiles recent{{}, {}, {}, stored.error};
+    QStringList dropped;
+    for (const QString &file : std::as_const(stored.files)) {
+        const QFileInfo info(file);
+        if (info.isFile()) {
+            recent.files << file;
+            continue;
+        }
+        dropped << file;
+        if (!info.exists())
+            recent.gone << file;
+        else
+            recent.notFiles.append(
+                {file, info.isDir() ? QCoreApplication::translate("RegularFiles", "it is a folder")
+                                    : QCoreApplication::translate("RegularFiles",
+                                                                  "it is not a regular file")});
+    }
+    if (!dropped.isEmpty()) {
+        const auto error = updateList(listPath, [&dropped](QStringList files) {
+            for (const QString &file : dropped)
+                files.removeAll(file);
+            return files;
+        });
+        if (error)
             recent.error = *error;
     }
     return recent;
@@ -78,13 +116,14 @@ RecentFiles recentFiles(const QString &listPath)
 
 std::optional<QString> noteRecentFile(const QString &listPath, const QString &path)
 {
-    QStringList files = readList(listPath).files;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    files.removeAll(absolute);
-    files.prepend(absolute);
-    while (files.size() > RecentFilesKept)
-        files.removeLast();
-    return saveList(listPath, files);
+    return updateList(listPath, [&absolute](QStringList files) {
+        files.removeAll(absolute);
+        files.prepend(absolute);
+        while (files.size() > RecentFilesKept)
+            files.removeLast();
+        return files;
+    });
 }
 
 } // namespace rq817

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,20 +16,30 @@ inline constexpr int RecentFilesKept = 10;
 // the programs' main() asks for it; everything below is handed the path.
 QString recentFilesListPath();
 
-struct RecentFiles
+// A path in the list where something other than a file now stands.
+struct NotAFile
 {
-    QStringList files; // those still there, newest first
-    QStringList gone;  // those that are no longer there: dropped from the list
-    QString error;     // why the list could not be read or its drop not saved; may be empty
+    QString path;
+    QString reason; // "it is a folder"
 };
 
-// The list as kept in `listPath`, without the files that are gone, which are
-// dropped from the list for good. A list never written is empty; one that is no
-// list is said in `error` and taken as empty.
+struct RecentFiles
+{
+    QStringList files;        // those still there, newest first
+    QStringList gone;         // those that are no longer there: dropped from the list
+    QList<NotAFile> notFiles; // a folder, a FIFO or a device there now: dropped too
+    QString error;            // why the list could not be read or its drop not saved; may be empty
+};
+
+// The list as kept in `listPath` (its first RecentFilesKept absolute paths), without
+// the files that are gone or are no files now, which are dropped from the list for
+// good. A list never written is empty; one that is no list is said in `error` and
+// taken as empty. The list is changed under its lock, as by noteRecentFile.
 RecentFiles recentFiles(const QString &listPath);
 
 // Puts `path` (made absolute) first, drops it further down and the oldest beyond
-// RecentFilesKept, and saves the list whole. Why it could not be saved, or nullopt.
+// RecentFilesKept, and saves the list whole, under a lock that programs adding at
+// the same moment share ("<list>.lock"). Why it could not be saved, or nullopt.
 std::optional<QString> noteRecentFile(const QString &listPath, const QString &path);
 
 } // namespace rq817

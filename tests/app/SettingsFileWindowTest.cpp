@@ -289,7 +289,7 @@ TEST_F(WindowFiles, ABadFileChangesNothingAndSaysWhereItIsBad)
          "the setting \"Beep\" is missing"},
         {"an unknown field",
          QByteArray(good).replace("\"Beep\": true,", "\"Beep\": true, \"X\": 1,"),
-         "\"X\" is no setting of the tracker"},
+         "unknown setting \"X\": the tracker has no setting of that name"},
         {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10),
          "line 1: this is no settings file"},
         {"an empty file", QByteArray(), "line 1: the file is empty"},

@@ -316,7 +316,7 @@ TEST(ShutdownWithAChoiceNotStored, TellsThePortThisRunUsed)
     TempSettings settings;
     FakeTracker tracker;
     tracker.nameAs(3, settings.file());
-    StampedComm comm([&](int n) { return devicePathForPort(n, settings.file()); });
+    StampedComm comm([&](int n) { return portEntry(n, settings.file()); });
     ScriptedQuestioner questioner;
     questioner.answers = {true};
     FastClock clock;
@@ -338,7 +338,7 @@ TEST(ShutdownWithAChoiceNotStored, TellsThePortThisRunUsedBeforeOneStoredSince)
     ours.nameAs(3, settings.file());
     theirs.nameAs(4, settings.file());
     ASSERT_TRUE(storePortChoice(settings.file(), QStringLiteral("COM4")));
-    StampedComm comm([&](int n) { return devicePathForPort(n, settings.file()); });
+    StampedComm comm([&](int n) { return portEntry(n, settings.file()); });
     ScriptedQuestioner questioner;
     questioner.answers = {true};
     FastClock clock;

@@ -332,7 +332,9 @@ TEST_F(Startup, AnEmptyPortBoxIsExplainedInTheStatusLine)
         {"only unplugged devices",
          {unplugged, QString()},
          {},
-         {"No serial port was found.", settings.file()}},
+         {"No serial port was found: the devices named in the [Ports] section of " +
+              settings.file() + " are not there now (COM1 (" + unplugged + ")).",
+          "Plug in the tracker's cable and start the program again."}},
         {"a device held by another program",
          {unplugged, held.devicePath()},
          {},
@@ -356,6 +358,9 @@ TEST_F(Startup, AnEmptyPortBoxIsExplainedInTheStatusLine)
         for (const QString &part : c.expected)
             EXPECT_TRUE(w.status().contains(part))
                 << w.status().toStdString() << "\nlacks: " << part.toStdString();
+        // A line to add only where no entry names a device.
+        EXPECT_EQ(w.status().contains(QLatin1String("enter its device")), c.entries.isEmpty())
+            << w.status().toStdString();
     }
 
     // One usable port among them, and the status line stays empty.

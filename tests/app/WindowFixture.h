@@ -107,7 +107,7 @@ public:
     ListedDevices devices;
     SerialDeviceWatch deviceWatch{QStringList()}; // told of changes by the test
     StampedComm comm{[file = settingsFilePath()](int n) {
-        return devicePathForPort(n, file);
+        return portEntry(n, file);
     }};
     int programEnded = 0;
     // The read's and the write's pauses take next to no time; a test of the pauses

@@ -446,6 +446,13 @@ TEST_F(Ctl, RecentListsTheFilesSavedLastAndDropsThoseGone)
     EXPECT_EQ(one.err,
               second + QStringLiteral(" is no longer there; it is dropped from the list.\n"));
     EXPECT_EQ(ctl({QStringLiteral("recent")}).err, QString()) << "said once";
+
+    // Something else where the file was is there, not gone: what it is is said.
+    ASSERT_TRUE(QFile::remove(first));
+    ASSERT_TRUE(QDir().mkpath(first));
+    const Ended folder = ctl({QStringLiteral("recent")});
+    EXPECT_EQ(folder.out, QString());
+    EXPECT_EQ(folder.err, first + QStringLiteral(" is dropped from the list: it is a folder.\n"));
 }
 
 // The table says when the file was saved as the file does, milliseconds and all.

@@ -1,6 +1,7 @@
 #include "RegularFiles.h"
 #include "FileBytes.h"
 
+#include "AsAnotherUser.h"
 #include "Deadline.h"
 #include "SmallDisk.h"
 
@@ -139,6 +140,25 @@ TEST_F(RegularFilesTest, WhatIsNoRegularFileIsNeitherReplacedNorRead)
     const auto zero = readWithin(QStringLiteral("/dev/zero"), MaxSettingsFileBytes);
     ASSERT_TRUE(std::holds_alternative<FileError>(zero));
     EXPECT_EQ(std::get<FileError>(zero).kind, FileError::Kind::NotRegular);
+}
+
+TEST_F(RegularFilesTest, AWriteProtectedFileIsKeptForAUserWhoMayNotWriteIt)
+{
+    // The folder lets anyone make and rename files: only the file's own mode protects it.
+    const QString file = path("kept.json");
+    ASSERT_TRUE(putFileBytes(file, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+
+    EXPECT_TRUE(holdsForAnOrdinaryUser([&] {
+        const FileOutcome saved = saveRegularFile(file, "new");
+        const FileOutcome checked = checkSaveTarget(file);
+        return !saved && saved.kind() == FileError::Kind::NoPermission &&
+               saved.reason() == QLatin1String("it is write-protected") && !checked &&
+               checked.kind() == FileError::Kind::NoPermission;
+    }));
+    EXPECT_EQ(fileBytes(file), "old");
+    EXPECT_EQ(entries(), QStringList{"kept.json"});
 }
 
 TEST_F(RegularFilesTest, AFileOverTheLimitIsRefusedAndOneAtItIsRead)

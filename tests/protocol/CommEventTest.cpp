@@ -87,7 +87,7 @@ TEST_P(ReceiveTest, settingsLinesFromTheTrackerUnaskedAreDecoded)
     FakeTracker tracker;
     tracker.nameAs(3, settingsFolder.file());
     QtSerialComm comm{[&](int number) {
-        return devicePathForPort(number, settingsFolder.file());
+        return portEntry(number, settingsFolder.file());
     }};
     ASSERT_TRUE(comm.setSettings(QStringLiteral("9600,n,8,1")));
     ASSERT_TRUE(comm.setPortNumber(3));

@@ -108,7 +108,7 @@ protected:
     QString portsFile = file;
     TrackerEmulator tracker;
     StallingComm comm{[this](int n) {
-        return devicePathForPort(n, portsFile);
+        return portEntry(n, portsFile);
     }};
     TrackerSettings settings;
     RecordedReceiveView receiveView;
@@ -620,7 +620,7 @@ class EventComm : public QtSerialComm
 {
 public:
     EventComm(QStringList &events, const QString &portsFile)
-        : QtSerialComm([portsFile](int n) { return devicePathForPort(n, portsFile); })
+        : QtSerialComm([portsFile](int n) { return portEntry(n, portsFile); })
         , m_events(events)
     {
     }

@@ -94,7 +94,7 @@ protected:
     QString file = own.path() + QStringLiteral("/own.ini");
     TrackerEmulator tracker;
     StampedComm comm{[this](int n) {
-        return devicePathForPort(n, file);
+        return portEntry(n, file);
     }};
     TrackerSettings shown;
     RecordedReceiveView receiveView;

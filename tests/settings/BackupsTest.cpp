@@ -5,7 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
+#include <thread>
+#include <vector>
 
 using namespace rq817;
 
@@ -66,6 +70,47 @@ TEST(Backups, onlyTheNewestAreKeptAndOtherFilesAreLeftAlone)
     EXPECT_EQ(left,
               (QStringList{"AA1AA-1_2026-12-17_120405.json", "MM5MM-1_2026-12-17_120505.json",
                            "ZZ9ZZ-1_2026-12-17_120305.json", "ZZ9ZZ-1_2026-12-17_120605.json"}));
+}
+
+TEST(Backups, aReadIsKeptEvenWhenEveryOtherBackupIsDatedAheadOfIt)
+{
+    // A clock that was a year fast left a full folder of backups from the future.
+    QTemporaryDir dir;
+    const QDateTime ahead = Noon.addYears(1);
+    for (int i = 0; i < 5; ++i)
+        keepBackup(dir.path(), readOf("N0CALL", "7"), ahead.addSecs(i), 5);
+
+    const BackupResult kept = keepBackup(dir.path(), readOf("N0CALL", "7"), Noon, 5);
+    ASSERT_TRUE(kept.error.isEmpty()) << kept.error.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(kept.path)) << "said to be kept: " << kept.path.toStdString();
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(left.size(), 5);
+    EXPECT_FALSE(left.contains(QStringLiteral("N0CALL-7_2027-12-17_120005.json")))
+        << "the oldest of the others goes instead";
+}
+
+TEST(Backups, readsKeptAtOnceInOneSecondNeverShareAName)
+{
+    // The window and rq817ctl can each keep a read in the same second.
+    QTemporaryDir dir;
+    constexpr int Readers = 8;
+    std::vector<BackupResult> results(Readers);
+    std::vector<std::thread> readers;
+    for (int i = 0; i < Readers; ++i)
+        readers.emplace_back([&, i] {
+            results[i] = keepBackup(dir.path(), readOf("N0CALL", QString::number(i % 2)), Noon);
+        });
+    for (std::thread &reader : readers)
+        reader.join();
+
+    QSet<QString> paths;
+    for (const BackupResult &result : results) {
+        EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(result.path)) << result.path.toStdString();
+        paths.insert(result.path);
+    }
+    EXPECT_EQ(paths.size(), Readers);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), Readers);
 }
 
 TEST(Backups, aFolderThatCannotBeMadeIsSaidAndNothingIsWritten)

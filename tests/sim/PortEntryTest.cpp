@@ -70,6 +70,51 @@ TEST_F(PortEntryTest, TakesANameNoDeviceHolds)
     EXPECT_EQ(readFile(), "[Ports]\ncom1=" + device.toUtf8() + "\n") << "the key as spelled";
 }
 
+// Without --name: the lowest name enterAsPort would take, whatever holds COM1.
+TEST_F(PortEntryTest, WithoutANameTakesTheFirstFreeOneAndSaysWhich)
+{
+    FakeTracker realPort;
+    const QByteArray present = realPort.devicePath().toUtf8();
+    const struct
+    {
+        const char *name;
+        QByteArray ports;
+        int number;
+    } cases[] = {
+        {"no file", {}, 1},
+        {"a real COM1", "[Ports]\nCOM1=" + present + "\n", 2},
+        {"an unplugged adapter's COM1, a gone terminal's COM2",
+         "[Ports]\nCOM1=/dev/ttyUSB-unplugged\nCOM2=" + GoneTerminal.toUtf8() + "\n", 2},
+        {"an empty COM1 after a real COM2", "[Ports]\nCOM2=" + present + "\nCOM1=\n", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        if (!c.ports.isNull())
+            writeFile(c.ports);
+        const PortEntryOutcome outcome = enterAsFirstFreePort(device, file);
+        EXPECT_EQ(outcome.result, Result::Entered) << outcome.message.toStdString();
+        EXPECT_EQ(outcome.number, c.number);
+        EXPECT_TRUE(outcome.message.startsWith(
+            QStringLiteral("entered as COM%1 in %2").arg(c.number).arg(file)))
+            << outcome.message.toStdString();
+        EXPECT_TRUE(outcome.message.endsWith(
+            QStringLiteral("the first name free: choose COM%1 in the program").arg(c.number)))
+            << outcome.message.toStdString();
+        EXPECT_EQ(devicePathForPort(c.number, file), device);
+    }
+
+    QByteArray full = "[Ports]\n";
+    for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
+        full += "COM" + QByteArray::number(n) + "=" + present + "\n";
+    writeFile(full);
+    const PortEntryOutcome none = enterAsFirstFreePort(device, file);
+    EXPECT_EQ(none.result, Result::Taken);
+    EXPECT_TRUE(none.message.contains(QStringLiteral("COM1 to COM16 all name other devices")))
+        << none.message.toStdString();
+    EXPECT_EQ(readFile(), full);
+}
+
 // Another device's name is not taken over, even while that device is unplugged: its
 // entry keeps the name for when it comes back. The simulator says which name is free.
 TEST_F(PortEntryTest, RefusesANameAnotherDeviceHoldsAndSaysWhichIsFree)

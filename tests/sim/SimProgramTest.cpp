@@ -1,5 +1,6 @@
 // rq817-sim as a user runs it, with --state and --name.
 #include "Dispatch.h"
+#include "FakeTracker.h"
 #include "IniFile.h"
 #include "ProgramSide.h"
 #include "QtPrinters.h"
@@ -23,12 +24,21 @@ QByteArray fileText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The simulator enters itself in the settings file: never the real user's.
+QProcessEnvironment ownConfigFolder(const QTemporaryDir &folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+    return environment;
+}
+
 // One run of the simulator, ended as Ctrl+C ends it.
 class Simulator
 {
 public:
     explicit Simulator(const QStringList &arguments)
     {
+        m_process.setProcessEnvironment(ownConfigFolder(m_config));
         m_process.start(QStringLiteral(RQ817_SIM_PROGRAM), arguments);
     }
     ~Simulator() { stop(); }
@@ -47,6 +57,8 @@ public:
         return device.match(QString::fromLocal8Bit(m_output)).captured(1);
     }
 
+    QByteArray output() const { return m_output; }
+
     int stop()
     {
         if (m_process.state() != QProcess::NotRunning) {
@@ -57,6 +69,7 @@ public:
     }
 
 private:
+    QTemporaryDir m_config;
     QProcess m_process;
     QByteArray m_output;
 };
@@ -108,7 +121,9 @@ TEST(SimProgram, ignoresTheCommandItIsToldTo)
         EXPECT_EQ(program.receive(expected.reply().size(), seconds(5)), expected.reply());
     }
     for (const char *number : {"11", "21", "x"}) {
+        QTemporaryDir config;
         QProcess sim;
+        sim.setProcessEnvironment(ownConfigFolder(config));
         sim.start(QStringLiteral(RQ817_SIM_PROGRAM), {QStringLiteral("--ignore"), number});
         ASSERT_TRUE(sim.waitForFinished(10000));
         EXPECT_EQ(sim.exitCode(), 2) << number;
@@ -125,6 +140,7 @@ TEST(SimProgram, refusesAMalformedStateFileAndStartsNothing)
         file.write("01 MYCALL7\n11 X\n");
     }
     QProcess sim;
+    sim.setProcessEnvironment(ownConfigFolder(dir));
     sim.start(QStringLiteral(RQ817_SIM_PROGRAM), {QStringLiteral("--state"), state});
     ASSERT_TRUE(sim.waitForFinished(10000));
     EXPECT_EQ(sim.exitStatus(), QProcess::NormalExit);
@@ -149,6 +165,7 @@ TEST(SimProgram, TakesItsNameBackFromAnEarlierRunButNotFromOneRunning)
     EXPECT_EQ(rq817::readIniValue("Ports", "COM1", settings), device);
 
     QProcess second;
+    second.setProcessEnvironment(ownConfigFolder(dir));
     second.start(QStringLiteral(RQ817_SIM_PROGRAM), asCom1);
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 1);
@@ -165,4 +182,28 @@ TEST(SimProgram, TakesItsNameBackFromAnEarlierRunButNotFromOneRunning)
     const QString next = again.devicePath();
     ASSERT_FALSE(next.isEmpty());
     EXPECT_EQ(rq817::readIniValue("Ports", "COM1", settings), next);
+}
+
+// Run without --name, as the README shows, on a computer whose COM1 is a real port:
+// the simulator takes the first name free, says which, and gives it back at the end.
+TEST(SimProgram, WithoutANameTakesTheFirstFreeOneAndSaysWhich)
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("RUDEdar.ini"));
+    FakeTracker realPort;
+    ASSERT_TRUE(rq817::writeIniValue("Ports", "COM1", realPort.devicePath(), settings));
+
+    Simulator sim({"--settings", settings});
+    const QString device = sim.devicePath();
+    ASSERT_FALSE(device.isEmpty());
+    EXPECT_EQ(rq817::readIniValue("Ports", "COM1", settings), realPort.devicePath());
+    EXPECT_EQ(rq817::readIniValue("Ports", "COM2", settings), device);
+    EXPECT_TRUE(sim.output().contains(
+        QStringLiteral("entered as COM2 in %1, the first name free: choose COM2 in the program\n")
+            .arg(settings)
+            .toLocal8Bit()))
+        << sim.output().constData();
+
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(rq817::readIniValue("Ports", "COM2", settings), QString()) << "emptied when it ended";
 }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace rq817;
@@ -193,6 +194,24 @@ TEST(Language, TheSystemsLanguageIsFollowedUntilOneIsChosen)
     EXPECT_FALSE(QFile::exists(environment.folder() + QStringLiteral("/none.ini")));
 
     installLanguage(SourceLanguage);
+}
+
+// A preferences file far beyond a line or two is not the programs' own: it is no
+// choice, read at no start, and kept as it is.
+TEST(Language, AHugePreferencesFileIsNoChoiceAndIsKept)
+{
+    TempSettings environment;
+    const QString preferences = preferencesFilePath();
+    ASSERT_TRUE(rememberLanguage(preferences, QStringLiteral("de")));
+    QFile file(preferences);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(100'000, ';') + '\n');
+    file.close();
+    const qint64 size = QFileInfo(preferences).size();
+
+    EXPECT_EQ(rememberedLanguage(preferences), std::nullopt);
+    EXPECT_FALSE(rememberLanguage(preferences, QStringLiteral("fr")));
+    EXPECT_EQ(QFileInfo(preferences).size(), size);
 }
 
 // Installed translations are looked up by every later text, Qt's own included; English

@@ -43,6 +43,10 @@ PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QStrin
     std::optional<QString> owner;    // the other device the entry names
     std::optional<int> free;         // the lowest name the simulator could take instead
     const auto choose = [&](const QList<IniEntry> &section) -> QList<IniEntry> {
+        // Asked again under the lock: only what that reading finds counts.
+        replaced.reset();
+        owner.reset();
+        free.reset();
         const std::optional<QString> entry = entryFor(section, number);
         if (!mayTake(entry, devicePath)) {
             owner = *entry;
@@ -82,7 +86,33 @@ PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QStrin
     QString message = QStringLiteral("entered as %1 in %2").arg(name, settingsFile);
     if (replaced)
         message += QStringLiteral(" (in place of %1, which is gone)").arg(*replaced);
-    return {PortEntryOutcome::Result::Entered, message};
+    return {PortEntryOutcome::Result::Entered, message, number};
+}
+
+PortEntryOutcome enterAsFirstFreePort(const QString &devicePath, const QString &settingsFile)
+{
+    // Chosen from the file as it is; enterAsPort takes the name under the lock, and
+    // should another program have taken it meanwhile, the choice is made again.
+    for (int tries = 0; tries < LastPortNumber; ++tries) {
+        const QList<IniEntry> section = iniEntries(PortsSection, settingsFile);
+        std::optional<int> free;
+        for (int n = FirstPortNumber; n <= LastPortNumber && !free; ++n) {
+            if (mayTake(entryFor(section, n), devicePath))
+                free = n;
+        }
+        if (!free)
+            break;
+        PortEntryOutcome entered = enterAsPort(*free, devicePath, settingsFile);
+        if (entered.result == PortEntryOutcome::Result::Entered)
+            entered.message += QStringLiteral(", the first name free: choose %1 in the program")
+                                   .arg(portName(*free));
+        if (entered.result != PortEntryOutcome::Result::Taken)
+            return entered;
+    }
+    return {PortEntryOutcome::Result::Taken,
+            QStringLiteral("%1 to %2 all name other devices in the [Ports] section of %3: remove "
+                           "a line no longer needed.")
+                .arg(portName(FirstPortNumber), portName(LastPortNumber), settingsFile)};
 }
 
 FileOutcome leavePort(int number, const QString &devicePath, const QString &settingsFile)

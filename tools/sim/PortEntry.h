@@ -21,9 +21,16 @@ struct PortEntryOutcome
     enum class Result { Entered, Taken, NotWritten };
     Result result;
     QString message; // what to tell the user, one line
+    int number = 0;  // the name entered, COM<number>, when it was
 };
 
 PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QString &settingsFile);
+
+// rq817-sim without --name: the terminal entered under the lowest name from COM1 to
+// COM16 that enterAsPort would take, chosen under the file's lock, so that a real
+// port's name (COM1 on many computers) is never in the way; the message says which.
+// Taken when all sixteen name other devices.
+PortEntryOutcome enterAsFirstFreePort(const QString &devicePath, const QString &settingsFile);
 
 // When the simulator ends: empties the entry of COMn if it still names its terminal, so
 // that the name is free again and no entry is left naming a terminal number that the

@@ -23,8 +23,19 @@ FolderWatch::FolderWatch(QString folder, QObject *parent)
 
 void FolderWatch::watch()
 {
-    if (m_watcher.directories().isEmpty() && QFileInfo(m_folder).isDir())
-        m_watcher.addPath(m_folder);
+    QString target = QFileInfo(m_folder).absoluteFilePath();
+    while (!QFileInfo(target).isDir()) {
+        const QString parent = QFileInfo(target).absolutePath();
+        if (parent == target)
+            return;
+        target = parent;
+    }
+    const QStringList watched = m_watcher.directories();
+    if (watched == QStringList{target})
+        return;
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    m_watcher.addPath(target);
 }
 
 } // namespace rq817

@@ -7,15 +7,16 @@
 namespace rq817 {
 
 // Tells, a moment after the last of a burst, that something in a folder changed: a
-// file replaced whole (the settings file another program wrote), made or removed. A
-// folder that is not there yet is watched from when watch() finds it.
+// file replaced whole (the settings file another program wrote), made or removed. Until
+// the folder is made (the first program to write the settings file makes it), its
+// nearest parent that is there is watched, so that its making is told too.
 class FolderWatch : public QObject
 {
     Q_OBJECT
 public:
     explicit FolderWatch(QString folder, QObject *parent = nullptr);
 
-    // Begins watching the folder if it is there now and was not watched yet.
+    // Watches the folder, or its nearest parent while it is not there.
     void watch();
 
 Q_SIGNALS:

@@ -156,6 +156,9 @@ void MainWindow::fillRecentFiles()
     for (const QString &gone : recent.gone)
         said << tr("%1 is no longer there; it is dropped from the list.")
                     .arg(QDir::toNativeSeparators(gone));
+    for (const NotAFile &other : recent.notFiles)
+        said << tr("%1 is dropped from the list: %2.")
+                    .arg(QDir::toNativeSeparators(other.path), other.reason);
     if (!recent.error.isEmpty())
         said << recent.error;
     if (!said.isEmpty())

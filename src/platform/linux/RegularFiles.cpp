@@ -27,6 +27,12 @@ std::optional<FileError> notRegular(const struct stat &info)
                      QCoreApplication::translate("RegularFiles", "it is not a regular file")};
 }
 
+FileError writeProtected()
+{
+    return {FileError::Kind::NoPermission,
+            QCoreApplication::translate("RegularFiles", "it is write-protected")};
+}
+
 // Makes a call that reports failure in errno, unless a test asked for this step to
 // fail: then the call is not made. True when the step failed.
 template <typename Call> bool failsAt(faults::SaveStep step, Call failingCall, int *error)
@@ -114,6 +120,10 @@ std::optional<FileError> judgeTarget(const QByteArray &target, std::optional<str
     if (::stat(target.constData(), &info) == 0) {
         if (auto problem = notRegular(info))
             return problem;
+        // Replacing needs only the folder's permission, but a file its user may not
+        // write is one they meant to keep as it is.
+        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+            return writeProtected();
         *existing = info;
         return std::nullopt;
     }

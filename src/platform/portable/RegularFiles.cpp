@@ -35,8 +35,16 @@ QString finalTarget(const QString &path)
 std::optional<FileError> judgeTarget(const QString &target)
 {
     const QFileInfo info(target);
-    if (info.exists())
-        return notRegular(info);
+    if (info.exists()) {
+        if (auto problem = notRegular(info))
+            return problem;
+        // Replacing needs only the folder's permission, but a file its user may not
+        // write is one they meant to keep as it is.
+        if (!info.isWritable())
+            return FileError{FileError::Kind::NoPermission,
+                             QCoreApplication::translate("RegularFiles", "it is write-protected")};
+        return std::nullopt;
+    }
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
         return FileError{FileError::Kind::Missing,

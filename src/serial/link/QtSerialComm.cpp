@@ -216,15 +216,20 @@ bool QtSerialComm::open()
         return refuse(
             QCoreApplication::translate("QtSerialComm", "%1 is already open.").arg(portLabel()));
 
-    const QString entered = m_deviceForPort ? m_deviceForPort(m_portNumber) : QString();
+    const std::optional<QString> entry =
+        m_deviceForPort ? m_deviceForPort(m_portNumber) : std::nullopt;
+    const QString entered = entry.value_or(QString());
     if (entered.isEmpty()) {
         m_devicePath.clear();
-        return refuse(
-            QCoreApplication::translate("QtSerialComm",
-                                        "No device is entered for %1 in the [Ports] section of the "
-                                        "settings file: add a line such as %1=/dev/ttyUSB0.")
-                .arg(portLabel()),
-            {PortFault::Cause::Absent});
+        // A line to add only where there is none: an empty one is to be filled in.
+        const QString missing =
+            entry ? QCoreApplication::translate(
+                        "QtSerialComm", "The line %1= in the [Ports] section of the settings file "
+                                        "names no device: enter one, such as %1=/dev/ttyUSB0.")
+                  : QCoreApplication::translate(
+                        "QtSerialComm", "No device is entered for %1 in the [Ports] section of the "
+                                        "settings file: add a line such as %1=/dev/ttyUSB0.");
+        return refuse(missing.arg(portLabel()), {PortFault::Cause::Absent});
     }
 
     // Through a by-id link or directly, the same device gets the same lock file.

@@ -6,6 +6,7 @@
 #include <QSerialPort>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace rq817 {
 
@@ -19,7 +20,8 @@ class QtSerialComm : public SerialComm
 {
     Q_OBJECT
 public:
-    using DeviceResolver = std::function<QString(int portNumber)>;
+    // The [Ports] entry of a port number, nullopt when it has none.
+    using DeviceResolver = std::function<std::optional<QString>(int portNumber)>;
 
     explicit QtSerialComm(DeviceResolver deviceForPort, QObject *parent = nullptr);
     ~QtSerialComm() override;

@@ -99,6 +99,14 @@ QString devicePathForPort(int number, const QString &settingsFile)
     return readIniValue(PortsSection, portName(number), settingsFile);
 }
 
+std::optional<QString> portEntry(int number, const QString &settingsFile)
+{
+    const QMap<int, QString> entries = entriesByNumber(iniEntries(PortsSection, settingsFile));
+    if (const auto found = entries.constFind(number); found != entries.cend())
+        return *found;
+    return std::nullopt;
+}
+
 std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile)
 {
     std::array<QString, LastPortNumber + 1> paths;

@@ -16,6 +16,9 @@ namespace rq817 {
 // The device entered for COMn, or empty text.
 QString devicePathForPort(int number, const QString &settingsFile);
 
+// The entry for COMn as it stands, an empty one included; nullopt when there is none.
+std::optional<QString> portEntry(int number, const QString &settingsFile);
+
 // The same for COM1 to COM16 at once, indexed by number, from one reading of the file.
 std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile);
 

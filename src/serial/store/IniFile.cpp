@@ -6,31 +6,13 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 #include <optional>
+#include <variant>
 
 namespace rq817 {
 namespace {
 
 // Longest value handed back, as the classic profile reader does with its 255-byte buffer.
 constexpr int MaxValueLength = 254;
-
-// The file as lines of raw bytes. Lines the program does not change are written
-// back byte for byte, whatever their encoding, and every line keeps its own line end.
-struct IniLine
-{
-    QByteArray text;   // what is parsed: no line end, no byte-order mark
-    QByteArray prefix; // a UTF-8 byte-order mark before the first line, kept as it was
-    QByteArray cr;     // "\r" when the line ended in CR LF (or, last, in a lone CR)
-};
-
-struct IniLines
-{
-    QList<IniLine> lines;
-    bool finalNewline = true; // whether the last line ends with LF
-    QByteArray newLineCr;     // for added lines: CR LF when the file's first line has it
-
-    int size() const { return lines.size(); }
-    const QByteArray &operator[](int i) const { return lines[i].text; }
-};
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
@@ -42,13 +24,9 @@ struct FileBytes
     std::optional<FileError> unreadable; // when the file is there but cannot be read
 };
 
-// The file may hold other programs' sections, each line of which is kept: it is
-// taken far beyond its own few lines, but not without end.
-constexpr qint64 MaxIniFileBytes = 16 << 20;
-
-FileBytes readFile(const QString &fileName)
+FileBytes readFile(const QString &fileName, qint64 maxBytes)
 {
-    auto read = readRegularFile(fileName, MaxIniFileBytes);
+    auto read = readRegularFile(fileName, maxBytes);
     if (auto *bytes = std::get_if<QByteArray>(&read))
         return {std::move(*bytes), {}};
     const FileError &error = std::get<FileError>(read);
@@ -67,98 +45,104 @@ FileBytes readFile(const QString &fileName)
     }
 }
 
-IniLines parse(const QByteArray &all)
+// The file is walked as lines of raw bytes where they lie, never copied line by line:
+// a file of a million short lines costs one pass and no memory beyond its own bytes.
+// Lines the program does not change are written back byte for byte, whatever their
+// encoding, and every line keeps its own line end.
+struct IniLine
 {
-    IniLines ini;
-    if (all.isEmpty())
-        return ini;
-    QList<QByteArray> pieces = all.split('\n');
-    ini.finalNewline = all.endsWith('\n');
-    if (ini.finalNewline)
-        pieces.removeLast();
-    for (QByteArray &piece : pieces) {
-        IniLine line;
-        if (piece.endsWith('\r')) {
-            piece.chop(1);
-            line.cr = "\r";
-        }
-        line.text = piece;
-        ini.lines << line;
-    }
-    if (ini.lines.first().text.startsWith(Utf8Bom)) {
-        ini.lines.first().prefix = Utf8Bom;
-        ini.lines.first().text.remove(0, Utf8Bom.size());
-    }
-    if (ini.lines.size() > 1 || ini.finalNewline)
-        ini.newLineCr = ini.lines.first().cr;
-    return ini;
-}
+    QByteArrayView text; // what is parsed: no line end, no byte-order mark
+    qsizetype textEnd;   // where its text ends in the file: at its CR or LF, or the end
+    qsizetype end;       // where the next line starts: after its LF, or the end
+};
 
-// For reading: a file that cannot be read reads as empty.
-IniLines load(const QString &fileName)
+// The lines one after another. A file that ends in LF has no empty line after it; a
+// CR before an LF, or a lone CR at the very end, belongs to the line's end.
+class LineWalk
 {
-    return parse(readFile(fileName).bytes);
-}
-
-// Lines are to follow the last one: it needs a line end now, in the file's style.
-void endLastLine(IniLines &ini)
-{
-    if (!ini.finalNewline && !ini.lines.isEmpty() && ini.lines.last().cr.isEmpty())
-        ini.lines.last().cr = ini.newLineCr;
-    ini.finalNewline = true;
-}
-
-QByteArray serialised(const IniLines &ini)
-{
-    QByteArray out;
-    for (int i = 0; i < ini.lines.size(); ++i) {
-        const IniLine &line = ini.lines[i];
-        out += line.prefix + line.text + line.cr;
-        if (i + 1 < ini.lines.size() || ini.finalNewline)
-            out += '\n';
+public:
+    explicit LineWalk(QByteArrayView all)
+        : m_all(all)
+    {
     }
-    return out;
-}
+
+    bool next(IniLine *line)
+    {
+        if (m_pos >= m_all.size())
+            return false;
+        const qsizetype begin = m_pos;
+        const qsizetype lf = m_all.indexOf('\n', begin);
+        qsizetype textEnd = lf < 0 ? m_all.size() : lf;
+        m_pos = lf < 0 ? m_all.size() : lf + 1;
+        if (textEnd > begin && m_all[textEnd - 1] == '\r')
+            --textEnd;
+        qsizetype textBegin = begin;
+        if (begin == 0 && m_all.startsWith(Utf8Bom) && textEnd >= Utf8Bom.size())
+            textBegin = Utf8Bom.size();
+        *line = {m_all.sliced(textBegin, textEnd - textBegin), textEnd, m_pos};
+        return true;
+    }
+
+private:
+    QByteArrayView m_all;
+    qsizetype m_pos = 0;
+};
 
 // A name or value as written: QString::fromUtf8 would drop a U+FEFF at its start, so
 // that a value beginning with one would not read back as it was written.
-QString text(const QByteArray &utf8)
+QString text(QByteArrayView utf8)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(utf8);
 }
 
-std::optional<QString> sectionName(const QByteArray &line)
+// The text between the brackets of a section header, or an empty view with false.
+bool headerName(QByteArrayView line, QByteArrayView *name)
 {
-    const QByteArray t = line.trimmed();
+    const QByteArrayView t = line.trimmed();
     if (!t.startsWith('['))
-        return std::nullopt;
-    const int close = t.indexOf(']');
+        return false;
+    const qsizetype close = t.indexOf(']');
     if (close < 0)
-        return std::nullopt;
-    return text(t.mid(1, close - 1)).trimmed();
+        return false;
+    *name = t.sliced(1, close - 1);
+    return true;
 }
 
-bool isComment(const QByteArray &line)
+bool isHeader(QByteArrayView line)
 {
-    const QByteArray t = line.trimmed();
+    QByteArrayView name;
+    return headerName(line, &name);
+}
+
+std::optional<QString> sectionName(QByteArrayView line)
+{
+    QByteArrayView name;
+    if (!headerName(line, &name))
+        return std::nullopt;
+    return text(name).trimmed();
+}
+
+bool isComment(QByteArrayView line)
+{
+    const QByteArrayView t = line.trimmed();
     return t.startsWith(';') || t.startsWith('#');
 }
 
 // Key of an entry line, or nullopt for blank lines, comments and section headers.
-std::optional<QString> entryKey(const QByteArray &line)
+std::optional<QString> entryKey(QByteArrayView line)
 {
-    if (isComment(line) || sectionName(line))
+    if (isComment(line) || isHeader(line))
         return std::nullopt;
-    const int eq = line.indexOf('=');
+    const qsizetype eq = line.indexOf('=');
     if (eq < 0)
         return std::nullopt;
-    return text(line.left(eq)).trimmed();
+    return text(line.first(eq)).trimmed();
 }
 
-QString entryValue(const QByteArray &line)
+QString entryValue(QByteArrayView line)
 {
-    return text(line.mid(line.indexOf('=') + 1)).trimmed().left(MaxValueLength);
+    return text(line.sliced(line.indexOf('=') + 1)).trimmed().left(MaxValueLength);
 }
 
 bool sameName(const QString &a, const QString &b)
@@ -166,47 +150,37 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Index range [first, end) of the lines after a section's header, or nullopt.
-struct SectionRange
+// Walks the lines of the first section of the name, after its header, up to the next
+// header, calling `each` for every line. False when there is no such section.
+template <typename Each> bool walkSection(QByteArrayView all, const QString &section, Each each)
 {
-    int header;
-    int end;
-};
-
-std::optional<SectionRange> findSection(const IniLines &ini, const QString &section)
-{
-    for (int i = 0; i < ini.size(); ++i) {
-        const auto name = sectionName(ini[i]);
-        if (!name || !sameName(*name, section))
+    LineWalk walk(all);
+    IniLine line;
+    bool inside = false;
+    while (walk.next(&line)) {
+        if (isHeader(line.text)) {
+            if (inside)
+                return true;
+            inside = sameName(*sectionName(line.text), section);
+            if (inside)
+                each(line, true);
             continue;
-        int end = i + 1;
-        while (end < ini.size() && !sectionName(ini[end]))
-            ++end;
-        return SectionRange{i, end};
+        }
+        if (inside)
+            each(line, false);
     }
-    return std::nullopt;
+    return inside;
 }
 
-int findKey(const IniLines &ini, const SectionRange &range, const QString &key)
-{
-    for (int i = range.header + 1; i < range.end; ++i) {
-        const auto k = entryKey(ini[i]);
-        if (k && sameName(*k, key))
-            return i;
-    }
-    return -1;
-}
-
-QList<IniEntry> sectionEntries(const IniLines &ini, const QString &section)
+QList<IniEntry> sectionEntries(QByteArrayView all, const QString &section)
 {
     QList<IniEntry> entries;
-    const auto range = findSection(ini, section);
-    if (!range)
-        return entries;
-    for (int i = range->header + 1; i < range->end; ++i) {
-        if (const auto k = entryKey(ini[i]))
-            entries.append({*k, entryValue(ini[i])});
-    }
+    walkSection(all, section, [&entries](const IniLine &line, bool header) {
+        if (header)
+            return;
+        if (const auto k = entryKey(line.text))
+            entries.append({*k, entryValue(line.text)});
+    });
     return entries;
 }
 
@@ -235,73 +209,111 @@ std::optional<FileError> refusal(const QString &section, const QString &keyName,
     return std::nullopt;
 }
 
-void setEntry(IniLines &ini, const QString &section, const QString &keyName, const QString &value)
+// The file with the entry set, keeping every other byte: a value replaced in place
+// (the key as spelled in the file), else a line added after the section's last entry,
+// before any blank lines that separate it from the next section, else the section
+// added at the end.
+QByteArray withEntry(const QByteArray &all, const QString &section, const QString &keyName,
+                     const QString &value)
 {
-    const QByteArray entryText = keyName.toUtf8() + '=' + value.toUtf8();
-    const IniLine entry{entryText, {}, ini.newLineCr};
-    if (const auto range = findSection(ini, section)) {
-        const int at = findKey(ini, *range, keyName);
-        if (at >= 0) {
-            // Keep the key as it was spelled in the file.
-            QByteArray &old = ini.lines[at].text;
-            old = old.left(old.indexOf('=') + 1) + value.toUtf8();
-        } else {
-            // After the section's last entry, before any blank lines that separate it
-            // from the next section.
-            int insertAt = range->end;
-            while (insertAt > range->header + 1 && ini[insertAt - 1].trimmed().isEmpty())
-                --insertAt;
-            if (insertAt == ini.size())
-                endLastLine(ini);
-            ini.lines.insert(insertAt, entry);
+    const QByteArray newLine = [&all] {
+        const qsizetype lf = all.indexOf('\n');
+        return QByteArray(lf > 0 && all[lf - 1] == '\r' ? "\r\n" : "\n");
+    }();
+    // The line after which something is added needs a line end of its own.
+    const auto ended = [&newLine](QByteArray bytes) {
+        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+            bytes += bytes.endsWith('\r') ? QByteArray("\n") : newLine;
+        return bytes;
+    };
+    const QByteArray entry = keyName.toUtf8() + '=' + value.toUtf8() + newLine;
+
+    std::optional<qsizetype> valueAt; // from after '=' to the end of the key's text
+    qsizetype valueEnd = 0;
+    qsizetype addAt = 0; // after the header or the last line that is not blank
+    const bool found = walkSection(all, section, [&](const IniLine &line, bool header) {
+        if (valueAt)
+            return;
+        if (header || !line.text.trimmed().isEmpty())
+            addAt = line.end;
+        if (header)
+            return;
+        if (const auto k = entryKey(line.text); k && sameName(*k, keyName)) {
+            valueAt = line.textEnd - line.text.size() + line.text.indexOf('=') + 1;
+            valueEnd = line.textEnd;
         }
-    } else {
-        endLastLine(ini);
-        ini.lines << IniLine{'[' + section.toUtf8() + ']', {}, ini.newLineCr} << entry;
-    }
+    });
+    if (valueAt)
+        return all.first(*valueAt) + value.toUtf8() + all.sliced(valueEnd);
+    if (found)
+        return ended(all.first(addAt)) + entry + all.sliced(addAt);
+    return ended(all) + '[' + section.toUtf8() + ']' + newLine + entry;
 }
 
-} // namespace
-
-QString readIniValue(const QString &section, const QString &keyName, const QString &fileName)
+// The file's bytes with the entries `choose` picks set, or why one cannot be.
+std::variant<QByteArray, FileError> updatedBytes(const QByteArray &bytes, const QString &section,
+                                                 const IniEntriesChoice &choose)
 {
-    const IniLines ini = load(fileName);
-    const auto range = findSection(ini, section);
-    if (!range)
-        return {};
-    const int at = findKey(ini, *range, keyName);
-    if (at < 0)
-        return {};
-    return entryValue(ini[at]);
-}
-
-QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
-{
-    return sectionEntries(load(fileName), section);
-}
-
-FileOutcome updateIniSection(const QString &section, const QString &fileName,
-                             const IniEntriesChoice &choose)
-{
-    IniFileLock lock(fileName);
-    if (FileOutcome locked = lock.acquire(); !locked)
-        return locked;
-
-    // A file that is there but cannot be read is kept: writing what could be read of
-    // it, nothing, would lose every entry it holds.
-    const FileBytes file = readFile(fileName);
-    if (file.unreadable)
-        return *file.unreadable;
-    IniLines ini = parse(file.bytes);
-    const QList<IniEntry> entries = choose(sectionEntries(ini, section));
+    const QList<IniEntry> entries = choose(sectionEntries(bytes, section));
     for (const IniEntry &entry : entries) {
         if (auto why = refusal(section, entry.key, entry.value))
             return *why;
     }
+    QByteArray updated = bytes;
     for (const IniEntry &entry : entries)
-        setEntry(ini, section, entry.key, entry.value);
+        updated = withEntry(updated, section, entry.key, entry.value);
+    return updated;
+}
 
-    const QByteArray bytes = serialised(ini);
+} // namespace
+
+QString readIniValue(const QString &section, const QString &keyName, const QString &fileName,
+                     qint64 maxBytes)
+{
+    const QByteArray all = readFile(fileName, maxBytes).bytes;
+    std::optional<QString> value;
+    walkSection(all, section, [&](const IniLine &line, bool header) {
+        if (value || header)
+            return;
+        if (const auto k = entryKey(line.text); k && sameName(*k, keyName))
+            value = entryValue(line.text);
+    });
+    return value.value_or(QString());
+}
+
+QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
+{
+    return sectionEntries(readFile(fileName, MaxIniFileBytes).bytes, section);
+}
+
+FileOutcome updateIniSection(const QString &section, const QString &fileName,
+                             const IniEntriesChoice &choose, qint64 maxBytes)
+{
+    // What would change nothing needs no lock: a program that only finds its port
+    // named and chosen already works beside a settings folder it may not write in.
+    const FileBytes before = readFile(fileName, maxBytes);
+    if (before.unreadable)
+        return *before.unreadable;
+    auto planned = updatedBytes(before.bytes, section, choose);
+    if (const auto *refused = std::get_if<FileError>(&planned))
+        return *refused;
+    if (std::get<QByteArray>(planned) == before.bytes)
+        return {};
+
+    IniFileLock lock(fileName);
+    if (FileOutcome locked = lock.acquire(); !locked)
+        return locked;
+
+    // Read again under the lock: another program may have changed it meanwhile. A
+    // file that is there but cannot be read is kept: writing what could be read of
+    // it, nothing, would lose every entry it holds.
+    const FileBytes file = readFile(fileName, maxBytes);
+    if (file.unreadable)
+        return *file.unreadable;
+    auto updated = updatedBytes(file.bytes, section, choose);
+    if (const auto *refused = std::get_if<FileError>(&updated))
+        return *refused;
+    const QByteArray &bytes = std::get<QByteArray>(updated);
     if (bytes == file.bytes)
         return {}; // nothing to change
 
@@ -313,21 +325,21 @@ FileOutcome updateIniSection(const QString &section, const QString &fileName,
 }
 
 FileOutcome writeIniEntries(const QString &section, const QList<IniEntry> &entries,
-                            const QString &fileName)
+                            const QString &fileName, qint64 maxBytes)
 {
     // Refused before anything is made, not even the folder.
     for (const IniEntry &entry : entries) {
         if (auto why = refusal(section, entry.key, entry.value))
             return *why;
     }
-    return updateIniSection(section, fileName,
-                            [&entries](const QList<IniEntry> &) { return entries; });
+    return updateIniSection(
+        section, fileName, [&entries](const QList<IniEntry> &) { return entries; }, maxBytes);
 }
 
 FileOutcome writeIniValue(const QString &section, const QString &keyName, const QString &value,
-                          const QString &fileName)
+                          const QString &fileName, qint64 maxBytes)
 {
-    return writeIniEntries(section, {{keyName, value}}, fileName);
+    return writeIniEntries(section, {{keyName, value}}, fileName, maxBytes);
 }
 
 QStringList iniKeys(const QString &section, const QString &fileName)

@@ -140,7 +140,7 @@ protected:
     test::TempSettings settings;
     sim::FakeTracker tracker;
     QtSerialComm comm{[](int n) {
-        return devicePathForPort(n, settingsFilePath());
+        return portEntry(n, settingsFilePath());
     }};
 
     void SetUp() override

@@ -93,7 +93,7 @@ protected:
     test::TempSettings settings;
     sim::FakeTracker tracker;
     QtSerialComm comm{[this](int number) {
-        return devicePathForPort(number, settings.file());
+        return portEntry(number, settings.file());
     }};
 };
 
@@ -370,14 +370,27 @@ TEST_F(QtSerialCommTest, SendOnAClosedPortFails)
     comm.discardInput(); // harmless
 }
 
-TEST_F(QtSerialCommTest, ANameWithNoDeviceFailsNamingTheSection)
+TEST_F(QtSerialCommTest, ANameWithNoDeviceFailsNamingTheSectionAndALineToAddOnlyWhereThereIsNone)
 {
-    ASSERT_TRUE(comm.setPortNumber(5));
-    EXPECT_FALSE(comm.open());
-    EXPECT_FALSE(comm.isOpen());
-    const QString why = comm.errorString();
-    EXPECT_TRUE(why.contains(QStringLiteral("COM5"))) << why.toStdString();
-    EXPECT_TRUE(why.contains(QStringLiteral("[Ports]"))) << why.toStdString();
+    enter(6, QString());
+    const struct
+    {
+        int port;
+        const char *says;
+        const char *never;
+    } cases[] = {
+        {5, "add a line such as COM5=/dev/ttyUSB0", "names no device"},
+        {6, "The line COM6= in the [Ports] section", "add a line"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(comm.setPortNumber(c.port));
+        EXPECT_FALSE(comm.open());
+        EXPECT_FALSE(comm.isOpen());
+        const QString why = comm.errorString();
+        EXPECT_TRUE(why.contains(QLatin1String(c.says))) << why.toStdString();
+        EXPECT_FALSE(why.contains(QLatin1String(c.never))) << why.toStdString();
+        EXPECT_TRUE(why.contains(QStringLiteral("[Ports]"))) << why.toStdString();
+    }
 }
 
 TEST_F(QtSerialCommTest, AMissingDeviceFailsSayingItDoesNotExist)

@@ -3,6 +3,8 @@
 #include "FakeTracker.h"
 #include "FileReplacements.h"
 #include "IniFile.h"
+#include "IniFileLock.h"
+#include "SettingsFile.h"
 #include "TempSettings.h"
 
 #include <QCoreApplication>
@@ -169,6 +171,21 @@ TEST_F(PortNumberForDevice, ADeviceAlreadyNamedKeepsItsNumberThroughEitherPath)
         EXPECT_EQ(portNumberForDevice(c.typed, file, &why), c.number) << why.toStdString();
     }
     EXPECT_EQ(iniKeys("Ports", file), before) << "nothing new is stored";
+}
+
+TEST_F(PortNumberForDevice, ADeviceAlreadyNamedAndChosenNeedsNoLock)
+{
+    // As with a settings folder the user may not write in: nothing has to change, so
+    // nothing waits for the lock, which another program holds here.
+    writeIniValue("Ports", "COM5", device, file);
+    ASSERT_TRUE(storePortChoice(file, QStringLiteral("COM5")));
+    IniFileLock other(file);
+    ASSERT_TRUE(other.acquire());
+
+    QString why;
+    EXPECT_EQ(portNumberForDevice(device, file, &why), 5) << why.toStdString();
+    const FileOutcome stored = storePortChoice(file, QStringLiteral("COM5"));
+    EXPECT_TRUE(stored) << stored.reason().toStdString();
 }
 
 TEST_F(PortNumberForDevice, ANewDeviceTakesTheLowestFreeNumberOnce)

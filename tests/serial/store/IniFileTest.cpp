@@ -227,6 +227,20 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced)
     }
 }
 
+// A file of the programs' own has a small limit: beyond it, it is no file of theirs.
+TEST_F(IniFileTest, AFileOverItsLimitIsNeitherReadNorReplaced)
+{
+    const QByteArray big = "[General]\n" + QByteArray(3000, ';') + "\nLanguage=de\n";
+    writeFile(big);
+    EXPECT_EQ(readIniValue("General", "Language", file, 2048), QString());
+    EXPECT_EQ(readIniValue("General", "Language", file), QStringLiteral("de")) << "the usual limit";
+    const FileOutcome stored = writeIniValue("General", "Language", "fr", file, 2048);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(stored.kind(), FileError::Kind::TooLarge);
+    EXPECT_EQ(stored.reason(), QStringLiteral("it is larger than 2 KiB"));
+    EXPECT_EQ(readFile(), big);
+}
+
 // The file ends as storing each entry in turn would leave it; a key given twice ends
 // with the last value.
 TEST_F(IniFileTest, SeveralEntriesAtOnceEndAsStoringThemInTurn)
