@@ -1,6 +1,7 @@
 #include "TypedCoordinates.h"
 
 #include "Angles.h"
+#include "Excerpt.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -82,7 +83,7 @@ QString unknownCharacter(QChar c)
                "TypedCoordinates",
                "'%1' has no place in a coordinate: type digits, a decimal point, a "
                "minus sign, N, S, E or W.")
-        .arg(c);
+        .arg(excerpt(QString(c)));
 }
 
 // The text split into angles: a comma ends one, as does a hemisphere letter after
@@ -165,7 +166,7 @@ std::variant<QVector<Group>, QString> groupsOf(const QString &text)
             n.value = n.digits.toDouble(&ok);
             if (!ok || n.digits.count(QLatin1Char('.')) > 1)
                 return QCoreApplication::translate("TypedCoordinates", "'%1' is no number.")
-                    .arg(n.digits);
+                    .arg(excerpt(n.digits));
             n.fraction = n.digits.contains(QLatin1Char('.'));
             int j = i;
             while (j < text.size() && text[j].isSpace())
@@ -226,20 +227,20 @@ std::variant<double, QString> angleOf(const Group &g, const QString &text, const
                    "TypedCoordinates",
                    "'%1' has %2 numbers: an angle has degrees, minutes and seconds at "
                    "most. Put a comma between the latitude and the longitude.")
-            .arg(typed)
+            .arg(excerpt(typed))
             .arg(g.numbers.size());
     for (int i = 1; i < g.numbers.size(); ++i)
         if (g.numbers[i].signed_)
             return QCoreApplication::translate("TypedCoordinates",
                                                "Only the degrees take a sign: '%1'.")
-                .arg(typed);
+                .arg(excerpt(typed));
     const Number &first = g.numbers.first();
     if (first.minus && !letter.isNull())
         return QCoreApplication::translate(
                    "TypedCoordinates",
                    "'%1' has both a minus sign and a hemisphere letter: give one of "
                    "them.")
-            .arg(typed);
+            .arg(excerpt(typed));
     const bool negative = first.minus || letter == kind.negative;
 
     // The APRS form, degrees and minutes run together, pasted from a position text.
@@ -278,7 +279,7 @@ std::variant<double, QString> angleOf(const Group &g, const QString &text, const
                        "TypedCoordinates",
                        "In '%1' the marks are out of place: degrees °, minutes ', "
                        "seconds \".")
-                .arg(typed);
+                .arg(excerpt(typed));
     const char *parts[] = {QT_TRANSLATE_NOOP("TypedCoordinates", "degrees"),
                            QT_TRANSLATE_NOOP("TypedCoordinates", "minutes"),
                            QT_TRANSLATE_NOOP("TypedCoordinates", "seconds")};
@@ -329,7 +330,7 @@ std::variant<double, QString> parseAngle(const QString &typed, const AngleKind &
                    "'%1' is no %2: a comma between digits is a decimal comma, as in 52,52. To "
                    "give the latitude and the longitude together, put a space or a semicolon "
                    "after the comma between them, as 52.52, 13.40.")
-            .arg(text, angleWord(kind.name));
+            .arg(excerpt(text), angleWord(kind.name));
     }
     if (text.isEmpty())
         return QCoreApplication::translate("TypedCoordinates", "Type a %1, as %2.")
@@ -344,7 +345,7 @@ std::variant<double, QString> parseAngle(const QString &typed, const AngleKind &
     if (groups.size() != 1)
         return QCoreApplication::translate("TypedCoordinates",
                                            "'%1' is more than one %2: type one, as %3.")
-            .arg(text, angleWord(kind.name),
+            .arg(excerpt(text), angleWord(kind.name),
                  kind.maxDegrees == 90
                      ? QCoreApplication::translate("TypedCoordinates", "30.5833 or 30 35.00N")
                      : QCoreApplication::translate("TypedCoordinates", "114.2833 or 114 17.00E"));
@@ -379,7 +380,7 @@ std::variant<QVector<Group>, QString> splitEvenly(const Group &g, const QString 
                    "TypedCoordinates",
                    "Which numbers are the latitude in '%1'? Put a comma between the "
                    "latitude and the longitude.")
-            .arg(text);
+            .arg(excerpt(text));
     Group first;
     Group second;
     first.numbers = g.numbers.mid(0, n / 2);
@@ -464,7 +465,7 @@ std::variant<Coordinates, QString> parseCoordinates(const QString &typed)
         return QCoreApplication::translate(
                    "TypedCoordinates", "'%1' reads as %2 angles: a position is a latitude and a "
                                        "longitude. Put a comma between the two.")
-            .arg(text)
+            .arg(excerpt(text))
             .arg(groups.size());
 
     // Letters that name the longitude first put it first.

@@ -135,6 +135,22 @@ TEST(TypedCoordinates, namesEachMistakeInPlainWords)
     }
 }
 
+// A mistake quotes a bounded excerpt of what was typed, its control characters escaped:
+// a pasted megabyte or a terminal escape does not come back whole.
+TEST(TypedCoordinates, quotesOnlyAnExcerptOfWhatWasTyped)
+{
+    const QString huge = QStringLiteral("30 35 114 ") + QString(100'000, QLatin1Char('7'));
+    const QString inputs[] = {huge, QStringLiteral("1 2 3 4 5 6 ") + huge,
+                              QStringLiteral("30.5\x1b]52;c;QQ==\x07 114"),
+                              QStringLiteral("30 35\x1b 114")};
+    for (const QString &text : inputs) {
+        const QString error = errorOf(parseCoordinates(text));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_LT(error.size(), 400) << error.left(400).toStdString();
+        EXPECT_FALSE(error.contains(QChar(0x1b))) << error.toStdString();
+    }
+}
+
 TEST(TypedCoordinates, readsOneAngleAlone)
 {
     struct Case
