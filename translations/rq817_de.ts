@@ -1718,10 +1718,6 @@
         <translation>die Datei muss ihre Werte in &quot;settings&quot;: { ... } enthalten.</translation>
     </message>
     <message>
-        <source>%1 is no setting of the tracker.</source>
-        <translation>%1 ist keine Einstellung des Trackers.</translation>
-    </message>
-    <message>
         <source>the setting &quot;%1&quot; is missing.</source>
         <translation>die Einstellung &quot;%1&quot; fehlt.</translation>
     </message>
@@ -1744,6 +1740,18 @@
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>unknown setting %1; is it &quot;%2&quot;?</source>
+        <translation>unbekannte Einstellung %1; ist &quot;%2&quot; gemeint?</translation>
+    </message>
+    <message>
+        <source>unknown setting %1: the tracker has no setting of that name.</source>
+        <translation>unbekannte Einstellung %1: der Tracker hat keine Einstellung dieses Namens.</translation>
+    </message>
+    <message>
+        <source>Line %1: a comma is missing at the end of the line.</source>
+        <translation>Zeile %1: am Ende der Zeile fehlt ein Komma.</translation>
     </message>
 </context>
 <context>
@@ -1972,10 +1980,6 @@ benutzten.</translation>
         <translation>write: sobald der Tracker bestätigt hat, ihn zurücklesen (neu starten, wenn dazu aufgefordert) und seinen Inhalt mit dem Geschriebenen vergleichen.</translation>
     </message>
     <message>
-        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
-        <translation>Die Sprache der Meldungen und der Hilfe: %1. Ohne die Option die in rq817-config gewählte, sonst die des Systems.</translation>
-    </message>
-    <message>
         <source>give a command.</source>
         <translation>geben Sie einen Befehl an.</translation>
     </message>
@@ -2002,6 +2006,14 @@ benutzten.</translation>
     <message>
         <source>only write takes --verify.</source>
         <translation>nur write nimmt --verify.</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 wird aus der Liste genommen: %2.</translation>
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1; a language without a translation is English. Without it, the system&apos;s.</source>
+        <translation>Die Sprache der Meldungen und der Hilfe: %1; eine Sprache ohne Übersetzung ist Englisch. Ohne die Option die des Systems.</translation>
     </message>
 </context>
 <context>
@@ -2144,6 +2156,10 @@ benutzten.</translation>
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
         <translation>Die feste Position (Virtual GPS) %1 ist keine APRS-Position, daher bleibt ihr Symbol, wie es war: %2</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
+        <translation>enthält &quot;%1&quot;, ein Steuerzeichen, das sich nicht eintippen lässt</translation>
     </message>
 </context>
 <context>
@@ -2505,8 +2521,12 @@ benutzten.</translation>
 <context>
     <name>LanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation>Sprache (Language)</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>&amp;Systemsprache</translation>
     </message>
 </context>
 <context>
@@ -2796,6 +2816,10 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>%1 (%2) ist verloren gegangen: das Gerät ist verschwunden.</translation>
     </message>
+    <message>
+        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>Die Zeile %1= im Abschnitt [Ports] der Einstellungsdatei nennt kein Gerät: tragen Sie eines ein, etwa %1=/dev/ttyUSB0.</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>
@@ -2845,6 +2869,10 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     <message>
         <source>it is larger than %1 KiB</source>
         <translation>sie ist größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>sie ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -2940,6 +2968,14 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
         <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
         <translation>Der Tracker enthält möglicherweise alte und neue Einstellungen gemischt; erneutes Schreiben behebt das.</translation>
     </message>
+    <message>
+        <source>Write failure: the tracker stopped answering after command %1 of %2.</source>
+        <translation>Schreiben fehlgeschlagen: der Tracker hat nach Befehl %1 von %2 nicht mehr geantwortet.</translation>
+    </message>
+    <message>
+        <source>Restart the tracker within 15 seconds of starting the read, and check the cable and the port.</source>
+        <translation>Starten Sie den Tracker innerhalb von 15 Sekunden nach Beginn des Lesens neu, und prüfen Sie Kabel und Port.</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>
@@ -3008,6 +3044,10 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     <message>
         <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
         <translation>Kein serieller Port gefunden. Stecken Sie das Kabel des Trackers ein und starten Sie das Programm neu, oder tragen Sie sein Gerät im Abschnitt [Ports] von %1 ein.</translation>
+    </message>
+    <message>
+        <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>Kein serieller Port gefunden: die im Abschnitt [Ports] von %1 genannten Geräte sind jetzt nicht vorhanden (%2). Stecken Sie das Kabel des Trackers ein und starten Sie das Programm neu.</translation>
     </message>
 </context>
 <context>
@@ -3237,10 +3277,6 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
         <translation>Der Wert von Tx/Rx muss die Form xxx.xxxx haben.</translation>
     </message>
     <message>
-        <source>SSID Value Must be a number .</source>
-        <translation>Der Wert von SSID muss eine Zahl sein.</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <translation>Der Wert von %1 muss ein Zeichen sein.</translation>
     </message>
@@ -3251,6 +3287,10 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
         <translation>%1 enthält ein Zeichen, das der Tracker nicht annehmen kann.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be %2-%3 .</source>
+        <translation>Der Wert von %1 muss %2-%3 sein.</translation>
     </message>
 </context>
 <context>
@@ -3340,10 +3380,6 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
         <translation>Die Position für Virtual GPS aus Koordinaten oder einem Locator bilden (%1)</translation>
     </message>
     <message>
-        <source>Plot smart beaconing...</source>
-        <translation>SmartBeaconing-Kurve...</translation>
-    </message>
-    <message>
         <source>Verify</source>
         <translation>Prüfen</translation>
     </message>
@@ -3424,10 +3460,6 @@ Klicken, um zum Feld %2 zu gehen.</translation>
         <translation> (keine Sicherung: %1)</translation>
     </message>
     <message>
-        <source> (no backup kept)</source>
-        <translation> (keine Sicherung)</translation>
-    </message>
-    <message>
         <source>Just plugged in: %1</source>
         <translation>Eben eingesteckt: %1</translation>
     </message>
@@ -3440,12 +3472,148 @@ Klicken, um zum Feld %2 zu gehen.</translation>
         <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert. Ersetzen?</translation>
     </message>
     <message>
-        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
-        <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert. Verwerfen?</translation>
-    </message>
-    <message>
         <source>, SSID -%1 suggested</source>
         <translation>, SSID -%1 empfohlen</translation>
+    </message>
+    <message>
+        <source>The next start may still speak the language chosen before: %1</source>
+        <translation>Beim nächsten Start erscheint womöglich noch die zuvor gewählte Sprache: %1</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved: leaving drops them.</source>
+        <translation>Die gezeigten Einstellungen wurden von Hand geändert und weder geschrieben noch gespeichert: beim Beenden gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 wird aus der Liste genommen: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Read Config</source>
+        <translation>&amp;Lesen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Tracker</source>
+        <translation>&amp;Tracker</translation>
+    </message>
+    <message>
+        <source>&amp;Write Config</source>
+        <translation>&amp;Schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default</source>
+        <translation>Standard la&amp;den</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic...</source>
+        <translation>&amp;Verkehr...</translation>
+    </message>
+    <message>
+        <source>&amp;APRS</source>
+        <translation>&amp;APRS</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol...</source>
+        <translation>&amp;Symbol...</translation>
+    </message>
+    <message>
+        <source>&amp;Position...</source>
+        <translation>&amp;Position...</translation>
+    </message>
+    <message>
+        <source>&amp;Frequencies...</source>
+        <translation>&amp;Frequenzen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;About rq817-config</source>
+        <translation>Ü&amp;ber rq817-config</translation>
+    </message>
+    <message>
+        <source>No manual is installed: %1 is in none of %2.</source>
+        <translation>Kein Handbuch installiert: %1 liegt in keinem der Ordner %2.</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: the desktop has no program for it.</source>
+        <translation>Das Handbuch %1 konnte nicht geöffnet werden: die Arbeitsumgebung hat kein Programm dafür.</translation>
+    </message>
+    <message>
+        <source>No tracker version: none has been read yet, or the last read brought none.</source>
+        <translation>Keine Tracker-Version: es wurde noch keine gelesen, oder das letzte Lesen hat keine geliefert.</translation>
+    </message>
+    <message>
+        <source>The tracker read last reported: %1</source>
+        <translation>Der zuletzt gelesene Tracker meldete: %1</translation>
+    </message>
+    <message>
+        <source>About rq817-config</source>
+        <translation>Über rq817-config</translation>
+    </message>
+    <message>
+        <source>%1
+
+Configures the RQ817 APRS tracker over its serial cable.
+
+Released under the MIT License: free to use, change and pass on, with no warranty.
+
+%2</source>
+        <translation>%1
+
+Konfiguriert den APRS-Tracker RQ817 über sein serielles Kabel.
+
+Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzugeben, ohne Gewährleistung.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Plot smart &amp;beaconing...</source>
+        <translation>Smart&amp;Beaconing-Kurve...</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +3924,25 @@ Klicken, um zum Feld %2 zu gehen.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TextBox</name>
+    <message>
+        <source>Nothing was pasted: %1 takes digits only.</source>
+        <translation>Nichts wurde eingefügt: das Feld %1 nimmt nur Ziffern an.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one line of text, without tabs.</source>
+        <translation>Nichts wurde eingefügt: das Feld %1 nimmt eine Textzeile ohne Tabulatoren an.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one character.</source>
+        <translation>Nichts wurde eingefügt: das Feld %1 nimmt ein einzelnes Zeichen an.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
+        <translation>Nichts wurde eingefügt: das Feld %1 nimmt bis zu %2 Zeichen an.</translation>
     </message>
 </context>
 <context>

@@ -1718,10 +1718,6 @@
         <translation>el archivo debe contener sus valores en &quot;settings&quot;: { ... }.</translation>
     </message>
     <message>
-        <source>%1 is no setting of the tracker.</source>
-        <translation>%1 no es un ajuste del rastreador.</translation>
-    </message>
-    <message>
         <source>the setting &quot;%1&quot; is missing.</source>
         <translation>falta el ajuste &quot;%1&quot;.</translation>
     </message>
@@ -1744,6 +1740,18 @@
     <message>
         <source>(none)</source>
         <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>unknown setting %1; is it &quot;%2&quot;?</source>
+        <translation>ajuste desconocido %1; ¿quiere decir &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>unknown setting %1: the tracker has no setting of that name.</source>
+        <translation>ajuste desconocido %1: el rastreador no tiene ningún ajuste con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Line %1: a comma is missing at the end of the line.</source>
+        <translation>Línea %1: falta una coma al final de la línea.</translation>
     </message>
 </context>
 <context>
@@ -1969,10 +1977,6 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <translation>write: cuando el rastreador haya confirmado, volver a leerlo (reinícielo cuando se le pida) y comparar lo que contiene con lo escrito.</translation>
     </message>
     <message>
-        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
-        <translation>El idioma de los mensajes y de la ayuda: %1. Sin ella, el elegido en rq817-config; si no, el del sistema.</translation>
-    </message>
-    <message>
         <source>give a command.</source>
         <translation>indique una orden.</translation>
     </message>
@@ -1999,6 +2003,14 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     <message>
         <source>only write takes --verify.</source>
         <translation>solo write acepta --verify.</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 se quita de la lista: %2.</translation>
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1; a language without a translation is English. Without it, the system&apos;s.</source>
+        <translation>El idioma de los mensajes y de la ayuda: %1; un idioma sin traducción es el inglés. Sin ella, el del sistema.</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2153,10 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
         <translation>La posición fija (Virtual GPS) %1 no es una posición APRS, así que su símbolo se deja como estaba: %2</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
+        <translation>contiene &quot;%1&quot;, un carácter de control que no se puede introducir con el teclado</translation>
     </message>
 </context>
 <context>
@@ -2502,8 +2518,12 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
 <context>
     <name>LanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation>Idioma (Language)</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>Idioma del &amp;sistema</translation>
     </message>
 </context>
 <context>
@@ -2793,6 +2813,10 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>Se perdió %1 (%2): el dispositivo desapareció.</translation>
     </message>
+    <message>
+        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>La línea %1= de la sección [Ports] del archivo de ajustes no indica ningún dispositivo: indique uno, como %1=/dev/ttyUSB0.</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>
@@ -2842,6 +2866,10 @@ simulado en un pseudoterminal para probar ambos sin uno.
     <message>
         <source>it is larger than %1 KiB</source>
         <translation>es mayor de %1 KiB</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>está protegido contra escritura</translation>
     </message>
 </context>
 <context>
@@ -2937,6 +2965,14 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
         <translation>El rastreador puede contener una mezcla de ajustes antiguos y nuevos; escribir de nuevo lo corrige.</translation>
     </message>
+    <message>
+        <source>Write failure: the tracker stopped answering after command %1 of %2.</source>
+        <translation>Fallo de escritura: el rastreador dejó de responder después de la orden %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Restart the tracker within 15 seconds of starting the read, and check the cable and the port.</source>
+        <translation>Reinicie el rastreador en menos de 15 segundos tras iniciar la lectura, y compruebe el cable y el puerto.</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>
@@ -3005,6 +3041,10 @@ simulado en un pseudoterminal para probar ambos sin uno.
     <message>
         <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
         <translation>No se encontró ningún puerto serie. Conecte el cable del rastreador y vuelva a iniciar el programa, o indique su dispositivo en la sección [Ports] de %1.</translation>
+    </message>
+    <message>
+        <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>No se encontró ningún puerto serie: los dispositivos indicados en la sección [Ports] de %1 no están presentes ahora (%2). Conecte el cable del rastreador y vuelva a iniciar el programa.</translation>
     </message>
 </context>
 <context>
@@ -3234,10 +3274,6 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <translation>El valor de Tx/Rx debe tener la forma xxx.xxxx.</translation>
     </message>
     <message>
-        <source>SSID Value Must be a number .</source>
-        <translation>El valor de SSID debe ser un número.</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <translation>El valor de %1 debe ser un carácter.</translation>
     </message>
@@ -3248,6 +3284,10 @@ simulado en un pseudoterminal para probar ambos sin uno.
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
         <translation>%1 contiene un carácter que el rastreador no admite.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be %2-%3 .</source>
+        <translation>El valor de %1 debe ser %2-%3.</translation>
     </message>
 </context>
 <context>
@@ -3337,10 +3377,6 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <translation>Formar la posición del GPS virtual a partir de coordenadas o un localizador (%1)</translation>
     </message>
     <message>
-        <source>Plot smart beaconing...</source>
-        <translation>Gráfica de SmartBeaconing...</translation>
-    </message>
-    <message>
         <source>Verify</source>
         <translation>Verificar</translation>
     </message>
@@ -3421,10 +3457,6 @@ Haga clic para ir a la casilla %2.</translation>
         <translation> (sin copia de seguridad: %1)</translation>
     </message>
     <message>
-        <source> (no backup kept)</source>
-        <translation> (sin copia de seguridad)</translation>
-    </message>
-    <message>
         <source>Just plugged in: %1</source>
         <translation>Recién conectado: %1</translation>
     </message>
@@ -3437,12 +3469,148 @@ Haga clic para ir a la casilla %2.</translation>
         <translation>Los ajustes mostrados se cambiaron a mano y no se han escrito ni guardado. ¿Reemplazarlos?</translation>
     </message>
     <message>
-        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
-        <translation>Los ajustes mostrados se cambiaron a mano y no se han escrito ni guardado. ¿Descartarlos?</translation>
-    </message>
-    <message>
         <source>, SSID -%1 suggested</source>
         <translation>, se sugiere SSID -%1</translation>
+    </message>
+    <message>
+        <source>The next start may still speak the language chosen before: %1</source>
+        <translation>Puede que el próximo inicio siga usando el idioma elegido antes: %1</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved: leaving drops them.</source>
+        <translation>Los ajustes mostrados se cambiaron a mano y no se han escrito ni guardado: al salir se pierden.</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 se quita de la lista: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Read Config</source>
+        <translation>&amp;Leer config.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Tracker</source>
+        <translation>&amp;Rastreador</translation>
+    </message>
+    <message>
+        <source>&amp;Write Config</source>
+        <translation>&amp;Grabar config.</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default</source>
+        <translation>&amp;Cargar valores por defecto</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic...</source>
+        <translation>&amp;Tráfico...</translation>
+    </message>
+    <message>
+        <source>&amp;APRS</source>
+        <translation>A&amp;PRS</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol...</source>
+        <translation>&amp;Símbolo...</translation>
+    </message>
+    <message>
+        <source>&amp;Position...</source>
+        <translation>&amp;Posición...</translation>
+    </message>
+    <message>
+        <source>&amp;Frequencies...</source>
+        <translation>&amp;Frecuencias...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;About rq817-config</source>
+        <translation>&amp;Acerca de rq817-config</translation>
+    </message>
+    <message>
+        <source>No manual is installed: %1 is in none of %2.</source>
+        <translation>No hay ningún manual instalado: %1 no está en ninguna de las carpetas %2.</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: the desktop has no program for it.</source>
+        <translation>No se pudo abrir el manual %1: el escritorio no tiene ningún programa para abrirlo.</translation>
+    </message>
+    <message>
+        <source>No tracker version: none has been read yet, or the last read brought none.</source>
+        <translation>Sin versión del rastreador: aún no se ha leído ninguna, o la última lectura no trajo ninguna.</translation>
+    </message>
+    <message>
+        <source>The tracker read last reported: %1</source>
+        <translation>El último rastreador leído informó: %1</translation>
+    </message>
+    <message>
+        <source>About rq817-config</source>
+        <translation>Acerca de rq817-config</translation>
+    </message>
+    <message>
+        <source>%1
+
+Configures the RQ817 APRS tracker over its serial cable.
+
+Released under the MIT License: free to use, change and pass on, with no warranty.
+
+%2</source>
+        <translation>%1
+
+Configura el rastreador APRS RQ817 por su cable serie.
+
+Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin ninguna garantía.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Plot smart &amp;beaconing...</source>
+        <translation>Gráfica de Smart&amp;Beaconing...</translation>
     </message>
 </context>
 <context>
@@ -3753,6 +3921,25 @@ Haga clic para ir a la casilla %2.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TextBox</name>
+    <message>
+        <source>Nothing was pasted: %1 takes digits only.</source>
+        <translation>No se pegó nada: la casilla %1 solo admite dígitos.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one line of text, without tabs.</source>
+        <translation>No se pegó nada: la casilla %1 solo admite una línea de texto, sin tabuladores.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one character.</source>
+        <translation>No se pegó nada: la casilla %1 admite un solo carácter.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
+        <translation>No se pegó nada: la casilla %1 admite hasta %2 caracteres.</translation>
     </message>
 </context>
 <context>

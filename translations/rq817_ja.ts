@@ -1720,10 +1720,6 @@
         <translation>ファイルは値を &quot;settings&quot;: { ... } の中に持たなければなりません。</translation>
     </message>
     <message>
-        <source>%1 is no setting of the tracker.</source>
-        <translation>%1 はトラッカーの設定ではありません。</translation>
-    </message>
-    <message>
         <source>the setting &quot;%1&quot; is missing.</source>
         <translation>設定 &quot;%1&quot; がありません。</translation>
     </message>
@@ -1746,6 +1742,18 @@
     <message>
         <source>(none)</source>
         <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>unknown setting %1; is it &quot;%2&quot;?</source>
+        <translation>不明な設定 %1。&quot;%2&quot; のことですか？</translation>
+    </message>
+    <message>
+        <source>unknown setting %1: the tracker has no setting of that name.</source>
+        <translation>不明な設定 %1：トラッカーにはその名前の設定はありません。</translation>
+    </message>
+    <message>
+        <source>Line %1: a comma is missing at the end of the line.</source>
+        <translation>%1 行目：行末のコンマがありません。</translation>
     </message>
 </context>
 <context>
@@ -1966,12 +1974,6 @@ read、write、verify は --port で指定したポートを、なければ前�
 その内容を書き込んだ内容と比較します。</translation>
     </message>
     <message>
-        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
-        <translation>メッセージとヘルプの言語：%1。
-省略時は rq817-config で選んだ言語、
-なければシステムの言語。</translation>
-    </message>
-    <message>
         <source>give a command.</source>
         <translation>コマンドを指定してください。</translation>
     </message>
@@ -1998,6 +2000,16 @@ read、write、verify は --port で指定したポートを、なければ前�
     <message>
         <source>only write takes --verify.</source>
         <translation>--verify を取るのは write だけです。</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 を一覧から外します：%2。</translation>
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1; a language without a translation is English. Without it, the system&apos;s.</source>
+        <translation>メッセージとヘルプの言語：%1。
+翻訳のない言語は英語になります。
+省略時はシステムの言語。</translation>
     </message>
 </context>
 <context>
@@ -2140,6 +2152,10 @@ read、write、verify は --port で指定したポートを、なければ前�
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
         <translation>固定位置（Virtual GPS）%1 は APRS の位置ではないため、そのシンボルは元のままです：%2</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
+        <translation>に &quot;%1&quot; があります。キーボードからは入力できない制御文字です</translation>
     </message>
 </context>
 <context>
@@ -2501,8 +2517,12 @@ read、write、verify は --port で指定したポートを、なければ前�
 <context>
     <name>LanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation>言語 (Language)</translation>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>システムの言語(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -2792,6 +2812,10 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>%1（%2）が失われました。デバイスが取り外されました。</translation>
     </message>
+    <message>
+        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>設定ファイルの [Ports] セクションの %1= の行にデバイスが指定されていません。%1=/dev/ttyUSB0 のように指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>
@@ -2841,6 +2865,10 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     <message>
         <source>it is larger than %1 KiB</source>
         <translation>%1 KiB より大きいです</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>書き込み禁止になっています</translation>
     </message>
 </context>
 <context>
@@ -2936,6 +2964,14 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
         <translation>トラッカーには新旧の設定が混在している可能性があります。もう一度書き込めば直ります。</translation>
     </message>
+    <message>
+        <source>Write failure: the tracker stopped answering after command %1 of %2.</source>
+        <translation>書き込み失敗：トラッカーが %2 個中 %1 個目のコマンドの後で応答しなくなりました。</translation>
+    </message>
+    <message>
+        <source>Restart the tracker within 15 seconds of starting the read, and check the cable and the port.</source>
+        <translation>読み込みを始めてから 15 秒以内にトラッカーを再起動し、ケーブルとポートを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>
@@ -3004,6 +3040,10 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     <message>
         <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
         <translation>シリアルポートが見つかりません。トラッカーのケーブルを接続してプログラムを起動し直すか、%1 の [Ports] セクションにそのデバイスを登録してください。</translation>
+    </message>
+    <message>
+        <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>シリアルポートが見つかりません。%1 の [Ports] セクションに登録されたデバイスが現在ありません（%2）。トラッカーのケーブルを接続して、プログラムを起動し直してください。</translation>
     </message>
 </context>
 <context>
@@ -3233,10 +3273,6 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <translation>Tx/Rx の値は xxx.xxxx の形式でなければなりません。</translation>
     </message>
     <message>
-        <source>SSID Value Must be a number .</source>
-        <translation>SSID の値は数値でなければなりません。</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <translation>%1 の値は1文字でなければなりません。</translation>
     </message>
@@ -3247,6 +3283,10 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
         <translation>%1 にトラッカーが受け付けない文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be %2-%3 .</source>
+        <translation>%1 の値は %2-%3 でなければなりません。</translation>
     </message>
 </context>
 <context>
@@ -3336,10 +3376,6 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <translation>座標またはグリッドロケーターから仮想 GPS の位置を作成 (%1)</translation>
     </message>
     <message>
-        <source>Plot smart beaconing...</source>
-        <translation>スマートビーコンのグラフ...</translation>
-    </message>
-    <message>
         <source>Verify</source>
         <translation>照合</translation>
     </message>
@@ -3420,10 +3456,6 @@ Click to go to the %2 box.</source>
         <translation> (バックアップなし: %1)</translation>
     </message>
     <message>
-        <source> (no backup kept)</source>
-        <translation> (バックアップなし)</translation>
-    </message>
-    <message>
         <source>Just plugged in: %1</source>
         <translation>接続直後: %1</translation>
     </message>
@@ -3436,12 +3468,148 @@ Click to go to the %2 box.</source>
         <translation>表示中の設定は手で変更され、書き込みも保存もされていません。置き換えますか?</translation>
     </message>
     <message>
-        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
-        <translation>表示中の設定は手で変更され、書き込みも保存もされていません。破棄しますか?</translation>
-    </message>
-    <message>
         <source>, SSID -%1 suggested</source>
         <translation>、推奨 SSID -%1</translation>
+    </message>
+    <message>
+        <source>The next start may still speak the language chosen before: %1</source>
+        <translation>次回の起動では以前に選んだ言語のままになる可能性があります: %1</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved: leaving drops them.</source>
+        <translation>表示中の設定は手で変更され、書き込みも保存もされていません。終了すると失われます。</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 を一覧から外します: %2。</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Read Config</source>
+        <translation>設定読込(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Tracker</source>
+        <translation>トラッカー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Write Config</source>
+        <translation>設定書込(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>照合(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default</source>
+        <translation>初期値読込(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic...</source>
+        <translation>通信(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;APRS</source>
+        <translation>APRS(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol...</source>
+        <translation>シンボル(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Position...</source>
+        <translation>位置(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Frequencies...</source>
+        <translation>周波数(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>マニュアル(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;About rq817-config</source>
+        <translation>rq817-config について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>No manual is installed: %1 is in none of %2.</source>
+        <translation>マニュアルがインストールされていません: %1 は %2 のどこにもありません。</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: the desktop has no program for it.</source>
+        <translation>マニュアル %1 を開けませんでした: デスクトップにこれを開くプログラムがありません。</translation>
+    </message>
+    <message>
+        <source>No tracker version: none has been read yet, or the last read brought none.</source>
+        <translation>トラッカーのバージョンがありません: まだ読み込んでいないか、前回の読み込みでバージョンが得られませんでした。</translation>
+    </message>
+    <message>
+        <source>The tracker read last reported: %1</source>
+        <translation>前回読み込んだトラッカーが報告したバージョン: %1</translation>
+    </message>
+    <message>
+        <source>About rq817-config</source>
+        <translation>rq817-config について</translation>
+    </message>
+    <message>
+        <source>%1
+
+Configures the RQ817 APRS tracker over its serial cable.
+
+Released under the MIT License: free to use, change and pass on, with no warranty.
+
+%2</source>
+        <translation>%1
+
+RQ817 APRS トラッカーをシリアルケーブル経由で設定します。
+
+MIT ライセンスで公開しています。自由に使用、変更、再配布できます。無保証です。
+
+%2</translation>
+    </message>
+    <message>
+        <source>Plot smart &amp;beaconing...</source>
+        <translation>スマートビーコンのグラフ(&amp;B)...</translation>
     </message>
 </context>
 <context>
@@ -3752,6 +3920,25 @@ Click to go to the %2 box.</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TextBox</name>
+    <message>
+        <source>Nothing was pasted: %1 takes digits only.</source>
+        <translation>何も貼り付けませんでした: %1 は数字だけを受け付けます。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one line of text, without tabs.</source>
+        <translation>何も貼り付けませんでした: %1 はタブを含まない 1 行のテキストだけを受け付けます。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one character.</source>
+        <translation>何も貼り付けませんでした: %1 は 1 文字だけを受け付けます。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
+        <translation>何も貼り付けませんでした: %1 は %2 文字までです。</translation>
     </message>
 </context>
 <context>

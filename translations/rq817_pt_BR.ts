@@ -1718,10 +1718,6 @@
         <translation>o arquivo deve conter seus valores em &quot;settings&quot;: { ... }.</translation>
     </message>
     <message>
-        <source>%1 is no setting of the tracker.</source>
-        <translation>%1 não é uma configuração do rastreador.</translation>
-    </message>
-    <message>
         <source>the setting &quot;%1&quot; is missing.</source>
         <translation>falta a configuração &quot;%1&quot;.</translation>
     </message>
@@ -1744,6 +1740,18 @@
     <message>
         <source>(none)</source>
         <translation>(nenhum)</translation>
+    </message>
+    <message>
+        <source>unknown setting %1; is it &quot;%2&quot;?</source>
+        <translation>configuração desconhecida %1; não seria &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>unknown setting %1: the tracker has no setting of that name.</source>
+        <translation>configuração desconhecida %1: o rastreador não tem nenhuma configuração com esse nome.</translation>
+    </message>
+    <message>
+        <source>Line %1: a comma is missing at the end of the line.</source>
+        <translation>Linha %1: falta uma vírgula no fim da linha.</translation>
     </message>
 </context>
 <context>
@@ -1969,10 +1977,6 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <translation>write: depois que o rastreador confirmar, lê-lo de volta (reinicie-o quando pedido) e comparar o que ele contém com o que foi gravado.</translation>
     </message>
     <message>
-        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
-        <translation>O idioma das mensagens e da ajuda: %1. Sem ela, o escolhido no rq817-config; senão, o do sistema.</translation>
-    </message>
-    <message>
         <source>give a command.</source>
         <translation>indique um comando.</translation>
     </message>
@@ -1999,6 +2003,14 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     <message>
         <source>only write takes --verify.</source>
         <translation>só write aceita --verify.</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 foi retirado da lista: %2.</translation>
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1; a language without a translation is English. Without it, the system&apos;s.</source>
+        <translation>O idioma das mensagens e da ajuda: %1; um idioma sem tradução é o inglês. Sem ela, o do sistema.</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2153,10 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
         <translation>A posição fixa (Virtual GPS) %1 não é uma posição APRS, então seu símbolo ficou como estava: %2</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
+        <translation>contém &quot;%1&quot;, um caractere de controle que não pode ser digitado</translation>
     </message>
 </context>
 <context>
@@ -2502,8 +2518,12 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
 <context>
     <name>LanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation>Idioma (Language)</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>Idioma do &amp;sistema</translation>
     </message>
 </context>
 <context>
@@ -2793,6 +2813,10 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>%1 (%2) foi perdida: o dispositivo sumiu.</translation>
     </message>
+    <message>
+        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>A linha %1= na seção [Ports] do arquivo de configurações não indica nenhum dispositivo: informe um, como %1=/dev/ttyUSB0.</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>
@@ -2842,6 +2866,10 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     <message>
         <source>it is larger than %1 KiB</source>
         <translation>é maior que %1 KiB</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>está protegido contra gravação</translation>
     </message>
 </context>
 <context>
@@ -2937,6 +2965,14 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
         <translation>O rastreador pode conter uma mistura de configurações antigas e novas; gravar de novo corrige isso.</translation>
     </message>
+    <message>
+        <source>Write failure: the tracker stopped answering after command %1 of %2.</source>
+        <translation>Falha na gravação: o rastreador parou de responder depois do comando %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Restart the tracker within 15 seconds of starting the read, and check the cable and the port.</source>
+        <translation>Reinicie o rastreador em até 15 segundos depois de iniciar a leitura e verifique o cabo e a porta.</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>
@@ -3005,6 +3041,10 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     <message>
         <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
         <translation>Nenhuma porta serial foi encontrada. Conecte o cabo do rastreador e inicie o programa de novo, ou informe seu dispositivo na seção [Ports] de %1.</translation>
+    </message>
+    <message>
+        <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>Nenhuma porta serial foi encontrada: os dispositivos indicados na seção [Ports] de %1 não estão presentes agora (%2). Conecte o cabo do rastreador e inicie o programa de novo.</translation>
     </message>
 </context>
 <context>
@@ -3234,10 +3274,6 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <translation>O valor de Tx/Rx deve ter a forma xxx.xxxx.</translation>
     </message>
     <message>
-        <source>SSID Value Must be a number .</source>
-        <translation>O valor de SSID deve ser um número.</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <translation>O valor de %1 deve ser um caractere.</translation>
     </message>
@@ -3248,6 +3284,10 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
         <translation>%1 contém um caractere que o rastreador não aceita.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be %2-%3 .</source>
+        <translation>O valor de %1 deve ser %2-%3.</translation>
     </message>
 </context>
 <context>
@@ -3337,10 +3377,6 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <translation>Formar a posição do GPS virtual a partir de coordenadas ou de um localizador (%1)</translation>
     </message>
     <message>
-        <source>Plot smart beaconing...</source>
-        <translation>Gráfico do SmartBeaconing...</translation>
-    </message>
-    <message>
         <source>Verify</source>
         <translation>Verificar</translation>
     </message>
@@ -3421,10 +3457,6 @@ Clique para ir à caixa %2.</translation>
         <translation> (sem cópia de segurança: %1)</translation>
     </message>
     <message>
-        <source> (no backup kept)</source>
-        <translation> (sem cópia de segurança)</translation>
-    </message>
-    <message>
         <source>Just plugged in: %1</source>
         <translation>Recém-conectado: %1</translation>
     </message>
@@ -3437,12 +3469,148 @@ Clique para ir à caixa %2.</translation>
         <translation>As configurações mostradas foram alteradas à mão e não foram gravadas nem salvas. Substituí-las?</translation>
     </message>
     <message>
-        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
-        <translation>As configurações mostradas foram alteradas à mão e não foram gravadas nem salvas. Descartá-las?</translation>
-    </message>
-    <message>
         <source>, SSID -%1 suggested</source>
         <translation>, SSID -%1 sugerido</translation>
+    </message>
+    <message>
+        <source>The next start may still speak the language chosen before: %1</source>
+        <translation>No próximo início, o programa ainda pode usar o idioma escolhido antes: %1</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved: leaving drops them.</source>
+        <translation>As configurações mostradas foram alteradas à mão e não foram gravadas nem salvas: ao sair, elas serão perdidas.</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 foi retirado da lista: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Read Config</source>
+        <translation>&amp;Ler config.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir r&amp;ecente</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Salvar...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Tracker</source>
+        <translation>&amp;Rastreador</translation>
+    </message>
+    <message>
+        <source>&amp;Write Config</source>
+        <translation>&amp;Gravar config.</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default</source>
+        <translation>Pa&amp;drão</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic...</source>
+        <translation>&amp;Tráfego...</translation>
+    </message>
+    <message>
+        <source>&amp;APRS</source>
+        <translation>A&amp;PRS</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol...</source>
+        <translation>&amp;Símbolo...</translation>
+    </message>
+    <message>
+        <source>&amp;Position...</source>
+        <translation>&amp;Posição...</translation>
+    </message>
+    <message>
+        <source>&amp;Frequencies...</source>
+        <translation>&amp;Frequências...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;About rq817-config</source>
+        <translation>&amp;Sobre o rq817-config</translation>
+    </message>
+    <message>
+        <source>No manual is installed: %1 is in none of %2.</source>
+        <translation>Nenhum manual está instalado: %1 não está em nenhuma das pastas %2.</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: the desktop has no program for it.</source>
+        <translation>Não foi possível abrir o manual %1: o ambiente de trabalho não tem um programa para ele.</translation>
+    </message>
+    <message>
+        <source>No tracker version: none has been read yet, or the last read brought none.</source>
+        <translation>Nenhuma versão do rastreador: nenhuma foi lida ainda, ou a última leitura não trouxe nenhuma.</translation>
+    </message>
+    <message>
+        <source>The tracker read last reported: %1</source>
+        <translation>O rastreador lido por último informou: %1</translation>
+    </message>
+    <message>
+        <source>About rq817-config</source>
+        <translation>Sobre o rq817-config</translation>
+    </message>
+    <message>
+        <source>%1
+
+Configures the RQ817 APRS tracker over its serial cable.
+
+Released under the MIT License: free to use, change and pass on, with no warranty.
+
+%2</source>
+        <translation>%1
+
+Configura o rastreador APRS RQ817 pelo seu cabo serial.
+
+Distribuído sob a Licença MIT: livre para usar, alterar e repassar, sem nenhuma garantia.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Plot smart &amp;beaconing...</source>
+        <translation>Gráfico do Smart&amp;Beaconing...</translation>
     </message>
 </context>
 <context>
@@ -3753,6 +3921,25 @@ Clique para ir à caixa %2.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TextBox</name>
+    <message>
+        <source>Nothing was pasted: %1 takes digits only.</source>
+        <translation>Nada foi colado: a caixa %1 aceita só dígitos.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one line of text, without tabs.</source>
+        <translation>Nada foi colado: a caixa %1 aceita uma linha de texto, sem tabulações.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one character.</source>
+        <translation>Nada foi colado: a caixa %1 aceita um caractere.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
+        <translation>Nada foi colado: a caixa %1 aceita até %2 caracteres.</translation>
     </message>
 </context>
 <context>

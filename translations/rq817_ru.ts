@@ -1720,10 +1720,6 @@
         <translation>файл должен содержать значения в &quot;settings&quot;: { ... }.</translation>
     </message>
     <message>
-        <source>%1 is no setting of the tracker.</source>
-        <translation>%1 не является настройкой трекера.</translation>
-    </message>
-    <message>
         <source>the setting &quot;%1&quot; is missing.</source>
         <translation>нет настройки &quot;%1&quot;.</translation>
     </message>
@@ -1746,6 +1742,18 @@
     <message>
         <source>(none)</source>
         <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>unknown setting %1; is it &quot;%2&quot;?</source>
+        <translation>неизвестная настройка %1; может быть, имелось в виду &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>unknown setting %1: the tracker has no setting of that name.</source>
+        <translation>неизвестная настройка %1: у трекера нет настройки с таким именем.</translation>
+    </message>
+    <message>
+        <source>Line %1: a comma is missing at the end of the line.</source>
+        <translation>Строка %1: в конце строки не хватает запятой.</translation>
     </message>
 </context>
 <context>
@@ -1966,10 +1974,6 @@ read, write и verify используют порт, заданный --port, и
         <translation>write: после подтверждения трекером прочитать его снова (перезапустите его, когда попросят) и сравнить его содержимое с записанным.</translation>
     </message>
     <message>
-        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
-        <translation>Язык сообщений и справки: %1. Без него — выбранный в rq817-config, иначе системный.</translation>
-    </message>
-    <message>
         <source>give a command.</source>
         <translation>укажите команду.</translation>
     </message>
@@ -1996,6 +2000,14 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source>only write takes --verify.</source>
         <translation>--verify принимает только write.</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 удалён из списка: %2.</translation>
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1; a language without a translation is English. Without it, the system&apos;s.</source>
+        <translation>Язык сообщений и справки: %1; язык без перевода — английский. Без этого параметра — язык системы.</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2150,10 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
         <translation>Фиксированная позиция (Virtual GPS) %1 — не позиция APRS, поэтому её символ оставлен прежним: %2</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
+        <translation>содержит &quot;%1&quot; — управляющий символ, который нельзя ввести с клавиатуры</translation>
     </message>
 </context>
 <context>
@@ -2499,8 +2515,12 @@ read, write и verify используют порт, заданный --port, и
 <context>
     <name>LanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation>Язык (Language)</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>&amp;Язык системы</translation>
     </message>
 </context>
 <context>
@@ -2790,6 +2810,10 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>%1 (%2) потерян: устройство пропало.</translation>
     </message>
+    <message>
+        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>Строка %1= в разделе [Ports] файла настроек не указывает устройство: впишите его, например %1=/dev/ttyUSB0.</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>
@@ -2839,6 +2863,10 @@ rq817ctl делает то же из командной строки; rq817-sim 
     <message>
         <source>it is larger than %1 KiB</source>
         <translation>он больше %1 КиБ</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>он защищён от записи</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +2962,14 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
         <translation>В трекере может оказаться смесь старых и новых настроек; повторная запись это исправит.</translation>
     </message>
+    <message>
+        <source>Write failure: the tracker stopped answering after command %1 of %2.</source>
+        <translation>Ошибка записи: трекер перестал отвечать после команды %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Restart the tracker within 15 seconds of starting the read, and check the cable and the port.</source>
+        <translation>Перезапустите трекер в течение 15 секунд после начала чтения и проверьте кабель и порт.</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>
@@ -3002,6 +3038,10 @@ rq817ctl делает то же из командной строки; rq817-sim 
     <message>
         <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
         <translation>Последовательный порт не найден. Подключите кабель трекера и запустите программу снова или укажите его устройство в разделе [Ports] файла %1.</translation>
+    </message>
+    <message>
+        <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>Последовательный порт не найден: устройств, указанных в разделе [Ports] файла %1, сейчас нет (%2). Подключите кабель трекера и запустите программу снова.</translation>
     </message>
 </context>
 <context>
@@ -3231,10 +3271,6 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <translation>Значение Tx/Rx должно иметь вид xxx.xxxx.</translation>
     </message>
     <message>
-        <source>SSID Value Must be a number .</source>
-        <translation>Значение SSID должно быть числом.</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <translation>Значение %1 должно быть одним символом.</translation>
     </message>
@@ -3245,6 +3281,10 @@ rq817ctl делает то же из командной строки; rq817-sim 
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
         <translation>%1 содержит символ, который трекер не принимает.</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be %2-%3 .</source>
+        <translation>Значение %1 должно быть %2-%3.</translation>
     </message>
 </context>
 <context>
@@ -3334,10 +3374,6 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <translation>Задать позицию виртуального GPS по координатам или QTH-локатору (%1)</translation>
     </message>
     <message>
-        <source>Plot smart beaconing...</source>
-        <translation>График SmartBeaconing...</translation>
-    </message>
-    <message>
         <source>Verify</source>
         <translation>Проверить</translation>
     </message>
@@ -3418,10 +3454,6 @@ Click to go to the %2 box.</source>
         <translation> (резервная копия не сохранена: %1)</translation>
     </message>
     <message>
-        <source> (no backup kept)</source>
-        <translation> (без резервной копии)</translation>
-    </message>
-    <message>
         <source>Just plugged in: %1</source>
         <translation>Только что подключён: %1</translation>
     </message>
@@ -3434,12 +3466,148 @@ Click to go to the %2 box.</source>
         <translation>Показанные настройки изменены вручную и не записаны и не сохранены. Заменить их?</translation>
     </message>
     <message>
-        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
-        <translation>Показанные настройки изменены вручную и не записаны и не сохранены. Отбросить их?</translation>
-    </message>
-    <message>
         <source>, SSID -%1 suggested</source>
         <translation>, рекомендуется SSID -%1</translation>
+    </message>
+    <message>
+        <source>The next start may still speak the language chosen before: %1</source>
+        <translation>При следующем запуске может остаться ранее выбранный язык: %1</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved: leaving drops them.</source>
+        <translation>Показанные настройки изменены вручную и не записаны и не сохранены: при выходе они будут потеряны.</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 убран из списка: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Стоп</translation>
+    </message>
+    <message>
+        <source>&amp;Read Config</source>
+        <translation>&amp;Прочитать</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Последние файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Сохранить...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Tracker</source>
+        <translation>&amp;Трекер</translation>
+    </message>
+    <message>
+        <source>&amp;Write Config</source>
+        <translation>&amp;Записать</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>Про&amp;верить</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default</source>
+        <translation>По &amp;умолчанию</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic...</source>
+        <translation>&amp;Обмен...</translation>
+    </message>
+    <message>
+        <source>&amp;APRS</source>
+        <translation>&amp;APRS</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol...</source>
+        <translation>&amp;Символ...</translation>
+    </message>
+    <message>
+        <source>&amp;Position...</source>
+        <translation>&amp;Позиция...</translation>
+    </message>
+    <message>
+        <source>&amp;Frequencies...</source>
+        <translation>&amp;Частоты...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Руководство</translation>
+    </message>
+    <message>
+        <source>&amp;About rq817-config</source>
+        <translation>&amp;О программе rq817-config</translation>
+    </message>
+    <message>
+        <source>No manual is installed: %1 is in none of %2.</source>
+        <translation>Руководство не установлено: %1 нет ни в одной из папок %2.</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: the desktop has no program for it.</source>
+        <translation>Не удалось открыть руководство %1: в окружении рабочего стола нет программы для него.</translation>
+    </message>
+    <message>
+        <source>No tracker version: none has been read yet, or the last read brought none.</source>
+        <translation>Версия трекера неизвестна: трекер ещё не читали, или последнее чтение не принесло версии.</translation>
+    </message>
+    <message>
+        <source>The tracker read last reported: %1</source>
+        <translation>Последний прочитанный трекер сообщил: %1</translation>
+    </message>
+    <message>
+        <source>About rq817-config</source>
+        <translation>О программе rq817-config</translation>
+    </message>
+    <message>
+        <source>%1
+
+Configures the RQ817 APRS tracker over its serial cable.
+
+Released under the MIT License: free to use, change and pass on, with no warranty.
+
+%2</source>
+        <translation>%1
+
+Настраивает APRS-трекер RQ817 через его последовательный кабель.
+
+Распространяется по лицензии MIT: можно свободно использовать, изменять и передавать другим, без каких-либо гарантий.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Plot smart &amp;beaconing...</source>
+        <translation>&amp;График SmartBeaconing...</translation>
     </message>
 </context>
 <context>
@@ -3750,6 +3918,25 @@ Click to go to the %2 box.</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TextBox</name>
+    <message>
+        <source>Nothing was pasted: %1 takes digits only.</source>
+        <translation>Ничего не вставлено: поле «%1» принимает только цифры.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one line of text, without tabs.</source>
+        <translation>Ничего не вставлено: поле «%1» принимает одну строку текста без табуляций.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one character.</source>
+        <translation>Ничего не вставлено: поле «%1» принимает один символ.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
+        <translation>Ничего не вставлено: поле «%1» принимает не больше %2 символов.</translation>
     </message>
 </context>
 <context>

@@ -1723,10 +1723,6 @@
         <translation>文件必须把各个值放在 &quot;settings&quot;: { ... } 中。</translation>
     </message>
     <message>
-        <source>%1 is no setting of the tracker.</source>
-        <translation>%1 不是追踪器的设置项。</translation>
-    </message>
-    <message>
         <source>the setting &quot;%1&quot; is missing.</source>
         <translation>缺少设置 &quot;%1&quot;。</translation>
     </message>
@@ -1749,6 +1745,18 @@
     <message>
         <source>(none)</source>
         <translation>（无）</translation>
+    </message>
+    <message>
+        <source>unknown setting %1; is it &quot;%2&quot;?</source>
+        <translation>未知的设置 %1；是否指 &quot;%2&quot;？</translation>
+    </message>
+    <message>
+        <source>unknown setting %1: the tracker has no setting of that name.</source>
+        <translation>未知的设置 %1：追踪器没有该名称的设置。</translation>
+    </message>
+    <message>
+        <source>Line %1: a comma is missing at the end of the line.</source>
+        <translation>第 %1 行：行末缺少逗号。</translation>
     </message>
 </context>
 <context>
@@ -1960,12 +1968,6 @@ set：要写入的文件，代替被修改的文件。</translation>
 并将其中的设置与写入的设置比较。</translation>
     </message>
     <message>
-        <source>The language of the messages and the help: %1. Without it, the one chosen in rq817-config, else the system&apos;s.</source>
-        <translation>消息和帮助的语言：%1。
-不指定时使用在 rq817-config 中选择的语言，
-否则使用系统语言。</translation>
-    </message>
-    <message>
         <source>give a command.</source>
         <translation>请给出一个命令。</translation>
     </message>
@@ -1992,6 +1994,15 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source>only write takes --verify.</source>
         <translation>只有 write 接受 --verify。</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 已从列表中删除：%2。</translation>
+    </message>
+    <message>
+        <source>The language of the messages and the help: %1; a language without a translation is English. Without it, the system&apos;s.</source>
+        <translation>消息和帮助的语言：%1；
+没有翻译的语言显示为英语。不指定时使用系统的语言。</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2145,10 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
         <translation>固定位置（Virtual GPS）%1 不是 APRS 位置，因此其符号保持不变：%2</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
+        <translation>含有“%1”，这是无法通过键盘输入的控制字符</translation>
     </message>
 </context>
 <context>
@@ -2495,8 +2510,12 @@ set：要写入的文件，代替被修改的文件。</translation>
 <context>
     <name>LanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation>语言 (Language)</translation>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>系统语言(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +2805,10 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>%1（%2）已断开：设备已移除。</translation>
     </message>
+    <message>
+        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>设置文件 [Ports] 段中的 %1= 一行没有指定设备：请填写一个，例如 %1=/dev/ttyUSB0。</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>
@@ -2835,6 +2858,10 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     <message>
         <source>it is larger than %1 KiB</source>
         <translation>它大于 %1 KiB</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>它受写保护</translation>
     </message>
 </context>
 <context>
@@ -2930,6 +2957,14 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <source>The tracker may hold a mix of old and new settings; writing again mends it.</source>
         <translation>追踪器中可能混有新旧设置；再次写入即可修复。</translation>
     </message>
+    <message>
+        <source>Write failure: the tracker stopped answering after command %1 of %2.</source>
+        <translation>写入失败：追踪器在第 %1 条命令（共 %2 条）之后停止了应答。</translation>
+    </message>
+    <message>
+        <source>Restart the tracker within 15 seconds of starting the read, and check the cable and the port.</source>
+        <translation>请在开始读取后 15 秒内重启追踪器，并检查电缆和端口。</translation>
+    </message>
 </context>
 <context>
     <name>SetCommand</name>
@@ -2998,6 +3033,10 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     <message>
         <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
         <translation>未找到串口。请插上追踪器的电缆后重新启动程序，或在 %1 的 [Ports] 段中填写其设备。</translation>
+    </message>
+    <message>
+        <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>未找到串口：%1 的 [Ports] 段中登记的设备现在都不存在（%2）。请插上追踪器的电缆后重新启动程序。</translation>
     </message>
 </context>
 <context>
@@ -3227,10 +3266,6 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <translation>Tx/Rx 的值必须为 xxx.xxxx 格式。</translation>
     </message>
     <message>
-        <source>SSID Value Must be a number .</source>
-        <translation>SSID 的值必须是数字。</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <translation>%1 的值必须是一个字符。</translation>
     </message>
@@ -3241,6 +3276,10 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
         <translation>%1 含有追踪器无法接受的字符。</translation>
+    </message>
+    <message>
+        <source>%1 Value Must be %2-%3 .</source>
+        <translation>%1 的值必须为 %2-%3。</translation>
     </message>
 </context>
 <context>
@@ -3330,10 +3369,6 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <translation>由坐标或网格定位码生成虚拟 GPS 位置 (%1)</translation>
     </message>
     <message>
-        <source>Plot smart beaconing...</source>
-        <translation>智能信标曲线...</translation>
-    </message>
-    <message>
         <source>Verify</source>
         <translation>校验</translation>
     </message>
@@ -3414,10 +3449,6 @@ Click to go to the %2 box.</source>
         <translation> (未保存备份：%1)</translation>
     </message>
     <message>
-        <source> (no backup kept)</source>
-        <translation> (未保存备份)</translation>
-    </message>
-    <message>
         <source>Just plugged in: %1</source>
         <translation>刚插入：%1</translation>
     </message>
@@ -3430,12 +3461,148 @@ Click to go to the %2 box.</source>
         <translation>显示的设置已被手动修改，既未写入也未保存。要替换它们吗？</translation>
     </message>
     <message>
-        <source>The settings shown were changed by hand and are neither written nor saved. Drop them?</source>
-        <translation>显示的设置已被手动修改，既未写入也未保存。要放弃它们吗？</translation>
-    </message>
-    <message>
         <source>, SSID -%1 suggested</source>
         <translation>，建议 SSID -%1</translation>
+    </message>
+    <message>
+        <source>The next start may still speak the language chosen before: %1</source>
+        <translation>下次启动时可能仍使用之前选择的语言：%1</translation>
+    </message>
+    <message>
+        <source>The settings shown were changed by hand and are neither written nor saved: leaving drops them.</source>
+        <translation>显示的设置已被手动修改，既未写入也未保存：退出将丢弃这些修改。</translation>
+    </message>
+    <message>
+        <source>%1 is dropped from the list: %2.</source>
+        <translation>%1 已从列表中移除：%2。</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Read Config</source>
+        <translation>读取配置(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近的文件(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Tracker</source>
+        <translation>追踪器(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Write Config</source>
+        <translation>写入配置(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>校验(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default</source>
+        <translation>载入默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic...</source>
+        <translation>通信记录(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;APRS</source>
+        <translation>APRS(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol...</source>
+        <translation>图标(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Position...</source>
+        <translation>位置(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Frequencies...</source>
+        <translation>频率(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>手册(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;About rq817-config</source>
+        <translation>关于 rq817-config(&amp;A)</translation>
+    </message>
+    <message>
+        <source>No manual is installed: %1 is in none of %2.</source>
+        <translation>未安装手册：%2 中都没有 %1。</translation>
+    </message>
+    <message>
+        <source>The manual %1 could not be opened: the desktop has no program for it.</source>
+        <translation>无法打开手册 %1：桌面环境中没有能打开它的程序。</translation>
+    </message>
+    <message>
+        <source>No tracker version: none has been read yet, or the last read brought none.</source>
+        <translation>没有追踪器版本：尚未读取过，或上次读取未得到版本。</translation>
+    </message>
+    <message>
+        <source>The tracker read last reported: %1</source>
+        <translation>上次读取的追踪器报告的版本：%1</translation>
+    </message>
+    <message>
+        <source>About rq817-config</source>
+        <translation>关于 rq817-config</translation>
+    </message>
+    <message>
+        <source>%1
+
+Configures the RQ817 APRS tracker over its serial cable.
+
+Released under the MIT License: free to use, change and pass on, with no warranty.
+
+%2</source>
+        <translation>%1
+
+通过串口线配置 RQ817 APRS 追踪器。
+
+依据 MIT 许可证发布：可自由使用、修改和传播，不提供任何担保。
+
+%2</translation>
+    </message>
+    <message>
+        <source>Plot smart &amp;beaconing...</source>
+        <translation>智能信标曲线(&amp;B)...</translation>
     </message>
 </context>
 <context>
@@ -3746,6 +3913,25 @@ Click to go to the %2 box.</source>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>rq817::TextBox</name>
+    <message>
+        <source>Nothing was pasted: %1 takes digits only.</source>
+        <translation>未粘贴任何内容：%1 只接受数字。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one line of text, without tabs.</source>
+        <translation>未粘贴任何内容：%1 只接受一行不含制表符的文本。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes one character.</source>
+        <translation>未粘贴任何内容：%1 只接受一个字符。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
+        <translation>未粘贴任何内容：%1 最多接受 %2 个字符。</translation>
     </message>
 </context>
 <context>
