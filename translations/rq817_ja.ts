@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translation>%2 では Digi Path %1 はお勧めしません。高所からは範囲内のすべてのデジピータに届きます。パスなしか、多くても WIDE2-1 にしてください。</translation>
+        <translation>%2 ではデジパス %1 はお勧めしません。高所からの電波は範囲内のすべてのデジピータに届きます。パスなしか、多くても WIDE2-1 にしてください。</translation>
     </message>
     <message>
         <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-        <translation>Digi Path %1 はモービル局向けの補完デジピータを使います。固定局（%2）は通常 WIDE2-1、多くても WIDE2-2 です。</translation>
+        <translation>デジパス %1 はモービル局向けの補完（フィルイン）デジピータを使います。固定局（%2）は通常 WIDE2-1、多くても WIDE2-2 です。</translation>
     </message>
     <message>
         <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translation>Digi Path %1 は %2 ホップを使います。地域が必要とする場合だけにしてください。ほとんどのモービル局には WIDE1-1 WIDE2-1 が適しています。</translation>
+        <translation>デジパス %1 は %2 ホップを使います。その地域で必要な場合だけにしてください。ほとんどのモービル局には WIDE1-1 WIDE2-1 が適しています。</translation>
     </message>
     <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-        <translation>Fast rate %1 は 60 未満です。トラッカーが秒で数える場合、走行中に1分に2回以上ビーコンを送り、チャンネルを混雑させます。</translation>
+        <translation>高速間隔 %1 は 60 未満です。トラッカーが秒で数える場合、走行中に1分間に2回以上ビーコンを送り、チャンネルを混雑させます。</translation>
     </message>
     <message>
         <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>Virtual GPS がオンですが、固定位置が APRS の位置ではないため、受信側で局の位置が表示されないおそれがあります：%1</translation>
+        <translation>仮想GPSがオンですが、固定位置が APRS の位置ではないため、受信側で局の位置が表示されないおそれがあります：%1</translation>
     </message>
     <message>
         <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>Virtual GPS がオンのとき、トラッカーは Symbol 欄の %2 ではなく、固定位置のシンボル %1 を送信します。シンボルは固定位置で変更してください。</translation>
+        <translation>仮想GPSがオンのとき、トラッカーはシンボル欄の %2 ではなく、固定位置のシンボル %1 を送信します。シンボルは固定位置で変更してください。</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>the ISS (path ARISS)</source>
-        <translation>ISS（パス ARISS）</translation>
+        <translation>ISS（デジパス ARISS）</translation>
     </message>
     <message>
         <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
-        <translation>ロケーターは JO62 や JO62qm のように 4、6、8 文字です。これは %1 文字です。</translation>
+        <translation>グリッドロケーターは JO62 や JO62qm のように 4、6、8 文字です。これは %1 文字です。</translation>
     </message>
     <message>
         <source>a letter A to R</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
-        <translation>ロケーターの %1 文字目 &apos;%2&apos; が%3ではありません。</translation>
+        <translation>グリッドロケーターの %1 文字目 &apos;%2&apos; が%3ではありません。</translation>
     </message>
     <message>
         <source>Too short: a position has at least %1 characters, up to its symbol code; this one has %2.</source>
@@ -210,7 +210,7 @@
     <message>
         <source>Fixed position (Virtual GPS %1): %2
 </source>
-        <translation>固定位置（Virtual GPS %1）：%2
+        <translation>固定位置（仮想GPS %1）：%2
 </translation>
     </message>
     <message>
@@ -246,7 +246,7 @@
     <message>
         <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
 </source>
-        <translation>  あいまい化：末尾 %1 桁が空白です。位置はその桁が残す範囲の南西の角です
+        <translation>  あいまいさ：末尾 %1 桁が空白です。位置はその桁が残す範囲の南西の角です
 </translation>
     </message>
     <message>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>%1 with overlay %2</source>
-        <translatorcomment>オーバーレイ for the overlay character of an APRS symbol: unsure of the usual term.</translatorcomment>
+        <translatorcomment>オーバーレイ for the overlay character of an APRS symbol: unsure of the usual term. Settled: オーバーレイ everywhere, as JA APRS users say it (glossary).</translatorcomment>
         <translation>%1（オーバーレイ %2）</translation>
     </message>
     <message>
@@ -1195,6 +1195,7 @@
     </message>
     <message>
         <source>ELT or EPIRB (distress beacon)</source>
+        <translatorcomment>glossary-skip: beacon: a distress beacon, not an APRS beacon; 遭難信号発信機 is its Japanese name.</translatorcomment>
         <translation>ELT または EPIRB（遭難信号発信機）</translation>
     </message>
     <message>
@@ -1760,7 +1761,7 @@
     <name>ConsoleView</name>
     <message>
         <source>Please restart RQ817 within 15 seconds......</source>
-        <translation>15 秒以内に RQ817 を再起動してください......</translation>
+        <translation>15 秒以内に RQ817 を再起動してください……</translation>
     </message>
 </context>
 <context>
@@ -1808,8 +1809,8 @@ read, write and verify use the port given with --port, else the port used last.<
                       ファイルの設定をトラッカーに書き込みます（約 5 秒）。set と
                       同じように変更を加えます。ファイル自体は変わりません。
                       --verify を付けると、書き込み後にトラッカーを読み戻して
-                      比較します
-  verify FILE         トラッカーを読み込み、その内容をファイルと値ごとに比較します。
+                      照合します
+  verify FILE         トラッカーを読み込み、その内容をファイルと値ごとに照合します。
                       何も書き込みません
   defaults [-o FILE]  工場出荷時の設定を設定ファイルとして出力します
   show FILE           ファイルの設定を表で示し、続いてシンボル名、解読した固定位置、
@@ -1819,14 +1820,15 @@ read, write and verify use the port given with --port, else the port used last.<
                       ファイル全体をそれ自身に（または OUT に）書き込みます。NAME は
                       ファイル内のフィールド名（大文字小文字を区別しません）、または
                       Position=緯度,経度（30.5833,114.2833 や 30 35.00N 114 17.00E
-                      など）、Locator=JO62qm、Symbol=/&gt;（または car などの名前）です。
+                      など）、Locator=JO62qm（グリッドロケーター）、
+                      Symbol=/&gt;（または car などの名前）です。
                       チェックボックスは on または off を取ります
   diff FILE1 FILE2    二つのファイルで異なる設定
   symbols [WORDS...]  APRS シンボル（テーブルとコード、名前、推奨 SSID）、または
                       名前かコードがすべての語に合うシンボル
   fields              set と --set が受け付ける名前と、それぞれが取る値
   recent              最近開いた、または保存した設定ファイル（新しい順。
-                      ウィンドウの「開く」メニューと同じ一覧）
+                      ウィンドウの「最近使ったファイル」と同じ一覧）
 
 read、write、verify は --port で指定したポートを、なければ前回使ったポートを使います。</translation>
     </message>
@@ -1869,7 +1871,7 @@ read、write、verify は --port で指定したポートを、なければ前�
   9    ポートが他のプログラムに使用されている
   10   そのポートはない：デバイスが登録されていない、またはそのパスが
        シリアルデバイスを指していない
-  11   verify、write --verify：トラッカーの値が書き込んだ値と異なる
+  11   verify、write --verify：照合でトラッカーの値が書き込んだ値と異なる
   129  SIGHUP（端末が閉じられた）で読み込みまたは書き込みを中止した。
        ポートは閉じている
   130  Ctrl+C（SIGINT）で読み込みまたは書き込みを中止した。ポートは閉じている
@@ -1954,6 +1956,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
+        <translatorcomment>glossary-skip: Verify: verify and --verify are the command and option names, typed as they stand.</translatorcomment>
         <translation>read、write、verify：ポート。COM1〜COM16 か、/dev/ttyUSB0 のようなデバイスパス。省略時は前回使ったポート。</translation>
     </message>
     <message>
@@ -1999,7 +2002,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>only write takes --verify.</source>
-        <translation>--verify を取るのは write だけです。</translation>
+        <translation>--verify（書き込み後の照合）を付けられるのは write だけです。</translation>
     </message>
     <message>
         <source>%1 is dropped from the list: %2.</source>
@@ -2087,7 +2090,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>はオーバーレイです。Symbol 欄は / か \ だけを受け付けます。固定位置（VirtualGpsPosition）に入力してください</translation>
+        <translation>はオーバーレイです。シンボル欄は / か \ だけを受け付けます。固定位置（VirtualGpsPosition）に入力してください</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
@@ -2103,15 +2106,15 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>固定位置（Virtual GPS）にもシンボル %1 %2 が設定されます。</translation>
+        <translation>固定位置（仮想GPS）にもシンボル %1 %2 が設定されます。</translation>
     </message>
     <message>
         <source>Digi Enable is unchecked</source>
-        <translation>Digi Enable がオフです</translation>
+        <translation>「デジピータ有効」がオフです</translation>
     </message>
     <message>
         <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>Virtual GPS がオフです。トラッカーが位置を受け取るのはオンのときだけです</translation>
+        <translation>仮想GPSがオフです。トラッカーが位置を受け取るのはオンのときだけです</translation>
     </message>
     <message>
         <source>the trans mode is %1</source>
@@ -2119,7 +2122,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>Virtual GPS is checked</source>
-        <translation>Virtual GPS がオンです</translation>
+        <translation>仮想GPSがオンです</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2127,6 +2130,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
+        <translatorcomment>glossary-skip: callsign: Callsign=AB1CDE is the field name as typed on the command line.</translatorcomment>
         <translation>は変更ではありません。Callsign=AB1CDE のように NAME=VALUE で指定してください</translation>
     </message>
     <message>
@@ -2151,7 +2155,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>固定位置（Virtual GPS）%1 は APRS の位置ではないため、そのシンボルは元のままです：%2</translation>
+        <translation>固定位置（仮想GPS）%1 は APRS の位置ではないため、そのシンボルは元のままです：%2</translation>
     </message>
     <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
@@ -2229,7 +2233,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
-        <translation>メイデンヘッド・グリッドロケーターの中心を固定位置とする（JO62qm など）</translation>
+        <translation>グリッドロケーターの中心を固定位置とする（JO62qm など）</translation>
     </message>
     <message>
         <source>The symbol, by table and code (/&gt;) or by name (car)</source>
@@ -2280,11 +2284,12 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>FREQ Tx/RX CTCSS</source>
-        <translation>周波数 送受信 トーン</translation>
+        <translation>周波数 送受信 CTCSS</translation>
     </message>
     <message>
         <source>Smart beaconing</source>
-        <translation>スマートビーコン</translation>
+        <translatorcomment>SmartBeaconing is スマートビーコニング in JA manuals; スマートビーコン read as a kind of beacon.</translatorcomment>
+        <translation>スマートビーコニング</translation>
     </message>
     <message>
         <source>Config</source>
@@ -2300,7 +2305,8 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>Callsign</source>
-        <translation>呼出符号</translation>
+        <translatorcomment>Close call: 呼出符号 is the licence&apos;s legal word, but hams say and write コールサイン, as every message here does.</translatorcomment>
+        <translation>コールサイン</translation>
     </message>
     <message>
         <source>SSID</source>
@@ -2308,7 +2314,8 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>Digi Path</source>
-        <translation>中継経路</translation>
+        <translatorcomment>Close call: 中継経路 is correct Japanese, but JA APRS users call the path デジパス; messages use the same word.</translatorcomment>
+        <translation>デジパス</translation>
     </message>
     <message>
         <source>Symbol</source>
@@ -2316,8 +2323,8 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>Overlay</source>
-        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
-        <translation>重ね文字</translation>
+        <translatorcomment>An APRS symbol&apos;s overlay character Was 重ね文字; JA APRS users say オーバーレイ, and the messages did too.</translatorcomment>
+        <translation>オーバーレイ</translation>
     </message>
     <message>
         <source>PTT Delay ms</source>
@@ -2363,8 +2370,8 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>ALIAS</source>
-        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2)</translatorcomment>
-        <translation>別名</translation>
+        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2) Close call: 別名 is plain Japanese, but digipeater operators say エイリアス.</translatorcomment>
+        <translation>エイリアス</translation>
     </message>
     <message>
         <source>Comment Text</source>
@@ -2380,7 +2387,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>Delay Time(s)</source>
-        <translation>間隔(秒)</translation>
+        <translation>間隔（秒）</translation>
     </message>
     <message>
         <source>Virtual GPS</source>
@@ -2392,7 +2399,8 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>CTCSS</source>
-        <translation>トーン</translation>
+        <translatorcomment>Close call: was トーン; JA radios print CTCSS (トーンスケルチ), and トーン alone could be the 1750 Hz tone burst.</translatorcomment>
+        <translation>CTCSS</translation>
     </message>
     <message>
         <source>Low speed</source>
@@ -2529,7 +2537,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     <name>LoadDefault</name>
     <message>
         <source>Default Load Successed</source>
-        <translation>既定値を読み込みました</translation>
+        <translation>初期値を読み込みました</translation>
     </message>
 </context>
 <context>
@@ -2575,7 +2583,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source> (process %1)</source>
-        <translation> (プロセス %1)</translation>
+        <translation> （プロセス %1）</translation>
     </message>
     <message>
         <source>%1 is in use by %2. Close it and try again.</source>
@@ -2734,15 +2742,15 @@ Read Config and restart the tracker, change what you need, click Write Config.
 rq817ctl does the same from the command line; rq817-sim is a stand-in tracker
 on a pseudo-terminal for trying either without one.
 </source>
-        <translation>使い方: rq817-config [--help] [--version] [--lang 言語] [ファイル]
+        <translation>使い方：rq817-config [--help] [--version] [--lang 言語] [ファイル]
 
 シリアルケーブルで RQ817 APRS トラッカーを設定します。ポートを選び、
 「設定読込」を押してトラッカーを再起動し、必要な所を変えて「設定書込」を押します。
 
-  ファイル   起動時に表示する設定ファイル (そのまま書き込めます)
+  ファイル   起動時に表示する設定ファイル（そのまま「設定書込」できます）
   --help     この説明を表示して終了
   --version  プログラムのバージョンを表示して終了
-  --lang     使う言語 (en, de, es, ja, pt_BR, ru, zh_CN)。指定しなければ
+  --lang     使う言語（en, de, es, ja, pt_BR, ru, zh_CN）。指定しなければ
              ウィンドウの「言語」メニューで選んだもの
 
 rq817ctl はコマンドラインで同じことをします。rq817-sim は疑似端末上の
@@ -2906,7 +2914,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>Write Config is still running; wait for it to end.</source>
-        <translation>設定の書き込みが実行中です。終わるまでお待ちください。</translation>
+        <translation>「設定書込」が実行中です。終わるまでお待ちください。</translation>
     </message>
     <message>
         <source>Write successful !</source>
@@ -2918,7 +2926,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>Read Config is still running; click Stop first.</source>
-        <translation>設定の読み込みが実行中です。先に「停止」をクリックしてください。</translation>
+        <translation>「設定読込」が実行中です。先に「停止」をクリックしてください。</translation>
     </message>
     <message>
         <source>Write stopped: the port was closed.</source>
@@ -3154,7 +3162,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
-        <translation>位置を入力してください。緯度と経度（例：30.5833, 114.2833）か、ロケーター（例：OL72）です。</translation>
+        <translation>位置を入力してください。緯度と経度（例：30.5833, 114.2833）か、グリッドロケーター（例：OL72）です。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
@@ -3258,11 +3266,12 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>Callsigh must be more than three character</source>
-        <translation>コールサインは3文字より長くなければなりません</translation>
+        <translatorcomment>The check takes three characters or more, so it is said as 3文字以上.</translatorcomment>
+        <translation>コールサインは3文字以上でなければなりません</translation>
     </message>
     <message>
         <source>Delay Time Value Must be 0000-9999 .</source>
-        <translation>Delay Time の値は 0000-9999 でなければなりません。</translation>
+        <translation>「間隔」の値は 0000-9999 でなければなりません。</translation>
     </message>
     <message>
         <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
@@ -3270,7 +3279,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>Tx/Rx Value Must be xxx.xxxx .</source>
-        <translation>Tx/Rx の値は xxx.xxxx の形式でなければなりません。</translation>
+        <translation>「送受信」の値は xxx.xxxx の形式でなければなりません。</translation>
     </message>
     <message>
         <source>%1 Value Must be one character .</source>
@@ -3313,7 +3322,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>Show settings kept in a file (Ctrl+O)</source>
-        <translation>ファイルに保存した設定を表示 (Ctrl+O)</translation>
+        <translation>ファイルに保存した設定を表示（Ctrl+O）</translation>
     </message>
     <message>
         <source>Save File...</source>
@@ -3321,7 +3330,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>Keep the settings shown in a file (Ctrl+S)</source>
-        <translation>表示中の設定をファイルに保存 (Ctrl+S)</translation>
+        <translation>表示中の設定をファイルに保存（Ctrl+S）</translation>
     </message>
     <message>
         <source>Traffic...</source>
@@ -3329,7 +3338,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>What the cable carries, both ways (Ctrl+T)</source>
-        <translation>ケーブルを双方向に流れる内容 (Ctrl+T)</translation>
+        <translation>ケーブルを双方向に流れる内容（Ctrl+T）</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3337,7 +3346,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>The language is not remembered for the next start: %1</source>
-        <translation>言語の選択を次回起動用に保存できません: %1</translation>
+        <translation>言語の選択を次回起動用に保存できません：%1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
@@ -3349,7 +3358,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>. Not kept among the files used last: %1</source>
-        <translation>。最近使ったファイルに記録できません: %1</translation>
+        <translation>。最近使ったファイルに記録できません：%1</translation>
     </message>
     <message>
         <source>Recent files</source>
@@ -3357,7 +3366,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>The settings files used last (Ctrl+Shift+O)</source>
-        <translation>最近使った設定ファイル (Ctrl+Shift+O)</translation>
+        <translation>最近使った設定ファイル（Ctrl+Shift+O）</translation>
     </message>
     <message>
         <source>No files opened or saved yet</source>
@@ -3373,15 +3382,16 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
-        <translation>座標またはグリッドロケーターから仮想 GPS の位置を作成 (%1)</translation>
+        <translation>座標またはグリッドロケーターから仮想GPSの位置を作成（%1）</translation>
     </message>
     <message>
         <source>Verify</source>
+        <translatorcomment>Close call: 照合 rather than ベリファイ (the ROM writers&apos; word): it says what the button does.</translatorcomment>
         <translation>照合</translation>
     </message>
     <message>
         <source>Read the tracker back and compare it with the values written (%1)</source>
-        <translation>トラッカーを読み戻し、書き込んだ値と比較 (%1)</translation>
+        <translation>トラッカーを読み戻し、書き込んだ値と照合（%1）</translation>
     </message>
     <message>
         <source>Verify waits until the read or write under way has ended.</source>
@@ -3389,15 +3399,15 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-        <translation>シンボル欄は / か \ のみのため重ね文字を設定できません。固定位置のテキストなら設定できます。</translation>
+        <translation>シンボル欄は / か \ だけなので、オーバーレイは設定できません。固定位置のテキストなら設定できます。</translation>
     </message>
     <message>
         <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-        <translation>シンボル欄と重ね文字欄が APRS シンボルを示していません。</translation>
+        <translation>シンボル欄とオーバーレイ欄が APRS シンボルを示していません。</translation>
     </message>
     <message>
         <source>Symbol: %1 (%2)</source>
-        <translation>シンボル: %1 (%2)</translation>
+        <translation>シンボル：%1（%2）</translation>
     </message>
     <message>
         <source>, usually with no SSID</source>
@@ -3405,11 +3415,11 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source> (%1 more: point here to read all)</source>
-        <translation> (他 %1 件: ここを指すと全部読めます)</translation>
+        <translation> （他 %1 件：ここを指すと全部読めます）</translation>
     </message>
     <message>
         <source> (%1 more)</source>
-        <translation> (他 %1 件)</translation>
+        <translation> （他 %1 件）</translation>
     </message>
     <message>
         <source>Choose Symbol by Name...	%1</source>
@@ -3429,7 +3439,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>%1 Choose another by name (%2)</source>
-        <translation>%1 名前で別のシンボルを選択 (%2)</translation>
+        <translation>%1 名前で別のシンボルを選択（%2）</translation>
     </message>
     <message>
         <source>%1
@@ -3449,15 +3459,15 @@ Click to go to the %2 box.</source>
     </message>
     <message>
         <source> (kept as %1)</source>
-        <translation> (%1 として保存)</translation>
+        <translation> （%1 として保存）</translation>
     </message>
     <message>
         <source> (no backup kept: %1)</source>
-        <translation> (バックアップなし: %1)</translation>
+        <translation> （バックアップなし：%1）</translation>
     </message>
     <message>
         <source>Just plugged in: %1</source>
-        <translation>接続直後: %1</translation>
+        <translation>接続直後：%1</translation>
     </message>
     <message>
         <source>%1 was just plugged in</source>
@@ -3465,7 +3475,7 @@ Click to go to the %2 box.</source>
     </message>
     <message>
         <source>The settings shown were changed by hand and are neither written nor saved. Replace them?</source>
-        <translation>表示中の設定は手で変更され、書き込みも保存もされていません。置き換えますか?</translation>
+        <translation>表示中の設定は手で変更され、書き込みも保存もされていません。置き換えますか？</translation>
     </message>
     <message>
         <source>, SSID -%1 suggested</source>
@@ -3473,7 +3483,7 @@ Click to go to the %2 box.</source>
     </message>
     <message>
         <source>The next start may still speak the language chosen before: %1</source>
-        <translation>次回の起動では以前に選んだ言語のままになる可能性があります: %1</translation>
+        <translation>次回の起動では以前に選んだ言語のままになる可能性があります：%1</translation>
     </message>
     <message>
         <source>The settings shown were changed by hand and are neither written nor saved: leaving drops them.</source>
@@ -3481,7 +3491,7 @@ Click to go to the %2 box.</source>
     </message>
     <message>
         <source>%1 is dropped from the list: %2.</source>
-        <translation>%1 を一覧から外します: %2。</translation>
+        <translation>%1 を一覧から外します：%2。</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -3573,19 +3583,19 @@ Click to go to the %2 box.</source>
     </message>
     <message>
         <source>No manual is installed: %1 is in none of %2.</source>
-        <translation>マニュアルがインストールされていません: %1 は %2 のどこにもありません。</translation>
+        <translation>マニュアルがインストールされていません：%1 は %2 のどこにもありません。</translation>
     </message>
     <message>
         <source>The manual %1 could not be opened: the desktop has no program for it.</source>
-        <translation>マニュアル %1 を開けませんでした: デスクトップにこれを開くプログラムがありません。</translation>
+        <translation>マニュアル %1 を開けませんでした：デスクトップにこれを開くプログラムがありません。</translation>
     </message>
     <message>
         <source>No tracker version: none has been read yet, or the last read brought none.</source>
-        <translation>トラッカーのバージョンがありません: まだ読み込んでいないか、前回の読み込みでバージョンが得られませんでした。</translation>
+        <translation>トラッカーのバージョンがありません：まだ読み込んでいないか、前回の読み込みでバージョンが得られませんでした。</translation>
     </message>
     <message>
         <source>The tracker read last reported: %1</source>
-        <translation>前回読み込んだトラッカーが報告したバージョン: %1</translation>
+        <translation>前回読み込んだトラッカーが報告したバージョン：%1</translation>
     </message>
     <message>
         <source>About rq817-config</source>
@@ -3609,30 +3619,30 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Plot smart &amp;beaconing...</source>
-        <translation>スマートビーコンのグラフ(&amp;B)...</translation>
+        <translation>スマートビーコニングのグラフ(&amp;B)...</translation>
     </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>
     <message>
         <source>None: to a hundredth of a minute</source>
-        <translation>なし: 1/100 分まで</translation>
+        <translation>なし：1/100 分まで</translation>
     </message>
     <message>
         <source>1 digit: to a tenth of a minute</source>
-        <translation>1 桁: 1/10 分まで</translation>
+        <translation>1 桁：1/10 分まで</translation>
     </message>
     <message>
         <source>2 digits: to a minute</source>
-        <translation>2 桁: 1 分まで</translation>
+        <translation>2 桁：1 分まで</translation>
     </message>
     <message>
         <source>3 digits: to 10 minutes</source>
-        <translation>3 桁: 10 分まで</translation>
+        <translation>3 桁：10 分まで</translation>
     </message>
     <message>
         <source>4 digits: to a degree</source>
-        <translation>4 桁: 1 度まで</translation>
+        <translation>4 桁：1 度まで</translation>
     </message>
     <message>
         <source>Position</source>
@@ -3657,19 +3667,19 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>L&amp;atitude:</source>
-        <translation>緯度(&amp;A):</translation>
+        <translation>緯度(&amp;A)：</translation>
     </message>
     <message>
         <source>L&amp;ongitude:</source>
-        <translation>経度(&amp;O):</translation>
+        <translation>経度(&amp;O)：</translation>
     </message>
     <message>
         <source>Lo&amp;cator:</source>
-        <translation>ロケーター(&amp;C):</translation>
+        <translation>グリッドロケーター(&amp;C)：</translation>
     </message>
     <message>
         <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
-        <translation>10 進の度 (30.5833, -70.25)、度と分 (30 35.00 N, 114 17.00 E)、または 4・6・8 文字のグリッドロケーター (OM70do)。ロケーターではその中心を位置とします。</translation>
+        <translation>10 進の度（30.5833, -70.25）、度と分（30 35.00 N, 114 17.00 E）、または 4・6・8 文字のグリッドロケーター（OM70do）。グリッドロケーターではその中心を位置とします。</translation>
     </message>
     <message>
         <source>Close-up map</source>
@@ -3681,7 +3691,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Symbol table or overlay</source>
-        <translation>シンボルテーブルまたは重ね文字</translation>
+        <translation>シンボルテーブルまたはオーバーレイ</translation>
     </message>
     <message>
         <source>Symbol code</source>
@@ -3693,16 +3703,16 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>&amp;Symbol:</source>
-        <translation>シンボル(&amp;S):</translation>
+        <translation>シンボル(&amp;S)：</translation>
     </message>
     <message>
         <source>Takes &amp;messages (the text begins with =)</source>
-        <translation>メッセージを受ける(&amp;M) (テキストは = で始まる)</translation>
+        <translation>メッセージを受ける(&amp;M)（テキストは = で始まる）</translation>
     </message>
     <message>
         <source>Am&amp;biguity:</source>
         <translatorcomment>APRS position ambiguity</translatorcomment>
-        <translation>あいまいさ(&amp;B):</translation>
+        <translation>あいまいさ(&amp;B)：</translation>
     </message>
     <message>
         <source>Power, height, gain</source>
@@ -3710,11 +3720,11 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Send them (PHG &amp;extension)</source>
-        <translation>送信する (PHG 拡張)(&amp;E)</translation>
+        <translation>送信する（PHG 拡張）(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Power:</source>
-        <translation>出力(&amp;P):</translation>
+        <translation>出力(&amp;P)：</translation>
     </message>
     <message>
         <source>Height unit</source>
@@ -3722,15 +3732,15 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>&amp;Height above average terrain:</source>
-        <translation>平均地表からの高さ(&amp;H):</translation>
+        <translation>平均地表からの高さ(&amp;H)：</translation>
     </message>
     <message>
         <source>&amp;Gain:</source>
-        <translation>利得(&amp;G):</translation>
+        <translation>利得(&amp;G)：</translation>
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation>方向(&amp;D):</translation>
+        <translation>方向(&amp;D)：</translation>
     </message>
     <message>
         <source>Position text</source>
@@ -3738,23 +3748,23 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Text:</source>
-        <translation>テキスト:</translation>
+        <translation>テキスト：</translation>
     </message>
     <message>
         <source>The position box holds &quot;%1&quot;, which is no position: %2 Fields changed make a new one.</source>
-        <translation>位置欄の「%1」は位置ではありません: %2 欄を変更すると新しい位置になります。</translation>
+        <translation>位置欄の「%1」は位置ではありません：%2 欄を変更すると新しい位置になります。</translation>
     </message>
     <message>
         <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
-        <translation>/ (プライマリ)、\ (代替)、または重ね文字 0〜9、A〜Z</translation>
+        <translation>/（プライマリ）、\（代替）、またはオーバーレイ 0〜9、A〜Z</translation>
     </message>
     <message>
         <source>The symbol table is missing: give %1.</source>
-        <translation>シンボルテーブルがありません: %1 を指定してください。</translation>
+        <translation>シンボルテーブルがありません：%1 を指定してください。</translation>
     </message>
     <message>
         <source>The symbol code is missing: give one character from ! to ~.</source>
-        <translation>シンボルコードがありません: ! から ~ の 1 文字を指定してください。</translation>
+        <translation>シンボルコードがありません：! から ~ の 1 文字を指定してください。</translation>
     </message>
     <message>
         <source>The symbol table &apos;%1&apos; is none of %2.</source>
@@ -3766,11 +3776,11 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Sent as %1: %2.</source>
-        <translation>%1 として送信: %2。</translation>
+        <translation>%1 として送信：%2。</translation>
     </message>
     <message>
         <source>No PHG extension: the text ends with the symbol.</source>
-        <translation>PHG 拡張なし: テキストはシンボルで終わります。</translation>
+        <translation>PHG 拡張なし：テキストはシンボルで終わります。</translation>
     </message>
     <message>
         <source>The text would have %1 characters; the position box holds %2.</source>
@@ -3782,11 +3792,11 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>A&amp;fter the symbol:</source>
-        <translation>シンボルの後(&amp;F):</translation>
+        <translation>シンボルの後(&amp;F)：</translation>
     </message>
     <message>
         <source>Kept as it is: another extension (course and speed as 088/036, range as RNG0050) or a comment.</source>
-        <translation>そのまま保持します: 他の拡張 (進路と速度なら 088/036、範囲なら RNG0050) またはコメント。</translation>
+        <translation>そのまま保持します：他の拡張（進路と速度なら 088/036、範囲なら RNG0050）またはコメント。</translation>
     </message>
     <message>
         <source>Undefined</source>
@@ -3794,7 +3804,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>The text after the symbol begins with the extension %1, and a position carries one: uncheck PHG or remove %1.</source>
-        <translation>シンボルの後のテキストが拡張 %1 で始まっていますが、位置に付けられる拡張は 1 つだけです: PHG のチェックを外すか、%1 を削除してください。</translation>
+        <translation>シンボルの後のテキストが拡張 %1 で始まっていますが、位置に付けられる拡張は 1 つだけです：PHG のチェックを外すか、%1 を削除してください。</translation>
     </message>
     <message>
         <source>comment &quot;%1&quot;</source>
@@ -3816,7 +3826,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     <name>rq817::SmartBeaconingPlot</name>
     <message>
         <source>speed (as the tracker counts it)</source>
-        <translation>速度 (トラッカーの単位)</translation>
+        <translation>速度（トラッカーの単位）</translation>
     </message>
     <message>
         <source>Time between beacons</source>
@@ -3824,7 +3834,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>interval (as the tracker counts it)</source>
-        <translation>間隔 (トラッカーの単位)</translation>
+        <translation>間隔（トラッカーの単位）</translation>
     </message>
     <message>
         <source>Heading change that sends a beacon</source>
@@ -3836,11 +3846,11 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Smart beaconing plot</source>
-        <translation>スマートビーコンのグラフ</translation>
+        <translation>スマートビーコニングのグラフ</translation>
     </message>
     <message>
         <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
-        <translation>速度 %2 以下では %1 ごと、速度 %4 以上では %3 ごと、その間では %3 × %4 / 速度 ごとにビーコンを送ります (速度と時間はトラッカーの単位)。進路が %5° + %6 / 速度 を超えて変わると旋回でも送りますが、%7 に 1 回までです。180° を超えると旋回では送れません。</translation>
+        <translation>速度 %2 以下では %1 ごと、速度 %4 以上では %3 ごと、その間では %3 × %4 / 速度 ごとにビーコンを送ります（速度と時間はトラッカーの単位）。進路が %5° + %6 / 速度 を超えて変わると旋回でも送りますが、%7 に 1 回までです。180° を超えると旋回では送れません。</translation>
     </message>
     <message>
         <source> The trans mode shown, %1, does not beacon by them.</source>
@@ -3859,7 +3869,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Type a name or a code, such as car or /k</source>
-        <translation>名前またはコードを入力 (例: car、/k)</translation>
+        <translation>名前またはコードを入力（例：car、/k）</translation>
     </message>
     <message>
         <source>Search symbols</source>
@@ -3867,7 +3877,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation>検索(&amp;S):</translation>
+        <translation>検索(&amp;S)：</translation>
     </message>
     <message>
         <source>APRS symbols</source>
@@ -3887,11 +3897,11 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Overlay</source>
-        <translation>重ね文字</translation>
+        <translation>オーバーレイ</translation>
     </message>
     <message>
         <source>&amp;Overlay (0-9, A-Z):</source>
-        <translation>重ね文字(&amp;O) (0-9, A-Z):</translation>
+        <translation>オーバーレイ(&amp;O)（0-9、A-Z）：</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -3915,30 +3925,30 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
-        <translation>重ね文字を付けられるのは代替テーブル (\) のシンボルだけです。</translation>
+        <translation>オーバーレイを付けられるのは代替テーブル（\）のシンボルだけです。</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
     <name>rq817::TextBox</name>
     <message>
         <source>Nothing was pasted: %1 takes digits only.</source>
-        <translation>何も貼り付けませんでした: %1 は数字だけを受け付けます。</translation>
+        <translation>何も貼り付けませんでした：%1 は数字だけを受け付けます。</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1 takes one line of text, without tabs.</source>
-        <translation>何も貼り付けませんでした: %1 はタブを含まない 1 行のテキストだけを受け付けます。</translation>
+        <translation>何も貼り付けませんでした：%1 はタブを含まない 1 行のテキストだけを受け付けます。</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1 takes one character.</source>
-        <translation>何も貼り付けませんでした: %1 は 1 文字だけを受け付けます。</translation>
+        <translation>何も貼り付けませんでした：%1 は 1 文字だけを受け付けます。</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1 takes up to %2 characters.</source>
-        <translation>何も貼り付けませんでした: %1 は %2 文字までです。</translation>
+        <translation>何も貼り付けませんでした：%1 は %2 文字までです。</translation>
     </message>
 </context>
 <context>
@@ -3976,7 +3986,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Written</source>
-        <translation>書き込み値</translation>
+        <translation>書き込んだ値</translation>
     </message>
     <message>
         <source>Tracker</source>
@@ -3999,7 +4009,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     <name>rq817::WorldMap</name>
     <message>
         <source>, locator %1</source>
-        <translation>、ロケーター %1</translation>
+        <translation>、グリッドロケーター %1</translation>
     </message>
     <message>
         <source>World map</source>
@@ -4011,7 +4021,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Marked: %1</source>
-        <translation>マーク: %1</translation>
+        <translation>マーク：%1</translation>
     </message>
     <message>
         <source>No position marked</source>
