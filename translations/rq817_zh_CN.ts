@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>the %1 symbol</source>
-        <translation>符号“%1”</translation>
+        <translation>图标“%1”</translation>
     </message>
     <message>
         <source>high-altitude mode</source>
@@ -36,16 +36,16 @@
     </message>
     <message>
         <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translation>使用%2时不建议 Digi Path 设为 %1：从高处发射时，范围内的每个数字中继都能收到该电台；请不设路径，或最多用 WIDE2-1。</translation>
+        <translation>使用%2时不建议把中继路径设为 %1：从高处发射时，范围内的每个数字中继都能收到该电台；请不设中继路径，或最多用 WIDE2-1。</translation>
     </message>
     <message>
         <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
         <translatorcomment>补盲数字中继 for fill-in digipeater (WIDE1-1): unsure whether Chinese hams use a settled term.</translatorcomment>
-        <translation>Digi Path %1 会请求补盲数字中继，它们为移动台服务；固定台（%2）通常用 WIDE2-1，最多 WIDE2-2。</translation>
+        <translation>中继路径 %1 会请求补盲数字中继，它们为移动台服务；固定台（%2）通常用 WIDE2-1，最多 WIDE2-2。</translation>
     </message>
     <message>
         <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translation>Digi Path %1 需要 %2 跳：只在当地确有需要时使用；大多数移动台用 WIDE1-1 WIDE2-1 即可。</translation>
+        <translation>中继路径 %1 需要 %2 跳：只在当地确有需要时使用；大多数移动台用 WIDE1-1 WIDE2-1 即可。</translation>
     </message>
     <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
@@ -61,19 +61,19 @@
     </message>
     <message>
         <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>Virtual GPS 已勾选，但固定位置不是 APRS 位置，接收方可能无法在地图上标出该电台：%1</translation>
+        <translation>“虚拟GPS”已勾选，但固定位置不是 APRS 位置，接收方可能无法在地图上标出该电台：%1</translation>
     </message>
     <message>
         <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>勾选 Virtual GPS 时，追踪器发送的是固定位置的符号 %1，而不是 Symbol 框中的 %2：请在固定位置中修改。</translation>
+        <translation>勾选“虚拟GPS”时，追踪器发送的是固定位置的图标 %1，而不是“图标”框中的 %2：请在固定位置中修改。</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
-        <translation>符号代码 %1 是 TNC 流切换字符：TNC 和数字中继可能在此处截断数据包，因此没有 APRS 符号使用它；请另选一个。</translation>
+        <translation>图标代码 %1 是 TNC 流切换字符：TNC 和数字中继可能在此处截断数据包，因此没有 APRS 图标使用它；请另选一个。</translation>
     </message>
     <message>
         <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
-        <translation>符号 %1 在地图上表示中继台；追踪器通常发送其载体的符号，如 /&gt; 汽车或 /[ 行人。</translation>
+        <translation>图标 %1 在地图上表示中继台；追踪器通常发送其载体的图标，如 /&gt; 汽车或 /[ 行人。</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>the ISS (path ARISS)</source>
-        <translation>国际空间站（路径 ARISS）</translation>
+        <translation>国际空间站（中继路径 ARISS）</translation>
     </message>
     <message>
         <source>Frequency %1 MHz lies outside the 2 m band (144 to 148 MHz).</source>
@@ -167,15 +167,15 @@
     </message>
     <message>
         <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
-        <translation>符号表为“%1”：应为 / 或 \ 或叠加字符 0 到 9、A 到 Z。</translation>
+        <translation>图标表为“%1”：应为 / 或 \，或叠加字符 0 到 9、A 到 Z。</translation>
     </message>
     <message>
         <source>The symbol code &apos;%1&apos; is not a printable character.</source>
-        <translation>符号代码“%1”不是可打印字符。</translation>
+        <translation>图标代码“%1”不是可打印字符。</translation>
     </message>
     <message>
         <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
-        <translation>网格定位符有 4、6 或 8 个字符，例如 JO62 或 JO62qm；此处为 %1 个。</translation>
+        <translation>网格定位有 4、6 或 8 个字符，例如 JO62 或 JO62qm；此处为 %1 个。</translation>
     </message>
     <message>
         <source>a letter A to R</source>
@@ -191,11 +191,11 @@
     </message>
     <message>
         <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
-        <translation>定位符的第 %1 个字符“%2”不是%3。</translation>
+        <translation>网格定位的第 %1 个字符“%2”不是%3。</translation>
     </message>
     <message>
         <source>Too short: a position has at least %1 characters, up to its symbol code; this one has %2.</source>
-        <translation>太短：位置到符号代码为止至少有 %1 个字符；此处为 %2 个。</translation>
+        <translation>太短：位置到图标代码为止至少有 %1 个字符；此处为 %2 个。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
@@ -206,12 +206,12 @@
     <name>AprsReport</name>
     <message>
         <source>&quot;%1&quot;, no APRS symbol</source>
-        <translation>“%1”，不是 APRS 符号</translation>
+        <translation>“%1”，不是 APRS 图标</translation>
     </message>
     <message>
         <source>Fixed position (Virtual GPS %1): %2
 </source>
-        <translation>固定位置（虚拟 GPS %1）：%2
+        <translation>固定位置（虚拟GPS %1）：%2
 </translation>
     </message>
     <message>
@@ -253,14 +253,14 @@
     <message>
         <source>  Locator: %1
 </source>
-        <translatorcomment>Maidenhead locator; hams also say 网格坐标 or 梅登黑德网格: unsure which is more usual.</translatorcomment>
+        <translatorcomment>Maidenhead locator; hams also say 网格坐标 or 梅登黑德网格: unsure which is more usual. Chosen: 网格定位 everywhere, as the position editor&apos;s caption (the file had five names for it).</translatorcomment>
         <translation>  网格定位：%1
 </translation>
     </message>
     <message>
         <source>  Symbol: %1
 </source>
-        <translation>  符号：%1
+        <translation>  图标：%1
 </translation>
     </message>
     <message>
@@ -285,7 +285,7 @@
     <message>
         <source>Symbol: %1
 </source>
-        <translation>符号：%1
+        <translation>图标：%1
 </translation>
     </message>
     <message>
@@ -619,8 +619,8 @@
     </message>
     <message>
         <source>rover (dog)</source>
-        <translatorcomment>rover (dog): APRS symbol whose picture is a dog; 移动者 is a guess.</translatorcomment>
-        <translation>移动者（狗）</translation>
+        <translatorcomment>rover (dog): APRS symbol whose picture is a dog; 移动者 is a guess. Chosen: 漫游者, the usual rendering of rover; the picture is a dog.</translatorcomment>
+        <translation>漫游者（狗）</translation>
     </message>
     <message>
         <source>grid square shown above 128 miles</source>
@@ -636,6 +636,7 @@
     </message>
     <message>
         <source>truck stop</source>
+        <translatorcomment>glossary-skip: Stop: a truck stop is a roadside service area, not the Stop button.</translatorcomment>
         <translation>卡车服务站</translation>
     </message>
     <message>
@@ -665,7 +666,7 @@
     </message>
     <message>
         <source>%1 with overlay %2</source>
-        <translatorcomment>叠加字符 for the overlay character of an APRS symbol: unsure of the usual term.</translatorcomment>
+        <translatorcomment>叠加字符 for the overlay character of an APRS symbol: unsure of the usual term. Chosen: 叠加字符 throughout, also for the main window&apos;s Overlay caption.</translatorcomment>
         <translation>%1（叠加字符 %2）</translation>
     </message>
     <message>
@@ -830,7 +831,7 @@
     </message>
     <message>
         <source>wall cloud, or people by overlay</source>
-        <translation>墙云，或叠加字符表示人员</translation>
+        <translation>墙云，或以叠加字符表示人员</translation>
     </message>
     <message>
         <source>GPS device</source>
@@ -898,7 +899,7 @@
     </message>
     <message>
         <source>triangle (for overlays)</source>
-        <translation>三角形（用于叠加）</translation>
+        <translation>三角形（用于叠加字符）</translation>
     </message>
     <message>
         <source>small circle</source>
@@ -918,11 +919,11 @@
     </message>
     <message>
         <source>truck (for overlays)</source>
-        <translation>卡车（用于叠加）</translation>
+        <translation>卡车（用于叠加字符）</translation>
     </message>
     <message>
         <source>van (for overlays)</source>
-        <translation>厢式车（用于叠加）</translation>
+        <translation>厢式车（用于叠加字符）</translation>
     </message>
     <message>
         <source>flooding, avalanche, landslide</source>
@@ -1763,7 +1764,7 @@
     <name>ConsoleView</name>
     <message>
         <source>Please restart RQ817 within 15 seconds......</source>
-        <translation>请在 15 秒内重启 RQ817......</translation>
+        <translation>请在 15 秒内重启 RQ817……</translation>
     </message>
 </context>
 <context>
@@ -1810,19 +1811,20 @@ read, write and verify use the port given with --port, else the port used last.<
   write FILE [--set NAME=VALUE]... [--verify]
                       将文件中的设置写入追踪器（约 5 秒），并按 set 的方式修改；
                       文件本身保持不变；带 --verify 时，写入后读回追踪器并比较
-  verify FILE         读取追踪器，并将其中的设置与文件逐项比较；不写入任何内容
+  verify FILE         校验：读取追踪器，并将其中的设置与文件逐项比较；
+                      不写入任何内容
   defaults [-o FILE]  以设置文件形式给出出厂设置
-  show FILE           以表格显示文件中的设置，然后给出符号名称、解码后的固定位置，
+  show FILE           以表格显示文件中的设置，然后给出图标名称、解码后的固定位置，
                       以及关于 APRS 惯例的建议
   set FILE NAME=VALUE... [-o OUT]
                       修改文件中的设置（按窗口的规则检查），并将其完整写回原文件
                       （或写入 OUT）。NAME 是文件中的字段名，不区分大小写；
                       也可以是 Position=纬度,经度（如 30.5833,114.2833 或
-                      30 35.00N 114 17.00E）、Locator=JO62qm 或 Symbol=/&gt;（或符号
-                      名称，如 car）；复选框取值 on 或 off
+                      30 35.00N 114 17.00E）、Locator=JO62qm（网格定位）或 Symbol=/&gt;
+                      （或图标名称，如 car）；复选框取值 on 或 off
   diff FILE1 FILE2    两个文件之间不同的设置
-  symbols [WORDS...]  APRS 符号（符号表和代码、名称、建议的 SSID），或名称或代码
-                      与所有词都匹配的符号
+  symbols [WORDS...]  APRS 图标（图标表和代码、名称、建议的 SSID），或名称或代码
+                      与所有词都匹配的图标
   fields              set 和 --set 接受的字段名，以及每个字段可取的值
   recent              最近打开或保存的设置文件，最新的在前（与窗口的“打开”菜单
                       所列相同）
@@ -1856,18 +1858,18 @@ read、write 和 verify 使用 --port 指定的端口，否则使用上次使用
 </source>
         <translation>退出状态：
   0    成功
-  1    diff：文件不同；symbols：没有与这些词匹配的符号
+  1    diff：文件不同；symbols：没有与这些词匹配的图标
   2    命令行有误，或 set 指定的字段不存在
   3    设置文件无法读取（包括文件名不是 UTF-8）、格式错误或无法写入；
        或标准输出无法写入
   4    write、set：某个值未通过检查；未发送或修改任何内容
   5    端口因 8 至 10 以外的原因无法打开，或连接丢失、停滞
-  6    read、verify：追踪器没有应答，或应答不完整
+  6    read、verify：读取或校验时追踪器没有应答，或应答不完整
   7    write：追踪器没有确认
   8    当前用户无权使用该端口的设备（权限被拒绝）
   9    端口正被其他程序占用
   10   没有该端口：未为其登记设备，或其路径不指向串口设备
-  11   verify、write --verify：追踪器中的值与写入的值不同
+  11   verify、write --verify：校验发现追踪器中的值与写入的值不同
   129  SIGHUP（其终端已关闭）中止了读取或写入；端口已关闭
   130  Ctrl+C（SIGINT）中止了读取或写入；端口已关闭
   143  SIGTERM 中止了读取或写入；端口已关闭
@@ -1911,7 +1913,7 @@ read、write 和 verify 使用 --port 指定的端口，否则使用上次使用
     </message>
     <message>
         <source>No symbol matches &quot;%1&quot;.</source>
-        <translation>没有与“%1”匹配的符号。</translation>
+        <translation>没有与“%1”匹配的图标。</translation>
     </message>
     <message>
         <source>%1 is no longer there; it is dropped from the list.</source>
@@ -1951,6 +1953,7 @@ read、write 和 verify 使用 --port 指定的端口，否则使用上次使用
     </message>
     <message>
         <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
+        <translatorcomment>glossary-skip: Verify: read, write and verify are the commands&apos; names, typed as is.</translatorcomment>
         <translation>read、write、verify：端口，COM1 至 COM16，或设备路径，如 /dev/ttyUSB0。不指定时使用上次使用的端口。</translation>
     </message>
     <message>
@@ -1993,7 +1996,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>only write takes --verify.</source>
-        <translation>只有 write 接受 --verify。</translation>
+        <translation>只有 write 接受 --verify（写入后校验）。</translation>
     </message>
     <message>
         <source>%1 is dropped from the list: %2.</source>
@@ -2072,39 +2075,39 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-        <translation>固定位置保留其模糊度：最后 %1 位为空，因此他人只能看到该范围内的大致位置。</translation>
+        <translation>固定位置保留其模糊度：最后 %1 位为空格，因此他人只能看到该范围内的大致位置。</translation>
     </message>
     <message>
         <source>is no APRS symbol: its code must be a printable character</source>
-        <translation>不是 APRS 符号：其代码必须是可打印字符</translation>
+        <translation>不是 APRS 图标：其代码必须是可打印字符</translation>
     </message>
     <message>
         <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>是叠加字符：Symbol 框只接受 / 或 \；请改为在固定位置（VirtualGpsPosition）中输入</translation>
+        <translation>是叠加字符：“图标”框只接受 / 或 \；请改为在固定位置（VirtualGpsPosition）中输入</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
-        <translation>没有对应的符号：请给出名称（如 car），或表和代码（如 /&gt;）</translation>
+        <translation>没有对应的图标：请给出名称（如 car），或图标表和代码（如 /&gt;）</translation>
     </message>
     <message>
         <source>matches no symbol&apos;s name or code</source>
-        <translation>与任何符号的名称或代码都不匹配</translation>
+        <translation>与任何图标的名称或代码都不匹配</translation>
     </message>
     <message>
         <source>matches %1 symbols: %2; give the table and code of one</source>
-        <translation>匹配 %1 个符号：%2；请给出其中一个的表和代码</translation>
+        <translation>匹配 %1 个图标：%2；请给出其中一个的图标表和代码</translation>
     </message>
     <message>
         <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>固定位置（Virtual GPS）也使用符号 %1 %2。</translation>
+        <translation>固定位置（虚拟GPS）也使用图标 %1 %2。</translation>
     </message>
     <message>
         <source>Digi Enable is unchecked</source>
-        <translation>Digi Enable 未勾选</translation>
+        <translation>“启用数字中继”未勾选</translation>
     </message>
     <message>
         <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>Virtual GPS 未勾选，而只有勾选时追踪器才会获得该位置</translation>
+        <translation>“虚拟GPS”未勾选，而只有勾选时追踪器才会获得该位置</translation>
     </message>
     <message>
         <source>the trans mode is %1</source>
@@ -2112,7 +2115,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>Virtual GPS is checked</source>
-        <translation>Virtual GPS 已勾选</translation>
+        <translation>“虚拟GPS”已勾选</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2120,7 +2123,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
-        <translation>不是修改：请给出 NAME=VALUE，例如 Callsign=AB1CDE</translation>
+        <translation>不是修改：请给出 NAME=VALUE，例如 Callsign=AB1CDE（呼号）</translation>
     </message>
     <message>
         <source>is no field of a settings file: %1</source>
@@ -2140,11 +2143,11 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>is not set: new coordinates could not keep the symbol and the rest of the fixed position %1, so give the whole text as VirtualGpsPosition=... instead. It is no APRS position: %2</source>
-        <translation>未设置：新坐标无法保留固定位置 %1 中的符号和其余部分，请改为用 VirtualGpsPosition=... 给出完整文本。该固定位置不是 APRS 位置：%2</translation>
+        <translation>未设置：新坐标无法保留固定位置 %1 中的图标和其余部分，请改为用 VirtualGpsPosition=... 给出完整文本。该固定位置不是 APRS 位置：%2</translation>
     </message>
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>固定位置（Virtual GPS）%1 不是 APRS 位置，因此其符号保持不变：%2</translation>
+        <translation>固定位置（虚拟GPS）%1 不是 APRS 位置，因此其图标保持不变：%2</translation>
     </message>
     <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
@@ -2222,11 +2225,11 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>The fixed position at the centre of a Maidenhead locator, as JO62qm</source>
-        <translation>固定位置取梅登黑德网格的中心，如 JO62qm</translation>
+        <translation>固定位置取梅登黑德网格定位的中心，如 JO62qm</translation>
     </message>
     <message>
         <source>The symbol, by table and code (/&gt;) or by name (car)</source>
-        <translation>符号，用符号表和代码（/&gt;）或名称（car）表示</translation>
+        <translation>图标，用图标表和代码（/&gt;）或名称（car）表示</translation>
     </message>
 </context>
 <context>
@@ -2253,7 +2256,8 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>Hight altitude</source>
-        <translation>高海拔</translation>
+        <translatorcomment>Chosen: 高空模式, as the advice names this setting (balloon use); 高海拔 alone read as a place, not a mode.</translatorcomment>
+        <translation>高空模式</translation>
     </message>
     <message>
         <source>Busy-control</source>
@@ -2301,16 +2305,18 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>Digi Path</source>
+        <translatorcomment>Chosen: 中继路径; hams say 路径 for WIDE1-1 WIDE2-1, the caption says whose path; the advice names the field with it too.</translatorcomment>
         <translation>中继路径</translation>
     </message>
     <message>
         <source>Symbol</source>
+        <translatorcomment>Chosen: 图标 for the APRS symbol everywhere, as Chinese APRS maps and tracker manuals say; 符号 read as a sign.</translatorcomment>
         <translation>图标</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
-        <translation>叠加</translation>
+        <translatorcomment>An APRS symbol&apos;s overlay character. Chosen: 叠加字符 as in the symbol picker; 叠加 alone does not say what is laid over the symbol.</translatorcomment>
+        <translation>叠加字符</translation>
     </message>
     <message>
         <source>PTT Delay ms</source>
@@ -2340,7 +2346,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>90 Min Off</source>
-        <translation>90分钟关机</translation>
+        <translation>90 分钟关机</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -2373,7 +2379,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>Delay Time(s)</source>
-        <translation>间隔时间(秒)</translation>
+        <translation>间隔时间（秒）</translation>
     </message>
     <message>
         <source>Virtual GPS</source>
@@ -2385,6 +2391,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>CTCSS</source>
+        <translatorcomment>Chosen: 亚音, as Chinese radios and hams call CTCSS (亚音频 is the longer form).</translatorcomment>
         <translation>亚音</translation>
     </message>
     <message>
@@ -2427,6 +2434,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     <name>FileDialogs</name>
     <message>
         <source>RQ817 settings (*.json);;All files (*)</source>
+        <translatorcomment>The parentheses stay ASCII: Qt reads the file patterns from them.</translatorcomment>
         <translation>RQ817 设置 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
@@ -2568,7 +2576,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source> (process %1)</source>
-        <translation> (进程 %1)</translation>
+        <translation> （进程 %1）</translation>
     </message>
     <message>
         <source>%1 is in use by %2. Close it and try again.</source>
@@ -2628,7 +2636,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source>No serial port was found. Plug in the tracker&apos;s cable, or enter its device in the [Ports] section of %1.
 </source>
-        <translation>未找到串口。请插上追踪器的连接线，或在 %1 的 [Ports] 段中登记其设备。
+        <translation>未找到串口。请插上追踪器的串口线，或在 %1 的 [Ports] 段中登记其设备。
 </translation>
     </message>
 </context>
@@ -2795,7 +2803,7 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-        <translation>%1 没有发出交给它的数据：设备在 %2 秒内没有接收任何数据。是电缆或适配器卡住了吗？</translation>
+        <translation>%1 没有发出交给它的数据：设备在 %2 秒内没有接收任何数据。是串口线或适配器卡住了吗？</translation>
     </message>
     <message>
         <source>%1 did not take the bytes to send (%2).</source>
@@ -2963,7 +2971,7 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>Restart the tracker within 15 seconds of starting the read, and check the cable and the port.</source>
-        <translation>请在开始读取后 15 秒内重启追踪器，并检查电缆和端口。</translation>
+        <translation>请在开始读取后 15 秒内重启追踪器，并检查串口线和端口。</translation>
     </message>
 </context>
 <context>
@@ -3032,11 +3040,11 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again, or enter its device in the [Ports] section of %1.</source>
-        <translation>未找到串口。请插上追踪器的电缆后重新启动程序，或在 %1 的 [Ports] 段中填写其设备。</translation>
+        <translation>未找到串口。请插上追踪器的串口线后重新启动程序，或在 %1 的 [Ports] 段中填写其设备。</translation>
     </message>
     <message>
         <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
-        <translation>未找到串口：%1 的 [Ports] 段中登记的设备现在都不存在（%2）。请插上追踪器的电缆后重新启动程序。</translation>
+        <translation>未找到串口：%1 的 [Ports] 段中登记的设备现在都不存在（%2）。请插上追踪器的串口线后重新启动程序。</translation>
     </message>
 </context>
 <context>
@@ -3083,7 +3091,7 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>Only the degrees take a sign: &apos;%1&apos;.</source>
-        <translation>只有度可以带符号：“%1”。</translation>
+        <translation>只有度可以带正负号：“%1”。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has both a minus sign and a hemisphere letter: give one of them.</source>
@@ -3103,7 +3111,7 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>In &apos;%1&apos; the marks are out of place: degrees °, minutes &apos;, seconds &quot;.</source>
-        <translation>“%1”中的符号位置不对：度 °，分 &apos;，秒 &quot;。</translation>
+        <translation>“%1”中的标记位置不对：度 °，分 &apos;，秒 &quot;。</translation>
     </message>
     <message>
         <source>degrees</source>
@@ -3147,7 +3155,7 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
-        <translation>请输入位置：纬度和经度，例如 30.5833, 114.2833，或网格定位符，例如 OL72。</translation>
+        <translation>请输入位置：纬度和经度，例如 30.5833, 114.2833，或网格定位，例如 OL72。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
@@ -3251,11 +3259,13 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>Callsigh must be more than three character</source>
-        <translation>呼号必须多于三个字符</translation>
+        <translatorcomment>The English says &quot;more than three&quot;, but the check takes three characters: said right here.</translatorcomment>
+        <translation>呼号至少需要三个字符</translation>
     </message>
     <message>
         <source>Delay Time Value Must be 0000-9999 .</source>
-        <translation>延迟时间的值必须为 0000-9999。</translation>
+        <translatorcomment>Chosen: 间隔时间, the caption of the box (Delay Time(s)); it is the time between beacons, not a delay.</translatorcomment>
+        <translation>间隔时间的值必须为 0000-9999。</translation>
     </message>
     <message>
         <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
@@ -3263,7 +3273,7 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>Tx/Rx Value Must be xxx.xxxx .</source>
-        <translation>Tx/Rx 的值必须为 xxx.xxxx 格式。</translation>
+        <translation>收发频率的值必须为 xxx.xxxx 格式。</translation>
     </message>
     <message>
         <source>%1 Value Must be one character .</source>
@@ -3306,7 +3316,7 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>Show settings kept in a file (Ctrl+O)</source>
-        <translation>显示文件中保存的设置 (Ctrl+O)</translation>
+        <translation>显示文件中保存的设置（Ctrl+O）</translation>
     </message>
     <message>
         <source>Save File...</source>
@@ -3314,15 +3324,16 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>Keep the settings shown in a file (Ctrl+S)</source>
-        <translation>将显示的设置保存到文件 (Ctrl+S)</translation>
+        <translation>将显示的设置保存到文件（Ctrl+S）</translation>
     </message>
     <message>
         <source>Traffic...</source>
+        <translatorcomment>Chosen: 通信记录, what passed over the cable; the view is 端口通信记录.</translatorcomment>
         <translation>通信记录...</translation>
     </message>
     <message>
         <source>What the cable carries, both ways (Ctrl+T)</source>
-        <translation>线缆上双向传输的内容 (Ctrl+T)</translation>
+        <translation>线缆上双向传输的内容（Ctrl+T）</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3350,7 +3361,7 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>The settings files used last (Ctrl+Shift+O)</source>
-        <translation>最近使用的设置文件 (Ctrl+Shift+O)</translation>
+        <translation>最近使用的设置文件（Ctrl+Shift+O）</translation>
     </message>
     <message>
         <source>No files opened or saved yet</source>
@@ -3366,15 +3377,16 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
-        <translation>由坐标或网格定位码生成虚拟 GPS 位置 (%1)</translation>
+        <translation>由坐标或网格定位生成虚拟GPS位置（%1）</translation>
     </message>
     <message>
         <source>Verify</source>
+        <translatorcomment>Chosen: 校验 rather than 验证: it reads back and compares value by value.</translatorcomment>
         <translation>校验</translation>
     </message>
     <message>
         <source>Read the tracker back and compare it with the values written (%1)</source>
-        <translation>从追踪器读回并与已写入的值比较 (%1)</translation>
+        <translation>从追踪器读回并与已写入的值比较（%1）</translation>
     </message>
     <message>
         <source>Verify waits until the read or write under way has ended.</source>
@@ -3386,11 +3398,11 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-        <translation>“图标”和“叠加”框未指定任何 APRS 图标。</translation>
+        <translation>“图标”和“叠加字符”框未指定任何 APRS 图标。</translation>
     </message>
     <message>
         <source>Symbol: %1 (%2)</source>
-        <translation>图标：%1 (%2)</translation>
+        <translation>图标：%1（%2）</translation>
     </message>
     <message>
         <source>, usually with no SSID</source>
@@ -3398,11 +3410,11 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source> (%1 more: point here to read all)</source>
-        <translation> (另有 %1 条：指向此处查看全部)</translation>
+        <translation> （另有 %1 条：指向此处查看全部）</translation>
     </message>
     <message>
         <source> (%1 more)</source>
-        <translation> (另有 %1 条)</translation>
+        <translation> （另有 %1 条）</translation>
     </message>
     <message>
         <source>Choose Symbol by Name...	%1</source>
@@ -3422,7 +3434,7 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>%1 Choose another by name (%2)</source>
-        <translation>%1 按名称选择其他图标 (%2)</translation>
+        <translation>%1 按名称选择其他图标（%2）</translation>
     </message>
     <message>
         <source>%1
@@ -3442,11 +3454,11 @@ Click to go to the %2 box.</source>
     </message>
     <message>
         <source> (kept as %1)</source>
-        <translation> (已保存为 %1)</translation>
+        <translation> （已保存为 %1）</translation>
     </message>
     <message>
         <source> (no backup kept: %1)</source>
-        <translation> (未保存备份：%1)</translation>
+        <translation> （未保存备份：%1）</translation>
     </message>
     <message>
         <source>Just plugged in: %1</source>
@@ -3650,19 +3662,19 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>L&amp;atitude:</source>
-        <translation>纬度(&amp;A):</translation>
+        <translation>纬度(&amp;A)：</translation>
     </message>
     <message>
         <source>L&amp;ongitude:</source>
-        <translation>经度(&amp;O):</translation>
+        <translation>经度(&amp;O)：</translation>
     </message>
     <message>
         <source>Lo&amp;cator:</source>
-        <translation>网格定位(&amp;C):</translation>
+        <translation>网格定位(&amp;C)：</translation>
     </message>
     <message>
         <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
-        <translation>十进制度数（30.5833, -70.25）或度分（30 35.00 N, 114 17.00 E）；或 4、6、8 位的梅登黑德网格定位码（OM70do），位置取其中心。</translation>
+        <translation>十进制度数（30.5833, -70.25）或度分（30 35.00 N, 114 17.00 E）；或 4、6、8 位的梅登黑德网格定位（OM70do），位置取其中心。</translation>
     </message>
     <message>
         <source>Close-up map</source>
@@ -3674,7 +3686,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>Symbol table or overlay</source>
-        <translation>符号表或叠加字符</translation>
+        <translation>图标表或叠加字符</translation>
     </message>
     <message>
         <source>Symbol code</source>
@@ -3686,7 +3698,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>&amp;Symbol:</source>
-        <translation>图标(&amp;S):</translation>
+        <translation>图标(&amp;S)：</translation>
     </message>
     <message>
         <source>Takes &amp;messages (the text begins with =)</source>
@@ -3695,7 +3707,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     <message>
         <source>Am&amp;biguity:</source>
         <translatorcomment>APRS position ambiguity</translatorcomment>
-        <translation>模糊度(&amp;B):</translation>
+        <translation>模糊度(&amp;B)：</translation>
     </message>
     <message>
         <source>Power, height, gain</source>
@@ -3707,7 +3719,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>&amp;Power:</source>
-        <translation>功率(&amp;P):</translation>
+        <translation>功率(&amp;P)：</translation>
     </message>
     <message>
         <source>Height unit</source>
@@ -3715,15 +3727,15 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>&amp;Height above average terrain:</source>
-        <translation>平均地面以上高度(&amp;H):</translation>
+        <translation>平均地形以上高度(&amp;H)：</translation>
     </message>
     <message>
         <source>&amp;Gain:</source>
-        <translation>增益(&amp;G):</translation>
+        <translation>增益(&amp;G)：</translation>
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation>方向(&amp;D):</translation>
+        <translation>方向(&amp;D)：</translation>
     </message>
     <message>
         <source>Position text</source>
@@ -3739,11 +3751,11 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
-        <translation>/（主表）、\（备用表）或叠加字符 0 到 9、A 到 Z</translation>
+        <translation>/（主图标表）、\（副图标表）或叠加字符 0 到 9、A 到 Z</translation>
     </message>
     <message>
         <source>The symbol table is missing: give %1.</source>
-        <translation>缺少符号表：请填写 %1。</translation>
+        <translation>缺少图标表：请填写 %1。</translation>
     </message>
     <message>
         <source>The symbol code is missing: give one character from ! to ~.</source>
@@ -3751,7 +3763,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>The symbol table &apos;%1&apos; is none of %2.</source>
-        <translation>符号表“%1”不是 %2 之一。</translation>
+        <translation>图标表“%1”不是 %2 之一。</translation>
     </message>
     <message>
         <source>The symbol code &apos;%1&apos; is no character from ! to ~.</source>
@@ -3775,7 +3787,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>A&amp;fter the symbol:</source>
-        <translation>图标之后(&amp;F):</translation>
+        <translation>图标之后(&amp;F)：</translation>
     </message>
     <message>
         <source>Kept as it is: another extension (course and speed as 088/036, range as RNG0050) or a comment.</source>
@@ -3860,7 +3872,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation>搜索(&amp;S):</translation>
+        <translation>搜索(&amp;S)：</translation>
     </message>
     <message>
         <source>APRS symbols</source>
@@ -3884,7 +3896,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>&amp;Overlay (0-9, A-Z):</source>
-        <translation>叠加字符(&amp;O) (0-9, A-Z):</translation>
+        <translation>叠加字符(&amp;O)（0-9、A-Z）：</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -3908,7 +3920,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
-        <translation>只有备用符号表（\）的图标可带叠加字符。</translation>
+        <translation>只有副图标表（\）的图标可带叠加字符。</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -3938,7 +3950,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     <name>rq817::TrafficView</name>
     <message>
         <source>Port traffic</source>
-        <translation>端口通信</translation>
+        <translation>端口通信记录</translation>
     </message>
     <message>
         <source>Save...</source>
@@ -3969,7 +3981,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>Written</source>
-        <translation>已写入</translation>
+        <translation>写入值</translation>
     </message>
     <message>
         <source>Tracker</source>
@@ -3992,7 +4004,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     <name>rq817::WorldMap</name>
     <message>
         <source>, locator %1</source>
-        <translation>，网格 %1</translation>
+        <translation>，网格定位 %1</translation>
     </message>
     <message>
         <source>World map</source>
