@@ -36,15 +36,16 @@
     </message>
     <message>
         <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translation>Digi Path %1 não é recomendado com %2: do alto, todo digipeater ao alcance ouve a estação; não use caminho ou use no máximo WIDE2-1.</translation>
+        <translatorcomment>Caminho digi: the caption of Digi Path; &quot;caminho&quot; is what Brazilian hams call the path, so &quot;rota digi&quot; was replaced.</translatorcomment>
+        <translation>Caminho digi %1 não é recomendado com %2: do alto, todo digipeater ao alcance ouve a estação; não use caminho ou use no máximo WIDE2-1.</translation>
     </message>
     <message>
         <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-        <translation>Digi Path %1 aciona digipeaters de preenchimento, que atendem estações móveis; uma estação fixa (%2) costuma enviar WIDE2-1, no máximo WIDE2-2.</translation>
+        <translation>Caminho digi %1 aciona digipeaters de preenchimento (fill-in), que atendem estações móveis; uma estação fixa (%2) costuma enviar WIDE2-1, no máximo WIDE2-2.</translation>
     </message>
     <message>
         <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translation>Digi Path %1 usa %2 saltos: use isso só onde a região precisar; WIDE1-1 WIDE2-1 serve para a maioria das estações móveis.</translation>
+        <translation>Caminho digi %1 usa %2 saltos: use isso só onde a região precisar; WIDE1-1 WIDE2-1 serve para a maioria das estações móveis.</translation>
     </message>
     <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
@@ -52,7 +53,8 @@
     </message>
     <message>
         <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-        <translation>Fast rate %1 é menor que 60: se o rastreador conta segundos, em velocidade ele envia a baliza mais de uma vez por minuto, o que congestiona o canal.</translation>
+        <translatorcomment>Taxa rápida: the caption of Fast rate. Brazilian hams say &quot;beacon&quot; (o beacon, enviar beacon); &quot;baliza&quot; was replaced.</translatorcomment>
+        <translation>Taxa rápida %1 é menor que 60: se o rastreador conta segundos, em velocidade ele envia beacon mais de uma vez por minuto, o que congestiona o canal.</translation>
     </message>
     <message>
         <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
@@ -60,11 +62,11 @@
     </message>
     <message>
         <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>Virtual GPS está ligado, mas a posição fixa não é uma posição APRS, então quem recebe pode não conseguir situar a estação no mapa: %1</translation>
+        <translation>O GPS virtual está ligado, mas a posição fixa não é uma posição APRS, então quem recebe pode não conseguir situar a estação no mapa: %1</translation>
     </message>
     <message>
         <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>Com o Virtual GPS ligado, o rastreador envia o símbolo da posição fixa, %1, e não o da caixa Símbolo, %2: altere-o na posição fixa.</translation>
+        <translation>Com o GPS virtual ligado, o rastreador envia o símbolo da posição fixa, %1, e não o da caixa Símbolo, %2: altere-o na posição fixa.</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
@@ -166,7 +168,8 @@
     </message>
     <message>
         <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
-        <translation>A tabela de símbolos é &apos;%1&apos;: ela é / ou \ ou uma sobreposição, 0 a 9 ou A a Z.</translation>
+        <translatorcomment>Overlay: kept as &quot;o overlay&quot;, as Brazilian APRS users and the window&apos;s caption say; &quot;sobreposição&quot; was replaced.</translatorcomment>
+        <translation>A tabela de símbolos é &apos;%1&apos;: ela deve ser / ou \ ou um overlay, de 0 a 9 ou de A a Z.</translation>
     </message>
     <message>
         <source>The symbol code &apos;%1&apos; is not a printable character.</source>
@@ -210,7 +213,7 @@
     <message>
         <source>Fixed position (Virtual GPS %1): %2
 </source>
-        <translation>Posição fixa (Virtual GPS %1): %2
+        <translation>Posição fixa (GPS virtual %1): %2
 </translation>
     </message>
     <message>
@@ -288,7 +291,8 @@
     <message>
         <source>Advice: %1
 </source>
-        <translation>Conselho: %1
+        <translatorcomment>&quot;Recomendação&quot; rather than &quot;Conselho&quot;: these are recommendations on the APRS conventions, as Brazilian software says them.</translatorcomment>
+        <translation>Recomendação: %1
 </translation>
     </message>
     <message>
@@ -661,7 +665,7 @@
     </message>
     <message>
         <source>%1 with overlay %2</source>
-        <translation>%1 com sobreposição %2</translation>
+        <translation>%1 com overlay %2</translation>
     </message>
     <message>
         <source>emergency</source>
@@ -825,7 +829,7 @@
     </message>
     <message>
         <source>wall cloud, or people by overlay</source>
-        <translation>nuvem-parede, ou pessoas por sobreposição</translation>
+        <translation>nuvem-parede, ou pessoas por overlay</translation>
     </message>
     <message>
         <source>GPS device</source>
@@ -893,7 +897,7 @@
     </message>
     <message>
         <source>triangle (for overlays)</source>
-        <translation>triângulo (para sobreposições)</translation>
+        <translation>triângulo (para overlays)</translation>
     </message>
     <message>
         <source>small circle</source>
@@ -913,11 +917,11 @@
     </message>
     <message>
         <source>truck (for overlays)</source>
-        <translation>caminhão (para sobreposições)</translation>
+        <translation>caminhão (para overlays)</translation>
     </message>
     <message>
         <source>van (for overlays)</source>
-        <translation>van (para sobreposições)</translation>
+        <translation>van (para overlays)</translation>
     </message>
     <message>
         <source>flooding, avalanche, landslide</source>
@@ -1193,6 +1197,7 @@
     </message>
     <message>
         <source>ELT or EPIRB (distress beacon)</source>
+        <translatorcomment>glossary-skip: beacon: a maritime or aviation distress beacon, which Brazil officially calls &quot;radiobaliza&quot;, not an APRS beacon.</translatorcomment>
         <translation>ELT ou EPIRB (radiobaliza de socorro)</translation>
     </message>
     <message>
@@ -1813,8 +1818,8 @@ Comandos:
                       valor por valor; não grava nada
   defaults [-o FILE]  as configurações de fábrica como arquivo de configurações
   show FILE           as configurações de um arquivo como tabela, depois o símbolo
-                      pelo nome, a posição fixa decodificada e conselhos sobre as
-                      convenções do APRS
+                      pelo nome, a posição fixa decodificada e recomendações sobre
+                      as convenções do APRS
   set FILE NAME=VALUE... [-o OUT]
                       altera configurações de um arquivo, verificadas como a janela
                       as verifica, e o grava inteiro sobre ele mesmo (ou em OUT).
@@ -1827,7 +1832,8 @@ Comandos:
                       aqueles cujo nome ou código corresponde a todas as palavras
   fields              os nomes que set e --set aceitam, com os valores de cada um
   recent              os arquivos de configurações abertos ou salvos por último, o
-                      mais novo primeiro (o menu Abrir da janela lista os mesmos)
+                      mais novo primeiro (o menu Abrir recente da janela lista os
+                      mesmos)
 
 read, write e verify usam a porta dada com --port; senão, a última usada.</translation>
     </message>
@@ -1856,6 +1862,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
   130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed
   143  SIGTERM stopped a read or a write; the port is closed
 </source>
+        <translatorcomment>glossary-skip: Exit: &quot;status de saída&quot; is the exit status of the program, not the Exit button.</translatorcomment>
         <translation>Status de saída:
   0    sucesso
   1    diff: os arquivos diferem; symbols: nenhum símbolo corresponde às
@@ -1886,7 +1893,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>Not kept among the files used last: %1</source>
-        <translation>Não anotado entre os arquivos usados por último: %1</translation>
+        <translation>Não guardado entre os arquivos usados por último: %1</translation>
     </message>
     <message>
         <source>The settings were not printed: %1.</source>
@@ -2010,7 +2017,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>The language of the messages and the help: %1; a language without a translation is English. Without it, the system&apos;s.</source>
-        <translation>O idioma das mensagens e da ajuda: %1; um idioma sem tradução é o inglês. Sem ela, o do sistema.</translation>
+        <translation>O idioma das mensagens e da ajuda: %1; um idioma sem tradução é o inglês. Sem esta opção, o do sistema.</translation>
     </message>
 </context>
 <context>
@@ -2088,7 +2095,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>é uma sobreposição: a caixa Symbol aceita só / ou \; digite-a na posição fixa (VirtualGpsPosition)</translation>
+        <translation>é um overlay: a caixa Símbolo aceita só / ou \; digite-o na posição fixa (VirtualGpsPosition)</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
@@ -2104,23 +2111,24 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>A posição fixa (Virtual GPS) também tem o símbolo %1 %2.</translation>
+        <translation>A posição fixa (GPS virtual) também tem o símbolo %1 %2.</translation>
     </message>
     <message>
         <source>Digi Enable is unchecked</source>
-        <translation>Digi Enable está desmarcado</translation>
+        <translation>“Ativar digi” está desmarcado</translation>
     </message>
     <message>
         <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>Virtual GPS está desmarcado, e o rastreador só recebe a posição enquanto ele estiver marcado</translation>
+        <translation>“GPS virtual” está desmarcado, e o rastreador só recebe a posição enquanto ele estiver marcado</translation>
     </message>
     <message>
         <source>the trans mode is %1</source>
-        <translation>o modo de transmissão é %1</translation>
+        <translatorcomment>Modo TX: the caption of Trans Mode; Brazilian hams say TX for transmission.</translatorcomment>
+        <translation>o modo TX é %1</translation>
     </message>
     <message>
         <source>Virtual GPS is checked</source>
-        <translation>Virtual GPS está marcado</translation>
+        <translation>“GPS virtual” está marcado</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2140,7 +2148,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>%1 is greyed out in the window: %2.</source>
-        <translation>%1 aparece desativado na janela: %2.</translation>
+        <translation>%1 aparece acinzentado na janela: %2.</translation>
     </message>
     <message>
         <source>VirtualGpsPosition is no APRS position: %1</source>
@@ -2152,7 +2160,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>A posição fixa (Virtual GPS) %1 não é uma posição APRS, então seu símbolo ficou como estava: %2</translation>
+        <translation>A posição fixa (GPS virtual) %1 não é uma posição APRS, então seu símbolo ficou como estava: %2</translation>
     </message>
     <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
@@ -2191,7 +2199,8 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>must be checked, unchecked or greyed</source>
-        <translation>deve estar marcado, desmarcado ou desativado</translation>
+        <translatorcomment>&quot;Acinzentado&quot; for greyed, as the man pages say it; &quot;desativado&quot; would read as switched off.</translatorcomment>
+        <translation>deve estar marcado, desmarcado ou acinzentado</translation>
     </message>
     <message>
         <source>A whole number from 0 to %1</source>
@@ -2309,7 +2318,8 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>Digi Path</source>
-        <translation>Rota digi</translation>
+        <translatorcomment>&quot;Caminho&quot; is what Brazilian hams call the digipeater path; &quot;rota&quot; was replaced.</translatorcomment>
+        <translation>Caminho digi</translation>
     </message>
     <message>
         <source>Symbol</source>
@@ -2373,7 +2383,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>Status Text</source>
-        <translation>Texto status</translation>
+        <translation>Texto de status</translation>
     </message>
     <message>
         <source>Trans Mode</source>
@@ -2385,7 +2395,8 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>Virtual GPS</source>
-        <translation>GPS virt.</translation>
+        <translatorcomment>Written out, not &quot;GPS virt.&quot;, so that messages can name the box by its caption.</translatorcomment>
+        <translation>GPS virtual</translation>
     </message>
     <message>
         <source>Tx/Rx</source>
@@ -2740,7 +2751,8 @@ on a pseudo-terminal for trying either without one.
 Configura o rastreador APRS RQ817 pelo cabo serial: escolha a porta, clique em
 Ler config. e reinicie o rastreador, mude o que precisar, clique em Gravar config.
 
-  ARQUIVO    um arquivo de configurações mostrado ao iniciar, pronto para gravar
+  ARQUIVO    um arquivo de configurações mostrado ao iniciar, pronto para
+             Gravar config.
   --help     mostrar este texto e sair
   --version  mostrar a versão do programa e sair
   --lang     o idioma (en, de, es, ja, pt_BR, ru, zh_CN); senão, o lembrado
@@ -2822,7 +2834,7 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     <name>RecentFiles</name>
     <message>
         <source>%1 holds no list of files; it is started afresh.</source>
-        <translation>%1 não contém uma lista de arquivos; ela é recomeçada.</translation>
+        <translation>%1 não contém uma lista de arquivos; a lista começa do zero.</translation>
     </message>
 </context>
 <context>
@@ -2907,7 +2919,7 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     </message>
     <message>
         <source>Write Config is still running; wait for it to end.</source>
-        <translation>A gravação da configuração ainda está em andamento; aguarde o fim.</translation>
+        <translation>“Gravar config.” ainda está em andamento; aguarde o fim.</translation>
     </message>
     <message>
         <source>Write successful !</source>
@@ -2919,7 +2931,7 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     </message>
     <message>
         <source>Read Config is still running; click Stop first.</source>
-        <translation>A leitura da configuração ainda está em andamento; clique primeiro em “Parar”.</translation>
+        <translation>“Ler config.” ainda está em andamento; clique primeiro em “Parar”.</translation>
     </message>
     <message>
         <source>Write stopped: the port was closed.</source>
@@ -3259,11 +3271,12 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     </message>
     <message>
         <source>Callsigh must be more than three character</source>
-        <translation>O indicativo deve ter mais de três caracteres</translation>
+        <translatorcomment>Says what is checked (at least three characters), not the English text&apos;s &quot;more than three&quot;.</translatorcomment>
+        <translation>O indicativo deve ter pelo menos três caracteres</translation>
     </message>
     <message>
         <source>Delay Time Value Must be 0000-9999 .</source>
-        <translation>O valor de Delay Time deve ser 0000-9999.</translation>
+        <translation>O valor de Intervalo deve ser de 0000 a 9999.</translation>
     </message>
     <message>
         <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
@@ -3279,7 +3292,7 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     </message>
     <message>
         <source>%1 Value Must be 0-999 .</source>
-        <translation>O valor de %1 deve ser 0-999.</translation>
+        <translation>O valor de %1 deve ser de 0 a 999.</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
@@ -3287,7 +3300,7 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     </message>
     <message>
         <source>%1 Value Must be %2-%3 .</source>
-        <translation>O valor de %1 deve ser %2-%3.</translation>
+        <translation>O valor de %1 deve ser de %2 a %3.</translation>
     </message>
 </context>
 <context>
@@ -3298,7 +3311,8 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     </message>
     <message>
         <source>Load Default</source>
-        <translation>Padrão</translation>
+        <translatorcomment>&quot;Carregar padrão&quot; rather than &quot;Padrão&quot; alone: a button says what it does; it fills in the factory values.</translatorcomment>
+        <translation>Carregar padrão</translation>
     </message>
     <message>
         <source>Read Config</source>
@@ -3346,11 +3360,11 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     </message>
     <message>
         <source>Opened %1</source>
-        <translation>Aberto %1</translation>
+        <translation>Aberto: %1</translation>
     </message>
     <message>
         <source>. Not kept among the files used last: %1</source>
-        <translation>. Não foi guardado entre os arquivos usados recentemente: %1</translation>
+        <translation>. Não guardado entre os arquivos usados por último: %1</translation>
     </message>
     <message>
         <source>Recent files</source>
@@ -3386,11 +3400,11 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     </message>
     <message>
         <source>Verify waits until the read or write under way has ended.</source>
-        <translation>Verificar espera terminar a leitura ou gravação em andamento.</translation>
+        <translation>“Verificar” aguarda o fim da leitura ou gravação em andamento.</translation>
     </message>
     <message>
         <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-        <translation>A caixa Símbolo só aceita / ou \, então não é possível definir um overlay ali; um texto de posição fixa pode levá-lo.</translation>
+        <translation>A caixa Símbolo só aceita / ou \, então não é possível definir um overlay ali; um texto de posição fixa pode levar um.</translation>
     </message>
     <message>
         <source>The Symbol and Overlay boxes name no APRS symbol.</source>
@@ -3442,11 +3456,11 @@ Clique para ir à caixa %2.</translation>
     </message>
     <message>
         <source>Exit waits for the write to end.</source>
-        <translation>Sair espera terminar a gravação.</translation>
+        <translation>“Sair” aguarda o fim da gravação.</translation>
     </message>
     <message>
         <source>Closing waits for the write to end.</source>
-        <translation>Fechar espera terminar a gravação.</translation>
+        <translation>Fechar a janela aguarda o fim da gravação.</translation>
     </message>
     <message>
         <source> (kept as %1)</source>
@@ -3454,7 +3468,8 @@ Clique para ir à caixa %2.</translation>
     </message>
     <message>
         <source> (no backup kept: %1)</source>
-        <translation> (sem cópia de segurança: %1)</translation>
+        <translatorcomment>Brazilian users say &quot;backup&quot;; &quot;cópia de segurança&quot; was replaced, as rq817ctl already said &quot;backup&quot;.</translatorcomment>
+        <translation> (nenhum backup guardado: %1)</translation>
     </message>
     <message>
         <source>Just plugged in: %1</source>
@@ -3538,7 +3553,7 @@ Clique para ir à caixa %2.</translation>
     </message>
     <message>
         <source>Load &amp;Default</source>
-        <translation>Pa&amp;drão</translation>
+        <translation>Carregar pa&amp;drão</translation>
     </message>
     <message>
         <source>&amp;Traffic...</source>
@@ -3702,8 +3717,9 @@ Distribuído sob a Licença MIT: livre para usar, alterar e repassar, sem nenhum
     </message>
     <message>
         <source>Am&amp;biguity:</source>
-        <translatorcomment>APRS position ambiguity</translatorcomment>
-        <translation>&amp;Ambiguidade:</translation>
+        <translatorcomment>APRS position ambiguity
+Mnemonics of the position editor: a latitude, o longitude, c localizador, e escolher, s símbolo, m mensagens, b ambiguidade, x extensão, p potência, l altura, g ganho, d direção, i depois; each letter once.</translatorcomment>
+        <translation>Am&amp;biguidade:</translation>
     </message>
     <message>
         <source>Power, height, gain</source>
@@ -3711,7 +3727,8 @@ Distribuído sob a Licença MIT: livre para usar, alterar e repassar, sem nenhum
     </message>
     <message>
         <source>Send them (PHG &amp;extension)</source>
-        <translation>Enviá-los (&amp;extensão PHG)</translation>
+        <translatorcomment>Mnemonics of the position editor: a latitude, o longitude, c localizador, e escolher, s símbolo, m mensagens, b ambiguidade, x extensão, p potência, l altura, g ganho, d direção, i depois; each letter once.</translatorcomment>
+        <translation>Enviá-los (e&amp;xtensão PHG)</translation>
     </message>
     <message>
         <source>&amp;Power:</source>
@@ -3723,7 +3740,8 @@ Distribuído sob a Licença MIT: livre para usar, alterar e repassar, sem nenhum
     </message>
     <message>
         <source>&amp;Height above average terrain:</source>
-        <translation>&amp;Altura acima do terreno médio:</translation>
+        <translatorcomment>Mnemonics of the position editor: a latitude, o longitude, c localizador, e escolher, s símbolo, m mensagens, b ambiguidade, x extensão, p potência, l altura, g ganho, d direção, i depois; each letter once.</translatorcomment>
+        <translation>A&amp;ltura acima do terreno médio:</translation>
     </message>
     <message>
         <source>&amp;Gain:</source>
@@ -3821,7 +3839,8 @@ Distribuído sob a Licença MIT: livre para usar, alterar e repassar, sem nenhum
     </message>
     <message>
         <source>Time between beacons</source>
-        <translation>Tempo entre balizas</translation>
+        <translatorcomment>Brazilian hams say &quot;beacon&quot; (o beacon, enviar beacon); &quot;baliza&quot; was replaced.</translatorcomment>
+        <translation>Tempo entre beacons</translation>
     </message>
     <message>
         <source>interval (as the tracker counts it)</source>
@@ -3829,7 +3848,7 @@ Distribuído sob a Licença MIT: livre para usar, alterar e repassar, sem nenhum
     </message>
     <message>
         <source>Heading change that sends a beacon</source>
-        <translation>Mudança de rumo que envia uma baliza</translation>
+        <translation>Mudança de rumo que envia um beacon</translation>
     </message>
     <message>
         <source>degrees</source>
@@ -3841,11 +3860,11 @@ Distribuído sob a Licença MIT: livre para usar, alterar e repassar, sem nenhum
     </message>
     <message>
         <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
-        <translation>Uma baliza a cada %1 na velocidade %2 ou abaixo, a cada %3 na velocidade %4 ou acima, e a cada %3 × %4 / velocidade entre as duas (como o rastreador conta velocidade e tempo). Uma curva envia uma quando o rumo muda mais de %5° + %6 / velocidade, no máximo uma vez a cada %7; acima de 180° nenhuma curva pode.</translation>
+        <translation>Um beacon a cada %1 na velocidade %2 ou abaixo, a cada %3 na velocidade %4 ou acima, e a cada %3 × %4 / velocidade entre as duas (como o rastreador conta velocidade e tempo). Uma curva envia um quando o rumo muda mais de %5° + %6 / velocidade, no máximo uma vez a cada %7; acima de 180°, nenhuma curva envia.</translation>
     </message>
     <message>
         <source> The trans mode shown, %1, does not beacon by them.</source>
-        <translation> O modo de transmissão mostrado, %1, não envia balizas por eles.</translation>
+        <translation> O modo TX mostrado, %1, não envia beacons por essas regras.</translation>
     </message>
 </context>
 <context>
