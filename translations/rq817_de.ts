@@ -36,23 +36,24 @@
     </message>
     <message>
         <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translation>Digi Path %1 ist mit %2 nicht zu empfehlen: von weit oben hört jeder Digipeater in Reichweite die Station; verwenden Sie keinen Pfad oder höchstens WIDE2-1.</translation>
+        <translation>Digi-Pfad %1 ist mit %2 nicht zu empfehlen: von weit oben hört jeder Digipeater in Reichweite die Station; verwenden Sie keinen Pfad oder höchstens WIDE2-1.</translation>
     </message>
     <message>
         <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-        <translation>Digi Path %1 spricht Lückenfüller-Digipeater an, die Mobilstationen dienen; eine Feststation (%2) sendet meist WIDE2-1, höchstens WIDE2-2.</translation>
+        <translation>Digi-Pfad %1 spricht Lückenfüller-Digipeater (Fill-in-Digis) an, die für Mobilstationen da sind; eine Feststation (%2) sendet meist WIDE2-1, höchstens WIDE2-2.</translation>
     </message>
     <message>
         <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translation>Digi Path %1 braucht %2 Sprünge: nur verwenden, wo die Gegend es erfordert; WIDE1-1 WIDE2-1 passt für die meisten Mobilstationen.</translation>
+        <translation>Digi-Pfad %1 braucht %2 Sprünge: nur verwenden, wo die Gegend es erfordert; WIDE1-1 WIDE2-1 passt für die meisten Mobilstationen.</translation>
     </message>
     <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
-        <translation>%1 ist ungewöhnlich für „%2“, das meist mit %3 geht.</translation>
+        <translation>%1 ist ungewöhnlich für „%2“; üblich ist dafür %3.</translation>
     </message>
     <message>
         <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-        <translation>Fast rate %1 liegt unter 60: zählt der Tracker Sekunden, sendet er bei Fahrt öfter als einmal pro Minute eine Bake, was den Kanal verstopft.</translation>
+        <translatorcomment>Fast rate is the SmartBeaconing caption Rate schnell (its partner Rate langs.); quoted because the caption reads as a label, not as prose.</translatorcomment>
+        <translation>„Rate schnell“ %1 liegt unter 60: zählt der Tracker Sekunden, sendet er bei Fahrt öfter als einmal pro Minute eine Bake, was den Kanal verstopft.</translation>
     </message>
     <message>
         <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
@@ -60,11 +61,11 @@
     </message>
     <message>
         <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>Virtual GPS ist eingeschaltet, aber die feste Position ist keine APRS-Position, daher zeigen Empfänger die Station womöglich nicht auf der Karte: %1</translation>
+        <translation>„Virtuelles GPS“ ist eingeschaltet, aber die feste Position ist keine APRS-Position, daher zeigen Empfänger die Station womöglich nicht auf der Karte: %1</translation>
     </message>
     <message>
         <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>Bei eingeschaltetem Virtual GPS sendet der Tracker das Symbol %1 der festen Position, nicht %2 aus dem Feld Symbol: ändern Sie es in der festen Position.</translation>
+        <translation>Ist „Virtuelles GPS“ eingeschaltet, sendet der Tracker das Symbol %1 der festen Position, nicht %2 aus dem Feld Symbol: ändern Sie es in der festen Position.</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
@@ -150,7 +151,7 @@
     </message>
     <message>
         <source>%1 minutes over 59: %2.</source>
-        <translation>%1-Minuten über 59: %2.</translation>
+        <translation>Minuten der %1 über 59: %2.</translation>
     </message>
     <message>
         <source>%1 over %2 degrees: %3.</source>
@@ -210,7 +211,7 @@
     <message>
         <source>Fixed position (Virtual GPS %1): %2
 </source>
-        <translation>Feste Position (Virtual GPS %1): %2
+        <translation>Feste Position (virtuelles GPS %1): %2
 </translation>
     </message>
     <message>
@@ -588,7 +589,8 @@
     </message>
     <message>
         <source>IOTA (islands on the air)</source>
-        <translation>IOTA (Inseln in der Luft)</translation>
+        <translatorcomment>IOTA is the award programme&apos;s English name, kept as German hams say it (as the overlay item Islands on the Air); a literal rendering makes no sense.</translatorcomment>
+        <translation>IOTA (Islands on the Air)</translation>
     </message>
     <message>
         <source>jeep</source>
@@ -821,7 +823,7 @@
     </message>
     <message>
         <source>radios and devices</source>
-        <translation>Funkgeräte und Geräte</translation>
+        <translation>Funkgeräte und andere Geräte</translation>
     </message>
     <message>
         <source>wall cloud, or people by overlay</source>
@@ -1828,7 +1830,7 @@ Befehle:
   fields              die Namen, die set und --set nehmen, mit den Werten, die jeder
                       annimmt
   recent              die zuletzt geöffneten oder gespeicherten Einstellungsdateien,
-                      die neueste zuerst (das Öffnen-Menü des Fensters zeigt dieselben)
+                      die neueste zuerst (wie im Menü „Zuletzt geöffnet“ des Fensters)
 
 read, write und verify benutzen den mit --port angegebenen Port, sonst den zuletzt
 benutzten.</translation>
@@ -1897,31 +1899,31 @@ benutzten.</translation>
     </message>
     <message>
         <source>Interrupted: the read was stopped and the port closed.</source>
-        <translation>Unterbrochen: das Lesen wurde beendet und der Port geschlossen.</translation>
+        <translation>Unterbrochen: das Lesen wurde abgebrochen und der Port geschlossen.</translation>
     </message>
     <message>
         <source>Kept as %1</source>
-        <translation>Aufbewahrt als %1</translation>
+        <translation>Gesichert als %1</translation>
     </message>
     <message>
         <source>No backup kept: %1</source>
-        <translation>Keine Sicherung aufbewahrt: %1</translation>
+        <translation>Keine Sicherung angelegt: %1</translation>
     </message>
     <message>
         <source>The read itself succeeded, but no copy of it was kept.</source>
-        <translation>Das Lesen selbst ist gelungen, aber keine Kopie davon wurde aufbewahrt.</translation>
+        <translation>Das Lesen selbst ist gelungen, aber es wurde keine Kopie davon gesichert.</translation>
     </message>
     <message>
         <source>The read itself succeeded and is kept as %1.</source>
-        <translation>Das Lesen selbst ist gelungen und ist als %1 aufbewahrt.</translation>
+        <translation>Das Lesen selbst ist gelungen und als %1 gesichert.</translation>
     </message>
     <message>
         <source>Interrupted: the verify was stopped and the port closed.</source>
-        <translation>Unterbrochen: der Vergleich wurde beendet und der Port geschlossen.</translation>
+        <translation>Unterbrochen: das Prüfen wurde abgebrochen und der Port geschlossen.</translation>
     </message>
     <message>
         <source>Interrupted: the write was stopped and the port closed.</source>
-        <translation>Unterbrochen: das Schreiben wurde beendet und der Port geschlossen.</translation>
+        <translation>Unterbrochen: das Schreiben wurde abgebrochen und der Port geschlossen.</translation>
     </message>
     <message>
         <source>No symbol matches &quot;%1&quot;.</source>
@@ -2107,23 +2109,23 @@ benutzten.</translation>
     </message>
     <message>
         <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>Die feste Position (Virtual GPS) hat ebenfalls das Symbol %1 %2.</translation>
+        <translation>Die feste Position (virtuelles GPS) hat ebenfalls das Symbol %1 %2.</translation>
     </message>
     <message>
         <source>Digi Enable is unchecked</source>
-        <translation>Digi Enable ist nicht angekreuzt</translation>
+        <translation>„Digi aktiviert“ ist nicht angekreuzt</translation>
     </message>
     <message>
         <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>Virtual GPS ist nicht angekreuzt, und der Tracker erhält die Position nur, solange es angekreuzt ist</translation>
+        <translation>„Virtuelles GPS“ ist nicht angekreuzt, und der Tracker erhält die Position nur, solange es angekreuzt ist</translation>
     </message>
     <message>
         <source>the trans mode is %1</source>
-        <translation>der Sendemodus ist %1</translation>
+        <translation>die Sendeart ist %1</translation>
     </message>
     <message>
         <source>Virtual GPS is checked</source>
-        <translation>Virtual GPS ist angekreuzt</translation>
+        <translation>„Virtuelles GPS“ ist angekreuzt</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2131,6 +2133,7 @@ benutzten.</translation>
     </message>
     <message>
         <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
+        <translatorcomment>glossary-skip: callsign — Callsign=AB1CDE is the settings file&apos;s field name, typed as it is.</translatorcomment>
         <translation>ist keine Änderung: geben Sie NAME=VALUE an, etwa Callsign=AB1CDE</translation>
     </message>
     <message>
@@ -2155,7 +2158,7 @@ benutzten.</translation>
     </message>
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>Die feste Position (Virtual GPS) %1 ist keine APRS-Position, daher bleibt ihr Symbol, wie es war: %2</translation>
+        <translation>Die feste Position (virtuelles GPS) %1 ist keine APRS-Position, daher bleibt ihr Symbol, wie es war: %2</translation>
     </message>
     <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
@@ -2388,7 +2391,8 @@ benutzten.</translation>
     </message>
     <message>
         <source>Virtual GPS</source>
-        <translation>Virt. GPS</translation>
+        <translatorcomment>Written out, not Virt. GPS: the check box sizes to its text, and messages quote this caption.</translatorcomment>
+        <translation>Virtuelles GPS</translation>
     </message>
     <message>
         <source>Tx/Rx</source>
@@ -2431,7 +2435,7 @@ benutzten.</translation>
     </message>
     <message>
         <source>Virtual Gps Position</source>
-        <translation>Virtual-GPS-Position</translation>
+        <translation>Virtuelle GPS-Position</translation>
     </message>
 </context>
 <context>
@@ -2533,7 +2537,7 @@ benutzten.</translation>
     <name>LoadDefault</name>
     <message>
         <source>Default Load Successed</source>
-        <translation>Standardwerte erfolgreich geladen</translation>
+        <translation>Werkseinstellungen erfolgreich geladen</translation>
     </message>
 </context>
 <context>
@@ -2740,17 +2744,19 @@ on a pseudo-terminal for trying either without one.
 </source>
         <translation>Aufruf: rq817-config [--help] [--version] [--lang SPRACHE] [DATEI]
 
-Konfiguriert den RQ817-APRS-Tracker über sein serielles Kabel: Anschluss wählen,
-Lesen klicken und den Tracker neu starten, ändern, was nötig ist, Schreiben klicken.
+Konfiguriert den RQ817-APRS-Tracker über sein serielles Kabel: Port wählen, auf
+„Lesen“ klicken und den Tracker neu starten, ändern, was nötig ist, auf
+„Schreiben“ klicken.
 
-  DATEI      eine Einstellungsdatei, die beim Start gezeigt wird, bereit zum Schreiben
+  DATEI      eine Einstellungsdatei, die beim Start gezeigt wird, bereit für
+             „Schreiben“
   --help     diesen Text zeigen und beenden
   --version  die Version des Programms zeigen und beenden
   --lang     die Sprache (en, de, es, ja, pt_BR, ru, zh_CN); sonst die im Menü
-             Sprache des Fensters gemerkte
+             „Sprache“ des Fensters gewählte
 
-rq817ctl tut dasselbe auf der Kommandozeile; rq817-sim ist ein Ersatz-Tracker
-auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
+rq817ctl tut dasselbe auf der Befehlszeile; rq817-sim ist ein Ersatz-Tracker
+auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
 </translation>
     </message>
 </context>
@@ -2886,7 +2892,8 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     <name>SessionTexts</name>
     <message>
         <source>Read Config</source>
-        <translation>Konfig. lesen</translation>
+        <translatorcomment>The Read button&apos;s caption again after Stop: the same word as the button, Lesen.</translatorcomment>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Read successfully</source>
@@ -2910,7 +2917,7 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     </message>
     <message>
         <source>Write Config is still running; wait for it to end.</source>
-        <translation>„Write Config“ läuft noch; warten Sie, bis es endet.</translation>
+        <translation>„Schreiben“ läuft noch; warten Sie, bis es endet.</translation>
     </message>
     <message>
         <source>Write successful !</source>
@@ -2922,7 +2929,7 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     </message>
     <message>
         <source>Read Config is still running; click Stop first.</source>
-        <translation>„Read Config“ läuft noch; klicken Sie zuerst auf „Stopp“.</translation>
+        <translation>„Lesen“ läuft noch; klicken Sie zuerst auf „Stopp“.</translation>
     </message>
     <message>
         <source>Write stopped: the port was closed.</source>
@@ -2954,7 +2961,7 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     </message>
     <message>
         <source>Please restart RQ817......Connection %1/30Times......</source>
-        <translation>Bitte RQ817 neu starten ... Verbindung %1/30 Versuche ...</translation>
+        <translation>Bitte RQ817 neu starten ... Verbindungsversuch %1/30 ...</translation>
     </message>
     <message>
         <source>Writing ...... </source>
@@ -3262,11 +3269,12 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     </message>
     <message>
         <source>Callsigh must be more than three character</source>
-        <translation>Das Rufzeichen muss mehr als drei Zeichen haben</translation>
+        <translatorcomment>Said as the check means it (at least three characters), not as the English typo says.</translatorcomment>
+        <translation>Das Rufzeichen muss mindestens drei Zeichen haben</translation>
     </message>
     <message>
         <source>Delay Time Value Must be 0000-9999 .</source>
-        <translation>Der Wert von Delay Time muss 0000-9999 sein.</translation>
+        <translation>Der Wert von „Intervall“ muss 0000-9999 sein.</translation>
     </message>
     <message>
         <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
@@ -3297,14 +3305,17 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     <name>rq817::MainWindow</name>
     <message>
         <source>Port</source>
-        <translation>Anschluss</translation>
+        <translatorcomment>Port, as in every message (COM-Port); not Anschluss.</translatorcomment>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Load Default</source>
+        <translatorcomment>Standard laden kept as the short button caption; what it fills in is called Werkseinstellungen everywhere (not Werkswerte). Close call against Werkseinstellungen laden, too long for the button.</translatorcomment>
         <translation>Standard laden</translation>
     </message>
     <message>
         <source>Read Config</source>
+        <translatorcomment>Lesen and Schreiben (Write Config) stay the short captions the buttons have had; messages, help and man pages now quote „Lesen“/„Schreiben“ instead of Konfig. lesen or the English Read Config. Close call against Auslesen.</translatorcomment>
         <translation>Lesen</translation>
     </message>
     <message>
@@ -3317,7 +3328,7 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     </message>
     <message>
         <source>Show settings kept in a file (Ctrl+O)</source>
-        <translation>Einstellungen aus einer Datei zeigen (Ctrl+O)</translation>
+        <translation>Einstellungen aus einer Datei zeigen (Strg+O)</translation>
     </message>
     <message>
         <source>Save File...</source>
@@ -3325,19 +3336,21 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     </message>
     <message>
         <source>Keep the settings shown in a file (Ctrl+S)</source>
-        <translation>Die gezeigten Einstellungen in einer Datei sichern (Ctrl+S)</translation>
+        <translation>Die gezeigten Einstellungen in einer Datei speichern (Strg+S)</translation>
     </message>
     <message>
         <source>Traffic...</source>
-        <translation>Verkehr...</translation>
+        <translatorcomment>Datenverkehr, not Verkehr alone, which reads as road traffic.</translatorcomment>
+        <translation>Datenverkehr...</translation>
     </message>
     <message>
         <source>What the cable carries, both ways (Ctrl+T)</source>
-        <translation>Was über das Kabel läuft, in beide Richtungen (Ctrl+T)</translation>
+        <translation>Was über das Kabel läuft, in beide Richtungen (Strg+T)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Ende</translation>
+        <translatorcomment>Beenden, as German programs label the button and the menu item; Ende was used before.</translatorcomment>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>The language is not remembered for the next start: %1</source>
@@ -3361,7 +3374,7 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     </message>
     <message>
         <source>The settings files used last (Ctrl+Shift+O)</source>
-        <translation>Die zuletzt benutzten Einstellungsdateien (Ctrl+Shift+O)</translation>
+        <translation>Die zuletzt benutzten Einstellungsdateien (Strg+Umschalt+O)</translation>
     </message>
     <message>
         <source>No files opened or saved yet</source>
@@ -3377,10 +3390,11 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     </message>
     <message>
         <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
-        <translation>Die Position für Virtual GPS aus Koordinaten oder einem Locator bilden (%1)</translation>
+        <translation>Die Position für virtuelles GPS aus Koordinaten oder einem Locator bilden (%1)</translation>
     </message>
     <message>
         <source>Verify</source>
+        <translatorcomment>Prüfen rather than Verifizieren, as German tools label a read-back check; the rq817ctl command stays verify.</translatorcomment>
         <translation>Prüfen</translation>
     </message>
     <message>
@@ -3389,7 +3403,7 @@ auf einem Pseudo-Terminal, um beide ohne Tracker zu probieren.
     </message>
     <message>
         <source>Verify waits until the read or write under way has ended.</source>
-        <translation>Prüfen wartet, bis das laufende Lesen oder Schreiben beendet ist.</translation>
+        <translation>„Prüfen“ wartet, bis das laufende Lesen oder Schreiben beendet ist.</translation>
     </message>
     <message>
         <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
@@ -3445,7 +3459,7 @@ Klicken, um zum Feld %2 zu gehen.</translation>
     </message>
     <message>
         <source>Exit waits for the write to end.</source>
-        <translation>Ende wartet, bis das Schreiben beendet ist.</translation>
+        <translation>„Beenden“ wartet, bis das Schreiben abgeschlossen ist.</translation>
     </message>
     <message>
         <source>Closing waits for the write to end.</source>
@@ -3513,7 +3527,7 @@ Klicken, um zum Feld %2 zu gehen.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Ende</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -3545,7 +3559,8 @@ Klicken, um zum Feld %2 zu gehen.</translation>
     </message>
     <message>
         <source>&amp;Traffic...</source>
-        <translation>&amp;Verkehr...</translation>
+        <translatorcomment>Mnemonic v kept: D is taken by Standard la&amp;den in the same menu.</translatorcomment>
+        <translation>Daten&amp;verkehr...</translation>
     </message>
     <message>
         <source>&amp;APRS</source>
@@ -3613,30 +3628,31 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
     </message>
     <message>
         <source>Plot smart &amp;beaconing...</source>
-        <translation>Smart&amp;Beaconing-Kurve...</translation>
+        <translatorcomment>Mnemonic K, outside the name SmartBeaconing, and free in its menu.</translatorcomment>
+        <translation>SmartBeaconing-&amp;Kurve...</translation>
     </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>
     <message>
         <source>None: to a hundredth of a minute</source>
-        <translation>Keine: auf eine hundertstel Minute</translation>
+        <translation>Keine: auf eine hundertstel Minute genau</translation>
     </message>
     <message>
         <source>1 digit: to a tenth of a minute</source>
-        <translation>1 Stelle: auf eine zehntel Minute</translation>
+        <translation>1 Stelle: auf eine zehntel Minute genau</translation>
     </message>
     <message>
         <source>2 digits: to a minute</source>
-        <translation>2 Stellen: auf eine Minute</translation>
+        <translation>2 Stellen: auf eine Minute genau</translation>
     </message>
     <message>
         <source>3 digits: to 10 minutes</source>
-        <translation>3 Stellen: auf 10 Minuten</translation>
+        <translation>3 Stellen: auf 10 Minuten genau</translation>
     </message>
     <message>
         <source>4 digits: to a degree</source>
-        <translation>4 Stellen: auf ein Grad</translation>
+        <translation>4 Stellen: auf ein Grad genau</translation>
     </message>
     <message>
         <source>Position</source>
@@ -3705,7 +3721,7 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
     </message>
     <message>
         <source>Am&amp;biguity:</source>
-        <translatorcomment>APRS position ambiguity</translatorcomment>
+        <translatorcomment>APRS position ambiguity. Unschärfe rather than Mehrdeutigkeit: the position is blurred on purpose, as German APRS users describe it.</translatorcomment>
         <translation>&amp;Unschärfe:</translation>
     </message>
     <message>
@@ -3718,7 +3734,8 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
     </message>
     <message>
         <source>&amp;Power:</source>
-        <translation>&amp;Leistung:</translation>
+        <translatorcomment>Mnemonic t: L is taken by &amp;Länge in the same dialog.</translatorcomment>
+        <translation>Leis&amp;tung:</translation>
     </message>
     <message>
         <source>Height unit</source>
@@ -3762,7 +3779,7 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
     </message>
     <message>
         <source>The symbol table &apos;%1&apos; is none of %2.</source>
-        <translation>Die Symboltabelle „%1“ ist nichts von %2.</translation>
+        <translation>Die Symboltabelle „%1“ ist nicht %2.</translation>
     </message>
     <message>
         <source>The symbol code &apos;%1&apos; is no character from ! to ~.</source>
@@ -3844,11 +3861,11 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
     </message>
     <message>
         <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
-        <translation>Eine Bake alle %1 bei Geschwindigkeit %2 oder darunter, alle %3 bei Geschwindigkeit %4 oder darüber, und dazwischen alle %3 × %4 / Geschwindigkeit (wie der Tracker Geschwindigkeit und Zeit zählt). Eine Kurve löst eine aus, wenn sich der Kurs um mehr als %5° + %6 / Geschwindigkeit ändert, höchstens einmal alle %7; über 180° kann keine Kurve es.</translation>
+        <translation>Eine Bake alle %1 bei Geschwindigkeit %2 oder darunter, alle %3 bei Geschwindigkeit %4 oder darüber, und dazwischen alle %3 × %4 / Geschwindigkeit (wie der Tracker Geschwindigkeit und Zeit zählt). Eine Kurve löst eine Bake aus, wenn sich der Kurs um mehr als %5° + %6 / Geschwindigkeit ändert, höchstens einmal alle %7; liegt diese Schwelle über 180°, löst keine Kurve mehr eine aus.</translation>
     </message>
     <message>
         <source> The trans mode shown, %1, does not beacon by them.</source>
-        <translation> Die gezeigte Sendeart %1 sendet nicht nach ihnen.</translation>
+        <translation> Die gezeigte Sendeart %1 sendet ihre Baken nicht danach.</translation>
     </message>
 </context>
 <context>
@@ -3949,7 +3966,7 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
     <name>rq817::TrafficView</name>
     <message>
         <source>Port traffic</source>
-        <translation>Datenverkehr am Anschluss</translation>
+        <translation>Datenverkehr am Port</translation>
     </message>
     <message>
         <source>Save...</source>
