@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translation>No se recomienda Digi Path %1 con %2: desde lo alto, todos los digipetidores al alcance oyen la estación; no use ruta o, como mucho, WIDE2-1.</translation>
+        <translation>No se recomienda la ruta digi %1 con %2: desde lo alto, todos los digipeaters al alcance oyen la estación; no use ninguna ruta o, como mucho, WIDE2-1.</translation>
     </message>
     <message>
         <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-        <translation>Digi Path %1 pide digipetidores de relleno, que sirven a las estaciones móviles; una estación fija (%2) suele enviar WIDE2-1, como mucho WIDE2-2.</translation>
+        <translation>La ruta digi %1 pide digipeaters de relleno (fill-in), que sirven a las estaciones móviles; una estación fija (%2) suele enviar WIDE2-1, como mucho WIDE2-2.</translation>
     </message>
     <message>
         <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translation>Digi Path %1 ocupa %2 saltos: úselo solo donde la zona lo necesite; WIDE1-1 WIDE2-1 sirve para la mayoría de los móviles.</translation>
+        <translation>La ruta digi %1 ocupa %2 saltos: úsela solo donde la zona lo necesite; WIDE1-1 WIDE2-1 sirve para la mayoría de los móviles.</translation>
     </message>
     <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-        <translation>Fast rate %1 es menor que 60: si el rastreador cuenta segundos, a velocidad emite la baliza más de una vez por minuto y satura el canal.</translation>
+        <translation>«Tasa rápida» %1 es menor que 60: si el rastreador cuenta segundos, en marcha emite una baliza más de una vez por minuto y satura el canal.</translation>
     </message>
     <message>
         <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>Virtual GPS está activado, pero la posición fija no es una posición APRS, así que puede que los receptores no sitúen la estación en el mapa: %1</translation>
+        <translation>El GPS virtual está activado, pero la posición fija no es una posición APRS, así que puede que los receptores no sitúen la estación en el mapa: %1</translation>
     </message>
     <message>
         <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>Con Virtual GPS activado, el rastreador envía el símbolo %1 de la posición fija, no el %2 de la casilla Símbolo: cámbielo en la posición fija.</translation>
+        <translation>Con el GPS virtual activado, el rastreador envía el símbolo %1 de la posición fija, no el %2 de la casilla Símbolo: cámbielo en la posición fija.</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
-        <translation>El código de símbolo %1 es un cambio de flujo del TNC: los TNC y los digipetidores pueden cortar el paquete ahí, así que ningún símbolo APRS lo usa; elija otro.</translation>
+        <translation>El código de símbolo %1 es un cambio de flujo del TNC: los TNC y los digipeaters pueden cortar el paquete ahí, así que ningún símbolo APRS lo usa; elija otro.</translation>
     </message>
     <message>
         <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
-        <translation>La tabla de símbolos es &apos;%1&apos;: es / o \ o una superposición, 0 a 9 o A a Z.</translation>
+        <translation>La tabla de símbolos es &apos;%1&apos;: debe ser / o \ o un overlay, de 0 a 9 o de A a Z.</translation>
     </message>
     <message>
         <source>The symbol code &apos;%1&apos; is not a printable character.</source>
@@ -205,12 +205,12 @@
     <name>AprsReport</name>
     <message>
         <source>&quot;%1&quot;, no APRS symbol</source>
-        <translation>«%1», ningún símbolo APRS</translation>
+        <translation>«%1», no es un símbolo APRS</translation>
     </message>
     <message>
         <source>Fixed position (Virtual GPS %1): %2
 </source>
-        <translation>Posición fija (Virtual GPS %1): %2
+        <translation>Posición fija (GPS virtual %1): %2
 </translation>
     </message>
     <message>
@@ -316,7 +316,8 @@
     </message>
     <message>
         <source>digipeater</source>
-        <translation>digipetidor</translation>
+        <translatorcomment>&quot;digipeater&quot; as Spanish-speaking hams write it (plural &quot;digipeaters&quot;); the earlier &quot;digipetidor&quot; is no word, and &quot;repetidor digital&quot; reads as a voice repeater.</translatorcomment>
+        <translation>digipeater</translation>
     </message>
     <message>
         <source>phone</source>
@@ -352,7 +353,8 @@
     </message>
     <message>
         <source>Boy Scouts</source>
-        <translation>Boy Scouts</translation>
+        <translatorcomment>Spanish says &quot;los scouts&quot; (Scouts de España, Scouts de Argentina); &quot;Boy Scouts&quot; is the US organisation&apos;s name.</translatorcomment>
+        <translation>scouts</translation>
     </message>
     <message>
         <source>house (QTH)</source>
@@ -588,7 +590,8 @@
     </message>
     <message>
         <source>IOTA (islands on the air)</source>
-        <translation>IOTA (islas en el aire)</translation>
+        <translatorcomment>IOTA is the award programme&apos;s name, kept in English as hams use it (also the &quot;Islands on the Air&quot; overlay); &quot;islas en el aire&quot; is a literal rendering nobody uses.</translatorcomment>
+        <translation>IOTA (Islands on the Air)</translation>
     </message>
     <message>
         <source>jeep</source>
@@ -661,7 +664,7 @@
     </message>
     <message>
         <source>%1 with overlay %2</source>
-        <translation>%1 con superposición %2</translation>
+        <translation>%1 con overlay %2</translation>
     </message>
     <message>
         <source>emergency</source>
@@ -669,7 +672,7 @@
     </message>
     <message>
         <source>digipeater (green star)</source>
-        <translation>digipetidor (estrella verde)</translation>
+        <translation>digipeater (estrella verde)</translation>
     </message>
     <message>
         <source>bank or ATM</source>
@@ -701,7 +704,8 @@
     </message>
     <message>
         <source>Girl Scouts</source>
-        <translation>Girl Scouts</translation>
+        <translatorcomment>As for &quot;Boy Scouts&quot;: Spanish says &quot;las guías&quot; / &quot;guías scouts&quot;.</translatorcomment>
+        <translation>guías scouts</translation>
     </message>
     <message>
         <source>ambiguous (big question mark)</source>
@@ -825,7 +829,7 @@
     </message>
     <message>
         <source>wall cloud, or people by overlay</source>
-        <translation>nube muro, o personas por superposición</translation>
+        <translation>nube muro, o personas según el overlay</translation>
     </message>
     <message>
         <source>GPS device</source>
@@ -893,7 +897,7 @@
     </message>
     <message>
         <source>triangle (for overlays)</source>
-        <translation>triángulo (para superposiciones)</translation>
+        <translation>triángulo (para overlays)</translation>
     </message>
     <message>
         <source>small circle</source>
@@ -913,11 +917,11 @@
     </message>
     <message>
         <source>truck (for overlays)</source>
-        <translation>camión (para superposiciones)</translation>
+        <translation>camión (para overlays)</translation>
     </message>
     <message>
         <source>van (for overlays)</source>
-        <translation>furgoneta (para superposiciones)</translation>
+        <translation>furgoneta (para overlays)</translation>
     </message>
     <message>
         <source>flooding, avalanche, landslide</source>
@@ -1153,43 +1157,44 @@
     </message>
     <message>
         <source>WIDE1-1 digipeater</source>
-        <translation>digipetidor WIDE1-1</translation>
+        <translation>digipeater WIDE1-1</translation>
     </message>
     <message>
         <source>alternate input digipeater</source>
-        <translation>digipetidor con entrada alternativa</translation>
+        <translation>digipeater con entrada alternativa</translation>
     </message>
     <message>
         <source>emergency powered digipeater</source>
-        <translation>digipetidor con alimentación de emergencia</translation>
+        <translation>digipeater con alimentación de emergencia</translation>
     </message>
     <message>
         <source>digipeater with IGate</source>
-        <translation>digipetidor con IGate</translation>
+        <translation>digipeater con IGate</translation>
     </message>
     <message>
         <source>WIDEn-N digipeater with path trapping</source>
-        <translation>digipetidor WIDEn-N con limitación de ruta</translation>
+        <translation>digipeater WIDEn-N con limitación de ruta</translation>
     </message>
     <message>
         <source>PacComm digipeater</source>
-        <translation>digipetidor PacComm</translation>
+        <translation>digipeater PacComm</translation>
     </message>
     <message>
         <source>SSn-N digipeater</source>
-        <translation>digipetidor SSn-N</translation>
+        <translation>digipeater SSn-N</translation>
     </message>
     <message>
         <source>experimental digipeater</source>
-        <translation>digipetidor experimental</translation>
+        <translation>digipeater experimental</translation>
     </message>
     <message>
         <source>viscous digipeater</source>
-        <translation>digipetidor viscoso</translation>
+        <translatorcomment>&quot;Viscous&quot; is the APRS term of art for a digipeater that waits before repeating; rendered literally as &quot;viscoso&quot;.</translatorcomment>
+        <translation>digipeater viscoso</translation>
     </message>
     <message>
         <source>WIDEn-N, SSn-N digipeater with trapping</source>
-        <translation>digipetidor WIDEn-N, SSn-N con limitación de ruta</translation>
+        <translation>digipeater WIDEn-N, SSn-N con limitación de ruta</translation>
     </message>
     <message>
         <source>ELT or EPIRB (distress beacon)</source>
@@ -1795,6 +1800,7 @@ Commands:
                       window&apos;s Open menu lists the same)
 
 read, write and verify use the port given with --port, else the port used last.</source>
+        <translatorcomment>glossary-skip: locator: &quot;Locator=JO62qm&quot; is the field name typed on the command line, kept as typed.</translatorcomment>
         <translation>Configura el rastreador APRS RQ817 por su cable serie, como hace rq817-config.
 
 Órdenes:
@@ -1803,6 +1809,7 @@ read, write and verify use the port given with --port, else the port used last.<
   read [-o FILE]      lee los ajustes del rastreador a un archivo de ajustes (a la
                       salida estándar sin -o); reinicie el rastreador cuando se le
                       pida; cada lectura se guarda también en la carpeta de copias
+                      de seguridad
   write FILE [--set NAME=VALUE]... [--verify]
                       escribe los ajustes de un archivo en el rastreador (unos 5
                       segundos), cambiados como los cambiaría set; el archivo queda
@@ -1826,7 +1833,8 @@ read, write and verify use the port given with --port, else the port used last.<
                       aquellos cuyo nombre o código coincide con cada palabra
   fields              los nombres que aceptan set y --set, con los valores de cada uno
   recent              los archivos de ajustes abiertos o guardados últimamente, el más
-                      reciente primero (el menú Abrir de la ventana muestra los mismos)
+                      reciente primero (el menú Abrir reciente de la ventana
+                      muestra los mismos)
 
 read, write y verify usan el puerto indicado con --port; si no, el último usado.</translation>
     </message>
@@ -1855,6 +1863,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
   130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed
   143  SIGTERM stopped a read or a write; the port is closed
 </source>
+        <translatorcomment>glossary-skip: Exit: the program&apos;s exit status (&quot;estado de salida&quot;), not the Exit button.</translatorcomment>
         <translation>Estado de salida:
   0    éxito
   1    diff: los archivos difieren; symbols: ningún símbolo coincide con las
@@ -1962,7 +1971,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>read, write, verify: the port, COM1 to COM16 or a device path such as /dev/ttyUSB0. Without it, the port used last.</source>
-        <translation>read, write, verify: el puerto, COM1 a COM16 o una ruta de dispositivo como /dev/ttyUSB0. Sin ella, el último puerto usado.</translation>
+        <translation>read, write, verify: el puerto, de COM1 a COM16, o una ruta de dispositivo como /dev/ttyUSB0. Sin esta opción, el último puerto usado.</translation>
     </message>
     <message>
         <source>read, defaults: the settings file to write, instead of standard output; set: the file to write, instead of the file changed.</source>
@@ -2010,7 +2019,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>The language of the messages and the help: %1; a language without a translation is English. Without it, the system&apos;s.</source>
-        <translation>El idioma de los mensajes y de la ayuda: %1; un idioma sin traducción es el inglés. Sin ella, el del sistema.</translation>
+        <translation>El idioma de los mensajes y de la ayuda: %1; un idioma sin traducción se muestra en inglés. Sin esta opción, el del sistema.</translation>
     </message>
 </context>
 <context>
@@ -2088,7 +2097,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>es una superposición: la casilla Symbol solo admite / o \; escríbala en la posición fija (VirtualGpsPosition)</translation>
+        <translation>es un overlay: la casilla Símbolo solo admite / o \; escríbalo en la posición fija (VirtualGpsPosition)</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
@@ -2104,23 +2113,23 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>La posición fija (Virtual GPS) también tiene el símbolo %1 %2.</translation>
+        <translation>La posición fija (GPS virtual) también tiene el símbolo %1 %2.</translation>
     </message>
     <message>
         <source>Digi Enable is unchecked</source>
-        <translation>Digi Enable no está marcado</translation>
+        <translation>«Activar digi» no está marcado</translation>
     </message>
     <message>
         <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>Virtual GPS no está marcado, y el rastreador recibe la posición solo mientras lo está</translation>
+        <translation>«GPS virtual» no está marcado, y el rastreador recibe la posición solo mientras lo está</translation>
     </message>
     <message>
         <source>the trans mode is %1</source>
-        <translation>el modo de transmisión es %1</translation>
+        <translation>el modo TX es %1</translation>
     </message>
     <message>
         <source>Virtual GPS is checked</source>
-        <translation>Virtual GPS está marcado</translation>
+        <translation>«GPS virtual» está marcado</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2128,6 +2137,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
+        <translatorcomment>glossary-skip: callsign: &quot;Callsign=AB1CDE&quot; is an example of the command line&apos;s NAME=VALUE, with the field name as typed.</translatorcomment>
         <translation>no es un cambio: indique NAME=VALUE, como Callsign=AB1CDE</translation>
     </message>
     <message>
@@ -2152,7 +2162,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>La posición fija (Virtual GPS) %1 no es una posición APRS, así que su símbolo se deja como estaba: %2</translation>
+        <translation>La posición fija (GPS virtual) %1 no es una posición APRS, así que su símbolo se deja como estaba: %2</translation>
     </message>
     <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
@@ -2309,6 +2319,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>Digi Path</source>
+        <translatorcomment>&quot;Ruta digi&quot;: Spanish hams say &quot;la ruta&quot; (or &quot;el path&quot;) for the digipeater path; &quot;ruta digi&quot; names the box in messages too.</translatorcomment>
         <translation>Ruta digi</translation>
     </message>
     <message>
@@ -2317,7 +2328,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>Overlay</source>
-        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
+        <translatorcomment>An APRS symbol&apos;s overlay character. Kept as &quot;overlay&quot; everywhere, caption and messages (&quot;un overlay&quot;), as Spanish APRS users say it; &quot;superposición&quot; was dropped as nobody says it of a symbol.</translatorcomment>
         <translation>Overlay</translation>
     </message>
     <message>
@@ -2373,10 +2384,11 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>Status Text</source>
-        <translation>Texto estado</translation>
+        <translation>Texto de estado</translation>
     </message>
     <message>
         <source>Trans Mode</source>
+        <translatorcomment>&quot;Modo TX&quot; as hams abbreviate transmit; &quot;el modo TX&quot; in messages.</translatorcomment>
         <translation>Modo TX</translation>
     </message>
     <message>
@@ -2385,7 +2397,8 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>Virtual GPS</source>
-        <translation>GPS virt.</translation>
+        <translatorcomment>Written out, as in messages (&quot;el GPS virtual&quot;); the abbreviation &quot;GPS virt.&quot; read as a typo.</translatorcomment>
+        <translation>GPS virtual</translation>
     </message>
     <message>
         <source>Tx/Rx</source>
@@ -2411,6 +2424,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>Fast rate</source>
+        <translatorcomment>&quot;Tasa rápida&quot;/&quot;Tasa lenta&quot; kept from the window, though they hold seconds between beacons; &quot;intervalo&quot; is already Delay Time&apos;s word.</translatorcomment>
         <translation>Tasa rápida</translation>
     </message>
     <message>
@@ -2530,7 +2544,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     <name>LoadDefault</name>
     <message>
         <source>Default Load Successed</source>
-        <translation>Valores predeterminados cargados</translation>
+        <translation>Valores de fábrica cargados</translation>
     </message>
 </context>
 <context>
@@ -2738,9 +2752,11 @@ on a pseudo-terminal for trying either without one.
         <translation>Uso: rq817-config [--help] [--version] [--lang IDIOMA] [ARCHIVO]
 
 Configura el rastreador APRS RQ817 por su cable serie: elija el puerto, pulse
-Leer config. y reinicie el rastreador, cambie lo que necesite, pulse Grabar config.
+«Leer config.» y reinicie el rastreador, cambie lo que necesite, pulse
+«Grabar config.».
 
-  ARCHIVO    un archivo de ajustes que se muestra al iniciar, listo para grabar
+  ARCHIVO    un archivo de ajustes que se muestra al iniciar, listo para
+             «Grabar config.»
   --help     mostrar este texto y salir
   --version  mostrar la versión del programa y salir
   --lang     el idioma (en, de, es, ja, pt_BR, ru, zh_CN); si no, el recordado
@@ -2907,7 +2923,7 @@ simulado en un pseudoterminal para probar ambos sin uno.
     </message>
     <message>
         <source>Write Config is still running; wait for it to end.</source>
-        <translation>La escritura de la configuración sigue en curso; espere a que termine.</translation>
+        <translation>«Grabar config.» sigue en curso; espere a que termine.</translation>
     </message>
     <message>
         <source>Write successful !</source>
@@ -2919,7 +2935,7 @@ simulado en un pseudoterminal para probar ambos sin uno.
     </message>
     <message>
         <source>Read Config is still running; click Stop first.</source>
-        <translation>La lectura de la configuración sigue en curso; pulse primero «Detener».</translation>
+        <translation>«Leer config.» sigue en curso; pulse primero «Detener».</translation>
     </message>
     <message>
         <source>Write stopped: the port was closed.</source>
@@ -2951,7 +2967,7 @@ simulado en un pseudoterminal para probar ambos sin uno.
     </message>
     <message>
         <source>Please restart RQ817......Connection %1/30Times......</source>
-        <translation>Reinicie el RQ817... Conexión %1/30 intentos...</translation>
+        <translation>Reinicie el RQ817... Intento de conexión %1/30...</translation>
     </message>
     <message>
         <source>Writing ...... </source>
@@ -3051,7 +3067,7 @@ simulado en un pseudoterminal para probar ambos sin uno.
     <name>TypedCoordinates</name>
     <message>
         <source>&apos;%1&apos; has no place in a coordinate: type digits, a decimal point, a minus sign, N, S, E or W.</source>
-        <translation>&apos;%1&apos; no cabe en una coordenada: escriba dígitos, un punto decimal, un signo menos, N, S, E u W.</translation>
+        <translation>&apos;%1&apos; no cabe en una coordenada: escriba dígitos, un punto decimal, un signo menos, N, S, E o W.</translation>
     </message>
     <message>
         <source>Nothing before the &apos;%1&apos;: the latitude comes first.</source>
@@ -3259,11 +3275,12 @@ simulado en un pseudoterminal para probar ambos sin uno.
     </message>
     <message>
         <source>Callsigh must be more than three character</source>
-        <translation>El indicativo debe tener más de tres caracteres</translation>
+        <translatorcomment>The check refuses fewer than three characters; said right here (&quot;al menos tres&quot;), as the English typo is kept only in English.</translatorcomment>
+        <translation>El indicativo debe tener al menos tres caracteres</translation>
     </message>
     <message>
         <source>Delay Time Value Must be 0000-9999 .</source>
-        <translation>El valor de Delay Time debe ser 0000-9999.</translation>
+        <translation>El valor de «Intervalo» debe estar entre 0000 y 9999.</translation>
     </message>
     <message>
         <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
@@ -3298,14 +3315,17 @@ simulado en un pseudoterminal para probar ambos sin uno.
     </message>
     <message>
         <source>Load Default</source>
-        <translation>Por defecto</translation>
+        <translatorcomment>The same words as the menu item; &quot;Por defecto&quot; alone did not say what the button does. &quot;Valores de fábrica&quot;, as the status line and rq817ctl defaults name what it fills in; not &quot;predeterminados&quot;.</translatorcomment>
+        <translation>Cargar valores de fábrica</translation>
     </message>
     <message>
         <source>Read Config</source>
+        <translatorcomment>&quot;Leer config.&quot; / &quot;Grabar config.&quot;: short, as the button row needs, and quoted so in messages, the man pages and the desktop texts.</translatorcomment>
         <translation>Leer config.</translation>
     </message>
     <message>
         <source>Write Config</source>
+        <translatorcomment>&quot;Grabar&quot; as for a radio&apos;s memories; the act is &quot;la escritura&quot;. Kept distinct from &quot;Guardar&quot; (saving a file).</translatorcomment>
         <translation>Grabar config.</translation>
     </message>
     <message>
@@ -3374,7 +3394,7 @@ simulado en un pseudoterminal para probar ambos sin uno.
     </message>
     <message>
         <source>Make the virtual GPS position from coordinates or a locator (%1)</source>
-        <translation>Formar la posición del GPS virtual a partir de coordenadas o un localizador (%1)</translation>
+        <translation>Crear la posición del GPS virtual a partir de coordenadas o de un localizador (%1)</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -3386,7 +3406,7 @@ simulado en un pseudoterminal para probar ambos sin uno.
     </message>
     <message>
         <source>Verify waits until the read or write under way has ended.</source>
-        <translation>Verificar espera a que termine la lectura o escritura en curso.</translation>
+        <translation>«Verificar» espera a que termine la lectura o escritura en curso.</translation>
     </message>
     <message>
         <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
@@ -3406,7 +3426,7 @@ simulado en un pseudoterminal para probar ambos sin uno.
     </message>
     <message>
         <source> (%1 more: point here to read all)</source>
-        <translation> (%1 más: señale aquí para leerlas todas)</translation>
+        <translation> (%1 más: pase el ratón por aquí para leerlas todas)</translation>
     </message>
     <message>
         <source> (%1 more)</source>
@@ -3442,11 +3462,11 @@ Haga clic para ir a la casilla %2.</translation>
     </message>
     <message>
         <source>Exit waits for the write to end.</source>
-        <translation>Salir espera a que termine la escritura.</translation>
+        <translation>«Salir» espera a que termine la escritura.</translation>
     </message>
     <message>
         <source>Closing waits for the write to end.</source>
-        <translation>Cerrar espera a que termine la escritura.</translation>
+        <translation>El cierre espera a que termine la escritura.</translation>
     </message>
     <message>
         <source> (kept as %1)</source>
@@ -3526,6 +3546,7 @@ Haga clic para ir a la casilla %2.</translation>
     </message>
     <message>
         <source>&amp;Tracker</source>
+        <translatorcomment>&quot;Rastreador&quot;, the word the file uses throughout; Spanish hams also say &quot;tracker&quot; (kept as a search keyword in the desktop entry), but one word is used in the window.</translatorcomment>
         <translation>&amp;Rastreador</translation>
     </message>
     <message>
@@ -3538,7 +3559,7 @@ Haga clic para ir a la casilla %2.</translation>
     </message>
     <message>
         <source>Load &amp;Default</source>
-        <translation>&amp;Cargar valores por defecto</translation>
+        <translation>&amp;Cargar valores de fábrica</translation>
     </message>
     <message>
         <source>&amp;Traffic...</source>
@@ -3610,7 +3631,7 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
     </message>
     <message>
         <source>Plot smart &amp;beaconing...</source>
-        <translation>Gráfica de Smart&amp;Beaconing...</translation>
+        <translation>&amp;Gráfica de SmartBeaconing...</translation>
     </message>
 </context>
 <context>
@@ -3641,7 +3662,7 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
     </message>
     <message>
         <source>Where</source>
-        <translation>Dónde</translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -3658,7 +3679,7 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
     </message>
     <message>
         <source>L&amp;atitude:</source>
-        <translation>L&amp;atitud:</translation>
+        <translation>&amp;Latitud:</translation>
     </message>
     <message>
         <source>L&amp;ongitude:</source>
@@ -3690,7 +3711,7 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
     </message>
     <message>
         <source>Pic&amp;k...</source>
-        <translation>&amp;Elegir...</translation>
+        <translation>Eleg&amp;ir...</translation>
     </message>
     <message>
         <source>&amp;Symbol:</source>
@@ -3703,7 +3724,7 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
     <message>
         <source>Am&amp;biguity:</source>
         <translatorcomment>APRS position ambiguity</translatorcomment>
-        <translation>&amp;Ambigüedad:</translation>
+        <translation>Am&amp;bigüedad:</translation>
     </message>
     <message>
         <source>Power, height, gain</source>
@@ -3711,7 +3732,7 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
     </message>
     <message>
         <source>Send them (PHG &amp;extension)</source>
-        <translation>Enviarlos (&amp;extensión PHG)</translation>
+        <translation>&amp;Enviarlos (extensión PHG)</translation>
     </message>
     <message>
         <source>&amp;Power:</source>
@@ -3845,7 +3866,7 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
     </message>
     <message>
         <source> The trans mode shown, %1, does not beacon by them.</source>
-        <translation> El modo de transmisión mostrado, %1, no emite balizas según ellos.</translation>
+        <translation> El modo TX mostrado, %1, no emite balizas según estos valores.</translation>
     </message>
 </context>
 <context>
