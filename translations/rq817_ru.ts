@@ -36,15 +36,16 @@
     </message>
     <message>
         <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translation>Digi Path %1 не рекомендуется с %2: с высоты станцию слышит каждый дигипитер в зоне; не задавайте путь или используйте не больше WIDE2-1.</translation>
+        <translation>Путь %1 не рекомендуется с %2: с высоты станцию слышит каждый дигипитер в зоне; не задавайте путь или используйте не больше WIDE2-1.</translation>
     </message>
     <message>
         <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-        <translation>Digi Path %1 задействует дигипитеры-заполнители, которые обслуживают мобильные станции; стационарная станция (%2) обычно передаёт WIDE2-1, не больше WIDE2-2.</translation>
+        <translation>Путь %1 задействует дигипитеры-заполнители (fill-in), которые обслуживают мобильные станции; стационарная станция (%2) обычно использует путь WIDE2-1, самое большее WIDE2-2.</translation>
     </message>
     <message>
         <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translation>Digi Path %1 занимает %2 ретрансляций: используйте это, только если того требует местность; большинству мобильных станций подходит WIDE1-1 WIDE2-1.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>Путь %1 требует ретрансляций: %2; такой путь нужен, только если того требует местность; большинству мобильных станций подходит WIDE1-1 WIDE2-1.</translation>
     </message>
     <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
@@ -52,7 +53,7 @@
     </message>
     <message>
         <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-        <translation>Fast rate %1 меньше 60: если трекер считает секунды, на скорости он передаёт маяк чаще раза в минуту и перегружает канал.</translation>
+        <translation>«Быстр. темп» %1 меньше 60: если трекер считает секунды, на скорости он передаёт маяк чаще раза в минуту и перегружает канал.</translation>
     </message>
     <message>
         <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
@@ -60,11 +61,11 @@
     </message>
     <message>
         <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>Virtual GPS включён, но фиксированная позиция — не позиция APRS, поэтому принимающие станции могут не нанести вашу станцию на карту: %1</translation>
+        <translation>Виртуальный GPS включён, но фиксированная позиция — не позиция APRS, поэтому принимающие станции могут не нанести вашу станцию на карту: %1</translation>
     </message>
     <message>
         <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>При включённом Virtual GPS трекер передаёт символ фиксированной позиции %1, а не символ %2 из поля «Символ»: измените его в фиксированной позиции.</translation>
+        <translation>При включённом виртуальном GPS трекер передаёт символ фиксированной позиции %1, а не символ %2 из поля «Символ»: измените его в фиксированной позиции.</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
@@ -162,11 +163,12 @@
     </message>
     <message>
         <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-        <translation>В долготе %1 пробелов, а в широте %2: они должны скрывать одни и те же цифры.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>Пробелов в долготе: %1, в широте: %2; они должны скрывать одни и те же цифры.</translation>
     </message>
     <message>
         <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
-        <translation>Таблица символов — &apos;%1&apos;: это / или \ либо наложение, 0–9 или A–Z.</translation>
+        <translation>Таблица символов — &apos;%1&apos;: это / или \ либо оверлей, 0–9 или A–Z.</translation>
     </message>
     <message>
         <source>The symbol code &apos;%1&apos; is not a printable character.</source>
@@ -174,7 +176,7 @@
     </message>
     <message>
         <source>A locator has 4, 6 or 8 characters, as JO62 or JO62qm; this one has %1.</source>
-        <translation>Локатор содержит 4, 6 или 8 символов, как JO62 или JO62qm; здесь %1.</translation>
+        <translation>QTH-локатор содержит 4, 6 или 8 знаков, как JO62 или JO62qm; здесь %1.</translation>
     </message>
     <message>
         <source>a letter A to R</source>
@@ -190,11 +192,12 @@
     </message>
     <message>
         <source>Character %1 of the locator, &apos;%2&apos;, is not %3.</source>
-        <translation>Символ %1 локатора, &apos;%2&apos;, — не %3.</translation>
+        <translation>Знак %1 QTH-локатора, &apos;%2&apos;, — не %3.</translation>
     </message>
     <message>
         <source>Too short: a position has at least %1 characters, up to its symbol code; this one has %2.</source>
-        <translation>Слишком коротко: в позиции не меньше %1 знаков, до кода символа включительно; здесь %2.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>Слишком коротко: длина позиции в знаках (до кода символа включительно) — не меньше %1, а здесь %2.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
@@ -210,7 +213,7 @@
     <message>
         <source>Fixed position (Virtual GPS %1): %2
 </source>
-        <translation>Фиксированная позиция (Virtual GPS %1): %2
+        <translation>Фиксированная позиция (виртуальный GPS %1): %2
 </translation>
     </message>
     <message>
@@ -246,8 +249,8 @@
     <message>
         <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
 </source>
-        <translatorcomment>The count in brackets avoids Russian plural forms; a numerus form would read better.</translatorcomment>
-        <translation>  Неоднозначность: последние цифры (%1) пусты; позиция — юго-западный угол области, которую они оставляют открытой
+        <translatorcomment>The count in brackets avoids Russian plural forms; a numerus form would read better. Ambiguity is неточность, as the position editor calls it.</translatorcomment>
+        <translation>  Неточность: последние цифры (%1) пусты; позиция — юго-западный угол области, которую они оставляют открытой
 </translation>
     </message>
     <message>
@@ -461,7 +464,7 @@
     </message>
     <message>
         <source>grid square (6 characters)</source>
-        <translation>квадрат локатора (6 символов)</translation>
+        <translation>квадрат QTH-локатора (6 знаков)</translation>
     </message>
     <message>
         <source>hotel</source>
@@ -617,12 +620,12 @@
     </message>
     <message>
         <source>rover (dog)</source>
-        <translatorcomment>Unsure: &quot;rover&quot; is a roaming station; the symbol shows a dog.</translatorcomment>
-        <translation>бродяга (собака)</translation>
+        <translatorcomment>Unsure: &quot;rover&quot; is a roaming station; the symbol shows a dog. Chosen: передвижная станция, the roaming station the symbol stands for (not бродяга).</translatorcomment>
+        <translation>передвижная станция (собака)</translation>
     </message>
     <message>
         <source>grid square shown above 128 miles</source>
-        <translation>квадрат локатора, показывается выше 128 миль</translation>
+        <translation>квадрат QTH-локатора, показывается выше 128 миль</translation>
     </message>
     <message>
         <source>repeater</source>
@@ -663,7 +666,7 @@
     </message>
     <message>
         <source>%1 with overlay %2</source>
-        <translation>%1 с наложением %2</translation>
+        <translation>%1 с оверлеем %2</translation>
     </message>
     <message>
         <source>emergency</source>
@@ -827,7 +830,7 @@
     </message>
     <message>
         <source>wall cloud, or people by overlay</source>
-        <translation>стена облаков или люди с наложением</translation>
+        <translation>стена облаков или люди (с оверлеем)</translation>
     </message>
     <message>
         <source>GPS device</source>
@@ -895,7 +898,7 @@
     </message>
     <message>
         <source>triangle (for overlays)</source>
-        <translation>треугольник (для наложений)</translation>
+        <translation>треугольник (для оверлеев)</translation>
     </message>
     <message>
         <source>small circle</source>
@@ -915,11 +918,11 @@
     </message>
     <message>
         <source>truck (for overlays)</source>
-        <translation>грузовик (для наложений)</translation>
+        <translation>грузовик (для оверлеев)</translation>
     </message>
     <message>
         <source>van (for overlays)</source>
-        <translation>фургон (для наложений)</translation>
+        <translation>фургон (для оверлеев)</translation>
     </message>
     <message>
         <source>flooding, avalanche, landslide</source>
@@ -1820,8 +1823,9 @@ read, write and verify use the port given with --port, else the port used last.<
                       записывает его целиком поверх него самого (или в OUT). NAME —
                       поле, как его называет файл, в любом регистре, или
                       Position=ШИР,ДОЛ (например 30.5833,114.2833 или
-                      30 35.00N 114 17.00E), Locator=JO62qm или Symbol=/&gt; (или имя,
-                      например car); флажки принимают on или off
+                      30 35.00N 114 17.00E), Locator=JO62qm (QTH-локатор) или
+                      Symbol=/&gt; (или имя, например car); флажки принимают
+                      on или off
   diff FILE1 FILE2    настройки, которыми различаются два файла
   symbols [WORDS...]  символы APRS (таблица и код, имя, рекомендуемый SSID) или те,
                       чьё имя или код подходит под каждое слово
@@ -1857,6 +1861,7 @@ read, write и verify используют порт, заданный --port, и
   130  Ctrl+C (SIGINT) stopped a read or a write; the port is closed
   143  SIGTERM stopped a read or a write; the port is closed
 </source>
+        <translatorcomment>glossary-skip: Exit: the process&apos;s exit status (код завершения), not the Exit button.</translatorcomment>
         <translation>Код завершения:
   0    успех
   1    diff: файлы различаются; symbols: ни один символ не подходит под слова
@@ -2042,11 +2047,13 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>direction finding: signal S%1, %2 ft (%3 m) above average terrain, %4 dBi, %5</source>
-        <translation>пеленгация: сигнал S%1, %2 футов (%3 м) над средним рельефом, %4 дБи, %5</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>пеленгация: сигнал S%1, %3 м (%2 фут.) над средним рельефом, %4 дБи, %5</translation>
     </message>
     <message>
         <source>range %1 mi (%2 km)</source>
-        <translation>дальность %1 миль (%2 км)</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>дальность %2 км (в милях: %1)</translation>
     </message>
 </context>
 <context>
@@ -2069,7 +2076,8 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>is longer than the box&apos;s %1 characters</source>
-        <translation>длиннее %1 символов поля</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>длиннее, чем вмещает поле (%1 симв.)</translation>
     </message>
     <message>
         <source>is no position. </source>
@@ -2077,7 +2085,8 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-        <translation>Фиксированная позиция сохраняет неточность: последние %1 цифр пусты, и другие видят точку лишь с этой точностью.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>Фиксированная позиция сохраняет неточность: пусты её последние цифры (%1), и другие видят точку лишь с этой точностью.</translation>
     </message>
     <message>
         <source>is no APRS symbol: its code must be a printable character</source>
@@ -2085,7 +2094,7 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>это наложение: поле Symbol принимает только / или \; введите его в фиксированную позицию (VirtualGpsPosition)</translation>
+        <translation>это оверлей: поле «Символ» принимает только / или \; введите его в фиксированную позицию (VirtualGpsPosition)</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
@@ -2097,19 +2106,20 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>matches %1 symbols: %2; give the table and code of one</source>
-        <translation>совпадает с %1 символами: %2; укажите таблицу и код одного из них</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>подходящих символов — %1: %2; укажите таблицу и код одного из них</translation>
     </message>
     <message>
         <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>Фиксированная позиция (Virtual GPS) тоже получает символ %1 %2.</translation>
+        <translation>Фиксированная позиция (виртуальный GPS) тоже получает символ %1 %2.</translation>
     </message>
     <message>
         <source>Digi Enable is unchecked</source>
-        <translation>флажок Digi Enable снят</translation>
+        <translation>флажок «Включить дигипитер» снят</translation>
     </message>
     <message>
         <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>флажок Virtual GPS снят, а трекер получает позицию, только пока он установлен</translation>
+        <translation>флажок «Вирт. GPS» снят, а трекер получает позицию, только пока он установлен</translation>
     </message>
     <message>
         <source>the trans mode is %1</source>
@@ -2117,7 +2127,7 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>Virtual GPS is checked</source>
-        <translation>флажок Virtual GPS установлен</translation>
+        <translation>флажок «Вирт. GPS» установлен</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2125,7 +2135,7 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>is no change: give NAME=VALUE, as Callsign=AB1CDE</source>
-        <translation>не изменение: укажите NAME=VALUE, например Callsign=AB1CDE</translation>
+        <translation>не изменение: укажите NAME=VALUE, например Callsign=AB1CDE (позывной)</translation>
     </message>
     <message>
         <source>is no field of a settings file: %1</source>
@@ -2149,7 +2159,7 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>Фиксированная позиция (Virtual GPS) %1 — не позиция APRS, поэтому её символ оставлен прежним: %2</translation>
+        <translation>Фиксированная позиция (виртуальный GPS) %1 — не позиция APRS, поэтому её символ оставлен прежним: %2</translation>
     </message>
     <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
@@ -2180,7 +2190,8 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>must be at most %1 characters long</source>
-        <translation>должно быть не длиннее %1 символов</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>должно быть не длиннее %1 симв.</translation>
     </message>
     <message>
         <source>must be one of %1</source>
@@ -2200,7 +2211,8 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>Up to %1 characters</source>
-        <translation>До %1 символов</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>До %1 симв.</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2</source>
@@ -2242,7 +2254,8 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>Output</source>
-        <translation>Выход</translation>
+        <translatorcomment>The frame of the output mode (KISS Out ...): data output; Выход is the Exit button.</translatorcomment>
+        <translation>Вывод</translation>
     </message>
     <message>
         <source>CHINA Only</source>
@@ -2306,6 +2319,7 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>Digi Path</source>
+        <translatorcomment>Close call: путь is what Russian hams call the digipeater path (WIDE1-1,WIDE2-1); маршрут would read as a route on a map; in messages «Путь %1» without the English.</translatorcomment>
         <translation>Путь</translation>
     </message>
     <message>
@@ -2314,13 +2328,13 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>Overlay</source>
-        <translatorcomment>An APRS symbol&apos;s overlay character</translatorcomment>
+        <translatorcomment>An APRS symbol&apos;s overlay character; оверлей rather than наложение, everywhere (the messages had mixed both).</translatorcomment>
         <translation>Оверлей</translation>
     </message>
     <message>
         <source>PTT Delay ms</source>
         <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
-        <translation>PTT, мс</translation>
+        <translation>Задержка PTT, мс</translation>
     </message>
     <message>
         <source>MIC-E</source>
@@ -2353,7 +2367,8 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>Wait RX free</source>
-        <translation>Ждать свободный</translation>
+        <translatorcomment>Said whole: «Ждать свободный» left the noun out.</translatorcomment>
+        <translation>Ждать свободный канал</translation>
     </message>
     <message>
         <source>Digi Enable</source>
@@ -2374,7 +2389,8 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>Trans Mode</source>
-        <translation>Режим TX</translation>
+        <translatorcomment>Spelt out as in the messages (режим передачи), not Режим TX.</translatorcomment>
+        <translation>Режим передачи</translation>
     </message>
     <message>
         <source>Delay Time(s)</source>
@@ -2382,6 +2398,7 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>Virtual GPS</source>
+        <translatorcomment>Short for the check box; виртуальный GPS, inflected, in prose.</translatorcomment>
         <translation>Вирт. GPS</translation>
     </message>
     <message>
@@ -2408,6 +2425,7 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>Fast rate</source>
+        <translatorcomment>Close call: темп, as the Slow rate caption; интервал is Delay Time (Интервал (с)).</translatorcomment>
         <translation>Быстр. темп</translation>
     </message>
     <message>
@@ -2542,7 +2560,8 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>%1 W, %2 ft (%3 m) above average terrain, %4 dBi, %5, about %6 mi (%7 km)</source>
-        <translation>%1 Вт, %2 футов (%3 м) над средним рельефом, %4 дБи, %5, около %6 миль (%7 км)</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>%1 Вт, %3 м (%2 фут.) над средним рельефом, %4 дБи, %5, около %7 км (в милях: %6)</translation>
     </message>
     <message>
         <source>direction undefined</source>
@@ -2577,7 +2596,8 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>%1 is in use by %2. Close it and try again.</source>
-        <translation>%1 занят: его использует %2. Закройте её и попробуйте снова.</translation>
+        <translatorcomment>%2 is «другой программой», in the instrumental case, so the verb is занят: «COM1 занят другой программой».</translatorcomment>
+        <translation>%1 занят %2. Закройте её и попробуйте снова.</translation>
     </message>
     <message>
         <source>%1 cannot be locked: none of the folders for lock files (%2) can be written.</source>
@@ -2605,7 +2625,7 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>in use by %1</source>
-        <translation>занят: %1</translation>
+        <translation>занят %1</translation>
     </message>
     <message>
         <source>in use by process %1</source>
@@ -2780,11 +2800,13 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>a receive buffer of %1 bytes is too small.</source>
-        <translation>буфер приёма в %1 байт слишком мал.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>буфер приёма в %1 Б слишком мал.</translation>
     </message>
     <message>
         <source>a transmit buffer of %1 bytes is too small.</source>
-        <translation>буфер передачи в %1 байт слишком мал.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>буфер передачи в %1 Б слишком мал.</translation>
     </message>
     <message>
         <source>%1 is already open.</source>
@@ -2800,7 +2822,8 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-        <translation>%1 не отправил переданные данные: устройство ничего не принимало %2 секунд. Не завис ли кабель или адаптер?</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>%1 не отправил переданные данные: устройство ничего не принимало в течение %2 с. Не завис ли кабель или адаптер?</translation>
     </message>
     <message>
         <source>%1 did not take the bytes to send (%2).</source>
@@ -2904,7 +2927,7 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>Write Config is still running; wait for it to end.</source>
-        <translation>Запись конфигурации ещё идёт; дождитесь её окончания.</translation>
+        <translation>Запись по кнопке «Записать» ещё идёт; дождитесь её окончания.</translation>
     </message>
     <message>
         <source>Write successful !</source>
@@ -2916,7 +2939,7 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>Read Config is still running; click Stop first.</source>
-        <translation>Чтение конфигурации ещё идёт; сначала нажмите «Стоп».</translation>
+        <translation>Чтение по кнопке «Прочитать» ещё идёт; сначала нажмите «Стоп».</translation>
     </message>
     <message>
         <source>Write stopped: the port was closed.</source>
@@ -2948,7 +2971,7 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>Please restart RQ817......Connection %1/30Times......</source>
-        <translation>Перезапустите RQ817... Соединение %1/30 попыток...</translation>
+        <translation>Перезапустите RQ817... Попытка соединения %1/30...</translation>
     </message>
     <message>
         <source>Writing ...... </source>
@@ -3084,7 +3107,8 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-        <translation>В &apos;%1&apos; %2 чисел: у угла не больше градусов, минут и секунд. Поставьте запятую между широтой и долготой.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>В &apos;%1&apos; чисел: %2, а у угла не больше градусов, минут и секунд. Поставьте запятую между широтой и долготой.</translation>
     </message>
     <message>
         <source>Only the degrees take a sign: &apos;%1&apos;.</source>
@@ -3096,7 +3120,8 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>%1 minutes: minutes go up to 59.</source>
-        <translation>%1 минут: минут бывает не больше 59.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>%1 мин: минут бывает не больше 59.</translation>
     </message>
     <message>
         <source>%1 %2 is over %3 degrees.</source>
@@ -3124,7 +3149,8 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>%1 %2: %2 go up to 59.</source>
-        <translation>%1 %2: %2 — не больше 59.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>%1 (%2): %2 — не больше 59.</translation>
     </message>
     <message>
         <source>Type a %1, as %2.</source>
@@ -3152,11 +3178,12 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>Type a position: a latitude and a longitude, as 30.5833, 114.2833, or a locator, as OL72.</source>
-        <translation>Введите позицию: широту и долготу, например 30.5833, 114.2833, или локатор, например OL72.</translation>
+        <translation>Введите позицию: широту и долготу, например 30.5833, 114.2833, или QTH-локатор, например OL72.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; reads as %2 angles: a position is a latitude and a longitude. Put a comma between the two.</source>
-        <translation>&apos;%1&apos; читается как %2 угла: позиция — это широта и долгота. Поставьте между ними запятую.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>В &apos;%1&apos; углов: %2, а позиция — это широта и долгота. Поставьте между ними запятую.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no %2: a comma between digits is a decimal comma, as in 52,52. To give the latitude and the longitude together, put a space or a semicolon after the comma between them, as 52.52, 13.40.</source>
@@ -3206,11 +3233,13 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>%1 of %2 values differs: %3</source>
-        <translation>%1 из %2 значений отличается: %3</translation>
+        <translatorcomment>The singular form, for one value.</translatorcomment>
+        <translation>Отличается %1 значение из %2: %3</translation>
     </message>
     <message>
         <source>%1 of %2 values differ: %3</source>
-        <translation>%1 из %2 значений отличаются: %3</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>Отличаются значения (%1 из %2): %3</translation>
     </message>
     <message>
         <source>same</source>
@@ -3256,11 +3285,12 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>Callsigh must be more than three character</source>
-        <translation>Позывной должен содержать больше трёх символов</translation>
+        <translatorcomment>The check asks for at least three characters; said right here, the English keeps its own wording.</translatorcomment>
+        <translation>Позывной должен содержать не меньше трёх символов</translation>
     </message>
     <message>
         <source>Delay Time Value Must be 0000-9999 .</source>
-        <translation>Значение Delay Time должно быть 0000-9999.</translation>
+        <translation>Значение «Интервал» должно быть 0000-9999.</translation>
     </message>
     <message>
         <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
@@ -3272,19 +3302,19 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>%1 Value Must be one character .</source>
-        <translation>Значение %1 должно быть одним символом.</translation>
+        <translation>Значение «%1» должно быть одним символом.</translation>
     </message>
     <message>
         <source>%1 Value Must be 0-999 .</source>
-        <translation>Значение %1 должно быть 0-999.</translation>
+        <translation>Значение «%1» должно быть 0-999.</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
-        <translation>%1 содержит символ, который трекер не принимает.</translation>
+        <translation>Поле «%1» содержит символ, который трекер не принимает.</translation>
     </message>
     <message>
         <source>%1 Value Must be %2-%3 .</source>
-        <translation>Значение %1 должно быть %2-%3.</translation>
+        <translation>Значение «%1» должно быть %2-%3.</translation>
     </message>
 </context>
 <context>
@@ -3323,6 +3353,7 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>Traffic...</source>
+        <translatorcomment>Close call: обмен (what passes over the cable) rather than the loanword трафик.</translatorcomment>
         <translation>Обмен...</translation>
     </message>
     <message>
@@ -3650,7 +3681,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>Locator</source>
-        <translatorcomment>Maidenhead locator</translatorcomment>
+        <translatorcomment>Maidenhead locator; QTH-локатор in full everywhere, as Russian hams say it.</translatorcomment>
         <translation>QTH-локатор</translation>
     </message>
     <message>
@@ -3663,7 +3694,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>Lo&amp;cator:</source>
-        <translation>&amp;Локатор:</translation>
+        <translation>QTH-&amp;локатор:</translation>
     </message>
     <message>
         <source>Decimal degrees (30.5833, -70.25) or degrees and minutes (30 35.00 N, 114 17.00 E); or a Maidenhead locator of 4, 6 or 8 characters (OM70do), which places the position at its centre.</source>
@@ -3687,7 +3718,8 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>Pic&amp;k...</source>
-        <translation>&amp;Выбрать...</translation>
+        <translatorcomment>Mnemonic Б: В is Высота in this dialog.</translatorcomment>
+        <translation>Вы&amp;брать...</translation>
     </message>
     <message>
         <source>&amp;Symbol:</source>
@@ -3695,11 +3727,12 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>Takes &amp;messages (the text begins with =)</source>
-        <translation>Принимает &amp;сообщения (текст начинается с =)</translation>
+        <translatorcomment>Mnemonic О: С is Символ in this dialog.</translatorcomment>
+        <translation>Принимает со&amp;общения (текст начинается с =)</translation>
     </message>
     <message>
         <source>Am&amp;biguity:</source>
-        <translatorcomment>APRS position ambiguity</translatorcomment>
+        <translatorcomment>APRS position ambiguity; неточность rather than неоднозначность, a word of logic.</translatorcomment>
         <translation>&amp;Неточность:</translation>
     </message>
     <message>
@@ -3728,7 +3761,8 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation>&amp;Направление:</translation>
+        <translatorcomment>Mnemonic А: Н is Неточность and П is После символа in this dialog.</translatorcomment>
+        <translation>Напр&amp;авление:</translation>
     </message>
     <message>
         <source>Position text</source>
@@ -3772,7 +3806,8 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>The text would have %1 characters; the position box holds %2.</source>
-        <translation>В тексте было бы %1 знаков; поле позиции вмещает %2.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>Длина текста была бы %1 симв.; поле позиции вмещает %2.</translation>
     </message>
     <message>
         <source>After the symbol</source>
@@ -3838,11 +3873,11 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>A beacon every %1 at or below speed %2, every %3 at or above speed %4, and every %3 × %4 / speed between (as the tracker counts speed and time). A turn sends one when the heading changes by more than %5° + %6 / speed, at most once every %7; above 180° no turn can.</source>
-        <translation>Маяк каждые %1 при скорости %2 и ниже, каждые %3 при скорости %4 и выше, а между ними каждые %3 × %4 / скорость (скорость и время в единицах трекера). Поворот вызывает маяк, когда курс меняется больше чем на %5° + %6 / скорость, не чаще раза в %7; больше 180° поворот не может.</translation>
+        <translation>Маяк каждые %1 при скорости %2 и ниже, каждые %3 при скорости %4 и выше, а между ними каждые %3 × %4 / скорость (скорость и время в единицах трекера). Поворот вызывает маяк, когда курс меняется больше чем на %5° + %6 / скорость, не чаще раза в %7; если этот порог выше 180°, поворот маяк не вызывает.</translation>
     </message>
     <message>
         <source> The trans mode shown, %1, does not beacon by them.</source>
-        <translation> Показанный режим передачи %1 не использует их.</translation>
+        <translation> Показанный режим передачи %1 не передаёт маяки по этим правилам.</translation>
     </message>
 </context>
 <context>
@@ -3936,7 +3971,8 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source>Nothing was pasted: %1 takes up to %2 characters.</source>
-        <translation>Ничего не вставлено: поле «%1» принимает не больше %2 символов.</translation>
+        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
+        <translation>Ничего не вставлено: поле «%1» принимает не больше %2 симв.</translation>
     </message>
 </context>
 <context>
@@ -3997,7 +4033,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     <name>rq817::WorldMap</name>
     <message>
         <source>, locator %1</source>
-        <translation>, локатор %1</translation>
+        <translation>, QTH-локатор %1</translation>
     </message>
     <message>
         <source>World map</source>
