@@ -2392,7 +2392,7 @@ benutzten.</translation>
     <message>
         <source>Virtual GPS</source>
         <translatorcomment>Written out, not Virt. GPS: the check box sizes to its text, and messages quote this caption.</translatorcomment>
-        <translation>Virtuelles GPS</translation>
+        <translation>Virt. GPS</translation>
     </message>
     <message>
         <source>Tx/Rx</source>
@@ -3350,7 +3350,7 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
     <message>
         <source>Exit</source>
         <translatorcomment>Beenden, as German programs label the button and the menu item; Ende was used before.</translatorcomment>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>The language is not remembered for the next start: %1</source>

@@ -3316,7 +3316,7 @@ simulado en un pseudoterminal para probar ambos sin uno.
     <message>
         <source>Load Default</source>
         <translatorcomment>The same words as the menu item; &quot;Por defecto&quot; alone did not say what the button does. &quot;Valores de fábrica&quot;, as the status line and rq817ctl defaults name what it fills in; not &quot;predeterminados&quot;.</translatorcomment>
-        <translation>Cargar valores de fábrica</translation>
+        <translation>De fábrica</translation>
     </message>
     <message>
         <source>Read Config</source>

@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
-        <translation>シンボルテーブルが &apos;%1&apos; です。/ か \ か、オーバーレイの 0〜9 または A〜Z です。</translation>
+        <translation>シンボルテーブルが &apos;%1&apos; です。/ か \ か、重ね文字の 0〜9 または A〜Z です。</translation>
     </message>
     <message>
         <source>The symbol code &apos;%1&apos; is not a printable character.</source>
@@ -662,8 +662,8 @@
     </message>
     <message>
         <source>%1 with overlay %2</source>
-        <translatorcomment>オーバーレイ for the overlay character of an APRS symbol: unsure of the usual term. Settled: オーバーレイ everywhere, as JA APRS users say it (glossary).</translatorcomment>
-        <translation>%1（オーバーレイ %2）</translation>
+        <translatorcomment>重ね文字 for the overlay character of an APRS symbol, everywhere (glossary): JA APRS users also say オーバーレイ, but the caption&apos;s room holds four characters.</translatorcomment>
+        <translation>%1（重ね文字 %2）</translation>
     </message>
     <message>
         <source>emergency</source>
@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>wall cloud, or people by overlay</source>
-        <translation>ウォールクラウド、またはオーバーレイで人</translation>
+        <translation>ウォールクラウド、または重ね文字で人</translation>
     </message>
     <message>
         <source>GPS device</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>DX spot by callsign</source>
-        <translation>コールサイン別 DX スポット</translation>
+        <translation>呼出符号別 DX スポット</translation>
     </message>
     <message>
         <source>sleet</source>
@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>triangle (for overlays)</source>
-        <translation>三角（オーバーレイ用）</translation>
+        <translation>三角（重ね文字用）</translation>
     </message>
     <message>
         <source>small circle</source>
@@ -915,11 +915,11 @@
     </message>
     <message>
         <source>truck (for overlays)</source>
-        <translation>トラック（オーバーレイ用）</translation>
+        <translation>トラック（重ね文字用）</translation>
     </message>
     <message>
         <source>van (for overlays)</source>
-        <translation>バン（オーバーレイ用）</translation>
+        <translation>バン（重ね文字用）</translation>
     </message>
     <message>
         <source>flooding, avalanche, landslide</source>
@@ -2090,7 +2090,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>はオーバーレイです。シンボル欄は / か \ だけを受け付けます。固定位置（VirtualGpsPosition）に入力してください</translation>
+        <translation>は重ね文字です。シンボル欄は / か \ だけを受け付けます。固定位置（VirtualGpsPosition）に入力してください</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
@@ -2305,8 +2305,8 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>Callsign</source>
-        <translatorcomment>Close call: 呼出符号 is the licence&apos;s legal word, but hams say and write コールサイン, as every message here does.</translatorcomment>
-        <translation>コールサイン</translation>
+        <translatorcomment>Close call: hams also say コールサイン, but 呼出符号, the licence&apos;s word, is what the caption&apos;s room holds; one word throughout (glossary).</translatorcomment>
+        <translation>呼出符号</translation>
     </message>
     <message>
         <source>SSID</source>
@@ -2323,8 +2323,8 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>Overlay</source>
-        <translatorcomment>An APRS symbol&apos;s overlay character Was 重ね文字; JA APRS users say オーバーレイ, and the messages did too.</translatorcomment>
-        <translation>オーバーレイ</translation>
+        <translatorcomment>An APRS symbol&apos;s overlay character: 重ね文字, as in every message (glossary); オーバーレイ does not fit the caption.</translatorcomment>
+        <translation>重ね文字</translation>
     </message>
     <message>
         <source>PTT Delay ms</source>
@@ -2370,8 +2370,8 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>ALIAS</source>
-        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2) Close call: 別名 is plain Japanese, but digipeater operators say エイリアス.</translatorcomment>
-        <translation>エイリアス</translation>
+        <translatorcomment>The alias the digipeater answers to (WIDE1, WIDE2). Close call: digipeater operators also say エイリアス, which does not fit the caption; 別名 throughout (glossary).</translatorcomment>
+        <translation>別名</translation>
     </message>
     <message>
         <source>Comment Text</source>
@@ -3267,7 +3267,7 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     <message>
         <source>Callsigh must be more than three character</source>
         <translatorcomment>The check takes three characters or more, so it is said as 3文字以上.</translatorcomment>
-        <translation>コールサインは3文字以上でなければなりません</translation>
+        <translation>呼出符号は3文字以上でなければなりません</translation>
     </message>
     <message>
         <source>Delay Time Value Must be 0000-9999 .</source>
@@ -3399,11 +3399,11 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-        <translation>シンボル欄は / か \ だけなので、オーバーレイは設定できません。固定位置のテキストなら設定できます。</translation>
+        <translation>シンボル欄は / か \ だけなので、重ね文字は設定できません。固定位置のテキストなら設定できます。</translation>
     </message>
     <message>
         <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-        <translation>シンボル欄とオーバーレイ欄が APRS シンボルを示していません。</translation>
+        <translation>シンボル欄と重ね文字欄が APRS シンボルを示していません。</translation>
     </message>
     <message>
         <source>Symbol: %1 (%2)</source>
@@ -3691,7 +3691,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Symbol table or overlay</source>
-        <translation>シンボルテーブルまたはオーバーレイ</translation>
+        <translation>シンボルテーブルまたは重ね文字</translation>
     </message>
     <message>
         <source>Symbol code</source>
@@ -3756,7 +3756,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>/ (primary), \ (alternate) or an overlay, 0 to 9 or A to Z</source>
-        <translation>/（プライマリ）、\（代替）、またはオーバーレイ 0〜9、A〜Z</translation>
+        <translation>/（プライマリ）、\（代替）、または重ね文字 0〜9、A〜Z</translation>
     </message>
     <message>
         <source>The symbol table is missing: give %1.</source>
@@ -3897,11 +3897,11 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Overlay</source>
-        <translation>オーバーレイ</translation>
+        <translation>重ね文字</translation>
     </message>
     <message>
         <source>&amp;Overlay (0-9, A-Z):</source>
-        <translation>オーバーレイ(&amp;O)（0-9、A-Z）：</translation>
+        <translation>重ね文字(&amp;O)（0-9、A-Z）：</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -3925,7 +3925,7 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     </message>
     <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
-        <translation>オーバーレイを付けられるのは代替テーブル（\）のシンボルだけです。</translation>
+        <translation>重ね文字を付けられるのは代替テーブル（\）のシンボルだけです。</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -2319,7 +2319,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     <message>
         <source>Digi Path</source>
         <translatorcomment>&quot;Caminho&quot; is what Brazilian hams call the digipeater path; &quot;rota&quot; was replaced.</translatorcomment>
-        <translation>Caminho digi</translation>
+        <translation>Caminho</translation>
     </message>
     <message>
         <source>Symbol</source>

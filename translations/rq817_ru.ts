@@ -2123,7 +2123,7 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>the trans mode is %1</source>
-        <translation>режим передачи — %1</translation>
+        <translation>режим TX — %1</translation>
     </message>
     <message>
         <source>Virtual GPS is checked</source>
@@ -2334,7 +2334,7 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source>PTT Delay ms</source>
         <translatorcomment>Milliseconds between keying the transmitter and sending</translatorcomment>
-        <translation>Задержка PTT, мс</translation>
+        <translation>Задерж. PTT</translation>
     </message>
     <message>
         <source>MIC-E</source>
@@ -2368,7 +2368,7 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source>Wait RX free</source>
         <translatorcomment>Said whole: «Ждать свободный» left the noun out.</translatorcomment>
-        <translation>Ждать свободный канал</translation>
+        <translation>Ждать свободный</translation>
     </message>
     <message>
         <source>Digi Enable</source>
@@ -2389,8 +2389,8 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>Trans Mode</source>
-        <translatorcomment>Spelt out as in the messages (режим передачи), not Режим TX.</translatorcomment>
-        <translation>Режим передачи</translation>
+        <translatorcomment>Spelt out as in the messages (режим TX), not Режим TX.</translatorcomment>
+        <translation>Режим TX</translation>
     </message>
     <message>
         <source>Delay Time(s)</source>
@@ -3877,7 +3877,7 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     </message>
     <message>
         <source> The trans mode shown, %1, does not beacon by them.</source>
-        <translation> Показанный режим передачи %1 не передаёт маяки по этим правилам.</translation>
+        <translation> Показанный режим TX %1 не передаёт маяки по этим правилам.</translation>
     </message>
 </context>
 <context>

@@ -2379,7 +2379,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>Delay Time(s)</source>
-        <translation>间隔时间（秒）</translation>
+        <translation>间隔时间(秒)</translation>
     </message>
     <message>
         <source>Virtual GPS</source>

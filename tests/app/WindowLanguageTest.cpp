@@ -201,7 +201,7 @@ TEST_F(Speaking, TheStatusLineIsSaidAgainInTheNewLanguage)
         QString german;
     } lines[] = {
         {"Command0", QStringLiteral("Default Load Successed"),
-         QStringLiteral("Standardwerte erfolgreich geladen")},
+         QStringLiteral("Werkseinstellungen erfolgreich geladen")},
         {"SaveFile", QStringLiteral("Saved to ") + files.nextFile,
          QStringLiteral("Gespeichert in ") + files.nextFile},
     };
