@@ -135,8 +135,8 @@ std::optional<Refusal> assignField(TrackerSettings &s, Field f, const QString &v
     if (row.maxLength > 0 && text.size() > row.maxLength)
         return refused(name, value,
                        QCoreApplication::translate("FieldAssignments",
-                                                   "is longer than the box's %1 characters")
-                           .arg(row.maxLength));
+                                                   "is longer than the box's %n characters",
+                                                   nullptr, row.maxLength));
     if (const auto problem = textDomainProblem(f, text))
         return refused(name, value, *problem);
     s.setText(f, text);
@@ -187,10 +187,10 @@ std::optional<Refusal> assignPosition(TrackerSettings &s, const QString &name, c
     // Ambiguity is a choice of privacy: kept, and said, for it blurs the point given.
     if (position.ambiguity > 0)
         notes << QCoreApplication::translate(
-                     "FieldAssignments",
-                     "The fixed position keeps its ambiguity: its last %1 digits are "
-                     "blank, so others see the point only to within them.")
-                     .arg(position.ambiguity);
+            "FieldAssignments",
+            "The fixed position keeps its ambiguity: its last %n digits are "
+            "blank, so others see the point only to within them.",
+            nullptr, position.ambiguity);
     return std::nullopt;
 }
 
@@ -232,8 +232,8 @@ std::variant<AprsSymbol, QString> symbolNamed(const QString &value)
     for (const AprsSymbol &symbol : found)
         candidates << symbol.text() + QLatin1Char(' ') + symbol.displayName();
     return QCoreApplication::translate("FieldAssignments",
-                                       "matches %1 symbols: %2; give the table and code of one")
-        .arg(found.size())
+                                       "matches %n symbols: %1; give the table and code of one",
+                                       nullptr, int(found.size()))
         .arg(candidates.join(QStringLiteral(", ")));
 }
 

@@ -127,12 +127,13 @@ void advisePath(const SettingsControls &s, const std::optional<AprsSymbol> &symb
                            .arg(pathText, symbol->displayName())});
     }
     if (path.hops >= 3) {
-        advice.append({Field::DigiPath,
-                       QCoreApplication::translate(
-                           "AprsAdvice", "Digi Path %1 takes %2 hops: use that only where the area "
-                                         "needs it; WIDE1-1 WIDE2-1 suits most mobiles.")
-                           .arg(pathText)
-                           .arg(path.hops)});
+        advice.append(
+            {Field::DigiPath,
+             QCoreApplication::translate("AprsAdvice",
+                                         "Digi Path %1 takes %n hops: use that only where the area "
+                                         "needs it; WIDE1-1 WIDE2-1 suits most mobiles.",
+                                         nullptr, path.hops)
+                 .arg(pathText)});
     }
 }
 

@@ -110,8 +110,8 @@ std::optional<QString> textProblem(const FieldRow &row, const QString &text)
     if (row.wire.kind == WireKind::SmartPair)
         return smartBeaconingProblem(row, text);
     if (text.size() > longestText(row))
-        return QCoreApplication::translate("FieldDomain", "must be at most %1 characters long")
-            .arg(longestText(row));
+        return QCoreApplication::translate("FieldDomain", "must be at most %n characters long",
+                                           nullptr, int(longestText(row)));
     return std::nullopt;
 }
 
@@ -173,8 +173,8 @@ QString allowedValues(Field f)
                 .arg(QString(row.maxLength, '9'));
         return row.maxLength == 1
                    ? QCoreApplication::translate("FieldDomain", "One character")
-                   : QCoreApplication::translate("FieldDomain", "Up to %1 characters")
-                         .arg(row.maxLength);
+                   : QCoreApplication::translate("FieldDomain", "Up to %n characters", nullptr,
+                                                 row.maxLength);
     case FieldKind::ListOnly:
     case FieldKind::EditableList:
         if (const auto range = usualRange(row))

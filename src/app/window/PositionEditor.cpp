@@ -462,8 +462,8 @@ void PositionEditor::update()
         position.messaging = m_messaging->isChecked();
         text = positionText(position);
         if (text.size() > m_maxLength)
-            mistake = tr("The text would have %1 characters; the position box holds %2.")
-                          .arg(text.size())
+            mistake = tr("The text would have %n characters; the position box holds %1.", nullptr,
+                         int(text.size()))
                           .arg(m_maxLength);
     }
     // Until a field changes, the text is the box's own to the byte: a longitude left
