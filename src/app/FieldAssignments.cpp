@@ -5,6 +5,7 @@
 #include "ControlRules.h"
 #include "Excerpt.h"
 #include "FieldDomain.h"
+#include "FieldTable.h"
 #include "TypedCoordinates.h"
 #include "TypedText.h"
 #include "WriteChecks.h"
@@ -209,8 +210,9 @@ std::variant<AprsSymbol, QString> symbolNamed(const QString &value)
         (text[0].isDigit() || (text[0] >= QLatin1Char('A') && text[0] <= QLatin1Char('Z')));
     if (overlay && symbolFor(text[0], text[1]))
         return QCoreApplication::translate(
-            "FieldAssignments", "is an overlay: the Symbol box takes / or \\ only; type it into "
-                                "the fixed position (VirtualGpsPosition) instead");
+                   "FieldAssignments", "is an overlay: the %1 box takes / or \\ only; type it into "
+                                       "the fixed position (VirtualGpsPosition) instead")
+            .arg(fieldCaption(Field::SymbolTable));
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return QCoreApplication::translate(
@@ -256,9 +258,10 @@ std::optional<Refusal> assignSymbol(TrackerSettings &s, const QString &name, con
         if (!text.isEmpty())
             notes << QCoreApplication::translate(
                          "FieldAssignments",
-                         "The fixed position (Virtual GPS) %1 is no APRS position, so its symbol "
-                         "is left as it was: %2")
-                         .arg(quoted(text), std::get<QString>(parsed));
+                         "The fixed position (%1) %2 is no APRS position, so its symbol "
+                         "is left as it was: %3")
+                         .arg(fieldCaption(Field::VirtualGps), quoted(text),
+                              std::get<QString>(parsed));
         return std::nullopt;
     }
     AprsPosition changed = *position;
@@ -268,9 +271,9 @@ std::optional<Refusal> assignSymbol(TrackerSettings &s, const QString &name, con
         return std::nullopt;
     if (const auto refusal = assignField(s, Field::VirtualGpsPosition, positionText(changed)))
         return refusal;
-    notes << QCoreApplication::translate(
-                 "FieldAssignments", "The fixed position (Virtual GPS) has the symbol %1 %2 too.")
-                 .arg(symbol.text(), symbol.displayName());
+    notes << QCoreApplication::translate("FieldAssignments",
+                                         "The fixed position (%1) has the symbol %2 %3 too.")
+                 .arg(fieldCaption(Field::VirtualGps), symbol.text(), symbol.displayName());
     return std::nullopt;
 }
 
@@ -279,11 +282,13 @@ QString whyDisabled(const SettingsControls &s, Field f)
 {
     switch (f) {
     case Field::DigiAlias:
-        return QCoreApplication::translate("FieldAssignments", "Digi Enable is unchecked");
+        return QCoreApplication::translate("FieldAssignments", "%1 is unchecked")
+            .arg(fieldCaption(Field::DigiEnable));
     case Field::VirtualGpsPosition:
         return QCoreApplication::translate(
-            "FieldAssignments", "Virtual GPS is unchecked, and the tracker gets the position only "
-                                "while it is checked");
+                   "FieldAssignments", "%1 is unchecked, and the tracker gets the position only "
+                                       "while it is checked")
+            .arg(fieldCaption(Field::VirtualGps));
     case Field::DelayTime:
         if (s.state(Field::VirtualGps) != 1)
             return QCoreApplication::translate("FieldAssignments", "the trans mode is %1")
@@ -291,7 +296,8 @@ QString whyDisabled(const SettingsControls &s, Field f)
         break;
     default:
         if (s.state(Field::VirtualGps) == 1)
-            return QCoreApplication::translate("FieldAssignments", "Virtual GPS is checked");
+            return QCoreApplication::translate("FieldAssignments", "%1 is checked")
+                .arg(fieldCaption(Field::VirtualGps));
         break;
     }
     return QCoreApplication::translate("FieldAssignments", "the trans mode is %1")

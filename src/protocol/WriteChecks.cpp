@@ -39,13 +39,6 @@ bool isInTrackerRange(Field f, const QString &text)
     return value && fieldRow(f).trackerRange->contains(*value);
 }
 
-QString fieldLabel(Field f)
-{
-    const char *caption = fieldRow(f).caption;
-    return *caption ? QString::fromLatin1(caption).trimmed()
-                    : QString::fromLatin1(fieldRow(f).name);
-}
-
 // The texts that travel as they are, whose every character must be one byte, in the
 // order they are sent.
 QVector<Field> sentAsText()
@@ -102,7 +95,7 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
         return CheckFailure{
             Field::Ssid,
             writeError() + QCoreApplication::translate("WriteChecks", "%1 Value Must be %2-%3 .")
-                               .arg(fieldLabel(Field::Ssid))
+                               .arg(fieldCaption(Field::Ssid))
                                .arg(range.lowest)
                                .arg(range.highest)};
     }
@@ -112,12 +105,12 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
         return CheckFailure{Field::SymbolCode,
                             writeError() + QCoreApplication::translate(
                                                "WriteChecks", "%1 Value Must be one character .")
-                                               .arg(fieldLabel(Field::SymbolCode))};
+                                               .arg(fieldCaption(Field::SymbolCode))};
     for (Field f : SmartBeaconingFields) {
         if (!wire::smartPair(s.text(f)))
             return CheckFailure{f, writeError() + QCoreApplication::translate(
                                                       "WriteChecks", "%1 Value Must be 0-999 .")
-                                                      .arg(fieldLabel(f))};
+                                                      .arg(fieldCaption(f))};
     }
     static const QVector<Field> SentAsText = sentAsText();
     for (Field f : SentAsText) {
@@ -126,7 +119,7 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
                 f, writeError() +
                        QCoreApplication::translate("WriteChecks",
                                                    "%1 holds a character the tracker cannot take .")
-                           .arg(fieldLabel(f))};
+                           .arg(fieldCaption(f))};
     }
     return std::nullopt;
 }

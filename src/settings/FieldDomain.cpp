@@ -164,8 +164,12 @@ std::optional<QString> domainProblem(const SettingsControls &settings, Field f)
 QString allowedValues(Field f)
 {
     const FieldRow &row = fieldRow(f);
-    if (*row.hint)
-        return QString::fromLatin1(row.hint);
+    if (*row.hint) {
+        const QByteArray hint(row.hint);
+        const QString said = QCoreApplication::translate("FieldTable", row.hint, nullptr,
+                                                         hint.contains("%n") ? row.maxLength : -1);
+        return hint.contains("%1") ? said.arg(row.factoryValue) : said;
+    }
     switch (row.kind) {
     case FieldKind::Text:
         if (row.keyFilter == KeyFilter::Digits)
