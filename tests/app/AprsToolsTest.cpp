@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -124,6 +125,32 @@ TEST(SymbolPickerDialog, FiltersByNameAndByCodeAndMovesWithTheArrowKeys)
     pressEnter(searchBox(&picker));
     EXPECT_TRUE(picker.isVisible());
     EXPECT_EQ(picker.result(), QDialog::Rejected);
+}
+
+// The count of symbols shown, as the picker always said it in English.
+TEST(SymbolPickerDialog, SaysHowManySymbolsMatch)
+{
+    SymbolPicker picker(symbol('/', '>'));
+    picker.show();
+    const auto said = [&picker] {
+        for (QLabel *label : picker.findChildren<QLabel *>()) {
+            static const QRegularExpression count(QStringLiteral("^[0-9]+ symbol"));
+            if (count.match(label->text()).hasMatch())
+                return label->text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(said(), QStringLiteral("188 symbols"));
+    const struct
+    {
+        const char *search;
+        const char *english;
+    } cases[] = {{"/k", "1 symbol matches"}, {"boat", "2 symbols match"}};
+    for (const auto &c : cases) {
+        searchBox(&picker)->clear();
+        QTest::keyClicks(searchBox(&picker), QLatin1String(c.search));
+        EXPECT_EQ(said(), QLatin1String(c.english)) << c.search;
+    }
 }
 
 TEST(SymbolPickerDialog, AnOverlaySymbolIsTheAlternateSymbolWithItsOverlay)
