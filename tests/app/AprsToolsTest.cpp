@@ -235,6 +235,17 @@ protected:
     }
 };
 
+// The boxes are named by their captions; in English as the window always said it.
+TEST_F(AprsTools, BoxesThatNameNoSymbolSaySo)
+{
+    auto *overlay = find<QLineEdit>("Text4");
+    overlay->setFocus();
+    overlay->selectAll();
+    QTest::keyClick(overlay, Qt::Key_Delete);
+    EXPECT_EQ(pickerButton()->accessibleDescription(),
+              QStringLiteral("The Symbol and Overlay boxes name no APRS symbol."));
+}
+
 TEST_F(AprsTools, APickSetsBothBoxesAsAHandEditThatUndoTakesBack)
 {
     EXPECT_EQ(pickerButton()->text(), QStringLiteral("Car (/>)..."));
