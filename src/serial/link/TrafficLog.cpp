@@ -64,10 +64,11 @@ QString TrafficLog::format(const Piece &piece, qsizetype maxCharacters)
     const qint64 leftOut = piece.earlier + piece.bytes.size() - bytes.size();
     QString text;
     // A piece is held in memory whole, so what is left out of it counts in an int.
+    const int leftOutCount = int(std::min<qint64>(leftOut, INT_MAX));
     if (leftOut > 0)
         //: The time and TX or RX stay as they are: they are the log's columns.
         text = QCoreApplication::translate("TrafficLog", "%1 %2 ... %Ln earlier bytes left out\n",
-                                           nullptr, int(std::min<qint64>(leftOut, INT_MAX)))
+                                           nullptr, leftOutCount)
                    .arg(time, arrow);
     return text + QStringLiteral("%1 %2 %3\n%4    %5")
                       .arg(time, arrow, QString::fromLatin1(printableBytes(bytes)),
