@@ -135,9 +135,9 @@ TEST_F(FieldCaptionTexts, ACaptionIsTheWindowsInTheLanguageSpoken)
     // " Enable" beside the Beep frame's box stands alone as "Enable".
     EXPECT_EQ(fieldCaption(Field::Beep), QStringLiteral("Enable"));
     ASSERT_TRUE(installLanguage(QStringLiteral("de")));
+    EXPECT_EQ(fieldCaption(Field::Callsign), QStringLiteral("Rufzeichen"));
     EXPECT_EQ(fieldCaption(Field::DigiPath),
-              QCoreApplication::translate("FieldTable", "Digi Path").trimmed());
-    EXPECT_NE(fieldCaption(Field::DigiPath), QStringLiteral("Digi Path"));
+              QCoreApplication::translate("FieldTable", "Digi Path"));
 }
 
 // The tooltips' value hints: translatable, their numbers from the box's length and its

@@ -87,6 +87,7 @@ std::vector<Message> parseTs(const QString &text, QString *error)
         } else if (name == QLatin1String("message")) {
             message = Message();
             message.where = context;
+            shipped = false;
             numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             message.english = xml.readElementText();
