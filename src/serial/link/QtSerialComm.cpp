@@ -190,8 +190,11 @@ void QtSerialComm::setBinaryInput()
 bool QtSerialComm::setInBufferSize(int bytes)
 {
     if (bytes < 1)
-        return refuse(QCoreApplication::translate(
-            "QtSerialComm", "a receive buffer of %n bytes is too small.", nullptr, bytes));
+        // Never a count of bytes (0 or less), so no plural forms; Qt's %n takes no
+        // negative number.
+        return refuse(QCoreApplication::translate("QtSerialComm",
+                                                  "a receive buffer of %1 bytes is too small.")
+                          .arg(bytes));
     m_inBufferSize = bytes;
     // Bytes beyond it wait in the driver until the program takes some; none are lost.
     m_port.setReadBufferSize(bytes);
@@ -201,8 +204,11 @@ bool QtSerialComm::setInBufferSize(int bytes)
 bool QtSerialComm::setOutBufferSize(int bytes)
 {
     if (bytes < 1)
-        return refuse(QCoreApplication::translate(
-            "QtSerialComm", "a transmit buffer of %n bytes is too small.", nullptr, bytes));
+        // Never a count of bytes (0 or less), so no plural forms; Qt's %n takes no
+        // negative number.
+        return refuse(QCoreApplication::translate("QtSerialComm",
+                                                  "a transmit buffer of %1 bytes is too small.")
+                          .arg(bytes));
     // Only checked: Qt's write buffer grows as needed, and send() hands every byte to
     // the driver before it returns.
     return true;
