@@ -44,23 +44,26 @@ inline int russianPluralForm(int n)
 }
 
 // The words around %n in a form, up to the other placeholders, with the count put in:
-// what the text made from that form holds whatever fills the rest.
+// what the text made from that form holds whatever fills the rest. The counts tested
+// are below 1000, which %Ln writes as %n does.
 inline QString countWords(const QString &form, int n)
 {
     static const QRegularExpression other(QStringLiteral("%[1-9][0-9]?"));
-    const qsizetype at = form.indexOf(QLatin1String("%n"));
+    QString text = form;
+    text.replace(QLatin1String("%Ln"), QLatin1String("%n"));
+    const qsizetype at = text.indexOf(QLatin1String("%n"));
     if (at < 0)
         return {};
     qsizetype start = 0;
-    qsizetype end = form.size();
-    for (auto it = other.globalMatch(form); it.hasNext();) {
+    qsizetype end = text.size();
+    for (auto it = other.globalMatch(text); it.hasNext();) {
         const auto match = it.next();
         if (match.capturedEnd() <= at)
             start = match.capturedEnd();
         else if (match.capturedStart() > at && match.capturedStart() < end)
             end = match.capturedStart();
     }
-    QString words = form.mid(start, end - start);
+    QString words = text.mid(start, end - start);
     words.replace(QLatin1String("%n"), QString::number(n));
     return words;
 }

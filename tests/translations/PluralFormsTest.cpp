@@ -5,6 +5,7 @@
 #include "Verification.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -76,7 +77,8 @@ TEST_F(PluralForms, RussianGivesEachCountItsForm)
         const QByteArray comment = m.comment.toUtf8();
         for (const int n : Counts) {
             QString expected = m.forms.at(russianPluralForm(n));
-            expected.replace(QLatin1String("%n"), QString::number(n));
+            expected.replace(QLatin1String("%Ln"), QLocale().toString(n))
+                .replace(QLatin1String("%n"), QString::number(n));
             EXPECT_EQ(QCoreApplication::translate(context.constData(), source.constData(),
                                                   comment.isEmpty() ? nullptr : comment.constData(),
                                                   n),
