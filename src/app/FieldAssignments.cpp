@@ -209,6 +209,8 @@ std::variant<AprsSymbol, QString> symbolNamed(const QString &value)
         text.size() == 2 &&
         (text[0].isDigit() || (text[0] >= QLatin1Char('A') && text[0] <= QLatin1Char('Z')));
     if (overlay && symbolFor(text[0], text[1]))
+        //: %1 is the Symbol field's caption; VirtualGpsPosition is the file's name of a field and
+        //: stays.
         return QCoreApplication::translate(
                    "FieldAssignments", "is an overlay: the %1 box takes / or \\ only; type it into "
                                        "the fixed position (VirtualGpsPosition) instead")
@@ -256,6 +258,7 @@ std::optional<Refusal> assignSymbol(TrackerSettings &s, const QString &name, con
     const auto *position = std::get_if<AprsPosition>(&parsed);
     if (!position) {
         if (!text.isEmpty())
+            //: %1 is the Virtual GPS field's caption, %2 the text, %3 why it is no position.
             notes << QCoreApplication::translate(
                          "FieldAssignments",
                          "The fixed position (%1) %2 is no APRS position, so its symbol "
@@ -271,6 +274,7 @@ std::optional<Refusal> assignSymbol(TrackerSettings &s, const QString &name, con
         return std::nullopt;
     if (const auto refusal = assignField(s, Field::VirtualGpsPosition, positionText(changed)))
         return refusal;
+    //: %1 is the Virtual GPS field's caption, %2 a symbol's code, %3 its name.
     notes << QCoreApplication::translate("FieldAssignments",
                                          "The fixed position (%1) has the symbol %2 %3 too.")
                  .arg(fieldCaption(Field::VirtualGps), symbol.text(), symbol.displayName());
@@ -282,9 +286,11 @@ QString whyDisabled(const SettingsControls &s, Field f)
 {
     switch (f) {
     case Field::DigiAlias:
+        //: %1 is the Digi Enable field's caption.
         return QCoreApplication::translate("FieldAssignments", "%1 is unchecked")
             .arg(fieldCaption(Field::DigiEnable));
     case Field::VirtualGpsPosition:
+        //: %1 is the Virtual GPS field's caption.
         return QCoreApplication::translate(
                    "FieldAssignments", "%1 is unchecked, and the tracker gets the position only "
                                        "while it is checked")
@@ -296,6 +302,7 @@ QString whyDisabled(const SettingsControls &s, Field f)
         break;
     default:
         if (s.state(Field::VirtualGps) == 1)
+            //: %1 is the Virtual GPS field's caption.
             return QCoreApplication::translate("FieldAssignments", "%1 is checked")
                 .arg(fieldCaption(Field::VirtualGps));
         break;

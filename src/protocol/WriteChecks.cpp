@@ -94,6 +94,7 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
         const NumberRange range = *fieldRow(Field::Ssid).trackerRange;
         return CheckFailure{
             Field::Ssid,
+            //: %1 is a field's caption.
             writeError() + QCoreApplication::translate("WriteChecks", "%1 Value Must be %2-%3 .")
                                .arg(fieldCaption(Field::Ssid))
                                .arg(range.lowest)
@@ -103,11 +104,13 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
     // table's character for the symbol.
     if (s.text(Field::SymbolCode).size() != 1)
         return CheckFailure{Field::SymbolCode,
+                            //: %1 is a field's caption.
                             writeError() + QCoreApplication::translate(
                                                "WriteChecks", "%1 Value Must be one character .")
                                                .arg(fieldCaption(Field::SymbolCode))};
     for (Field f : SmartBeaconingFields) {
         if (!wire::smartPair(s.text(f)))
+            //: %1 is a field's caption.
             return CheckFailure{f, writeError() + QCoreApplication::translate(
                                                       "WriteChecks", "%1 Value Must be 0-999 .")
                                                       .arg(fieldCaption(f))};
@@ -117,6 +120,7 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
         if (!wire::toBytes(s.text(f)))
             return CheckFailure{
                 f, writeError() +
+                       //: %1 is a field's caption.
                        QCoreApplication::translate("WriteChecks",
                                                    "%1 holds a character the tracker cannot take .")
                            .arg(fieldCaption(f))};

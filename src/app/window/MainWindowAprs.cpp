@@ -42,6 +42,7 @@ QKeySequence frequencyBoxKey()
 // overlay cannot be set there.
 QString noOverlayInSymbolBox()
 {
+    //: %1 is the Symbol field's caption.
     return QCoreApplication::translate("rq817::MainWindow",
                                        "The %1 box holds / or \\ only, so no overlay can be set "
                                        "there; a fixed position text can carry one.")
@@ -87,6 +88,7 @@ std::optional<AprsSymbol> shownSymbol(const SettingsControls &controls)
 QString describeSymbol(const std::optional<AprsSymbol> &symbol)
 {
     if (!symbol)
+        //: %1 and %2 are the Symbol and Overlay fields' captions.
         return QCoreApplication::translate("rq817::MainWindow",
                                            "The %1 and %2 boxes name no APRS symbol.")
             .arg(fieldCaption(Field::SymbolTable), fieldCaption(Field::SymbolCode));
