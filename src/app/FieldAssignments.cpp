@@ -5,6 +5,7 @@
 #include "ControlRules.h"
 #include "Excerpt.h"
 #include "FieldDomain.h"
+#include "FieldTable.h"
 #include "TypedCoordinates.h"
 #include "TypedText.h"
 #include "WriteChecks.h"
@@ -135,8 +136,8 @@ std::optional<Refusal> assignField(TrackerSettings &s, Field f, const QString &v
     if (row.maxLength > 0 && text.size() > row.maxLength)
         return refused(name, value,
                        QCoreApplication::translate("FieldAssignments",
-                                                   "is longer than the box's %1 characters")
-                           .arg(row.maxLength));
+                                                   "is longer than the box's %n characters",
+                                                   nullptr, row.maxLength));
     if (const auto problem = textDomainProblem(f, text))
         return refused(name, value, *problem);
     s.setText(f, text);
@@ -187,10 +188,10 @@ std::optional<Refusal> assignPosition(TrackerSettings &s, const QString &name, c
     // Ambiguity is a choice of privacy: kept, and said, for it blurs the point given.
     if (position.ambiguity > 0)
         notes << QCoreApplication::translate(
-                     "FieldAssignments",
-                     "The fixed position keeps its ambiguity: its last %1 digits are "
-                     "blank, so others see the point only to within them.")
-                     .arg(position.ambiguity);
+            "FieldAssignments",
+            "The fixed position keeps its ambiguity: its last %n digits are "
+            "blank, so others see the point only to within them.",
+            nullptr, position.ambiguity);
     return std::nullopt;
 }
 
@@ -208,9 +209,12 @@ std::variant<AprsSymbol, QString> symbolNamed(const QString &value)
         text.size() == 2 &&
         (text[0].isDigit() || (text[0] >= QLatin1Char('A') && text[0] <= QLatin1Char('Z')));
     if (overlay && symbolFor(text[0], text[1]))
+        //: %1 is the Symbol field's caption; VirtualGpsPosition is the file's name of a field and
+        //: stays.
         return QCoreApplication::translate(
-            "FieldAssignments", "is an overlay: the Symbol box takes / or \\ only; type it into "
-                                "the fixed position (VirtualGpsPosition) instead");
+                   "FieldAssignments", "is an overlay: the %1 box takes / or \\ only; type it into "
+                                       "the fixed position (VirtualGpsPosition) instead")
+            .arg(fieldCaption(Field::SymbolTable));
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return QCoreApplication::translate(
@@ -232,8 +236,8 @@ std::variant<AprsSymbol, QString> symbolNamed(const QString &value)
     for (const AprsSymbol &symbol : found)
         candidates << symbol.text() + QLatin1Char(' ') + symbol.displayName();
     return QCoreApplication::translate("FieldAssignments",
-                                       "matches %1 symbols: %2; give the table and code of one")
-        .arg(found.size())
+                                       "matches %n symbols: %1; give the table and code of one",
+                                       nullptr, int(found.size()))
         .arg(candidates.join(QStringLiteral(", ")));
 }
 
@@ -254,11 +258,13 @@ std::optional<Refusal> assignSymbol(TrackerSettings &s, const QString &name, con
     const auto *position = std::get_if<AprsPosition>(&parsed);
     if (!position) {
         if (!text.isEmpty())
+            //: %1 is the Virtual GPS field's caption, %2 the text, %3 why it is no position.
             notes << QCoreApplication::translate(
                          "FieldAssignments",
-                         "The fixed position (Virtual GPS) %1 is no APRS position, so its symbol "
-                         "is left as it was: %2")
-                         .arg(quoted(text), std::get<QString>(parsed));
+                         "The fixed position (%1) %2 is no APRS position, so its symbol "
+                         "is left as it was: %3")
+                         .arg(fieldCaption(Field::VirtualGps), quoted(text),
+                              std::get<QString>(parsed));
         return std::nullopt;
     }
     AprsPosition changed = *position;
@@ -268,9 +274,10 @@ std::optional<Refusal> assignSymbol(TrackerSettings &s, const QString &name, con
         return std::nullopt;
     if (const auto refusal = assignField(s, Field::VirtualGpsPosition, positionText(changed)))
         return refusal;
-    notes << QCoreApplication::translate(
-                 "FieldAssignments", "The fixed position (Virtual GPS) has the symbol %1 %2 too.")
-                 .arg(symbol.text(), symbol.displayName());
+    //: %1 is the Virtual GPS field's caption, %2 a symbol's code, %3 its name.
+    notes << QCoreApplication::translate("FieldAssignments",
+                                         "The fixed position (%1) has the symbol %2 %3 too.")
+                 .arg(fieldCaption(Field::VirtualGps), symbol.text(), symbol.displayName());
     return std::nullopt;
 }
 
@@ -279,11 +286,15 @@ QString whyDisabled(const SettingsControls &s, Field f)
 {
     switch (f) {
     case Field::DigiAlias:
-        return QCoreApplication::translate("FieldAssignments", "Digi Enable is unchecked");
+        //: %1 is the Digi Enable field's caption.
+        return QCoreApplication::translate("FieldAssignments", "%1 is unchecked")
+            .arg(fieldCaption(Field::DigiEnable));
     case Field::VirtualGpsPosition:
+        //: %1 is the Virtual GPS field's caption.
         return QCoreApplication::translate(
-            "FieldAssignments", "Virtual GPS is unchecked, and the tracker gets the position only "
-                                "while it is checked");
+                   "FieldAssignments", "%1 is unchecked, and the tracker gets the position only "
+                                       "while it is checked")
+            .arg(fieldCaption(Field::VirtualGps));
     case Field::DelayTime:
         if (s.state(Field::VirtualGps) != 1)
             return QCoreApplication::translate("FieldAssignments", "the trans mode is %1")
@@ -291,7 +302,9 @@ QString whyDisabled(const SettingsControls &s, Field f)
         break;
     default:
         if (s.state(Field::VirtualGps) == 1)
-            return QCoreApplication::translate("FieldAssignments", "Virtual GPS is checked");
+            //: %1 is the Virtual GPS field's caption.
+            return QCoreApplication::translate("FieldAssignments", "%1 is checked")
+                .arg(fieldCaption(Field::VirtualGps));
         break;
     }
     return QCoreApplication::translate("FieldAssignments", "the trans mode is %1")

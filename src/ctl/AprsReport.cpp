@@ -45,9 +45,10 @@ QString positionLines(const SettingsControls &s)
                  .arg(degreesMinutesText(point));
     if (p.ambiguity > 0)
         lines += QCoreApplication::translate(
-                     "AprsReport", "  Ambiguity: the last %1 digits are blank; the position is the "
-                                   "south-west corner of the area they leave open\n")
-                     .arg(p.ambiguity);
+            "AprsReport",
+            "  Ambiguity: the last %n digits are blank; the position is the "
+            "south-west corner of the area they leave open\n",
+            nullptr, p.ambiguity);
     lines += QCoreApplication::translate("AprsReport", "  Locator: %1\n")
                  .arg(locatorFor(p.latitude, p.longitude, LocatorCharacters));
     lines += QCoreApplication::translate("AprsReport", "  Symbol: %1\n")

@@ -99,12 +99,15 @@ QString Verification::summary() const
     QStringList names;
     for (const VerifiedValue &v : differ)
         names << QString::fromLatin1(fieldRow(v.field).name);
-    // One sentence for one value and one for more: languages agree their verb differently.
+    // One sentence for one value and one for more, as English agrees its verb; each has
+    // the plural forms of the languages that count otherwise.
+    const int count = int(differ.size());
     const QString sentence =
-        differ.size() == 1
-            ? QCoreApplication::translate("Verification", "%1 of %2 values differs: %3")
-            : QCoreApplication::translate("Verification", "%1 of %2 values differ: %3");
-    return sentence.arg(differ.size()).arg(compared()).arg(names.join(QStringLiteral(", ")));
+        count == 1 ? QCoreApplication::translate("Verification", "%n of %1 values differs: %2",
+                                                 nullptr, count)
+                   : QCoreApplication::translate("Verification", "%n of %1 values differ: %2",
+                                                 nullptr, count);
+    return sentence.arg(compared()).arg(names.join(QStringLiteral(", ")));
 }
 
 QString resultWord(VerifiedValue::Result result)

@@ -39,13 +39,6 @@ bool isInTrackerRange(Field f, const QString &text)
     return value && fieldRow(f).trackerRange->contains(*value);
 }
 
-QString fieldLabel(Field f)
-{
-    const char *caption = fieldRow(f).caption;
-    return *caption ? QString::fromLatin1(caption).trimmed()
-                    : QString::fromLatin1(fieldRow(f).name);
-}
-
 // The texts that travel as they are, whose every character must be one byte, in the
 // order they are sent.
 QVector<Field> sentAsText()
@@ -101,8 +94,9 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
         const NumberRange range = *fieldRow(Field::Ssid).trackerRange;
         return CheckFailure{
             Field::Ssid,
+            //: %1 is a field's caption.
             writeError() + QCoreApplication::translate("WriteChecks", "%1 Value Must be %2-%3 .")
-                               .arg(fieldLabel(Field::Ssid))
+                               .arg(fieldCaption(Field::Ssid))
                                .arg(range.lowest)
                                .arg(range.highest)};
     }
@@ -110,23 +104,26 @@ std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
     // table's character for the symbol.
     if (s.text(Field::SymbolCode).size() != 1)
         return CheckFailure{Field::SymbolCode,
+                            //: %1 is a field's caption.
                             writeError() + QCoreApplication::translate(
                                                "WriteChecks", "%1 Value Must be one character .")
-                                               .arg(fieldLabel(Field::SymbolCode))};
+                                               .arg(fieldCaption(Field::SymbolCode))};
     for (Field f : SmartBeaconingFields) {
         if (!wire::smartPair(s.text(f)))
+            //: %1 is a field's caption.
             return CheckFailure{f, writeError() + QCoreApplication::translate(
                                                       "WriteChecks", "%1 Value Must be 0-999 .")
-                                                      .arg(fieldLabel(f))};
+                                                      .arg(fieldCaption(f))};
     }
     static const QVector<Field> SentAsText = sentAsText();
     for (Field f : SentAsText) {
         if (!wire::toBytes(s.text(f)))
             return CheckFailure{
                 f, writeError() +
+                       //: %1 is a field's caption.
                        QCoreApplication::translate("WriteChecks",
                                                    "%1 holds a character the tracker cannot take .")
-                           .arg(fieldLabel(f))};
+                           .arg(fieldCaption(f))};
     }
     return std::nullopt;
 }

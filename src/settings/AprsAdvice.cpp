@@ -110,29 +110,33 @@ void advisePath(const SettingsControls &s, const std::optional<AprsSymbol> &symb
                                        .arg(symbol->displayName())
                                  : QCoreApplication::translate("AprsAdvice", "high-altitude mode");
         advice.append({Field::DigiPath,
+                       //: %1 is the Digi Path field's caption, %2 its value, %3 the symbol or
+                       //: high-altitude mode.
                        QCoreApplication::translate(
-                           "AprsAdvice", "Digi Path %1 is discouraged with %2: from high up, every "
+                           "AprsAdvice", "%1 %2 is discouraged with %3: from high up, every "
                                          "digipeater in range hears the station; use no path or "
                                          "WIDE2-1 at most.")
-                           .arg(pathText, what)});
+                           .arg(fieldCaption(Field::DigiPath), pathText, what)});
         return;
     }
     // A home or a weather station stays put: the fill-in digipeaters are for mobiles.
     if ((hasSsid(symbol, FixedStationSsid) || hasSsid(symbol, WeatherSsid)) && path.fillIn) {
         advice.append({Field::DigiPath,
+                       //: %1 is the Digi Path field's caption, %2 its value, %3 the symbol's name.
                        QCoreApplication::translate(
-                           "AprsAdvice", "Digi Path %1 asks fill-in digipeaters, which serve "
-                                         "mobiles; a fixed station (%2) usually sends WIDE2-1, "
+                           "AprsAdvice", "%1 %2 asks fill-in digipeaters, which serve "
+                                         "mobiles; a fixed station (%3) usually sends WIDE2-1, "
                                          "WIDE2-2 at most.")
-                           .arg(pathText, symbol->displayName())});
+                           .arg(fieldCaption(Field::DigiPath), pathText, symbol->displayName())});
     }
     if (path.hops >= 3) {
-        advice.append({Field::DigiPath,
-                       QCoreApplication::translate(
-                           "AprsAdvice", "Digi Path %1 takes %2 hops: use that only where the area "
-                                         "needs it; WIDE1-1 WIDE2-1 suits most mobiles.")
-                           .arg(pathText)
-                           .arg(path.hops)});
+        //: %1 is the Digi Path field's caption, %2 its value.
+        advice.append({Field::DigiPath, QCoreApplication::translate(
+                                            "AprsAdvice",
+                                            "%1 %2 takes %n hops: use that only where the area "
+                                            "needs it; WIDE1-1 WIDE2-1 suits most mobiles.",
+                                            nullptr, path.hops)
+                                            .arg(fieldCaption(Field::DigiPath), pathText)});
     }
 }
 
@@ -161,10 +165,11 @@ void adviseSymbol(const SettingsControls &s, const SentSymbol &sent, QVector<Adv
 {
     if (sent.positionMistake) {
         advice.append({Field::VirtualGpsPosition,
+                       //: %1 is the Virtual GPS field's caption, %2 why the position is none.
                        QCoreApplication::translate(
-                           "AprsAdvice", "Virtual GPS is on, but the fixed position is no APRS "
-                                         "position, so receivers may not place the station: %1")
-                           .arg(*sent.positionMistake)});
+                           "AprsAdvice", "%1 is on, but the fixed position is no APRS "
+                                         "position, so receivers may not place the station: %2")
+                           .arg(fieldCaption(Field::VirtualGps), *sent.positionMistake)});
         return;
     }
     if (!sent.symbol)
@@ -172,12 +177,15 @@ void adviseSymbol(const SettingsControls &s, const SentSymbol &sent, QVector<Adv
     const AprsSymbol &symbol = *sent.symbol;
     const std::optional<AprsSymbol> chosen = boxSymbol(s);
     if (sent.field == Field::VirtualGpsPosition && chosen && chosen->text() != symbol.text())
-        advice.append({Field::VirtualGpsPosition,
-                       QCoreApplication::translate(
-                           "AprsAdvice", "With Virtual GPS on, the tracker sends the fixed "
-                                         "position's symbol %1, not the Symbol box's %2: change "
+        advice.append(
+            {Field::VirtualGpsPosition,
+             //: %1 is the Virtual GPS caption, %3 the Symbol caption; %2 and %4 are symbols.
+             QCoreApplication::translate("AprsAdvice",
+                                         "With %1 on, the tracker sends the fixed "
+                                         "position's symbol %2, not the %3 box's %4: change "
                                          "it in the fixed position.")
-                           .arg(symbolWords(symbol), symbolWords(*chosen))});
+                 .arg(fieldCaption(Field::VirtualGps), symbolWords(symbol),
+                      fieldCaption(Field::SymbolTable), symbolWords(*chosen))});
     // A TNC in converse mode takes | and ~ as stream switches.
     if (symbol.code == QLatin1Char('|') || symbol.code == QLatin1Char('~'))
         advice.append(
@@ -206,11 +214,12 @@ void adviseFastRate(const SettingsControls &s, QVector<Advice> &advice)
     if (!number || rate >= LowestFastRate)
         return;
     advice.append({Field::FastRate,
+                   //: %1 is the Fast rate field's caption, %2 its value.
                    QCoreApplication::translate(
-                       "AprsAdvice", "Fast rate %1 is under 60: if the tracker counts seconds, it "
+                       "AprsAdvice", "%1 %2 is under 60: if the tracker counts seconds, it "
                                      "beacons more than once a minute at speed, which crowds the "
                                      "channel.")
-                       .arg(rate)});
+                       .arg(fieldCaption(Field::FastRate), QString::number(rate))});
 }
 
 } // namespace

@@ -203,8 +203,8 @@ std::variant<AprsPosition, QString> parsePosition(const QString &text)
     if (lon.blanks != 0 && lon.blanks != lat.blanks)
         return QCoreApplication::translate(
                    "AprsPosition",
-                   "The longitude has %1 blanks and the latitude %2: they blank the same digits.")
-            .arg(lon.blanks)
+                   "The longitude has %n blanks and the latitude %1: they blank the same digits.",
+                   nullptr, lon.blanks)
             .arg(lat.blanks);
     p.latitude = lat.degrees;
     p.longitude = lon.degrees;

@@ -110,8 +110,8 @@ std::optional<QString> textProblem(const FieldRow &row, const QString &text)
     if (row.wire.kind == WireKind::SmartPair)
         return smartBeaconingProblem(row, text);
     if (text.size() > longestText(row))
-        return QCoreApplication::translate("FieldDomain", "must be at most %1 characters long")
-            .arg(longestText(row));
+        return QCoreApplication::translate("FieldDomain", "must be at most %n characters long",
+                                           nullptr, int(longestText(row)));
     return std::nullopt;
 }
 
@@ -164,8 +164,12 @@ std::optional<QString> domainProblem(const SettingsControls &settings, Field f)
 QString allowedValues(Field f)
 {
     const FieldRow &row = fieldRow(f);
-    if (*row.hint)
-        return QString::fromLatin1(row.hint);
+    if (*row.hint) {
+        const QByteArray hint(row.hint);
+        const QString said = QCoreApplication::translate("FieldTable", row.hint, nullptr,
+                                                         hint.contains("%n") ? row.maxLength : -1);
+        return hint.contains("%1") ? said.arg(row.factoryValue) : said;
+    }
     switch (row.kind) {
     case FieldKind::Text:
         if (row.keyFilter == KeyFilter::Digits)
@@ -173,8 +177,8 @@ QString allowedValues(Field f)
                 .arg(QString(row.maxLength, '9'));
         return row.maxLength == 1
                    ? QCoreApplication::translate("FieldDomain", "One character")
-                   : QCoreApplication::translate("FieldDomain", "Up to %1 characters")
-                         .arg(row.maxLength);
+                   : QCoreApplication::translate("FieldDomain", "Up to %n characters", nullptr,
+                                                 row.maxLength);
     case FieldKind::ListOnly:
     case FieldKind::EditableList:
         if (const auto range = usualRange(row))

@@ -156,7 +156,7 @@ QVector<FieldRow> buildTable()
                     QT_TRANSLATE_NOOP("FieldTable", "Main"),
                     QT_TRANSLATE_NOOP("FieldTable", "Callsign"), "Label4", {"NOCALL", 1},
                     KeyFilter::Capitals),
-               "3 to 6 letters and digits, such as NOCALL"),
+               QT_TRANSLATE_N_NOOP("FieldTable", "3 to %n letters and digits, such as %1")),
         ranged(list(Field::Ssid, "Ssid", "Combo5", K::EditableList, ssidItems, noCodes,
                     on(1, 10, 1, W::SsidCode), QT_TRANSLATE_NOOP("FieldTable", "Main"),
                     QT_TRANSLATE_NOOP("FieldTable", "SSID"), "Label8", {"9", 2}),
@@ -225,7 +225,7 @@ QVector<FieldRow> buildTable()
                     QT_TRANSLATE_NOOP("FieldTable", "Trans"),
                     QT_TRANSLATE_NOOP("FieldTable", "Delay Time(s)"), "Label13", {"0015", 13},
                     KeyFilter::Digits),
-               "Four digits: 0000 to 9999 seconds"),
+               QT_TRANSLATE_NOOP("FieldTable", "Four digits: 0000 to 9999 seconds")),
         check(Field::VirtualGps, "VirtualGps", "Check6", on(15, 4, 1, W::GpsSwitch),
               QT_TRANSLATE_NOOP("FieldTable", "Trans"),
               QT_TRANSLATE_NOOP("FieldTable", "Virtual GPS"), {"0", 27}),
@@ -233,16 +233,16 @@ QVector<FieldRow> buildTable()
         hinted(text(Field::VirtualGpsPosition, "VirtualGpsPosition", "Text2", 27,
                     on(15, 5, 27, W::GpsPosition), QT_TRANSLATE_NOOP("FieldTable", "Trans"), "", "",
                     {"!3035.00N/11417.00ErPHG1010", 28, true}),
-               "Up to 27 characters: a position in APRS form, such as "
-               "!3035.00N/11417.00ErPHG1010"),
+               QT_TRANSLATE_N_NOOP("FieldTable",
+                                   "Up to %n characters: a position in APRS form, such as %1")),
         hinted(text(Field::Frequency, "Frequency", "Text3", 8, on(16, 4, 8, W::FixedText),
                     QT_TRANSLATE_NOOP("FieldTable", "FREQ Tx/RX CTCSS"),
                     QT_TRANSLATE_NOOP("FieldTable", "Tx/Rx"), "Label2", {"144.6400", 30}),
-               "MHz, in the form xxx.xxxx, such as 144.6400"),
+               QT_TRANSLATE_NOOP("FieldTable", "MHz, in the form xxx.xxxx, such as %1")),
         hinted(text(Field::Ctcss, "Ctcss", "Text5", 3, WirePlace{},
                     QT_TRANSLATE_NOOP("FieldTable", "FREQ Tx/RX CTCSS"),
                     QT_TRANSLATE_NOOP("FieldTable", "CTCSS"), "Label21", {"", 0}),
-               "Not sent to the tracker"),
+               QT_TRANSLATE_NOOP("FieldTable", "Not sent to the tracker")),
         smart(Field::LowSpeed, "LowSpeed", "Text8", QT_TRANSLATE_NOOP("FieldTable", "Low speed"),
               "Label12", {"10", 19}),
         smart(Field::SlowRate, "SlowRate", "Text9", QT_TRANSLATE_NOOP("FieldTable", "Slow rate"),
@@ -271,6 +271,14 @@ const QVector<FieldRow> &fieldTable()
 const FieldRow &fieldRow(Field f)
 {
     return fieldTable().at(static_cast<qsizetype>(indexOf(f)));
+}
+
+QString fieldCaption(Field f)
+{
+    const FieldRow &row = fieldRow(f);
+    if (!*row.caption)
+        return QString::fromLatin1(row.name);
+    return QCoreApplication::translate("FieldTable", row.caption).trimmed();
 }
 
 bool isSmartTransMode(const QString &transMode)

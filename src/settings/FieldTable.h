@@ -89,7 +89,8 @@ struct FieldRow
     QStringList items;        // list items in the order shown; for Option the button captions
     QVector<CodeEntry> codes; // value <-> code; may hold values that are no item ("Non")
     const char *hint;         // what the tooltip says of the values, or "" when the kind of
-                              // control says it (see allowedValues)
+                              // control says it (see allowedValues); to be translated, with
+                              // %n the box's length and %1 the factory value
     WirePlace wire;
     // The lists of whole numbers (SSID, map-fix offsets): the numbers the tracker
     // takes, which a write checks. A read may show others, every number a byte of
@@ -127,6 +128,9 @@ bool isSmartTransMode(const QString &transMode);
 // Every field of the tracker's settings, indexed by Field.
 const QVector<FieldRow> &fieldTable();
 const FieldRow &fieldRow(Field f);
+// The field's caption as the window shows it, in the language spoken, for a message
+// that names the field: the file's name of it ("VirtualGpsPosition") when it has none.
+QString fieldCaption(Field f);
 // The row whose control has that exact name ("Text1", "Option2"), or nullptr.
 const FieldRow *rowByControl(const QString &control);
 // The rows that travel in command and reply line `number`, by position; none for a

@@ -225,10 +225,10 @@ std::variant<double, QString> angleOf(const Group &g, const QString &text, const
     if (g.numbers.size() > 3)
         return QCoreApplication::translate(
                    "TypedCoordinates",
-                   "'%1' has %2 numbers: an angle has degrees, minutes and seconds at "
-                   "most. Put a comma between the latitude and the longitude.")
-            .arg(excerpt(typed))
-            .arg(g.numbers.size());
+                   "'%1' has %n numbers: an angle has degrees, minutes and seconds at "
+                   "most. Put a comma between the latitude and the longitude.",
+                   nullptr, int(g.numbers.size()))
+            .arg(excerpt(typed));
     for (int i = 1; i < g.numbers.size(); ++i)
         if (g.numbers[i].signed_)
             return QCoreApplication::translate("TypedCoordinates",

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -126,6 +127,32 @@ TEST(SymbolPickerDialog, FiltersByNameAndByCodeAndMovesWithTheArrowKeys)
     EXPECT_EQ(picker.result(), QDialog::Rejected);
 }
 
+// The count of symbols shown, as the picker always said it in English.
+TEST(SymbolPickerDialog, SaysHowManySymbolsMatch)
+{
+    SymbolPicker picker(symbol('/', '>'));
+    picker.show();
+    const auto said = [&picker] {
+        for (QLabel *label : picker.findChildren<QLabel *>()) {
+            static const QRegularExpression count(QStringLiteral("^[0-9]+ symbol"));
+            if (count.match(label->text()).hasMatch())
+                return label->text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(said(), QStringLiteral("188 symbols"));
+    const struct
+    {
+        const char *search;
+        const char *english;
+    } cases[] = {{"/k", "1 symbol matches"}, {"boat", "2 symbols match"}};
+    for (const auto &c : cases) {
+        searchBox(&picker)->clear();
+        QTest::keyClicks(searchBox(&picker), QLatin1String(c.search));
+        EXPECT_EQ(said(), QLatin1String(c.english)) << c.search;
+    }
+}
+
 TEST(SymbolPickerDialog, AnOverlaySymbolIsTheAlternateSymbolWithItsOverlay)
 {
     std::optional<AprsSymbol> picked;
@@ -207,6 +234,17 @@ protected:
         QTest::keyClicks(frequencyBox(), text);
     }
 };
+
+// The boxes are named by their captions; in English as the window always said it.
+TEST_F(AprsTools, BoxesThatNameNoSymbolSaySo)
+{
+    auto *overlay = find<QLineEdit>("Text4");
+    overlay->setFocus();
+    overlay->selectAll();
+    QTest::keyClick(overlay, Qt::Key_Delete);
+    EXPECT_EQ(pickerButton()->accessibleDescription(),
+              QStringLiteral("The Symbol and Overlay boxes name no APRS symbol."));
+}
 
 TEST_F(AprsTools, APickSetsBothBoxesAsAHandEditThatUndoTakesBack)
 {

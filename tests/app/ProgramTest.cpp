@@ -1,4 +1,7 @@
 // The window program as a user starts it from a shell, with no display at all.
+#include "Language.h"
+
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -122,6 +125,34 @@ TEST(Program, AnUnknownLanguageIsAUsageError)
     EXPECT_EQ(french.status, 0);
     EXPECT_TRUE(french.out.startsWith(QStringLiteral("Usage: rq817-config")))
         << qPrintable(french.out);
+}
+
+// A mistake in the arguments is said in the language the program would speak, and in
+// English as it always was.
+TEST(Program, ArgumentMistakesSpeakTheLanguageOfLang)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char *english;
+    } cases[] = {
+        {{"--frob"}, "rq817-config: unknown option --frob; see rq817-config --help\n"},
+        {{"--lang"}, "rq817-config: --lang needs a language; see rq817-config --help\n"},
+    };
+    for (const auto &c : cases) {
+        const Finished english = runWithoutDisplay(QStringList{"--lang=en"} + c.arguments);
+        EXPECT_EQ(english.status, 2);
+        EXPECT_EQ(english.err, QLatin1String(c.english));
+    }
+
+    const Finished german = runWithoutDisplay({"--lang=de", "--frob"});
+    ASSERT_TRUE(rq817::installLanguage(QStringLiteral("de")));
+    EXPECT_EQ(german.err, QStringLiteral("rq817-config: ") +
+                              QCoreApplication::translate(
+                                  "ProgramStart", "unknown option %1; see rq817-config --help")
+                                  .arg(QStringLiteral("--frob")) +
+                              QLatin1Char('\n'));
+    rq817::installLanguage(rq817::SourceLanguage);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ExitStatus.h"
 #include "FieldDomain.h"
 #include "LoadDefault.h"
+#include "PluralForms.h"
 #include "QtPrinters.h"
 #include "TempSettings.h"
 #include "TrackerEmulator.h"
@@ -181,6 +182,51 @@ TEST_F(CtlSetTracker, WriteWithOverridesSendsThemAndLeavesTheFile)
 }
 
 // show names the symbol, decodes the fixed position and gives the advice.
+// A count is said in the form Russian gives it: its ambiguity's blank digits (1, 2) and
+// the numbers of a coordinate typed without a comma (5, 21).
+TEST_F(CtlSet, SaysCountsInRussianWithTheirPluralForms)
+{
+    const QString ambiguity = QStringLiteral(
+        "The fixed position keeps its ambiguity: its last %n digits are blank, so others see the "
+        "point only to within them.");
+    const QString numbers =
+        QStringLiteral("'%1' has %n numbers: an angle has degrees, minutes and seconds at most. "
+                       "Put a comma between the latitude and the longitude.");
+    const struct
+    {
+        int count;
+        const char *context;
+        QString source;
+        QStringList changes;
+    } cases[] = {
+        {1,
+         "FieldAssignments",
+         ambiguity,
+         {"VirtualGpsPosition=!3035.5 N/11417.5 Er", "Position=52.5,13.4"}},
+        {2,
+         "FieldAssignments",
+         ambiguity,
+         {"VirtualGpsPosition=!3035.  N/11417.  Er", "Position=52.5,13.4"}},
+        {5, "TypedCoordinates", numbers, {"Position=1 2 3 4 5, 10"}},
+        {21,
+         "TypedCoordinates",
+         numbers,
+         {"Position=1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21, 10"}},
+    };
+    const QString russian = QStringLiteral(RQ817_TRANSLATIONS_DIR "/rq817_ru.ts");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.count);
+        const QStringList forms = pluralForms(russian, QLatin1String(c.context), c.source);
+        ASSERT_EQ(forms.size(), 3)
+            << "no Russian plural forms of \"" << c.source.toStdString() << '"';
+        const QString file = settingsFile(QStringLiteral("s.json"));
+        const Ended run = ctl(QStringList{"--lang", "ru", "set", file} + c.changes);
+        const QString said = run.out + run.err;
+        EXPECT_TRUE(said.contains(countWords(forms.at(russianPluralForm(c.count)), c.count)))
+            << said.toStdString();
+    }
+}
+
 TEST_F(CtlSet, ShowSpeaksAprs)
 {
     const QString file = settingsFile(QStringLiteral("s.json"), [](TrackerSettings &s) {

@@ -1,12 +1,16 @@
 // The core's texts speak the installed language, and English gives back the original
 // words byte for byte: each is looked up when it is made, not when the program starts.
 #include "AprsFrequencies.h"
+#include "AprsPosition.h"
 #include "AprsSymbols.h"
+#include "FieldDomain.h"
 #include "FieldTable.h"
 #include "Language.h"
 #include "SessionTexts.h"
 #include "TrackerSettings.h"
+#include "TrafficLog.h"
 #include "TypedCoordinates.h"
+#include "Verification.h"
 #include "WriteChecks.h"
 
 #include <QCoreApplication>
@@ -125,6 +129,68 @@ TEST_F(CoreTexts, SymbolsAreFoundByTheirTranslatedAndTheirEnglishNames)
         // The English name stays what files and commands take.
         EXPECT_EQ(found.front().name, QStringLiteral("glider")) << word;
     }
+}
+
+QString positionError(const char *text)
+{
+    const auto parsed = parsePosition(QLatin1String(text));
+    const QString *error = std::get_if<QString>(&parsed);
+    return error ? *error : QString();
+}
+
+QString summaryOf(int differing, int compared)
+{
+    Verification verification;
+    for (int i = 0; i < compared; ++i)
+        verification.values.append(
+            {Field::Callsign,
+             {},
+             {},
+             i < differing ? VerifiedValue::Result::Differs : VerifiedValue::Result::Same});
+    return verification.summary();
+}
+
+// The line before a piece of traffic whose beginning was not kept.
+QString leftOutLine(qint64 earlier)
+{
+    const TrafficLog::Piece piece{0, TrafficLog::Direction::Received, QByteArray("ab"), earlier};
+    const QString text = TrafficLog::format(piece);
+    return text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(' '), 1);
+}
+
+// Texts that hold a count read as they always have in English, whatever the count,
+// including the fixed forms such as "1 blanks".
+TEST_F(CoreTexts, CountsReadInEnglishAsWritten)
+{
+    const struct
+    {
+        const char *what;
+        std::function<QString()> text;
+        QString english;
+    } counted[] = {
+        {"one value differing", [] { return summaryOf(1, 25); },
+         QStringLiteral("1 of 25 values differs: Callsign")},
+        {"two values differing", [] { return summaryOf(2, 25); },
+         QStringLiteral("2 of 25 values differ: Callsign, Callsign")},
+        {"one blank against two", [] { return positionError("!3035.  N/11417.5 Er"); },
+         QStringLiteral("The longitude has 1 blanks and the latitude 2: they blank the same "
+                        "digits.")},
+        {"numbers of a coordinate", [] { return latitudeError(QStringLiteral("1 2 3 4 5")); },
+         QStringLiteral("'1 2 3 4 5' has 5 numbers: an angle has degrees, minutes and seconds "
+                        "at most. Put a comma between the latitude and the longitude.")},
+        {"a text too long",
+         [] {
+             return textDomainProblem(Field::Callsign, QString(7, QLatin1Char('A')))
+                 .value_or(QString());
+         },
+         QStringLiteral("must be at most 6 characters long")},
+        {"bytes left out", [] { return leftOutLine(1234567); },
+         QStringLiteral("RX ... %1 earlier bytes left out").arg(QLocale().toString(1234567))},
+        {"one byte left out", [] { return leftOutLine(1); },
+         QStringLiteral("RX ... 1 earlier bytes left out")},
+    };
+    for (const auto &c : counted)
+        EXPECT_EQ(c.text(), c.english) << c.what;
 }
 
 } // namespace

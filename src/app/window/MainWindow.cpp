@@ -298,14 +298,18 @@ void MainWindow::build()
     // The keys are the menu bar's.
     keepTranslated(m_openFile, [this] {
         m_openFile->setText(tr("Open File..."));
-        m_openFile->setToolTip(tr("Show settings kept in a file (Ctrl+O)"));
+        m_openFile->setToolTip(
+            tr("Show settings kept in a file (%1)")
+                .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
     });
     connect(m_openFile, &QPushButton::clicked, this, &MainWindow::openSettingsFile);
     buildRecentFiles();
     m_saveFile = make<QPushButton>("SaveFile");
     keepTranslated(m_saveFile, [this] {
         m_saveFile->setText(tr("Save File..."));
-        m_saveFile->setToolTip(tr("Keep the settings shown in a file (Ctrl+S)"));
+        m_saveFile->setToolTip(
+            tr("Keep the settings shown in a file (%1)")
+                .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
     });
     connect(m_saveFile, &QPushButton::clicked, this,
             [this] { saveSettingsFile(settingsFileStem(*this)); });
@@ -313,7 +317,8 @@ void MainWindow::build()
     auto *traffic = make<QPushButton>("ShowTraffic");
     keepTranslated(traffic, [traffic] {
         traffic->setText(tr("Traffic..."));
-        traffic->setToolTip(tr("What the cable carries, both ways (Ctrl+T)"));
+        traffic->setToolTip(tr("What the cable carries, both ways (%1)")
+                                .arg(windowKeys::traffic().toString(QKeySequence::NativeText)));
     });
     connect(traffic, &QPushButton::clicked, this, &MainWindow::showTraffic);
 

@@ -11,6 +11,7 @@
 #include "AprsSymbols.h"
 #include "EnabledFollower.h"
 #include "FieldDomain.h"
+#include "FieldTable.h"
 #include "SymbolPicker.h"
 #include "TextBox.h"
 #include "WindowKeys.h"
@@ -41,9 +42,11 @@ QKeySequence frequencyBoxKey()
 // overlay cannot be set there.
 QString noOverlayInSymbolBox()
 {
-    return QCoreApplication::translate(
-        "rq817::MainWindow", "The Symbol box holds / or \\ only, so no overlay can be set "
-                             "there; a fixed position text can carry one.");
+    //: %1 is the Symbol field's caption.
+    return QCoreApplication::translate("rq817::MainWindow",
+                                       "The %1 box holds / or \\ only, so no overlay can be set "
+                                       "there; a fixed position text can carry one.")
+        .arg(fieldCaption(Field::SymbolTable));
 }
 
 // Runs an action when a widget is clicked.
@@ -85,8 +88,10 @@ std::optional<AprsSymbol> shownSymbol(const SettingsControls &controls)
 QString describeSymbol(const std::optional<AprsSymbol> &symbol)
 {
     if (!symbol)
+        //: %1 and %2 are the Symbol and Overlay fields' captions.
         return QCoreApplication::translate("rq817::MainWindow",
-                                           "The Symbol and Overlay boxes name no APRS symbol.");
+                                           "The %1 and %2 boxes name no APRS symbol.")
+            .arg(fieldCaption(Field::SymbolTable), fieldCaption(Field::SymbolCode));
     QString text = QCoreApplication::translate("rq817::MainWindow", "Symbol: %1 (%2)")
                        .arg(symbol->displayName(), symbol->text());
     if (symbol->ssid)

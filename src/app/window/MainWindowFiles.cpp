@@ -4,6 +4,7 @@
 
 #include "RecentFiles.h"
 #include "TrackerCore.h"
+#include "WindowKeys.h"
 #include "WindowLayout.h"
 
 #include <QDir>
@@ -112,14 +113,16 @@ void MainWindow::buildRecentFiles()
     m_recentFiles->setFocusPolicy(Qt::StrongFocus);
     keepTranslated(m_recentFiles, [this] {
         m_recentFiles->setAccessibleName(tr("Recent files"));
-        m_recentFiles->setToolTip(tr("The settings files used last (Ctrl+Shift+O)"));
+        m_recentFiles->setToolTip(
+            tr("The settings files used last (%1)")
+                .arg(windowKeys::recentFiles().toString(QKeySequence::NativeText)));
     });
     auto *menu = new QMenu(m_recentFiles);
     menu->setObjectName(QStringLiteral("RecentFilesMenu"));
     menu->setToolTipsVisible(true);
     m_recentFiles->setMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFiles);
-    auto *key = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")), this);
+    auto *key = new QShortcut(windowKeys::recentFiles(), this);
     connect(key, &QShortcut::activated, this, [this] {
         if (m_recentFiles->isEnabled())
             m_recentFiles->showMenu();

@@ -24,15 +24,27 @@ namespace {
 
 constexpr double FeetPerMetre = 1 / 0.3048;
 
-// The directions of the PHG extension, as the list offers them.
+// The directions of the PHG extension, as the list offers them: the points of the
+// compass in the reader's abbreviations, found by their degrees.
 struct Direction
 {
-    const char *name;
+    struct
+    {
+        const char *source;
+        const char *comment;
+    } name;
     int degrees;
 };
 constexpr Direction Directions[] = {
-    {"Omni", 0}, {"N", 360},  {"NE", 45}, {"E", 90},   {"SE", 135},
-    {"S", 180},  {"SW", 225}, {"W", 270}, {"NW", 315},
+    {QT_TRANSLATE_NOOP3("rq817::PositionEditor", "Omni", "PHG direction: all round"), 0},
+    {QT_TRANSLATE_NOOP3("rq817::PositionEditor", "N", "PHG direction: compass point"), 360},
+    {QT_TRANSLATE_NOOP3("rq817::PositionEditor", "NE", "PHG direction: compass point"), 45},
+    {QT_TRANSLATE_NOOP3("rq817::PositionEditor", "E", "PHG direction: compass point"), 90},
+    {QT_TRANSLATE_NOOP3("rq817::PositionEditor", "SE", "PHG direction: compass point"), 135},
+    {QT_TRANSLATE_NOOP3("rq817::PositionEditor", "S", "PHG direction: compass point"), 180},
+    {QT_TRANSLATE_NOOP3("rq817::PositionEditor", "SW", "PHG direction: compass point"), 225},
+    {QT_TRANSLATE_NOOP3("rq817::PositionEditor", "W", "PHG direction: compass point"), 270},
+    {QT_TRANSLATE_NOOP3("rq817::PositionEditor", "NW", "PHG direction: compass point"), 315},
 };
 
 // How much of the position the text hides: digits given as blanks.
@@ -198,7 +210,7 @@ PositionEditor::PositionEditor(const QString &text, int maxLength, SymbolChooser
     m_direction = new QComboBox(phgBox);
     m_direction->setObjectName(QStringLiteral("PhgDirection"));
     for (const Direction &d : Directions)
-        m_direction->addItem(QLatin1String(d.name), d.degrees);
+        m_direction->addItem(tr(d.name.source, d.name.comment), d.degrees);
     // The code 9, which some stations send: kept when read, and offered.
     m_direction->addItem(tr("Undefined"), PhgNoDirection);
     phgLayout->addRow(tr("&Direction:"), m_direction);
@@ -462,8 +474,8 @@ void PositionEditor::update()
         position.messaging = m_messaging->isChecked();
         text = positionText(position);
         if (text.size() > m_maxLength)
-            mistake = tr("The text would have %1 characters; the position box holds %2.")
-                          .arg(text.size())
+            mistake = tr("The text would have %n characters; the position box holds %1.", nullptr,
+                         int(text.size()))
                           .arg(m_maxLength);
     }
     // Until a field changes, the text is the box's own to the byte: a longitude left

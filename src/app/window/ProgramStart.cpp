@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #ifdef RQ817_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -37,19 +38,29 @@ QString usage()
 
 // The help in the language the window would speak, before there is a display: a
 // core application object is enough for the translation.
-void printUsage(const QStringList &arguments)
+void printInStartLanguage(const QStringList &arguments, FILE *stream,
+                          const std::function<QString()> &text)
 {
     int argc = 1;
     char name[] = "rq817-config";
     char *argv[] = {name, nullptr};
     const QCoreApplication application(argc, argv);
     installStartLanguage(arguments, preferencesFilePath(), QLocale::system().uiLanguages());
-    std::fputs(usage().toLocal8Bit().constData(), stdout);
+    std::fputs(text().toLocal8Bit().constData(), stream);
+}
+
+// A mistake in the arguments, said as the help is.
+void printMistake(const QStringList &arguments, const std::function<QString()> &text)
+{
+    printInStartLanguage(arguments, stderr,
+                         [&text] { return QStringLiteral("rq817-config: ") + text() + '\n'; });
 }
 
 QtMessageHandler previousHandler = nullptr;
 
-// Qt says why in several warnings before it gives up; the user gets one line.
+// Qt says why in several warnings before it gives up; the user gets one line. It stays
+// English: it is said while the application object is being made, before any language
+// can be installed.
 void onStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
@@ -94,18 +105,22 @@ std::optional<int> answerCommandLine(const QStringList &givenArguments)
     // once the application object stands.
     if (const auto language = languageArgument(givenArguments);
         language && !languageOfOption(*language)) {
-        std::fprintf(stderr, "rq817-config: %s\n", qPrintable(unknownLanguageText(*language)));
+        // In the language that would otherwise have been spoken.
+        printMistake(givenArguments, [&language] { return unknownLanguageText(*language); });
         return 2;
     }
     if (givenArguments.endsWith(QStringLiteral("--lang")) &&
         !givenArguments.contains(QStringLiteral("--"))) {
-        std::fprintf(stderr, "rq817-config: --lang needs a language; see rq817-config --help\n");
+        printMistake(givenArguments, [] {
+            return QCoreApplication::translate("ProgramStart",
+                                               "--lang needs a language; see rq817-config --help");
+        });
         return 2;
     }
     const QStringList arguments = withoutLanguage(givenArguments);
     for (const QString &argument : arguments.mid(1)) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            printUsage(givenArguments);
+            printInStartLanguage(givenArguments, stdout, usage);
             return 0;
         }
         if (argument == QLatin1String("--version")) {
@@ -116,8 +131,11 @@ std::optional<int> answerCommandLine(const QStringList &givenArguments)
     // Qt's own options (-platform, -style ...) are for QApplication to take.
     for (const QString &argument : arguments.mid(1)) {
         if (argument.startsWith(QLatin1String("--"))) {
-            std::fprintf(stderr, "rq817-config: unknown option %s; see rq817-config --help\n",
-                         qPrintable(argument));
+            printMistake(givenArguments, [&argument] {
+                return QCoreApplication::translate("ProgramStart",
+                                                   "unknown option %1; see rq817-config --help")
+                    .arg(argument);
+            });
             return 2;
         }
     }

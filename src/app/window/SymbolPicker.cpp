@@ -172,9 +172,10 @@ void SymbolPicker::applySearch()
     if (shown == 0)
         m_found->setText(tr("No symbol matches \"%1\".").arg(m_search->text()));
     else if (words.isEmpty())
-        m_found->setText(tr("%1 symbols").arg(shown));
+        m_found->setText(tr("%n symbols", nullptr, shown));
     else
-        m_found->setText(shown == 1 ? tr("1 symbol matches") : tr("%1 symbols match").arg(shown));
+        m_found->setText(shown == 1 ? tr("%n symbol matches", nullptr, shown)
+                                    : tr("%n symbols match", nullptr, shown));
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(shown > 0);
     selectionMoved();
 }

@@ -223,11 +223,11 @@ std::optional<QString> TextBox::acceptedPaste(const QString &pasted, qsizetype k
                              .arg(accessibleName()));
         break;
     case PastedText::Verdict::TooLong:
-        sayRefused(m_maxLength == 1
-                       ? tr("Nothing was pasted: %1 takes one character.").arg(accessibleName())
-                       : tr("Nothing was pasted: %1 takes up to %2 characters.")
-                             .arg(accessibleName())
-                             .arg(m_maxLength));
+        sayRefused(
+            m_maxLength == 1
+                ? tr("Nothing was pasted: %1 takes one character.").arg(accessibleName())
+                : tr("Nothing was pasted: %1 takes up to %n characters.", nullptr, m_maxLength)
+                      .arg(accessibleName()));
         break;
     }
     return std::nullopt;

@@ -46,6 +46,11 @@ inline QKeySequence smartBeaconingPlot()
 {
     return QKeySequence(QStringLiteral("Ctrl+Shift+B"));
 }
+// Bound by the window itself: the menu bar has no item for the recent files' list.
+inline QKeySequence recentFiles()
+{
+    return QKeySequence(QStringLiteral("Ctrl+Shift+O"));
+}
 inline QKeySequence undo()
 {
     return QKeySequence(QStringLiteral("Ctrl+Z"));

@@ -190,6 +190,8 @@ void QtSerialComm::setBinaryInput()
 bool QtSerialComm::setInBufferSize(int bytes)
 {
     if (bytes < 1)
+        // Never a count of bytes (0 or less), so no plural forms; Qt's %n takes no
+        // negative number.
         return refuse(QCoreApplication::translate("QtSerialComm",
                                                   "a receive buffer of %1 bytes is too small.")
                           .arg(bytes));
@@ -202,6 +204,8 @@ bool QtSerialComm::setInBufferSize(int bytes)
 bool QtSerialComm::setOutBufferSize(int bytes)
 {
     if (bytes < 1)
+        // Never a count of bytes (0 or less), so no plural forms; Qt's %n takes no
+        // negative number.
         return refuse(QCoreApplication::translate("QtSerialComm",
                                                   "a transmit buffer of %1 bytes is too small.")
                           .arg(bytes));
@@ -328,14 +332,16 @@ bool QtSerialComm::send(const QByteArray &bytes)
         return false; // lost or closed on the way; whoever closed it has said so
     if (written != bytes.size() || m_port.bytesToWrite() > 0) {
         m_port.clear(QSerialPort::Output);
+        const auto stallSeconds =
+            int(std::chrono::duration_cast<std::chrono::seconds>(StallLimit).count());
         if (stalled)
             return refuse(
                 QCoreApplication::translate("QtSerialComm",
                                             "%1 did not send what it was given: the device took "
-                                            "nothing for %2 seconds. Is the cable or the adapter "
-                                            "stalled?")
-                    .arg(portLabel())
-                    .arg(std::chrono::duration_cast<std::chrono::seconds>(StallLimit).count()),
+                                            "nothing for %n seconds. Is the cable or the adapter "
+                                            "stalled?",
+                                            nullptr, stallSeconds)
+                    .arg(portLabel()),
                 {PortFault::Cause::Stalled});
         return refuse(
             QCoreApplication::translate("QtSerialComm", "%1 did not take the bytes to send (%2).")

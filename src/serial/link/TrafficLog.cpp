@@ -1,5 +1,8 @@
 #include "TrafficLog.h"
 
+#include <QCoreApplication>
+#include <climits>
+
 #include "PrintableBytes.h"
 #include "RegularFiles.h"
 
@@ -60,9 +63,13 @@ QString TrafficLog::format(const Piece &piece, qsizetype maxCharacters)
         std::max<qsizetype>(0, (maxCharacters - CharactersAround) / CharactersPerByte));
     const qint64 leftOut = piece.earlier + piece.bytes.size() - bytes.size();
     QString text;
+    // A piece is held in memory whole, so what is left out of it counts in an int.
+    const int leftOutCount = int(std::min<qint64>(leftOut, INT_MAX));
     if (leftOut > 0)
-        text =
-            QStringLiteral("%1 %2 ... %L3 earlier bytes left out\n").arg(time, arrow).arg(leftOut);
+        //: The time and TX or RX stay as they are: they are the log's columns.
+        text = QCoreApplication::translate("TrafficLog", "%1 %2 ... %Ln earlier bytes left out\n",
+                                           nullptr, leftOutCount)
+                   .arg(time, arrow);
     return text + QStringLiteral("%1 %2 %3\n%4    %5")
                       .arg(time, arrow, QString::fromLatin1(printableBytes(bytes)),
                            QString(time.size(), ' '), QString::fromLatin1(bytes.toHex(' ')));
