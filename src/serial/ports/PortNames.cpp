@@ -96,12 +96,19 @@ private:
 
 QString devicePathForPort(int number, const QString &settingsFile)
 {
+    if (QString own = systemPortDevice(number); !own.isEmpty())
+        return own;
     return readIniValue(PortsSection, portName(number), settingsFile);
 }
 
 std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile)
 {
     std::array<QString, LastPortNumber + 1> paths;
+    if (!systemPortDevice(FirstPortNumber).isEmpty()) {
+        for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
+            paths[n] = systemPortDevice(n);
+        return paths;
+    }
     const QMap<int, QString> entries = entriesByNumber(iniEntries(PortsSection, settingsFile));
     for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
         paths[n] = entries.value(n);
@@ -110,6 +117,9 @@ std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &setti
 
 FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile)
 {
+    // Where the system names the ports itself, the file names none.
+    if (!systemPortDevice(FirstPortNumber).isEmpty())
+        return {};
     // The system lists devices in no fixed order; sorting gives the same numbers on
     // every machine that sees the same devices.
     QList<SerialDeviceInfo> sorted = devices;
