@@ -1,13 +1,13 @@
 #include "TrackerCore.h"
 
 #include "PortNames.h"
-#include "QtSerialComm.h"
+#include "SystemSerialComm.h"
 
 namespace rq817 {
 
 TrackerCore::TrackerCore(SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
                          QString settingsFile, Clock &clock)
-    : TrackerCore(std::make_unique<QtSerialComm>(
+    : TrackerCore(makeSystemSerialComm(
                       [settingsFile](int n) { return devicePathForPort(n, settingsFile); }),
                   nullptr, settings, view, receiveView, settingsFile, clock)
 {

@@ -1,0 +1,11 @@
+#include "QtSerialComm.h"
+#include "SystemSerialComm.h"
+
+namespace rq817 {
+
+std::unique_ptr<SerialComm> makeSystemSerialComm(std::function<QString(int)> deviceForPort)
+{
+    return std::make_unique<QtSerialComm>(std::move(deviceForPort));
+}
+
+} // namespace rq817
