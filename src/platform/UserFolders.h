@@ -20,10 +20,8 @@ QString userStateFolder();
 // userConfigFolder().
 QString settingsFolder();
 
-namespace testing {
 // Where the program is taken to lie when the settings file's folder is chosen; an
 // empty folder counts as one that cannot be written. Only Windows looks there.
-void setProgramFolder(const QString &folder);
-} // namespace testing
+void setProgramFolderForTests(const QString &folder);
 
 } // namespace rq817

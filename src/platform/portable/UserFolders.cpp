@@ -19,6 +19,6 @@ QString settingsFolder()
     return userConfigFolder() + QStringLiteral("/rq817-config");
 }
 
-void testing::setProgramFolder(const QString &) {}
+void setProgramFolderForTests(const QString &) {}
 
 } // namespace rq817

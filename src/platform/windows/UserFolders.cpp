@@ -82,7 +82,7 @@ QString settingsFolder()
     return userConfigFolder() + QStringLiteral("/rq817-config");
 }
 
-void testing::setProgramFolder(const QString &folder)
+void setProgramFolderForTests(const QString &folder)
 {
     programFolderOverride = folder;
     programFolderOverridden = true;
