@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Runs the Windows build under Wine: the cross-built quick tests (each test program
+# started once, on the offscreen platform), then rq817ctl.exe end to end against the
+# Linux simulator, whose pseudo-terminal Wine sees as COM5: a read, the file written
+# back and verified, a second read that must give the same settings, a port that
+# does not exist, and the write's pauses as the simulator saw them.
+#
+# Builds first with scripts/windows/build.sh (build-windows/, or $BUILD_DIR), and the
+# simulator in the Linux tree (build/, or $RQ817_LINUX_BUILD) when it is missing.
+# The Wine prefix is build-windows/wine (or $WINEPREFIX), made on first use.
+#
+# Usage: scripts/windows/test.sh [build|test|e2e]: only build, only the quick tests,
+# or only the end-to-end check; all of it when not given.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${BUILD_DIR:-$root/build-windows}
+linux_build=${RQ817_LINUX_BUILD:-$root/build}
+step=${1:-all}
+
+if [ "$step" = all ] || [ "$step" = build ]; then
+    BUILD_DIR=$build "$root/scripts/windows/build.sh"
+fi
+[ "$step" != build ] || exit 0
+
+say() { printf 'windows/test: %s\n' "$*"; }
+
+# Debian's wine64 package has no `wine` on the PATH, only its loader.
+wine=$(command -v wine || command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+export WINEPREFIX=${WINEPREFIX:-$build/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko installer dialogs
+qt=$(sed -n 's/^RQ817_QT_WINDOWS_PREFIX:[A-Z]*=//p' "$build/CMakeCache.txt")
+gcc_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+pthread_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+export WINEPATH="$qt/bin;$gcc_dlls;$pthread_dlls"
+export QT_QPA_PLATFORM=offscreen
+
+# One wineserver for the whole run, and one idle program (a cmd.exe reading a FIFO
+# that nobody writes) that keeps Wine's services running: a service that a test
+# program starts keeps the test's output open, and CTest would wait for it to end.
+hold=
+stop_wine() {
+    if [ -n "$hold" ]; then
+        exec 9>&-
+        rm -f "$hold"
+        hold=
+    fi
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w 2>/dev/null || true
+}
+start_wine() {
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        say "making the Wine prefix $WINEPREFIX"
+        "$wine" wineboot.exe --init >/dev/null 2>&1 </dev/null || true
+        stop_wine
+    fi
+    "$wineserver" -p >/dev/null 2>&1 </dev/null || true # 2: one is running already
+    hold=$(mktemp -u "${TMPDIR:-/tmp}/rq817-wine-hold.XXXXXX")
+    mkfifo "$hold"
+    "$wine" cmd.exe <"$hold" >/dev/null 2>&1 &
+    exec 9>"$hold"
+    # Wine's services are up once a program has run to its end.
+    "$wine" cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+quick_tests() {
+    start_wine
+    local started=$SECONDS
+    (cd "$build" && ctest --output-on-failure -j "${RQ817_WINDOWS_JOBS:-$(nproc)}" -LE slow)
+    say "quick tests under Wine: $((SECONDS - started)) s"
+    stop_wine
+}
+
+end_to_end() {
+    [ -x "$linux_build/tools/rq817-sim" ] ||
+        BUILD_DIR=$linux_build "$root/scripts/build.sh" rq817-sim
+    local work sim_pid status pts ctl
+    work=$(mktemp -d)
+    ctl=$build/src/ctl/rq817ctl.exe
+    # The simulator keeps its settings in a file of its own and names no port.
+    "$linux_build/tools/rq817-sim" --state "$work/state" >"$work/sim.log" 2>&1 &
+    sim_pid=$!
+    trap 'kill "$sim_pid" 2>/dev/null || true; stop_wine; rm -rf "$work"' RETURN
+    for _ in $(seq 50); do
+        pts=$(sed -n 's/^RQ817 stand-in on \([^,]*\),.*/\1/p' "$work/sim.log")
+        [ -z "$pts" ] || break
+        sleep 0.1
+    done
+    [ -n "$pts" ] || { say "the simulator did not start:"; cat "$work/sim.log"; return 1; }
+
+    # Wine's own list of ports makes COM5 a port the system lists, as an adapter is
+    # on Windows; the link in dosdevices alone would open but not be listed.
+    start_wine
+    "$wine" reg.exe add 'HKLM\Software\Wine\Ports' /v COM5 /d "$pts" /f >/dev/null
+    stop_wine
+    mkdir -p "$WINEPREFIX/dosdevices"
+    ln -sfn "$pts" "$WINEPREFIX/dosdevices/com5"
+    start_wine
+
+    local started=$SECONDS
+    say "rq817ctl.exe --port COM5 read, write back with --verify, read again"
+    (cd "$work" && "$wine" "$ctl" --port COM5 read -o first.rq817.json)
+    local mark
+    mark=$(wc -l <"$work/sim.log")
+    (cd "$work" && "$wine" "$ctl" --port COM5 write first.rq817.json --verify)
+    local written=$work/write.log
+    tail -n +"$((mark + 1))" "$work/sim.log" >"$written"
+    (cd "$work" && "$wine" "$ctl" --port COM5 read -o second.rq817.json)
+    # The files differ only in when they were saved.
+    if ! diff <(grep -v '"saved"' "$work/first.rq817.json") \
+        <(grep -v '"saved"' "$work/second.rq817.json"); then
+        say "FAILED: the settings read back differ from those written"
+        return 1
+    fi
+    "$wine" "$ctl" ports | grep -E '^COM5 ' || true
+
+    status=0
+    "$wine" "$ctl" --port COM9 read -o "$work/none.json" 2>/dev/null || status=$?
+    if [ "$status" -ne 10 ]; then
+        say "FAILED: a port that does not exist ended with status $status, not 10"
+        return 1
+    fi
+
+    # The pauses before each write command, as the simulator timed them.
+    say "the write's pauses, as the simulator saw them (seconds):"
+    grep -E '  @[0-9]{2}' "$written" | awk '{ printf "  %s %s\n", $2, $4 }' | head -n 25
+    say "end to end under Wine: $((SECONDS - started)) s, passed"
+}
+
+case $step in
+all)
+    quick_tests
+    end_to_end
+    ;;
+test) quick_tests ;;
+e2e) end_to_end ;;
+*)
+    echo "usage: $0 [build|test|e2e]" >&2
+    exit 2
+    ;;
+esac
