@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs (rq817-config.exe, rq817ctl.exe) and the tests
-# that run under Wine into build-windows/ (or $BUILD_DIR), warnings as errors.
+# that run under Wine into build-windows/ (or $BUILD_DIR), warnings as errors, and
+# makes build-windows/package/rq817-config-<version>-windows-x64.zip and
+# ...-windows-x64-setup.exe (scripts/windows/package.sh).
 # Installs what is missing first: MinGW-w64, Wine, NSIS and Debian's Qt tools,
 # whose moc, rcc, uic and lrelease the cross build runs.
 #
@@ -9,7 +11,8 @@
 # configure arguments come from RQ817_CMAKE_ARGS, as for scripts/build.sh, and
 # RQ817_PLATFORM=portable builds on the portable platform layer instead.
 #
-# Usage: scripts/windows/build.sh [TARGET...]: everything when none is named.
+# Usage: scripts/windows/build.sh [TARGET...]: everything and the packages when no
+# target is named.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build-windows}
@@ -47,3 +50,4 @@ for target in "$@"; do
     targets+=(--target "$target")
 done
 cmake --build "$build" -j "$(nproc)" "${targets[@]}"
+[ $# -gt 0 ] || BUILD_DIR=$build "$root/scripts/windows/package.sh"
