@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Runs the Windows build under Wine: the cross-built quick tests (each test program
-# started once, on the offscreen platform), then rq817ctl.exe end to end against the
-# Linux simulator, whose pseudo-terminal Wine sees as COM5: a read, the file written
-# back and verified, a second read that must give the same settings, a port that
-# does not exist, and the write's pauses as the simulator saw them.
+# started once, on the offscreen platform); then rq817ctl.exe from the zip end to end
+# against the Linux simulator, whose pseudo-terminal Wine sees as COM5: a read, the
+# file written back and verified, a second read that must give the same settings, a
+# port that does not exist, and the write's pauses as the simulator saw them; then
+# the installer, silently into a fresh Wine prefix, the installed program started,
+# and the uninstaller, which must leave nothing behind.
 #
 # Builds first with scripts/windows/build.sh (build-windows/, or $BUILD_DIR), and the
 # simulator in the Linux tree (build/, or $RQ817_LINUX_BUILD) when it is missing.
 # The Wine prefix is build-windows/wine (or $WINEPREFIX), made on first use.
 #
-# Usage: scripts/windows/test.sh [build|test|e2e]: only build, only the quick tests,
-# or only the end-to-end check; all of it when not given.
+# Usage: scripts/windows/test.sh [build|test|e2e|install]: only build, only the
+# quick tests, only the end-to-end check or only the installer's; all when not given.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build-windows}
@@ -75,9 +77,12 @@ quick_tests() {
 end_to_end() {
     [ -x "$linux_build/tools/rq817-sim" ] ||
         BUILD_DIR=$linux_build "$root/scripts/build.sh" rq817-sim
-    local work sim_pid status pts ctl
+    local work sim_pid status pts ctl zip
     work=$(mktemp -d)
-    ctl=$build/src/ctl/rq817ctl.exe
+    # The program as shipped: from the zip, with the DLLs it brings and no others.
+    zip=$(ls "$build"/package/rq817-config-*-windows-x64.zip)
+    unzip -q "$zip" -d "$work/zip"
+    ctl=$(ls "$work"/zip/*/rq817ctl.exe)
     # The simulator keeps its settings in a file of its own and names no port.
     "$linux_build/tools/rq817-sim" --state "$work/state" >"$work/sim.log" 2>&1 &
     sim_pid=$!
@@ -99,6 +104,7 @@ end_to_end() {
     start_wine
 
     local started=$SECONDS
+    local WINEPATH= # the zip's own DLLs only
     say "rq817ctl.exe --port COM5 read, write back with --verify, read again"
     (cd "$work" && "$wine" "$ctl" --port COM5 read -o first.rq817.json)
     local mark
@@ -128,15 +134,58 @@ end_to_end() {
     say "end to end under Wine: $((SECONDS - started)) s, passed"
 }
 
+# The installer, silently, into a Wine prefix of its own, as a user without
+# administrator rights installs it; the installed program started; the uninstaller.
+installer() {
+    local setup work installed status=0
+    setup=$(ls "$build"/package/rq817-config-*-windows-x64-setup.exe)
+    work=$(mktemp -d)
+    trap 'WINEPREFIX="$work/prefix" stop_wine; rm -rf "$work"' RETURN
+    (
+        export WINEPREFIX=$work/prefix WINEPATH=
+        start_wine
+        local started=$SECONDS
+        "$wine" "$setup" /S
+        installed=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/rq817-config
+        [ -d "$installed" ] || installed=$(find "$WINEPREFIX/drive_c/users" -maxdepth 5 -type d \
+            -path '*/AppData/Local/Programs/rq817-config' | head -n 1)
+        [ -n "$installed" ] && [ -f "$installed/uninstall.exe" ] ||
+            { say "FAILED: the installer installed nothing"; exit 1; }
+        "$wine" "$installed/rq817ctl.exe" --version
+        "$wine" reg.exe query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\rq817-config' |
+            grep -E 'DisplayVersion|Publisher'
+        find "$WINEPREFIX/drive_c" -iname 'rq817-config.lnk' | grep -q . ||
+            { say "FAILED: no Start-menu entry"; exit 1; }
+        # The uninstaller copies itself away and removes the folder from there.
+        "$wine" "$installed/uninstall.exe" /S
+        for _ in $(seq 60); do
+            [ -e "$installed" ] || break
+            sleep 0.5
+        done
+        local left
+        left=$(find "$WINEPREFIX/drive_c" -iname '*rq817*')
+        if [ -n "$left" ] || "$wine" reg.exe query 'HKCU\Software\Classes\rq817-config.settings' \
+            >/dev/null 2>&1 || "$wine" reg.exe query \
+            'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\rq817-config' >/dev/null 2>&1; then
+            say "FAILED: the uninstaller left behind: ${left:-registry keys}"
+            exit 1
+        fi
+        say "installer and uninstaller under Wine: $((SECONDS - started)) s, passed"
+    ) || status=$?
+    return "$status"
+}
+
 case $step in
 all)
     quick_tests
     end_to_end
+    installer
     ;;
 test) quick_tests ;;
 e2e) end_to_end ;;
+install) installer ;;
 *)
-    echo "usage: $0 [build|test|e2e]" >&2
+    echo "usage: $0 [build|test|e2e|install]" >&2
     exit 2
     ;;
 esac
