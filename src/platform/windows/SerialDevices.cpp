@@ -2,7 +2,6 @@
 
 #include "WindowsErrors.h"
 
-#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 
@@ -75,7 +74,9 @@ void addPortsClass(QList<SerialDeviceInfo> &found)
             continue;
         // "USB-SERIAL CH340 (COM3)" names the port too; the name alone names the adapter.
         QString name = deviceProperty(set, device, SPDRP_FRIENDLYNAME);
-        name.remove(QRegularExpression(QStringLiteral("\\s*\\(COM[0-9]+\\)$")));
+        if (const qsizetype at = name.lastIndexOf(QLatin1String(" (COM"));
+            at > 0 && name.endsWith(QLatin1Char(')')))
+            name.truncate(at);
         if (name.isEmpty())
             name = deviceProperty(set, device, SPDRP_DEVICEDESC);
         found.append({port, QString(), name, serialNumberOf(set, device),

@@ -1,7 +1,6 @@
 #include "WindowsErrors.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <windows.h>
 
@@ -28,12 +27,24 @@ std::wstring nativePath(const QString &path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
+// Read without QRegularExpression: the device list is read on a thread of its own, and
+// a regular expression's per-thread data has Qt adopt the thread, which MinGW's thread
+// library then ends badly.
 QString comPortName(const QString &device)
 {
-    static const QRegularExpression com(QStringLiteral("^(?:\\\\\\\\\\.\\\\)?COM([1-9][0-9]*)$"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = com.match(device);
-    return match.hasMatch() ? QStringLiteral("COM") + match.captured(1) : QString();
+    QStringView name(device);
+    if (name.startsWith(QLatin1String("\\\\.\\")))
+        name = name.mid(4);
+    if (name.size() < 4 || !name.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+        return {};
+    const QStringView digits = name.mid(3);
+    if (digits.front() == QLatin1Char('0'))
+        return {};
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+    }
+    return QStringLiteral("COM") + digits.toString();
 }
 
 } // namespace rq817::windows
