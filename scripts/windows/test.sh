@@ -4,15 +4,17 @@
 # against the Linux simulator, whose pseudo-terminal Wine sees as COM5: a read, the
 # file written back and verified, a second read that must give the same settings, a
 # port that does not exist, and the write's pauses as the simulator saw them; then
-# the installer, silently into a fresh Wine prefix, the installed program started,
+# the window, on a virtual display, reading the simulator with a click; then the
+# installer, silently into a fresh Wine prefix, the installed program started,
 # and the uninstaller, which must leave nothing behind.
 #
 # Builds first with scripts/windows/build.sh (build-windows/, or $BUILD_DIR), and the
 # simulator in the Linux tree (build/, or $RQ817_LINUX_BUILD) when it is missing.
 # The Wine prefix is build-windows/wine (or $WINEPREFIX), made on first use.
 #
-# Usage: scripts/windows/test.sh [build|test|e2e|install]: only build, only the
-# quick tests, only the end-to-end check or only the installer's; all when not given.
+# Usage: scripts/windows/test.sh [build|test|e2e|window|install]: only build, only
+# the quick tests, only rq817ctl.exe end to end, only the window's read, or only the
+# installer's check; all of it when not given.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build-windows}
@@ -134,6 +136,66 @@ end_to_end() {
     say "end to end under Wine: $((SECONDS - started)) s, passed"
 }
 
+# The window from the zip under Wine on a virtual display (Xvfb): the port box set to
+# COM5 and Read Config clicked, as a person would; the simulator must be asked for
+# its settings. The window as it then looks is kept in build-windows/window-read.png.
+window_read() {
+    "$root/scripts/install-packages.sh" xvfb xdotool imagemagick
+    [ -x "$linux_build/tools/rq817-sim" ] ||
+        BUILD_DIR=$linux_build "$root/scripts/build.sh" rq817-sim
+    local work sim_pid xvfb_pid gui_pid pts zip display=:${RQ817_XVFB_DISPLAY:-87}
+    work=$(mktemp -d)
+    zip=$(ls "$build"/package/rq817-config-*-windows-x64.zip)
+    unzip -q "$zip" -d "$work/zip"
+    "$linux_build/tools/rq817-sim" --state "$work/state" >"$work/sim.log" 2>&1 &
+    sim_pid=$!
+    Xvfb "$display" -screen 0 1280x900x24 >/dev/null 2>&1 &
+    xvfb_pid=$!
+    # Wine's desktop starts with its first program and takes that one's display.
+    local DISPLAY=$display
+    export DISPLAY
+    gui_pid=
+    trap 'kill $gui_pid "$sim_pid" "$xvfb_pid" 2>/dev/null || true; stop_wine; rm -rf "$work"' RETURN
+    for _ in $(seq 50); do
+        pts=$(sed -n 's/^RQ817 stand-in on \([^,]*\),.*/\1/p' "$work/sim.log")
+        [ -z "$pts" ] || break
+        sleep 0.1
+    done
+    [ -n "$pts" ] || { say "the simulator did not start:"; cat "$work/sim.log"; return 1; }
+    start_wine
+    "$wine" reg.exe add 'HKLM\Software\Wine\Ports' /v COM5 /d "$pts" /f >/dev/null
+    stop_wine
+    ln -sfn "$pts" "$WINEPREFIX/dosdevices/com5"
+    start_wine
+
+    local started=$SECONDS
+    (cd "$work/zip"/*/ && WINEPATH= exec "$wine" rq817-config.exe) >"$work/window.log" 2>&1 &
+    gui_pid=$!
+    local id
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name 'RQ817 APRS Tracker Config' |
+        head -n 1) || true
+    [ -n "$id" ] || { say "FAILED: the window did not show"; cat "$work/window.log"; return 1; }
+    sleep 2 # the ports are offered once the device list is read
+    local x y
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    x=$X
+    y=$Y
+    # The port box and Read Config, where the window's layout puts them.
+    xdotool mousemove $((x + 48)) $((y + 402)) click 1 key ctrl+a type COM5
+    xdotool mousemove $((x + 156)) $((y + 404)) click 1
+    for _ in $(seq 100); do
+        grep -q '@DISP' "$work/sim.log" && break
+        sleep 0.2
+    done
+    sleep 1
+    import -window root -crop "496x636+$x+$y" "$build/window-read.png" || true
+    if ! grep -q '@DISP' "$work/sim.log"; then
+        say "FAILED: a click on Read Config did not read the simulator"
+        return 1
+    fi
+    say "the window read the simulator with a click: $((SECONDS - started)) s, passed ($build/window-read.png)"
+}
+
 # The installer, silently, into a Wine prefix of its own, as a user without
 # administrator rights installs it; the installed program started; the uninstaller.
 installer() {
@@ -179,13 +241,15 @@ case $step in
 all)
     quick_tests
     end_to_end
+    window_read
     installer
     ;;
 test) quick_tests ;;
 e2e) end_to_end ;;
+window) window_read ;;
 install) installer ;;
 *)
-    echo "usage: $0 [build|test|e2e|install]" >&2
+    echo "usage: $0 [build|test|e2e|window|install]" >&2
     exit 2
     ;;
 esac
