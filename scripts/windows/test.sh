@@ -3,7 +3,8 @@
 # started once, on the offscreen platform); then rq817ctl.exe from the zip end to end
 # against the Linux simulator, whose pseudo-terminal Wine sees as COM5: a read, the
 # file written back and verified, a second read that must give the same settings, a
-# port that does not exist, and the write's pauses as the simulator saw them; then
+# port that does not exist, Ctrl+C during a read, and the write's pauses as the
+# simulator saw them; then
 # the window, on a virtual display, reading the simulator with a click; then the
 # installer, silently into a fresh Wine prefix, the installed program started,
 # and the uninstaller, which must leave nothing behind.
@@ -79,7 +80,7 @@ quick_tests() {
 end_to_end() {
     [ -x "$linux_build/tools/rq817-sim" ] ||
         BUILD_DIR=$linux_build "$root/scripts/build.sh" rq817-sim
-    local work sim_pid status pts ctl zip
+    local work sim_pid silent_pid status pts silent_pts ctl zip
     work=$(mktemp -d)
     # The program as shipped: from the zip, with the DLLs it brings and no others.
     zip=$(ls "$build"/package/rq817-config-*-windows-x64.zip)
@@ -88,21 +89,29 @@ end_to_end() {
     # The simulator keeps its settings in a file of its own and names no port.
     "$linux_build/tools/rq817-sim" --state "$work/state" >"$work/sim.log" 2>&1 &
     sim_pid=$!
-    trap 'kill "$sim_pid" 2>/dev/null || true; stop_wine; rm -rf "$work"' RETURN
+    # A tracker that never answers, on COM6, for a read that Ctrl+C stops.
+    "$linux_build/tools/rq817-sim" --state "$work/silent-state" --no-handshake \
+        >"$work/silent.log" 2>&1 &
+    silent_pid=$!
+    trap 'kill "$sim_pid" "$silent_pid" 2>/dev/null || true; stop_wine; rm -rf "$work"' RETURN
     for _ in $(seq 50); do
         pts=$(sed -n 's/^RQ817 stand-in on \([^,]*\),.*/\1/p' "$work/sim.log")
-        [ -z "$pts" ] || break
+        silent_pts=$(sed -n 's/^RQ817 stand-in on \([^,]*\),.*/\1/p' "$work/silent.log")
+        [ -z "$pts" ] || [ -z "$silent_pts" ] || break
         sleep 0.1
     done
-    [ -n "$pts" ] || { say "the simulator did not start:"; cat "$work/sim.log"; return 1; }
+    [ -n "$pts" ] && [ -n "$silent_pts" ] ||
+        { say "the simulator did not start:"; cat "$work/sim.log" "$work/silent.log"; return 1; }
 
     # Wine's own list of ports makes COM5 a port the system lists, as an adapter is
     # on Windows; the link in dosdevices alone would open but not be listed.
     start_wine
     "$wine" reg.exe add 'HKLM\Software\Wine\Ports' /v COM5 /d "$pts" /f >/dev/null
+    "$wine" reg.exe add 'HKLM\Software\Wine\Ports' /v COM6 /d "$silent_pts" /f >/dev/null
     stop_wine
     mkdir -p "$WINEPREFIX/dosdevices"
     ln -sfn "$pts" "$WINEPREFIX/dosdevices/com5"
+    ln -sfn "$silent_pts" "$WINEPREFIX/dosdevices/com6"
     start_wine
 
     local started=$SECONDS
@@ -127,6 +136,21 @@ end_to_end() {
     "$wine" "$ctl" --port COM9 read -o "$work/none.json" 2>/dev/null || status=$?
     if [ "$status" -ne 10 ]; then
         say "FAILED: a port that does not exist ended with status $status, not 10"
+        return 1
+    fi
+
+    # Ctrl+C (Wine makes SIGINT the console's Ctrl+C) stops a read that waits for the
+    # tracker: status 130, the port closed.
+    local reader
+    "$wine" "$ctl" --port COM6 read -o "$work/stopped.json" >"$work/stopped.log" 2>&1 &
+    reader=$!
+    sleep 1.5
+    kill -INT "$reader"
+    status=0
+    wait "$reader" || status=$?
+    if [ "$status" -ne 130 ]; then
+        say "FAILED: Ctrl+C ended a read with status $status, not 130:"
+        cat "$work/stopped.log"
         return 1
     fi
 
