@@ -42,9 +42,22 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
     }
     if (offered || !explainNone)
         return;
+    // Where the system names the ports, the settings file has none to add.
+    const bool systemNames = !systemPortDevice(FirstPortNumber).isEmpty();
     if (!firstObstacle.isEmpty()) {
         window.setStatus(QCoreApplication::translate("Startup", "No serial port can be used. ") +
                          firstObstacle);
+    } else if (systemNames && !devices.isEmpty()) {
+        window.setStatus(QCoreApplication::translate(
+                             "Startup", "A serial port was found (%1), but the program opens "
+                                        "%2 to %3 only: give the adapter one of those numbers "
+                                        "in the Device Manager.")
+                             .arg(devices.first().systemLocation, portName(FirstPortNumber),
+                                  portName(LastPortNumber)));
+    } else if (systemNames) {
+        window.setStatus(QCoreApplication::translate(
+            "Startup",
+            "No serial port was found. Plug in the tracker's cable and start the program again."));
     } else if (!devices.isEmpty()) {
         window.setStatus(QCoreApplication::translate(
                              "Startup", "A serial device was found (%1), but it has no name "
