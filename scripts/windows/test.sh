@@ -3,8 +3,8 @@
 # started once, on the offscreen platform); then rq817ctl.exe from the zip end to end
 # against the Linux simulator, whose pseudo-terminal Wine sees as COM5: a read, the
 # file written back and verified, a second read that must give the same settings, a
-# port that does not exist, Ctrl+C during a read, and the write's pauses as the
-# simulator saw them; then
+# port that does not exist, Ctrl+C during a read, settings files shown alike by the
+# Linux and the Windows rq817ctl, and the write's pauses as the simulator saw them; then
 # the window, on a virtual display, reading the simulator with a click; then the
 # installer, silently into a fresh Wine prefix, the installed program started,
 # and the uninstaller, which must leave nothing behind.
@@ -78,8 +78,8 @@ quick_tests() {
 }
 
 end_to_end() {
-    [ -x "$linux_build/tools/rq817-sim" ] ||
-        BUILD_DIR=$linux_build "$root/scripts/build.sh" rq817-sim
+    [ -x "$linux_build/tools/rq817-sim" ] && [ -x "$linux_build/src/ctl/rq817ctl" ] ||
+        BUILD_DIR=$linux_build "$root/scripts/build.sh" rq817-sim rq817ctl
     local work sim_pid silent_pid status pts silent_pts ctl zip
     work=$(mktemp -d)
     # The program as shipped: from the zip, with the DLLs it brings and no others.
@@ -131,6 +131,17 @@ end_to_end() {
         return 1
     fi
     "$wine" "$ctl" ports | grep -E '^COM5 ' || true
+
+    # A settings file read on Windows reads the same on Linux, and one written on
+    # Linux the same on Windows.
+    "$linux_build/src/ctl/rq817ctl" defaults -o "$work/linux.rq817.json"
+    if ! diff <("$wine" "$ctl" show "$work/first.rq817.json" | tr -d '\r') \
+        <("$linux_build/src/ctl/rq817ctl" show "$work/first.rq817.json") >/dev/null ||
+        ! diff <("$wine" "$ctl" show "$work/linux.rq817.json" | tr -d '\r') \
+            <("$linux_build/src/ctl/rq817ctl" show "$work/linux.rq817.json") >/dev/null; then
+        say "FAILED: a settings file shows otherwise on Windows than on Linux"
+        return 1
+    fi
 
     status=0
     "$wine" "$ctl" --port COM9 read -o "$work/none.json" 2>/dev/null || status=$?
