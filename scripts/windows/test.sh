@@ -117,10 +117,13 @@ end_to_end() {
     local started=$SECONDS
     local WINEPATH= # the zip's own DLLs only
     say "rq817ctl.exe --port COM5 read, write back with --verify, read again"
-    (cd "$work" && "$wine" "$ctl" --port COM5 read -o first.rq817.json)
+    # The first file in a folder whose name is not ASCII, as C:\Users\Jürgen is.
+    mkdir -p "$work/Jürgen 李"
+    (cd "$work" && "$wine" "$ctl" --port COM5 read -o "Jürgen 李/first.rq817.json")
+    cp "$work/Jürgen 李/first.rq817.json" "$work/first.rq817.json"
     local mark
     mark=$(wc -l <"$work/sim.log")
-    (cd "$work" && "$wine" "$ctl" --port COM5 write first.rq817.json --verify)
+    (cd "$work" && "$wine" "$ctl" --port COM5 write "Jürgen 李/first.rq817.json" --verify)
     local written=$work/write.log
     tail -n +"$((mark + 1))" "$work/sim.log" >"$written"
     (cd "$work" && "$wine" "$ctl" --port COM5 read -o second.rq817.json)
