@@ -37,6 +37,23 @@ function(rq817_add_test)
         endif()
     endif()
 
+    # Cross-built (for Windows, run under Wine): one CTest test per program, as
+    # starting a program under Wine takes a second. It runs the program's quick tests.
+    if(CMAKE_CROSSCOMPILING)
+        set(left_out "${T_SLOW_TESTS}")
+        if(T_LINUX_TESTS)
+            set(left_out "${left_out}:${T_LINUX_TESTS}")
+        endif()
+        set(filter "")
+        if(left_out)
+            set(filter "--gtest_filter=-${left_out}")
+        endif()
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${filter})
+        set_tests_properties(${T_NAME} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS "${T_LABELS}")
+        return()
+    endif()
+
     # An empty LABELS value would vanish from the list and take TIMEOUT as the label.
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
     set(left_out "")

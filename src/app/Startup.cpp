@@ -46,11 +46,27 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
     }
     if (offered || !explainNone)
         return;
+    // Where the system names the ports, the settings file has none to add.
+    const bool systemNames = !systemPortDevice(FirstPortNumber).isEmpty();
     // Said again in the words of a language chosen later.
     if (firstObstacle) {
         window.setStatusText([port = *firstObstacle] {
             return QCoreApplication::translate("Startup", "No serial port can be used. ") +
                    obstacleReason(port);
+        });
+    } else if (systemNames && !devices.isEmpty()) {
+        window.setStatusText([device = devices.first().systemLocation] {
+            return QCoreApplication::translate(
+                       "Startup", "A serial port was found (%1), but the program opens "
+                                  "%2 to %3 only: give the adapter one of those numbers "
+                                  "in the Device Manager.")
+                .arg(device, portName(FirstPortNumber), portName(LastPortNumber));
+        });
+    } else if (systemNames) {
+        window.setStatusText([] {
+            return QCoreApplication::translate("Startup", "No serial port was found. Plug in "
+                                                          "the tracker's cable and start the "
+                                                          "program again.");
         });
     } else if (!devices.isEmpty()) {
         window.setStatusText([device = devices.first().systemLocation, settingsFile] {

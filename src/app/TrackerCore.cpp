@@ -1,15 +1,15 @@
 #include "TrackerCore.h"
 
 #include "PortNames.h"
-#include "QtSerialComm.h"
+#include "SystemSerialComm.h"
 
 namespace rq817 {
 
 TrackerCore::TrackerCore(SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
                          QString settingsFile, Clock &clock)
-    : TrackerCore(std::make_unique<QtSerialComm>(
-                      [settingsFile](int n) { return portEntry(n, settingsFile); }),
-                  nullptr, settings, view, receiveView, settingsFile, clock)
+    : TrackerCore(
+          makeSystemSerialComm([settingsFile](int n) { return portEntry(n, settingsFile); }),
+          nullptr, settings, view, receiveView, settingsFile, clock)
 {
 }
 

@@ -31,6 +31,11 @@ QString finalDevicePath(const QString &path);
 // the list has none.
 const SerialDeviceInfo *listedDeviceAt(const QList<SerialDeviceInfo> &devices, const QString &path);
 
+// The device port COMn is where the system itself names its ports so (Windows:
+// "COM3", the system's own COM3); empty where the [Ports] section of the settings
+// file says which device each name stands for.
+QString systemPortDevice(int number);
+
 // The serial devices present. Start-up asks it which devices to name; tests
 // replace it so that they never depend on the machine's real ports.
 class SerialDeviceLister

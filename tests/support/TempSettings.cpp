@@ -1,6 +1,7 @@
 #include "TempSettings.h"
 
 #include "SettingsFile.h"
+#include "UserFolders.h"
 
 namespace rq817::test {
 
@@ -13,12 +14,17 @@ TempSettings::TempSettings()
         QString folder;
     } folders[] = {{"XDG_CONFIG_HOME", m_dir.path()},
                    {"XDG_DATA_HOME", m_dir.path() + QStringLiteral("/data")},
-                   {"XDG_STATE_HOME", m_dir.path() + QStringLiteral("/state")}};
+                   {"XDG_STATE_HOME", m_dir.path() + QStringLiteral("/state")},
+                   // Windows: the roaming and the local application data.
+                   {"APPDATA", m_dir.path()},
+                   {"LOCALAPPDATA", m_dir.path() + QStringLiteral("/state")}};
     for (const auto &folder : folders) {
         m_previous.push_back(
             {folder.name, qgetenv(folder.name), qEnvironmentVariableIsSet(folder.name)});
         qputenv(folder.name, folder.folder.toLocal8Bit());
     }
+    // Not beside the test program, as a copy unpacked from a zip would keep it.
+    setProgramFolderForTests(QString());
 }
 
 TempSettings::~TempSettings()

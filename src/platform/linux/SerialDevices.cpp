@@ -115,6 +115,12 @@ bool noUartThere(const QString &ttyFolder)
 
 } // namespace
 
+// Device names are paths here; the settings file maps COMn to them.
+QString systemPortDevice(int)
+{
+    return {};
+}
+
 SystemSerialDevices::SystemSerialDevices(DeviceFolders folders)
     : m_folders(std::move(folders))
 {

@@ -27,4 +27,11 @@ QString userStateFolder()
     return xdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
+QString settingsFolder()
+{
+    return userConfigFolder() + QStringLiteral("/rq817-config");
+}
+
+void setProgramFolderForTests(const QString &) {}
+
 } // namespace rq817

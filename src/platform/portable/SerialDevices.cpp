@@ -17,6 +17,12 @@ QStringList presentLocations()
 
 } // namespace
 
+// Device names are paths here; the settings file maps COMn to them.
+QString systemPortDevice(int)
+{
+    return {};
+}
+
 SystemSerialDevices::SystemSerialDevices(DeviceFolders folders)
     : m_folders(std::move(folders))
 {

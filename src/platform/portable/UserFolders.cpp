@@ -14,4 +14,11 @@ QString userStateFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+QString settingsFolder()
+{
+    return userConfigFolder() + QStringLiteral("/rq817-config");
+}
+
+void setProgramFolderForTests(const QString &) {}
+
 } // namespace rq817

@@ -51,6 +51,10 @@ void SystemClock::dispatchFor(quint32 ms)
     wake.setSingleShot(true);
     wake.start(static_cast<int>(qMin<quint32>(ms, INT_MAX)));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Qt's Windows dispatcher wakes for an event posted meanwhile (a queued call, a
+    // precise timer's) but leaves it for its next round, which would then sleep on:
+    // a wait would not see what the event changed until the next message came.
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace rq817

@@ -11,6 +11,12 @@ QString describeOpenFailure(const QString &portName, const QString &devicePath,
 {
     switch (failure.cause) {
     case OpenFailure::Cause::Absent:
+        // Where the system names the ports, the settings file has nothing to correct.
+        if (!systemPortDevice(FirstPortNumber).isEmpty())
+            return QCoreApplication::translate(
+                       "PortDiagnosis",
+                       "%1 does not exist. Plug the adapter in, or choose another port.")
+                .arg(devicePath);
         return QCoreApplication::translate(
                    "PortDiagnosis", "%1 does not exist. Plug the adapter in, or correct the line "
                                     "%2= in the [Ports] section of the settings file.")

@@ -96,11 +96,15 @@ private:
 
 QString devicePathForPort(int number, const QString &settingsFile)
 {
+    if (QString own = systemPortDevice(number); !own.isEmpty())
+        return own;
     return readIniValue(PortsSection, portName(number), settingsFile);
 }
 
 std::optional<QString> portEntry(int number, const QString &settingsFile)
 {
+    if (QString own = systemPortDevice(number); !own.isEmpty())
+        return own;
     const QMap<int, QString> entries = entriesByNumber(iniEntries(PortsSection, settingsFile));
     if (const auto found = entries.constFind(number); found != entries.cend())
         return *found;
@@ -110,6 +114,11 @@ std::optional<QString> portEntry(int number, const QString &settingsFile)
 std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile)
 {
     std::array<QString, LastPortNumber + 1> paths;
+    if (!systemPortDevice(FirstPortNumber).isEmpty()) {
+        for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
+            paths[n] = systemPortDevice(n);
+        return paths;
+    }
     const QMap<int, QString> entries = entriesByNumber(iniEntries(PortsSection, settingsFile));
     for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
         paths[n] = entries.value(n);
@@ -118,6 +127,9 @@ std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &setti
 
 FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile)
 {
+    // Where the system names the ports itself, the file names none.
+    if (!systemPortDevice(FirstPortNumber).isEmpty())
+        return {};
     // The system lists devices in no fixed order; sorting gives the same numbers on
     // every machine that sees the same devices.
     QList<SerialDeviceInfo> sorted = devices;

@@ -13,10 +13,12 @@
 // name to a device ("COM3=/dev/ttyUSB0"). A name with no entry names no port.
 namespace rq817 {
 
-// The device entered for COMn, or empty text.
+// The device of COMn: the system's own where it names its ports, else the one entered,
+// or empty text.
 QString devicePathForPort(int number, const QString &settingsFile);
 
-// The entry for COMn as it stands, an empty one included; nullopt when there is none.
+// The same as an entry: the system's own device, or the entry for COMn as it stands, an
+// empty one included; nullopt when there is none.
 std::optional<QString> portEntry(int number, const QString &settingsFile);
 
 // The same for COM1 to COM16 at once, indexed by number, from one reading of the file.

@@ -7,7 +7,7 @@ namespace rq817 {
 
 QString settingsFilePath()
 {
-    return userConfigFolder() + QStringLiteral("/rq817-config/RUDEdar.ini");
+    return settingsFolder() + QStringLiteral("/RUDEdar.ini");
 }
 
 FileOutcome writeCommSettings(const QString &settingsFile, const QString &portNo,

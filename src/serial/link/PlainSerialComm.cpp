@@ -1,0 +1,313 @@
+#include "PlainSerialComm.h"
+
+#include "LineParameters.h"
+#include "PortDiagnosis.h"
+#include "PortNames.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMetaObject>
+#include <QScopedValueRollback>
+#include <chrono>
+#include <utility>
+
+// The refusals are QtSerialComm's, word for word, and are translated with it.
+#define LINK_TR(text) QCoreApplication::translate("QtSerialComm", text)
+
+namespace rq817 {
+
+PlainSerialComm::PlainSerialComm(DeviceResolver deviceForPort, QObject *parent)
+    : SerialComm(parent)
+    , m_deviceForPort(std::move(deviceForPort))
+{
+    m_poll.setTimerType(Qt::PreciseTimer);
+    m_poll.setInterval(PollMs);
+    connect(&m_poll, &QTimer::timeout, this, &PlainSerialComm::poll);
+}
+
+PlainSerialComm::~PlainSerialComm()
+{
+    m_poll.stop();
+    m_line.close();
+}
+
+bool PlainSerialComm::setPortNumber(int number)
+{
+    if (m_line.isOpen())
+        return refuse(
+            LINK_TR("%1 is open; the port cannot change until it is closed.").arg(portLabel()));
+    if (number < FirstPortNumber || number > LastPortNumber)
+        return refuse(
+            LINK_TR("there is no port %1; the ports are %2 to %3.")
+                .arg(portName(number), portName(FirstPortNumber), portName(LastPortNumber)));
+    m_portNumber = number;
+    return true;
+}
+
+int PlainSerialComm::portNumber() const
+{
+    return m_portNumber;
+}
+
+bool PlainSerialComm::setSettings(const QString &settings)
+{
+    const auto line = parseLineSettings(settings);
+    if (!line)
+        return refuse(LINK_TR("\"%1\" are not line settings such as 9600,n,8,1.").arg(settings));
+    SerialLine::Settings next = m_settings;
+    next.baud = line->baud;
+    next.parity = line->parity;
+    next.dataBits = line->dataBits;
+    next.stopBits = line->stopBits;
+    // While the port is closed these are only stored; an open port takes them at once.
+    if (!m_line.configure(next))
+        return refuse(LINK_TR("%1 refuses the line settings %2 (%3).")
+                          .arg(portLabel(), settings, m_line.errorString()));
+    m_settings = next;
+    return true;
+}
+
+bool PlainSerialComm::setHandshaking(int mode)
+{
+    SerialLine::Settings next = m_settings;
+    switch (mode) {
+    case 0:
+        next.flow = QSerialPort::NoFlowControl;
+        break;
+    case 1:
+        next.flow = QSerialPort::SoftwareControl;
+        break;
+    case 2:
+    case 3: // both: a port has one kind at a time, and the wires are the surer
+        next.flow = QSerialPort::HardwareControl;
+        break;
+    default:
+        return refuse(LINK_TR("handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) "
+                              "or 3 (both).")
+                          .arg(mode));
+    }
+    if (!m_line.configure(next))
+        return refuse(LINK_TR("%1 refuses handshaking %2 (%3).")
+                          .arg(portLabel())
+                          .arg(mode)
+                          .arg(m_line.errorString()));
+    m_settings = next;
+    return true;
+}
+
+bool PlainSerialComm::setReceiveThreshold(int bytes)
+{
+    if (bytes < 0)
+        return refuse(LINK_TR("a receive threshold cannot be negative (%1).").arg(bytes));
+    m_receiveThreshold = bytes;
+    return true;
+}
+
+void PlainSerialComm::setBinaryInput()
+{
+    // Received data are always taken as bytes; there is no text mode to leave.
+}
+
+bool PlainSerialComm::setInBufferSize(int bytes)
+{
+    if (bytes < 1)
+        return refuse(LINK_TR("a receive buffer of %1 bytes is too small.").arg(bytes));
+    // Bytes beyond it wait in the driver until the program takes some; none are lost.
+    m_inBufferSize = bytes;
+    return true;
+}
+
+bool PlainSerialComm::setOutBufferSize(int bytes)
+{
+    if (bytes < 1)
+        return refuse(LINK_TR("a transmit buffer of %1 bytes is too small.").arg(bytes));
+    // Only checked: send() hands every byte to the driver before it returns.
+    return true;
+}
+
+bool PlainSerialComm::open()
+{
+    if (m_line.isOpen())
+        return refuse(LINK_TR("%1 is already open.").arg(portLabel()));
+    m_device = m_deviceForPort ? m_deviceForPort(m_portNumber) : QString();
+    if (m_device.isEmpty())
+        m_device = portLabel();
+    m_received.clear();
+    m_deferredEvents.clear();
+    if (const auto failure = m_line.open(m_device, m_settings))
+        return refuse(describeOpenFailure(portLabel(), m_device, *failure), portFaultOf(*failure));
+    m_error.clear();
+    m_fault = {};
+    m_poll.start();
+    return true;
+}
+
+void PlainSerialComm::close()
+{
+    m_poll.stop();
+    m_line.close();
+    m_received.clear();
+}
+
+bool PlainSerialComm::isOpen() const
+{
+    return m_line.isOpen();
+}
+
+QString PlainSerialComm::errorString() const
+{
+    return m_error;
+}
+
+void PlainSerialComm::discardInput()
+{
+    if (!m_line.isOpen())
+        return;
+    m_line.purgeInput(); // the driver's queue
+    fetch();             // what arrived meanwhile
+    noteTraffic(TrafficLog::Direction::Dropped, std::exchange(m_received, {}));
+}
+
+bool PlainSerialComm::send(const QByteArray &bytes)
+{
+    if (!m_line.isOpen())
+        return refuse(LINK_TR("%1 is not open.").arg(portLabel()));
+    if (bytes.isEmpty())
+        return true;
+
+    // Events are dispatched between the driver's takings, so a stalled device
+    // freezes nothing; the receive event for bytes arriving meanwhile is raised once
+    // send() has returned, as for any other byte.
+    qint64 written = 0;
+    bool stalled = false;
+    bool failed = false;
+    {
+        const QScopedValueRollback<bool> sending(m_inSend, true);
+        noteTraffic(TrafficLog::Direction::Sent, bytes);
+        const QDeadlineTimer deadline(sendTimeoutMs(bytes.size()));
+        QDeadlineTimer progress(StallLimit);
+        while (written < bytes.size() && m_line.isOpen() && !deadline.hasExpired()) {
+            if (progress.hasExpired()) {
+                stalled = true;
+                break;
+            }
+            const qint64 took = m_line.write(bytes.constData() + written, bytes.size() - written);
+            if (took < 0) {
+                failed = true;
+                break;
+            }
+            if (took > 0) {
+                written += took;
+                progress.setRemainingTime(StallLimit);
+            }
+            if (written < bytes.size())
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        if (failed && !m_line.deviceIsThere())
+            loseDevice();
+    }
+    raisePendingEvents();
+
+    if (!m_line.isOpen())
+        return false; // closed on the way; whoever closed it has said so
+    if (written < bytes.size()) {
+        m_line.purgeOutput();
+        if (stalled || !failed)
+            return refuse(
+                LINK_TR("%1 did not send what it was given: the device took "
+                        "nothing for %2 seconds. Is the cable or the adapter "
+                        "stalled?")
+                    .arg(portLabel())
+                    .arg(std::chrono::duration_cast<std::chrono::seconds>(StallLimit).count()),
+                {PortFault::Cause::Stalled});
+        return refuse(LINK_TR("%1 did not take the bytes to send (%2).")
+                          .arg(portLabel(), m_line.errorString()),
+                      {PortFault::Cause::Stalled});
+    }
+    return true;
+}
+
+QByteArray PlainSerialComm::takeBytes()
+{
+    if (!m_line.isOpen())
+        return {};
+    fetch();
+    const QByteArray bytes = std::exchange(m_received, {});
+    noteTraffic(TrafficLog::Direction::Received, bytes);
+    return bytes;
+}
+
+bool PlainSerialComm::fetch()
+{
+    const qint64 room = m_inBufferSize - m_received.size();
+    if (room <= 0)
+        return true;
+    const auto bytes = m_line.read(room);
+    if (!bytes) {
+        if (!m_line.deviceIsThere())
+            loseDevice();
+        return false;
+    }
+    m_received += *bytes;
+    return !bytes->isEmpty();
+}
+
+void PlainSerialComm::poll()
+{
+    if (!m_line.isOpen())
+        return;
+    if (fetch() && m_receiveThreshold > 0 && m_received.size() >= m_receiveThreshold)
+        raise(DataReceived);
+}
+
+void PlainSerialComm::loseDevice()
+{
+    m_poll.stop();
+    m_line.close();
+    m_error = LINK_TR("%1 (%2) was lost: the device went away.").arg(portLabel(), m_device);
+    m_fault = {PortFault::Cause::Lost};
+    raise(PortLost);
+}
+
+void PlainSerialComm::raise(int code)
+{
+    if (!m_inSend) {
+        Q_EMIT commEvent(code);
+        return;
+    }
+    if (!m_deferredEvents.contains(code))
+        m_deferredEvents.append(code);
+}
+
+void PlainSerialComm::raisePendingEvents()
+{
+    if (m_deferredEvents.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QList<int> codes = std::exchange(m_deferredEvents, {});
+            for (int code : codes) {
+                // Bytes taken or discarded since need no event any more.
+                if (code == DataReceived && !(m_receiveThreshold > 0 && m_line.isOpen() &&
+                                              m_received.size() >= m_receiveThreshold))
+                    continue;
+                Q_EMIT commEvent(code);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool PlainSerialComm::refuse(const QString &reason, const PortFault &fault)
+{
+    m_error = reason;
+    m_fault = fault;
+    return false;
+}
+
+QString PlainSerialComm::portLabel() const
+{
+    return portName(m_portNumber);
+}
+
+} // namespace rq817

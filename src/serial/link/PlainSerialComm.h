@@ -1,0 +1,77 @@
+#pragma once
+
+#include "SerialComm.h"
+#include "SerialLine.h"
+
+#include <QList>
+#include <QTimer>
+#include <functional>
+
+namespace rq817 {
+
+// The serial component on the system's plain reads and writes (SerialLine), for
+// Windows. QSerialPort's Windows backend learns of received bytes from the driver's
+// comm events; a driver that raises none (Wine's on a pseudo-terminal, some
+// adapters' virtual ports) leaves it receiving nothing. Here the driver is asked
+// for what it holds every two milliseconds, on the GUI thread, by a read that never
+// waits: the receive event arrives as QtSerialComm's does, while events are
+// dispatched, and no second thread shares the port.
+//
+// Behaves as QtSerialComm does otherwise: the same settings, the same refusals,
+// the same events.
+class PlainSerialComm : public SerialComm
+{
+    Q_OBJECT
+public:
+    using DeviceResolver = std::function<QString(int portNumber)>;
+
+    explicit PlainSerialComm(DeviceResolver deviceForPort, QObject *parent = nullptr);
+    ~PlainSerialComm() override;
+
+    bool setPortNumber(int number) override;
+    int portNumber() const override;
+    bool setSettings(const QString &settings) override;
+    bool setHandshaking(int mode) override;
+    bool setReceiveThreshold(int bytes) override;
+    void setBinaryInput() override;
+    bool setInBufferSize(int bytes) override;
+    bool setOutBufferSize(int bytes) override;
+
+    bool open() override;
+    void close() override;
+    bool isOpen() const override;
+    QString errorString() const override;
+    PortFault fault() const override { return m_fault; }
+
+    void discardInput() override;
+    bool send(const QByteArray &bytes) override;
+    QByteArray takeBytes() override;
+
+private:
+    // Takes what the driver holds; raises the receive event for new bytes.
+    void poll();
+    bool fetch();
+    void loseDevice();
+    void raise(int code);
+    void raisePendingEvents();
+    bool refuse(const QString &reason, const PortFault &fault = {});
+    QString portLabel() const;
+
+    static constexpr int PollMs = 2;
+
+    DeviceResolver m_deviceForPort;
+    SerialLine m_line;
+    SerialLine::Settings m_settings;
+    QTimer m_poll;
+    QByteArray m_received;
+    int m_portNumber = 1;
+    int m_receiveThreshold = 1;
+    int m_inBufferSize = 1024;
+    QString m_device;
+    QString m_error;
+    PortFault m_fault;
+    bool m_inSend = false; // events that arise now wait for the event loop
+    QList<int> m_deferredEvents;
+};
+
+} // namespace rq817
