@@ -218,9 +218,10 @@ window_read() {
     eval "$(xdotool getwindowgeometry --shell "$id")"
     x=$X
     y=$Y
-    # The port box and Read Config, where the window's layout puts them.
-    xdotool mousemove $((x + 48)) $((y + 402)) click 1 key ctrl+a type COM5
-    xdotool mousemove $((x + 156)) $((y + 404)) click 1
+    # The port box and Read Config, where the window's layout puts them under the
+    # menu bar.
+    xdotool mousemove $((x + 48)) $((y + 421)) click 1 key ctrl+a type COM5
+    xdotool mousemove $((x + 156)) $((y + 423)) click 1
     for _ in $(seq 100); do
         grep -q '@DISP' "$work/sim.log" && break
         sleep 0.2
