@@ -35,37 +35,12 @@
         <translation>dem Höhenmodus</translation>
     </message>
     <message>
-        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translation>Digi-Pfad %1 ist mit %2 nicht zu empfehlen: von weit oben hört jeder Digipeater in Reichweite die Station; verwenden Sie keinen Pfad oder höchstens WIDE2-1.</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-        <translation>Digi-Pfad %1 spricht Lückenfüller-Digipeater (Fill-in-Digis) an, die für Mobilstationen da sind; eine Feststation (%2) sendet meist WIDE2-1, höchstens WIDE2-2.</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translation>Digi-Pfad %1 braucht %2 Sprünge: nur verwenden, wo die Gegend es erfordert; WIDE1-1 WIDE2-1 passt für die meisten Mobilstationen.</translation>
-    </message>
-    <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
         <translation>%1 ist ungewöhnlich für „%2“; üblich ist dafür %3.</translation>
     </message>
     <message>
-        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-        <translatorcomment>Fast rate is the SmartBeaconing caption Rate schnell (its partner Rate langs.); quoted because the caption reads as a label, not as prose.</translatorcomment>
-        <translation>„Rate schnell“ %1 liegt unter 60: zählt der Tracker Sekunden, sendet er bei Fahrt öfter als einmal pro Minute eine Bake, was den Kanal verstopft.</translation>
-    </message>
-    <message>
         <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
         <translation>Für „%1“ schlagen die APRS-SSID-Empfehlungen %2 vor; %3 passt auch: das ist eine Empfehlung, keine Regel.</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>„Virtuelles GPS“ ist eingeschaltet, aber die feste Position ist keine APRS-Position, daher zeigen Empfänger die Station womöglich nicht auf der Karte: %1</translation>
-    </message>
-    <message>
-        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>Ist „Virtuelles GPS“ eingeschaltet, sendet der Tracker das Symbol %1 der festen Position, nicht %2 aus dem Feld Symbol: ändern Sie es in der festen Position.</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
@@ -74,6 +49,39 @@
     <message>
         <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
         <translation>Das Symbol %1 kennzeichnet auf der Karte ein Relais; ein Tracker sendet meist das Symbol dessen, was ihn trägt, etwa /&gt; Auto oder /[ Person.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is discouraged with %3: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol or high-altitude mode.</extracomment>
+        <translation>%1 %2 ist mit %3 nicht zu empfehlen: von weit oben hört jeder Digipeater in Reichweite die Station; verwenden Sie keinen Pfad oder höchstens WIDE2-1.</translation>
+    </message>
+    <message>
+        <source>%1 %2 asks fill-in digipeaters, which serve mobiles; a fixed station (%3) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol&apos;s name.</extracomment>
+        <translation>%1 %2 spricht Lückenfüller-Digipeater (Fill-in-Digis) an, die für Mobilstationen da sind; eine Feststation (%3) sendet meist WIDE2-1, höchstens WIDE2-2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 takes %n hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value.</extracomment>
+        <translation>
+            <numerusform>%1 %2 braucht %n Sprung: nur verwenden, wo die Gegend es erfordert; WIDE1-1 WIDE2-1 passt für die meisten Mobilstationen.</numerusform>
+            <numerusform>%1 %2 braucht %n Sprünge: nur verwenden, wo die Gegend es erfordert; WIDE1-1 WIDE2-1 passt für die meisten Mobilstationen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is on, but the fixed position is no APRS position, so receivers may not place the station: %2</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 why the position is none.</extracomment>
+        <translation>„%1“ ist eingeschaltet, aber die feste Position ist keine APRS-Position, daher zeigen Empfänger die Station womöglich nicht auf der Karte: %2</translation>
+    </message>
+    <message>
+        <source>With %1 on, the tracker sends the fixed position&apos;s symbol %2, not the %3 box&apos;s %4: change it in the fixed position.</source>
+        <extracomment>%1 is the Virtual GPS caption, %3 the Symbol caption; %2 and %4 are symbols.</extracomment>
+        <translation>Ist „%1“ eingeschaltet, sendet der Tracker das Symbol %2 der festen Position, nicht %4 aus dem Feld %3: ändern Sie es in der festen Position.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <extracomment>%1 is the Fast rate field&apos;s caption, %2 its value.</extracomment>
+        <translation>„%1“ %2 liegt unter 60: zählt der Tracker Sekunden, sendet er bei Fahrt öfter als einmal pro Minute eine Bake, was den Kanal verstopft.</translation>
     </message>
 </context>
 <context>
@@ -162,10 +170,6 @@
         <translation>Eine Position beginnt mit ! oder =, nicht mit &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-        <translation>Die Länge hat %1 Leerstellen und die Breite %2: beide lassen dieselben Ziffern leer.</translation>
-    </message>
-    <message>
         <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
         <translation>Die Symboltabelle ist &apos;%1&apos;: sie ist / oder \ oder ein Overlay, 0 bis 9 oder A bis Z.</translation>
     </message>
@@ -200,6 +204,13 @@
     <message>
         <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
         <translation>&apos;%1&apos; ist keine PHG-Erweiterung: diese besteht aus PHG und vier Ziffern.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The longitude has %n blanks and the latitude %1: they blank the same digits.</source>
+        <translation>
+            <numerusform>Die Länge hat %n Leerstelle und die Breite %1: beide lassen dieselben Ziffern leer.</numerusform>
+            <numerusform>Die Länge hat %n Leerstellen und die Breite %1: beide lassen dieselben Ziffern leer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -242,12 +253,6 @@
         <source>  Degrees and minutes: %1
 </source>
         <translation>  Grad und Minuten: %1
-</translation>
-    </message>
-    <message>
-        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
-</source>
-        <translation>  Unschärfe: die letzten %1 Ziffern sind leer; die Position ist die Südwestecke des Gebiets, das sie offen lassen
 </translation>
     </message>
     <message>
@@ -303,6 +308,16 @@
 </source>
         <translation>  Kommentar: „%1“
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>  Ambiguity: the last %n digits are blank; the position is the south-west corner of the area they leave open
+</source>
+        <translation>
+            <numerusform>  Unschärfe: die letzte %n Ziffer ist leer; die Position ist die Südwestecke des Gebiets, das sie offen lässt
+</numerusform>
+            <numerusform>  Unschärfe: die letzten %n Ziffern sind leer; die Position ist die Südwestecke des Gebiets, das sie offen lassen
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2076,24 +2091,12 @@ benutzten.</translation>
         <translation>nimmt nur Ziffern</translation>
     </message>
     <message>
-        <source>is longer than the box&apos;s %1 characters</source>
-        <translation>ist länger als die %1 Zeichen des Felds</translation>
-    </message>
-    <message>
         <source>is no position. </source>
         <translation>ist keine Position. </translation>
     </message>
     <message>
-        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-        <translation>Die feste Position behält ihre Unschärfe: ihre letzten %1 Ziffern sind leer, andere sehen den Punkt also nur bis auf diese genau.</translation>
-    </message>
-    <message>
         <source>is no APRS symbol: its code must be a printable character</source>
         <translation>ist kein APRS-Symbol: sein Code muss ein druckbares Zeichen sein</translation>
-    </message>
-    <message>
-        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>ist ein Overlay: das Feld Symbol nimmt nur / oder \; tragen Sie es stattdessen in die feste Position (VirtualGpsPosition) ein</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
@@ -2104,28 +2107,8 @@ benutzten.</translation>
         <translation>passt zu keinem Namen oder Code eines Symbols</translation>
     </message>
     <message>
-        <source>matches %1 symbols: %2; give the table and code of one</source>
-        <translation>passt zu %1 Symbolen: %2; geben Sie Tabelle und Code eines davon an</translation>
-    </message>
-    <message>
-        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>Die feste Position (virtuelles GPS) hat ebenfalls das Symbol %1 %2.</translation>
-    </message>
-    <message>
-        <source>Digi Enable is unchecked</source>
-        <translation>„Digi aktiviert“ ist nicht angekreuzt</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>„Virtuelles GPS“ ist nicht angekreuzt, und der Tracker erhält die Position nur, solange es angekreuzt ist</translation>
-    </message>
-    <message>
         <source>the trans mode is %1</source>
         <translation>die Sendeart ist %1</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is checked</source>
-        <translation>„Virtuelles GPS“ ist angekreuzt</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2157,12 +2140,59 @@ benutzten.</translation>
         <translation>wird nicht gesetzt: mit neuen Koordinaten ließen sich das Symbol und der Rest der festen Position %1 nicht erhalten; geben Sie daher stattdessen den ganzen Text als VirtualGpsPosition=... an. Sie ist keine APRS-Position: %2</translation>
     </message>
     <message>
-        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>Die feste Position (virtuelles GPS) %1 ist keine APRS-Position, daher bleibt ihr Symbol, wie es war: %2</translation>
-    </message>
-    <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
         <translation>enthält &quot;%1&quot;, ein Steuerzeichen, das sich nicht eintippen lässt</translation>
+    </message>
+    <message numerus="yes">
+        <source>is longer than the box&apos;s %n characters</source>
+        <translation>
+            <numerusform>ist länger als das %n Zeichen des Felds</numerusform>
+            <numerusform>ist länger als die %n Zeichen des Felds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The fixed position keeps its ambiguity: its last %n digits are blank, so others see the point only to within them.</source>
+        <translation>
+            <numerusform>Die feste Position behält ihre Unschärfe: ihre letzte %n Ziffer ist leer, andere sehen den Punkt also nur bis auf diese genau.</numerusform>
+            <numerusform>Die feste Position behält ihre Unschärfe: ihre letzten %n Ziffern sind leer, andere sehen den Punkt also nur bis auf diese genau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an overlay: the %1 box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <extracomment>%1 is the Symbol field&apos;s caption; VirtualGpsPosition is the file&apos;s name of a field and stays.</extracomment>
+        <translation>ist ein Overlay: das Feld %1 nimmt nur / oder \; tragen Sie es stattdessen in die feste Position (VirtualGpsPosition) ein</translation>
+    </message>
+    <message numerus="yes">
+        <source>matches %n symbols: %1; give the table and code of one</source>
+        <translation>
+            <numerusform>passt zu %n Symbol: %1; geben Sie Tabelle und Code eines davon an</numerusform>
+            <numerusform>passt zu %n Symbolen: %1; geben Sie Tabelle und Code eines davon an</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) %2 is no APRS position, so its symbol is left as it was: %3</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 the text, %3 why it is no position.</extracomment>
+        <translation>Die feste Position (%1) %2 ist keine APRS-Position, daher bleibt ihr Symbol, wie es war: %3</translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) has the symbol %2 %3 too.</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 a symbol&apos;s code, %3 its name.</extracomment>
+        <translation>Die feste Position (%1) hat ebenfalls das Symbol %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked</source>
+        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <translation>„%1“ ist nicht angekreuzt</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked, and the tracker gets the position only while it is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>„%1“ ist nicht angekreuzt, und der Tracker erhält die Position nur, solange es angekreuzt ist</translation>
+    </message>
+    <message>
+        <source>%1 is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>„%1“ ist angekreuzt</translation>
     </message>
 </context>
 <context>
@@ -2188,10 +2218,6 @@ benutzten.</translation>
         <translation>muss leer sein: der Tracker hat keine solche Einstellung</translation>
     </message>
     <message>
-        <source>must be at most %1 characters long</source>
-        <translation>darf höchstens %1 Zeichen lang sein</translation>
-    </message>
-    <message>
         <source>must be one of %1</source>
         <translation>muss eines von %1 sein</translation>
     </message>
@@ -2208,10 +2234,6 @@ benutzten.</translation>
         <translation>Ein Zeichen</translation>
     </message>
     <message>
-        <source>Up to %1 characters</source>
-        <translation>Bis zu %1 Zeichen</translation>
-    </message>
-    <message>
         <source>A whole number from %1 to %2</source>
         <translation>Eine ganze Zahl von %1 bis %2</translation>
     </message>
@@ -2226,6 +2248,20 @@ benutzten.</translation>
     <message>
         <source>One of %1</source>
         <translation>Eines von %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>must be at most %n characters long</source>
+        <translation>
+            <numerusform>darf höchstens %n Zeichen lang sein</numerusform>
+            <numerusform>darf höchstens %n Zeichen lang sein</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters</source>
+        <translation>
+            <numerusform>Bis zu %n Zeichen</numerusform>
+            <numerusform>Bis zu %n Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2473,32 @@ benutzten.</translation>
         <source>Virtual Gps Position</source>
         <translation>Virtuelle GPS-Position</translation>
     </message>
+    <message numerus="yes">
+        <source>3 to %n letters and digits, such as %1</source>
+        <translation>
+            <numerusform>3 bis %n Buchstaben und Ziffern, etwa %1</numerusform>
+            <numerusform>3 bis %n Buchstaben und Ziffern, etwa %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four digits: 0000 to 9999 seconds</source>
+        <translation>Vier Ziffern: 0000 bis 9999 Sekunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters: a position in APRS form, such as %1</source>
+        <translation>
+            <numerusform>Bis zu %n Zeichen: eine Position im APRS-Format, etwa %1</numerusform>
+            <numerusform>Bis zu %n Zeichen: eine Position im APRS-Format, etwa %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>MHz, in the form xxx.xxxx, such as %1</source>
+        <translation>MHz, in der Form xxx.xxxx, etwa %1</translation>
+    </message>
+    <message>
+        <source>Not sent to the tracker</source>
+        <translation>Wird nicht an den Tracker gesendet</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -2633,6 +2695,10 @@ benutzten.</translation>
         <source>cannot be opened</source>
         <translation>nicht zu öffnen</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
+        <translation>%1 gibt es nicht. Stecken Sie den Adapter ein oder wählen Sie einen anderen Port.</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2759,6 +2825,14 @@ rq817ctl tut dasselbe auf der Befehlszeile; rq817-sim ist ein Ersatz-Tracker
 auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
 </translation>
     </message>
+    <message>
+        <source>--lang needs a language; see rq817-config --help</source>
+        <translation>--lang braucht eine Sprache; siehe rq817-config --help</translation>
+    </message>
+    <message>
+        <source>unknown option %1; see rq817-config --help</source>
+        <translation>unbekannte Option %1; siehe rq817-config --help</translation>
+    </message>
 </context>
 <context>
     <name>QtSerialComm</name>
@@ -2811,10 +2885,6 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
         <translation>%1 ist nicht offen.</translation>
     </message>
     <message>
-        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-        <translation>%1 hat nicht gesendet, was es bekam: das Gerät hat %2 Sekunden lang nichts angenommen. Hängt das Kabel oder der Adapter?</translation>
-    </message>
-    <message>
         <source>%1 did not take the bytes to send (%2).</source>
         <translation>%1 hat die zu sendenden Bytes nicht angenommen (%2).</translation>
     </message>
@@ -2825,6 +2895,13 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
     <message>
         <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
         <translation>Die Zeile %1= im Abschnitt [Ports] der Einstellungsdatei nennt kein Gerät: tragen Sie eines ein, etwa %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
+        <translation>
+            <numerusform>%1 hat nicht gesendet, was es bekam: das Gerät hat %n Sekunde lang nichts angenommen. Hängt das Kabel oder der Adapter?</numerusform>
+            <numerusform>%1 hat nicht gesendet, was es bekam: das Gerät hat %n Sekunden lang nichts angenommen. Hängt das Kabel oder der Adapter?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2879,6 +2956,10 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
     <message>
         <source>it is write-protected</source>
         <translation>sie ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>ein anderes Programm hat es geöffnet</translation>
     </message>
 </context>
 <context>
@@ -3056,6 +3137,28 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
         <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
         <translation>Kein serieller Port gefunden: die im Abschnitt [Ports] von %1 genannten Geräte sind jetzt nicht vorhanden (%2). Stecken Sie das Kabel des Trackers ein und starten Sie das Programm neu.</translation>
     </message>
+    <message>
+        <source>A serial port was found (%1), but the program opens %2 to %3 only: give the adapter one of those numbers in the Device Manager.</source>
+        <translation>Ein serieller Port wurde gefunden (%1), das Programm öffnet aber nur %2 bis %3: geben Sie dem Adapter im Geräte-Manager eine dieser Nummern.</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>Kein serieller Port gefunden. Stecken Sie das Kabel des Trackers ein und starten Sie das Programm neu.</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficLog</name>
+    <message numerus="yes">
+        <source>%1 %2 ... %Ln earlier bytes left out
+</source>
+        <extracomment>The time and TX or RX stay as they are: they are the log&apos;s columns.</extracomment>
+        <translation>
+            <numerusform>%1 %2 ... %Ln früheres Byte ausgelassen
+</numerusform>
+            <numerusform>%1 %2 ... %Ln frühere Bytes ausgelassen
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TypedCoordinates</name>
@@ -3094,10 +3197,6 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
     <message>
         <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
         <translation>%1 ist keine Halbkugel für eine %2: sie nimmt %3 oder %4.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-        <translation>&apos;%1&apos; hat %2 Zahlen: ein Winkel hat höchstens Grad, Minuten und Sekunden. Setzen Sie ein Komma zwischen Breite und Länge.</translation>
     </message>
     <message>
         <source>Only the degrees take a sign: &apos;%1&apos;.</source>
@@ -3179,6 +3278,13 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
         <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
         <translation>Schreiben Sie Dezimalzahlen mit Punkt, etwa 30.5833, 114.2833, oder setzen Sie ein Semikolon zwischen Breite und Länge, etwa 30,5833; 114,2833.</translation>
     </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; has %n numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>
+            <numerusform>&apos;%1&apos; hat %n Zahl: ein Winkel hat höchstens Grad, Minuten und Sekunden. Setzen Sie ein Komma zwischen Breite und Länge.</numerusform>
+            <numerusform>&apos;%1&apos; hat %n Zahlen: ein Winkel hat höchstens Grad, Minuten und Sekunden. Setzen Sie ein Komma zwischen Breite und Länge.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ValuesOrigin</name>
@@ -3218,14 +3324,6 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
         <translation>Der Tracker enthält jeden geschriebenen Wert.</translation>
     </message>
     <message>
-        <source>%1 of %2 values differs: %3</source>
-        <translation>%1 von %2 Werten weicht ab: %3</translation>
-    </message>
-    <message>
-        <source>%1 of %2 values differ: %3</source>
-        <translation>%1 von %2 Werten weichen ab: %3</translation>
-    </message>
-    <message>
         <source>same</source>
         <translation>gleich</translation>
     </message>
@@ -3240,6 +3338,20 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differs: %2</source>
+        <translation>
+            <numerusform>%n von %1 Werten weicht ab: %2</numerusform>
+            <numerusform>%n von %1 Werten weichen ab: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differ: %2</source>
+        <translation>
+            <numerusform>%n von %1 Werten weicht ab: %2</numerusform>
+            <numerusform>%n von %1 Werten weichen ab: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3286,18 +3398,22 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
     </message>
     <message>
         <source>%1 Value Must be one character .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>Der Wert von %1 muss ein Zeichen sein.</translation>
     </message>
     <message>
         <source>%1 Value Must be 0-999 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>Der Wert von %1 muss 0-999 sein.</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 enthält ein Zeichen, das der Tracker nicht annehmen kann.</translation>
     </message>
     <message>
         <source>%1 Value Must be %2-%3 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>Der Wert von %1 muss %2-%3 sein.</translation>
     </message>
 </context>
@@ -3327,25 +3443,13 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
         <translation>Öffnen...</translation>
     </message>
     <message>
-        <source>Show settings kept in a file (Ctrl+O)</source>
-        <translation>Einstellungen aus einer Datei zeigen (Strg+O)</translation>
-    </message>
-    <message>
         <source>Save File...</source>
         <translation>Speichern...</translation>
-    </message>
-    <message>
-        <source>Keep the settings shown in a file (Ctrl+S)</source>
-        <translation>Die gezeigten Einstellungen in einer Datei speichern (Strg+S)</translation>
     </message>
     <message>
         <source>Traffic...</source>
         <translatorcomment>Datenverkehr, not Verkehr alone, which reads as road traffic.</translatorcomment>
         <translation>Datenverkehr...</translation>
-    </message>
-    <message>
-        <source>What the cable carries, both ways (Ctrl+T)</source>
-        <translation>Was über das Kabel läuft, in beide Richtungen (Strg+T)</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3371,10 +3475,6 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
     <message>
         <source>Recent files</source>
         <translation>Zuletzt benutzte Dateien</translation>
-    </message>
-    <message>
-        <source>The settings files used last (Ctrl+Shift+O)</source>
-        <translation>Die zuletzt benutzten Einstellungsdateien (Strg+Umschalt+O)</translation>
     </message>
     <message>
         <source>No files opened or saved yet</source>
@@ -3404,14 +3504,6 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
     <message>
         <source>Verify waits until the read or write under way has ended.</source>
         <translation>„Prüfen“ wartet, bis das laufende Lesen oder Schreiben beendet ist.</translation>
-    </message>
-    <message>
-        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-        <translation>Das Feld Symbol nimmt nur / oder \, dort lässt sich kein Overlay setzen; ein fester Positionstext kann eines tragen.</translation>
-    </message>
-    <message>
-        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-        <translation>Die Felder Symbol und Overlay ergeben kein APRS-Symbol.</translation>
     </message>
     <message>
         <source>Symbol: %1 (%2)</source>
@@ -3631,6 +3723,32 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
         <translatorcomment>Mnemonic K, outside the name SmartBeaconing, and free in its menu.</translatorcomment>
         <translation>SmartBeaconing-&amp;Kurve...</translation>
     </message>
+    <message>
+        <source>Show settings kept in a file (%1)</source>
+        <translation>Einstellungen aus einer Datei zeigen (%1)</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (%1)</source>
+        <translation>Die gezeigten Einstellungen in einer Datei speichern (%1)</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (%1)</source>
+        <translation>Was über das Kabel läuft, in beide Richtungen (%1)</translation>
+    </message>
+    <message>
+        <source>The %1 box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <extracomment>%1 is the Symbol field&apos;s caption.</extracomment>
+        <translation>Das Feld %1 nimmt nur / oder \, dort lässt sich kein Overlay setzen; ein fester Positionstext kann eines tragen.</translation>
+    </message>
+    <message>
+        <source>The %1 and %2 boxes name no APRS symbol.</source>
+        <extracomment>%1 and %2 are the Symbol and Overlay fields&apos; captions.</extracomment>
+        <translation>Die Felder %1 und %2 ergeben kein APRS-Symbol.</translation>
+    </message>
+    <message>
+        <source>The settings files used last (%1)</source>
+        <translation>Die zuletzt benutzten Einstellungsdateien (%1)</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>
@@ -3794,10 +3912,6 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
         <translation>Keine PHG-Erweiterung: der Text endet mit dem Symbol.</translation>
     </message>
     <message>
-        <source>The text would have %1 characters; the position box holds %2.</source>
-        <translation>Der Text hätte %1 Zeichen; das Positionsfeld fasst %2.</translation>
-    </message>
-    <message>
         <source>After the symbol</source>
         <translation>Nach dem Symbol</translation>
     </message>
@@ -3820,6 +3934,58 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
     <message>
         <source>comment &quot;%1&quot;</source>
         <translation>Kommentar „%1“</translation>
+    </message>
+    <message>
+        <source>Omni</source>
+        <comment>PHG direction: all round</comment>
+        <translation>Rundstrahlend</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>NW</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text would have %n characters; the position box holds %1.</source>
+        <translation>
+            <numerusform>Der Text hätte %n Zeichen; das Positionsfeld fasst %1.</numerusform>
+            <numerusform>Der Text hätte %n Zeichen; das Positionsfeld fasst %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3923,24 +4089,33 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
         <translation>Kein Symbol passt zu „%1“.</translation>
     </message>
     <message>
-        <source>%1 symbols</source>
-        <translation>%1 Symbole</translation>
-    </message>
-    <message>
-        <source>1 symbol matches</source>
-        <translation>1 Symbol passt</translation>
-    </message>
-    <message>
-        <source>%1 symbols match</source>
-        <translation>%1 Symbole passen</translation>
-    </message>
-    <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>Nur Symbole der alternativen Tabelle (\) nehmen ein Overlay.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols</source>
+        <translation>
+            <numerusform>%n Symbol</numerusform>
+            <numerusform>%n Symbole</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol matches</source>
+        <translation>
+            <numerusform>%n Symbol passt</numerusform>
+            <numerusform>%n Symbole passen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols match</source>
+        <translation>
+            <numerusform>%n Symbol passt</numerusform>
+            <numerusform>%n Symbole passen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3957,9 +4132,12 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
         <source>Nothing was pasted: %1 takes one character.</source>
         <translation>Nichts wurde eingefügt: das Feld %1 nimmt ein einzelnes Zeichen an.</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
-        <translation>Nichts wurde eingefügt: das Feld %1 nimmt bis zu %2 Zeichen an.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: %1 takes up to %n characters.</source>
+        <translation>
+            <numerusform>Nichts wurde eingefügt: das Feld %1 nimmt bis zu %n Zeichen an.</numerusform>
+            <numerusform>Nichts wurde eingefügt: das Feld %1 nimmt bis zu %n Zeichen an.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

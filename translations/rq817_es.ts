@@ -35,36 +35,12 @@
         <translation>el modo de gran altitud</translation>
     </message>
     <message>
-        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translation>No se recomienda la ruta digi %1 con %2: desde lo alto, todos los digipeaters al alcance oyen la estación; no use ninguna ruta o, como mucho, WIDE2-1.</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-        <translation>La ruta digi %1 pide digipeaters de relleno (fill-in), que sirven a las estaciones móviles; una estación fija (%2) suele enviar WIDE2-1, como mucho WIDE2-2.</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translation>La ruta digi %1 ocupa %2 saltos: úsela solo donde la zona lo necesite; WIDE1-1 WIDE2-1 sirve para la mayoría de los móviles.</translation>
-    </message>
-    <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
         <translation>%1 es poco habitual para «%2», que suele ir con %3.</translation>
     </message>
     <message>
-        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-        <translation>«Tasa rápida» %1 es menor que 60: si el rastreador cuenta segundos, en marcha emite una baliza más de una vez por minuto y satura el canal.</translation>
-    </message>
-    <message>
         <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
         <translation>Para «%1» las sugerencias de SSID de APRS proponen %2; %3 también vale: es una sugerencia, no una regla.</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>El GPS virtual está activado, pero la posición fija no es una posición APRS, así que puede que los receptores no sitúen la estación en el mapa: %1</translation>
-    </message>
-    <message>
-        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>Con el GPS virtual activado, el rastreador envía el símbolo %1 de la posición fija, no el %2 de la casilla Símbolo: cámbielo en la posición fija.</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
@@ -73,6 +49,39 @@
     <message>
         <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
         <translation>El símbolo %1 marca un repetidor en el mapa; un rastreador suele enviar el símbolo de lo que lo lleva, como /&gt; coche o /[ persona.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is discouraged with %3: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol or high-altitude mode.</extracomment>
+        <translation>No se recomienda la %1 %2 con %3: desde lo alto, todos los digipeaters al alcance oyen la estación; no use ninguna ruta o, como mucho, WIDE2-1.</translation>
+    </message>
+    <message>
+        <source>%1 %2 asks fill-in digipeaters, which serve mobiles; a fixed station (%3) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol&apos;s name.</extracomment>
+        <translation>La %1 %2 pide digipeaters de relleno (fill-in), que sirven a las estaciones móviles; una estación fija (%3) suele enviar WIDE2-1, como mucho WIDE2-2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 takes %n hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value.</extracomment>
+        <translation>
+            <numerusform>La %1 %2 ocupa %n salto: úsela solo donde la zona lo necesite; WIDE1-1 WIDE2-1 sirve para la mayoría de los móviles.</numerusform>
+            <numerusform>La %1 %2 ocupa %n saltos: úsela solo donde la zona lo necesite; WIDE1-1 WIDE2-1 sirve para la mayoría de los móviles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is on, but the fixed position is no APRS position, so receivers may not place the station: %2</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 why the position is none.</extracomment>
+        <translation>El %1 está activado, pero la posición fija no es una posición APRS, así que puede que los receptores no sitúen la estación en el mapa: %2</translation>
+    </message>
+    <message>
+        <source>With %1 on, the tracker sends the fixed position&apos;s symbol %2, not the %3 box&apos;s %4: change it in the fixed position.</source>
+        <extracomment>%1 is the Virtual GPS caption, %3 the Symbol caption; %2 and %4 are symbols.</extracomment>
+        <translation>Con el %1 activado, el rastreador envía el símbolo %2 de la posición fija, no el %4 de la casilla %3: cámbielo en la posición fija.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <extracomment>%1 is the Fast rate field&apos;s caption, %2 its value.</extracomment>
+        <translation>«%1» %2 es menor que 60: si el rastreador cuenta segundos, en marcha emite una baliza más de una vez por minuto y satura el canal.</translation>
     </message>
 </context>
 <context>
@@ -161,10 +170,6 @@
         <translation>Una posición empieza por ! o =, no por &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-        <translation>La longitud tiene %1 blancos y la latitud %2: ambas dejan en blanco los mismos dígitos.</translation>
-    </message>
-    <message>
         <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
         <translation>La tabla de símbolos es &apos;%1&apos;: debe ser / o \ o un overlay, de 0 a 9 o de A a Z.</translation>
     </message>
@@ -199,6 +204,13 @@
     <message>
         <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
         <translation>&apos;%1&apos; no es una extensión PHG: esta es PHG seguido de cuatro dígitos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The longitude has %n blanks and the latitude %1: they blank the same digits.</source>
+        <translation>
+            <numerusform>La longitud tiene %n blanco y la latitud %1: ambas dejan en blanco los mismos dígitos.</numerusform>
+            <numerusform>La longitud tiene %n blancos y la latitud %1: ambas dejan en blanco los mismos dígitos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -241,12 +253,6 @@
         <source>  Degrees and minutes: %1
 </source>
         <translation>  Grados y minutos: %1
-</translation>
-    </message>
-    <message>
-        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
-</source>
-        <translation>  Ambigüedad: los últimos %1 dígitos están en blanco; la posición es la esquina suroeste del área que dejan abierta
 </translation>
     </message>
     <message>
@@ -302,6 +308,16 @@
 </source>
         <translation>  Comentario: «%1»
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>  Ambiguity: the last %n digits are blank; the position is the south-west corner of the area they leave open
+</source>
+        <translation>
+            <numerusform>  Ambigüedad: el último %n dígito está en blanco; la posición es la esquina suroeste del área que deja abierta
+</numerusform>
+            <numerusform>  Ambigüedad: los últimos %n dígitos están en blanco; la posición es la esquina suroeste del área que dejan abierta
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2080,24 +2096,12 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <translation>solo admite dígitos</translation>
     </message>
     <message>
-        <source>is longer than the box&apos;s %1 characters</source>
-        <translation>es más largo que los %1 caracteres de la casilla</translation>
-    </message>
-    <message>
         <source>is no position. </source>
         <translation>no es una posición. </translation>
     </message>
     <message>
-        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-        <translation>La posición fija conserva su ambigüedad: sus últimos %1 dígitos están en blanco, así que los demás ven el punto solo con esa precisión.</translation>
-    </message>
-    <message>
         <source>is no APRS symbol: its code must be a printable character</source>
         <translation>no es un símbolo APRS: su código debe ser un carácter imprimible</translation>
-    </message>
-    <message>
-        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>es un overlay: la casilla Símbolo solo admite / o \; escríbalo en la posición fija (VirtualGpsPosition)</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
@@ -2108,28 +2112,8 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <translation>no coincide con el nombre ni el código de ningún símbolo</translation>
     </message>
     <message>
-        <source>matches %1 symbols: %2; give the table and code of one</source>
-        <translation>coincide con %1 símbolos: %2; indique la tabla y el código de uno</translation>
-    </message>
-    <message>
-        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>La posición fija (GPS virtual) también tiene el símbolo %1 %2.</translation>
-    </message>
-    <message>
-        <source>Digi Enable is unchecked</source>
-        <translation>«Activar digi» no está marcado</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>«GPS virtual» no está marcado, y el rastreador recibe la posición solo mientras lo está</translation>
-    </message>
-    <message>
         <source>the trans mode is %1</source>
         <translation>el modo TX es %1</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is checked</source>
-        <translation>«GPS virtual» está marcado</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2161,12 +2145,59 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <translation>no se aplica: con coordenadas nuevas no se podrían conservar el símbolo y el resto de la posición fija %1, así que indique en su lugar el texto completo como VirtualGpsPosition=... No es una posición APRS: %2</translation>
     </message>
     <message>
-        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>La posición fija (GPS virtual) %1 no es una posición APRS, así que su símbolo se deja como estaba: %2</translation>
-    </message>
-    <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
         <translation>contiene &quot;%1&quot;, un carácter de control que no se puede introducir con el teclado</translation>
+    </message>
+    <message numerus="yes">
+        <source>is longer than the box&apos;s %n characters</source>
+        <translation>
+            <numerusform>es más largo que el %n carácter de la casilla</numerusform>
+            <numerusform>es más largo que los %n caracteres de la casilla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The fixed position keeps its ambiguity: its last %n digits are blank, so others see the point only to within them.</source>
+        <translation>
+            <numerusform>La posición fija conserva su ambigüedad: su último %n dígito está en blanco, así que los demás ven el punto solo con esa precisión.</numerusform>
+            <numerusform>La posición fija conserva su ambigüedad: sus últimos %n dígitos están en blanco, así que los demás ven el punto solo con esa precisión.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an overlay: the %1 box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <extracomment>%1 is the Symbol field&apos;s caption; VirtualGpsPosition is the file&apos;s name of a field and stays.</extracomment>
+        <translation>es un overlay: la casilla %1 solo admite / o \; escríbalo en su lugar en la posición fija (VirtualGpsPosition)</translation>
+    </message>
+    <message numerus="yes">
+        <source>matches %n symbols: %1; give the table and code of one</source>
+        <translation>
+            <numerusform>coincide con %n símbolo: %1; indique la tabla y el código de uno</numerusform>
+            <numerusform>coincide con %n símbolos: %1; indique la tabla y el código de uno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) %2 is no APRS position, so its symbol is left as it was: %3</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 the text, %3 why it is no position.</extracomment>
+        <translation>La posición fija (%1) %2 no es una posición APRS, así que su símbolo se deja como estaba: %3</translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) has the symbol %2 %3 too.</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 a symbol&apos;s code, %3 its name.</extracomment>
+        <translation>La posición fija (%1) también tiene el símbolo %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked</source>
+        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <translation>«%1» no está marcado</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked, and the tracker gets the position only while it is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>«%1» no está marcado, y el rastreador recibe la posición solo mientras lo está</translation>
+    </message>
+    <message>
+        <source>%1 is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>«%1» está marcado</translation>
     </message>
 </context>
 <context>
@@ -2192,10 +2223,6 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <translation>debe estar vacío: el rastreador no tiene ese ajuste</translation>
     </message>
     <message>
-        <source>must be at most %1 characters long</source>
-        <translation>debe tener como mucho %1 caracteres</translation>
-    </message>
-    <message>
         <source>must be one of %1</source>
         <translation>debe ser uno de %1</translation>
     </message>
@@ -2212,10 +2239,6 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <translation>Un carácter</translation>
     </message>
     <message>
-        <source>Up to %1 characters</source>
-        <translation>Hasta %1 caracteres</translation>
-    </message>
-    <message>
         <source>A whole number from %1 to %2</source>
         <translation>Un número entero de %1 a %2</translation>
     </message>
@@ -2230,6 +2253,20 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     <message>
         <source>One of %1</source>
         <translation>Uno de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>must be at most %n characters long</source>
+        <translation>
+            <numerusform>debe tener como mucho %n carácter</numerusform>
+            <numerusform>debe tener como mucho %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters</source>
+        <translation>
+            <numerusform>Hasta %n carácter</numerusform>
+            <numerusform>Hasta %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2481,32 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <source>Virtual Gps Position</source>
         <translation>Posición del GPS virtual</translation>
     </message>
+    <message numerus="yes">
+        <source>3 to %n letters and digits, such as %1</source>
+        <translation>
+            <numerusform>De 3 a %n letras y dígitos, como %1</numerusform>
+            <numerusform>De 3 a %n letras y dígitos, como %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four digits: 0000 to 9999 seconds</source>
+        <translation>Cuatro dígitos: de 0000 a 9999 segundos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters: a position in APRS form, such as %1</source>
+        <translation>
+            <numerusform>Hasta %n carácter: una posición en formato APRS, como %1</numerusform>
+            <numerusform>Hasta %n caracteres: una posición en formato APRS, como %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>MHz, in the form xxx.xxxx, such as %1</source>
+        <translation>MHz, en el formato xxx.xxxx, como %1</translation>
+    </message>
+    <message>
+        <source>Not sent to the tracker</source>
+        <translation>No se envía al rastreador</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -2640,6 +2703,10 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <source>cannot be opened</source>
         <translation>no se puede abrir</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
+        <translation>%1 no existe. Conecte el adaptador o elija otro puerto.</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2766,6 +2833,14 @@ rq817ctl hace lo mismo desde la línea de órdenes; rq817-sim es un rastreador
 simulado en un pseudoterminal para probar ambos sin uno.
 </translation>
     </message>
+    <message>
+        <source>--lang needs a language; see rq817-config --help</source>
+        <translation>--lang necesita un idioma; vea rq817-config --help</translation>
+    </message>
+    <message>
+        <source>unknown option %1; see rq817-config --help</source>
+        <translation>opción desconocida %1; vea rq817-config --help</translation>
+    </message>
 </context>
 <context>
     <name>QtSerialComm</name>
@@ -2818,10 +2893,6 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <translation>%1 no está abierto.</translation>
     </message>
     <message>
-        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-        <translation>%1 no envió lo que se le dio: el dispositivo no aceptó nada durante %2 segundos. ¿Está bloqueado el cable o el adaptador?</translation>
-    </message>
-    <message>
         <source>%1 did not take the bytes to send (%2).</source>
         <translation>%1 no aceptó los bytes que debía enviar (%2).</translation>
     </message>
@@ -2832,6 +2903,13 @@ simulado en un pseudoterminal para probar ambos sin uno.
     <message>
         <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
         <translation>La línea %1= de la sección [Ports] del archivo de ajustes no indica ningún dispositivo: indique uno, como %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
+        <translation>
+            <numerusform>%1 no envió lo que se le dio: el dispositivo no aceptó nada durante %n segundo. ¿Está bloqueado el cable o el adaptador?</numerusform>
+            <numerusform>%1 no envió lo que se le dio: el dispositivo no aceptó nada durante %n segundos. ¿Está bloqueado el cable o el adaptador?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2886,6 +2964,10 @@ simulado en un pseudoterminal para probar ambos sin uno.
     <message>
         <source>it is write-protected</source>
         <translation>está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>otro programa lo tiene abierto</translation>
     </message>
 </context>
 <context>
@@ -3062,6 +3144,28 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
         <translation>No se encontró ningún puerto serie: los dispositivos indicados en la sección [Ports] de %1 no están presentes ahora (%2). Conecte el cable del rastreador y vuelva a iniciar el programa.</translation>
     </message>
+    <message>
+        <source>A serial port was found (%1), but the program opens %2 to %3 only: give the adapter one of those numbers in the Device Manager.</source>
+        <translation>Se encontró un puerto serie (%1), pero el programa solo abre de %2 a %3: asigne al adaptador uno de esos números en el Administrador de dispositivos.</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>No se encontró ningún puerto serie. Conecte el cable del rastreador y vuelva a iniciar el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficLog</name>
+    <message numerus="yes">
+        <source>%1 %2 ... %Ln earlier bytes left out
+</source>
+        <extracomment>The time and TX or RX stay as they are: they are the log&apos;s columns.</extracomment>
+        <translation>
+            <numerusform>%1 %2 ... %Ln byte anterior omitido
+</numerusform>
+            <numerusform>%1 %2 ... %Ln bytes anteriores omitidos
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TypedCoordinates</name>
@@ -3100,10 +3204,6 @@ simulado en un pseudoterminal para probar ambos sin uno.
     <message>
         <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
         <translation>%1 no es un hemisferio para una %2: admite %3 o %4.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-        <translation>&apos;%1&apos; tiene %2 números: un ángulo tiene como mucho grados, minutos y segundos. Ponga una coma entre la latitud y la longitud.</translation>
     </message>
     <message>
         <source>Only the degrees take a sign: &apos;%1&apos;.</source>
@@ -3185,6 +3285,13 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
         <translation>Escriba los decimales con punto, como 30.5833, 114.2833, o ponga un punto y coma entre la latitud y la longitud, como 30,5833; 114,2833.</translation>
     </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; has %n numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>
+            <numerusform>&apos;%1&apos; tiene %n número: un ángulo tiene como mucho grados, minutos y segundos. Ponga una coma entre la latitud y la longitud.</numerusform>
+            <numerusform>&apos;%1&apos; tiene %n números: un ángulo tiene como mucho grados, minutos y segundos. Ponga una coma entre la latitud y la longitud.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ValuesOrigin</name>
@@ -3224,14 +3331,6 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <translation>El rastreador contiene todos los valores escritos.</translation>
     </message>
     <message>
-        <source>%1 of %2 values differs: %3</source>
-        <translation>%1 de %2 valores difiere: %3</translation>
-    </message>
-    <message>
-        <source>%1 of %2 values differ: %3</source>
-        <translation>%1 de %2 valores difieren: %3</translation>
-    </message>
-    <message>
         <source>same</source>
         <translation>igual</translation>
     </message>
@@ -3246,6 +3345,20 @@ simulado en un pseudoterminal para probar ambos sin uno.
     <message>
         <source>(none)</source>
         <translation>(ninguno)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differs: %2</source>
+        <translation>
+            <numerusform>%n de %1 valores difiere: %2</numerusform>
+            <numerusform>%n de %1 valores difieren: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differ: %2</source>
+        <translation>
+            <numerusform>%n de %1 valores difiere: %2</numerusform>
+            <numerusform>%n de %1 valores difieren: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3292,18 +3405,22 @@ simulado en un pseudoterminal para probar ambos sin uno.
     </message>
     <message>
         <source>%1 Value Must be one character .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>El valor de %1 debe ser un carácter.</translation>
     </message>
     <message>
         <source>%1 Value Must be 0-999 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>El valor de %1 debe ser 0-999.</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 contiene un carácter que el rastreador no admite.</translation>
     </message>
     <message>
         <source>%1 Value Must be %2-%3 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>El valor de %1 debe ser %2-%3.</translation>
     </message>
 </context>
@@ -3333,24 +3450,12 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <translation>Abrir...</translation>
     </message>
     <message>
-        <source>Show settings kept in a file (Ctrl+O)</source>
-        <translation>Mostrar los ajustes guardados en un archivo (Ctrl+O)</translation>
-    </message>
-    <message>
         <source>Save File...</source>
         <translation>Guardar...</translation>
     </message>
     <message>
-        <source>Keep the settings shown in a file (Ctrl+S)</source>
-        <translation>Guardar los ajustes mostrados en un archivo (Ctrl+S)</translation>
-    </message>
-    <message>
         <source>Traffic...</source>
         <translation>Tráfico...</translation>
-    </message>
-    <message>
-        <source>What the cable carries, both ways (Ctrl+T)</source>
-        <translation>Lo que pasa por el cable, en ambos sentidos (Ctrl+T)</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3375,10 +3480,6 @@ simulado en un pseudoterminal para probar ambos sin uno.
     <message>
         <source>Recent files</source>
         <translation>Archivos recientes</translation>
-    </message>
-    <message>
-        <source>The settings files used last (Ctrl+Shift+O)</source>
-        <translation>Los archivos de ajustes usados por última vez (Ctrl+Shift+O)</translation>
     </message>
     <message>
         <source>No files opened or saved yet</source>
@@ -3407,14 +3508,6 @@ simulado en un pseudoterminal para probar ambos sin uno.
     <message>
         <source>Verify waits until the read or write under way has ended.</source>
         <translation>«Verificar» espera a que termine la lectura o escritura en curso.</translation>
-    </message>
-    <message>
-        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-        <translation>La casilla Símbolo solo admite / o \, así que ahí no se puede poner un overlay; un texto de posición fija sí puede llevarlo.</translation>
-    </message>
-    <message>
-        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-        <translation>Las casillas Símbolo y Overlay no forman ningún símbolo APRS.</translation>
     </message>
     <message>
         <source>Symbol: %1 (%2)</source>
@@ -3633,6 +3726,32 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
         <source>Plot smart &amp;beaconing...</source>
         <translation>&amp;Gráfica de SmartBeaconing...</translation>
     </message>
+    <message>
+        <source>Show settings kept in a file (%1)</source>
+        <translation>Mostrar los ajustes guardados en un archivo (%1)</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (%1)</source>
+        <translation>Guardar los ajustes mostrados en un archivo (%1)</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (%1)</source>
+        <translation>Lo que pasa por el cable, en ambos sentidos (%1)</translation>
+    </message>
+    <message>
+        <source>The %1 box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <extracomment>%1 is the Symbol field&apos;s caption.</extracomment>
+        <translation>La casilla %1 solo admite / o \, así que ahí no se puede poner un overlay; un texto de posición fija sí puede llevarlo.</translation>
+    </message>
+    <message>
+        <source>The %1 and %2 boxes name no APRS symbol.</source>
+        <extracomment>%1 and %2 are the Symbol and Overlay fields&apos; captions.</extracomment>
+        <translation>Las casillas %1 y %2 no forman ningún símbolo APRS.</translation>
+    </message>
+    <message>
+        <source>The settings files used last (%1)</source>
+        <translation>Los archivos de ajustes usados por última vez (%1)</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>
@@ -3795,10 +3914,6 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
         <translation>Sin extensión PHG: el texto termina con el símbolo.</translation>
     </message>
     <message>
-        <source>The text would have %1 characters; the position box holds %2.</source>
-        <translation>El texto tendría %1 caracteres; la casilla de posición admite %2.</translation>
-    </message>
-    <message>
         <source>After the symbol</source>
         <translation>Tras el símbolo</translation>
     </message>
@@ -3821,6 +3936,58 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
     <message>
         <source>comment &quot;%1&quot;</source>
         <translation>comentario «%1»</translation>
+    </message>
+    <message>
+        <source>Omni</source>
+        <comment>PHG direction: all round</comment>
+        <translation>Omnidireccional</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>NO</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text would have %n characters; the position box holds %1.</source>
+        <translation>
+            <numerusform>El texto tendría %n carácter; la casilla de posición admite %1.</numerusform>
+            <numerusform>El texto tendría %n caracteres; la casilla de posición admite %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3924,24 +4091,33 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
         <translation>Ningún símbolo coincide con «%1».</translation>
     </message>
     <message>
-        <source>%1 symbols</source>
-        <translation>%1 símbolos</translation>
-    </message>
-    <message>
-        <source>1 symbol matches</source>
-        <translation>1 símbolo coincide</translation>
-    </message>
-    <message>
-        <source>%1 symbols match</source>
-        <translation>%1 símbolos coinciden</translation>
-    </message>
-    <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>Solo los símbolos de la tabla alternativa (\) admiten overlay.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols</source>
+        <translation>
+            <numerusform>%n símbolo</numerusform>
+            <numerusform>%n símbolos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol matches</source>
+        <translation>
+            <numerusform>%n símbolo coincide</numerusform>
+            <numerusform>%n símbolos coinciden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols match</source>
+        <translation>
+            <numerusform>%n símbolo coincide</numerusform>
+            <numerusform>%n símbolos coinciden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3958,9 +4134,12 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
         <source>Nothing was pasted: %1 takes one character.</source>
         <translation>No se pegó nada: la casilla %1 admite un solo carácter.</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
-        <translation>No se pegó nada: la casilla %1 admite hasta %2 caracteres.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: %1 takes up to %n characters.</source>
+        <translation>
+            <numerusform>No se pegó nada: la casilla %1 admite hasta %n carácter.</numerusform>
+            <numerusform>No se pegó nada: la casilla %1 admite hasta %n caracteres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

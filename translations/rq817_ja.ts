@@ -35,36 +35,12 @@
         <translation>高高度モード</translation>
     </message>
     <message>
-        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translation>%2 ではデジパス %1 はお勧めしません。高所からの電波は範囲内のすべてのデジピータに届きます。パスなしか、多くても WIDE2-1 にしてください。</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-        <translation>デジパス %1 はモービル局向けの補完（フィルイン）デジピータを使います。固定局（%2）は通常 WIDE2-1、多くても WIDE2-2 です。</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translation>デジパス %1 は %2 ホップを使います。その地域で必要な場合だけにしてください。ほとんどのモービル局には WIDE1-1 WIDE2-1 が適しています。</translation>
-    </message>
-    <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
         <translation>%1 は「%2」には珍しく、通常は %3 です。</translation>
     </message>
     <message>
-        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-        <translation>高速間隔 %1 は 60 未満です。トラッカーが秒で数える場合、走行中に1分間に2回以上ビーコンを送り、チャンネルを混雑させます。</translation>
-    </message>
-    <message>
         <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
         <translation>「%1」には APRS の SSID の推奨で %2 とされていますが、%3 でも構いません。推奨であって規則ではありません。</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>仮想GPSがオンですが、固定位置が APRS の位置ではないため、受信側で局の位置が表示されないおそれがあります：%1</translation>
-    </message>
-    <message>
-        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>仮想GPSがオンのとき、トラッカーはシンボル欄の %2 ではなく、固定位置のシンボル %1 を送信します。シンボルは固定位置で変更してください。</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
@@ -73,6 +49,38 @@
     <message>
         <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
         <translation>シンボル %1 は地図上でレピータを表します。トラッカーは通常、それを載せているもののシンボル（/&gt; 乗用車、/[ 人 など）を送信します。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is discouraged with %3: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol or high-altitude mode.</extracomment>
+        <translation>%1 %2 は %3 ではお勧めしません。高所からの電波は範囲内のすべてのデジピータに届きます。パスなしか、多くても WIDE2-1 にしてください。</translation>
+    </message>
+    <message>
+        <source>%1 %2 asks fill-in digipeaters, which serve mobiles; a fixed station (%3) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol&apos;s name.</extracomment>
+        <translation>%1 %2 はモービル局向けの補完（フィルイン）デジピータを使います。固定局（%3）は通常 WIDE2-1、多くても WIDE2-2 です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 takes %n hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value.</extracomment>
+        <translation>
+            <numerusform>%1 %2 は %n ホップを使います。その地域で必要な場合だけにしてください。ほとんどのモービル局には WIDE1-1 WIDE2-1 が適しています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is on, but the fixed position is no APRS position, so receivers may not place the station: %2</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 why the position is none.</extracomment>
+        <translation>%1 がオンですが、固定位置が APRS の位置ではないため、受信側で局の位置が表示されないおそれがあります：%2</translation>
+    </message>
+    <message>
+        <source>With %1 on, the tracker sends the fixed position&apos;s symbol %2, not the %3 box&apos;s %4: change it in the fixed position.</source>
+        <extracomment>%1 is the Virtual GPS caption, %3 the Symbol caption; %2 and %4 are symbols.</extracomment>
+        <translation>%1 がオンのとき、トラッカーは %3 欄の %4 ではなく、固定位置のシンボル %2 を送信します。シンボルは固定位置で変更してください。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <extracomment>%1 is the Fast rate field&apos;s caption, %2 its value.</extracomment>
+        <translation>%1 %2 は 60 未満です。トラッカーが秒で数える場合、走行中に1分間に2回以上ビーコンを送り、チャンネルを混雑させます。</translation>
     </message>
 </context>
 <context>
@@ -161,10 +169,6 @@
         <translation>位置は ! か = で始まります。&apos;%1&apos; ではありません。</translation>
     </message>
     <message>
-        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-        <translation>経度の空白は %1 個、緯度は %2 個です。両方で同じ桁を空白にします。</translation>
-    </message>
-    <message>
         <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
         <translation>シンボルテーブルが &apos;%1&apos; です。/ か \ か、重ね文字の 0〜9 または A〜Z です。</translation>
     </message>
@@ -199,6 +203,12 @@
     <message>
         <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
         <translation>&apos;%1&apos; は PHG 拡張ではありません。PHG 拡張は PHG と 4 桁の数字です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The longitude has %n blanks and the latitude %1: they blank the same digits.</source>
+        <translation>
+            <numerusform>経度の空白は %n 個、緯度は %1 個です。両方で同じ桁を空白にします。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -241,12 +251,6 @@
         <source>  Degrees and minutes: %1
 </source>
         <translation>  度・分：%1
-</translation>
-    </message>
-    <message>
-        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
-</source>
-        <translation>  あいまいさ：末尾 %1 桁が空白です。位置はその桁が残す範囲の南西の角です
 </translation>
     </message>
     <message>
@@ -303,6 +307,14 @@
 </source>
         <translation>  コメント：「%1」
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>  Ambiguity: the last %n digits are blank; the position is the south-west corner of the area they leave open
+</source>
+        <translation>
+            <numerusform>  あいまいさ：末尾 %n 桁が空白です。位置はその桁が残す範囲の南西の角です
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2073,24 +2085,12 @@ read、write、verify は --port で指定したポートを、なければ前�
         <translation>は数字だけを受け付けます</translation>
     </message>
     <message>
-        <source>is longer than the box&apos;s %1 characters</source>
-        <translation>は欄の %1 文字より長いです</translation>
-    </message>
-    <message>
         <source>is no position. </source>
         <translation>は位置ではありません。</translation>
     </message>
     <message>
-        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-        <translation>固定位置はあいまいさを保ちます。最後の %1 桁が空白なので、他局にはその精度でしか位置が見えません。</translation>
-    </message>
-    <message>
         <source>is no APRS symbol: its code must be a printable character</source>
         <translation>は APRS シンボルではありません。コードは印字可能な文字でなければなりません</translation>
-    </message>
-    <message>
-        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>は重ね文字です。シンボル欄は / か \ だけを受け付けます。固定位置（VirtualGpsPosition）に入力してください</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
@@ -2101,28 +2101,8 @@ read、write、verify は --port で指定したポートを、なければ前�
         <translation>はどのシンボルの名前やコードにも一致しません</translation>
     </message>
     <message>
-        <source>matches %1 symbols: %2; give the table and code of one</source>
-        <translation>は %1 個のシンボルに一致します：%2。どれか1つのテーブルとコードを指定してください</translation>
-    </message>
-    <message>
-        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>固定位置（仮想GPS）にもシンボル %1 %2 が設定されます。</translation>
-    </message>
-    <message>
-        <source>Digi Enable is unchecked</source>
-        <translation>「デジピータ有効」がオフです</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>仮想GPSがオフです。トラッカーが位置を受け取るのはオンのときだけです</translation>
-    </message>
-    <message>
         <source>the trans mode is %1</source>
         <translation>送信モードが %1 です</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is checked</source>
-        <translation>仮想GPSがオンです</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2154,12 +2134,56 @@ read、write、verify は --port で指定したポートを、なければ前�
         <translation>は設定されません。新しい座標では固定位置 %1 のシンボルやその他の部分を保てないため、代わりに VirtualGpsPosition=... でテキスト全体を指定してください。固定位置は APRS の位置ではありません：%2</translation>
     </message>
     <message>
-        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>固定位置（仮想GPS）%1 は APRS の位置ではないため、そのシンボルは元のままです：%2</translation>
-    </message>
-    <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
         <translation>に &quot;%1&quot; があります。キーボードからは入力できない制御文字です</translation>
+    </message>
+    <message numerus="yes">
+        <source>is longer than the box&apos;s %n characters</source>
+        <translation>
+            <numerusform>は欄の %n 文字より長いです</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The fixed position keeps its ambiguity: its last %n digits are blank, so others see the point only to within them.</source>
+        <translation>
+            <numerusform>固定位置はあいまいさを保ちます。最後の %n 桁が空白なので、他局にはその精度でしか位置が見えません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an overlay: the %1 box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <extracomment>%1 is the Symbol field&apos;s caption; VirtualGpsPosition is the file&apos;s name of a field and stays.</extracomment>
+        <translation>は重ね文字です。%1 欄は / か \ だけを受け付けます。固定位置（VirtualGpsPosition）に入力してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>matches %n symbols: %1; give the table and code of one</source>
+        <translation>
+            <numerusform>は %n 個のシンボルに一致します：%1。どれか1つのテーブルとコードを指定してください</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) %2 is no APRS position, so its symbol is left as it was: %3</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 the text, %3 why it is no position.</extracomment>
+        <translation>固定位置（%1）%2 は APRS の位置ではないため、そのシンボルは元のままです：%3</translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) has the symbol %2 %3 too.</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 a symbol&apos;s code, %3 its name.</extracomment>
+        <translation>固定位置（%1）にもシンボル %2 %3 が設定されます。</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked</source>
+        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <translation>「%1」がオフです</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked, and the tracker gets the position only while it is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>%1 がオフです。トラッカーが位置を受け取るのはオンのときだけです</translation>
+    </message>
+    <message>
+        <source>%1 is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>%1 がオンです</translation>
     </message>
 </context>
 <context>
@@ -2185,10 +2209,6 @@ read、write、verify は --port で指定したポートを、なければ前�
         <translation>は空でなければなりません。トラッカーにこの設定はありません</translation>
     </message>
     <message>
-        <source>must be at most %1 characters long</source>
-        <translation>は %1 文字以内でなければなりません</translation>
-    </message>
-    <message>
         <source>must be one of %1</source>
         <translation>は %1 のいずれかでなければなりません</translation>
     </message>
@@ -2205,10 +2225,6 @@ read、write、verify は --port で指定したポートを、なければ前�
         <translation>1文字</translation>
     </message>
     <message>
-        <source>Up to %1 characters</source>
-        <translation>%1 文字まで</translation>
-    </message>
-    <message>
         <source>A whole number from %1 to %2</source>
         <translation>%1〜%2 の整数</translation>
     </message>
@@ -2223,6 +2239,18 @@ read、write、verify は --port で指定したポートを、なければ前�
     <message>
         <source>One of %1</source>
         <translation>%1 のいずれか</translation>
+    </message>
+    <message numerus="yes">
+        <source>must be at most %n characters long</source>
+        <translation>
+            <numerusform>は %n 文字以内でなければなりません</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters</source>
+        <translation>
+            <numerusform>%n 文字まで</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2465,30 @@ read、write、verify は --port で指定したポートを、なければ前�
         <source>Virtual Gps Position</source>
         <translation>仮想GPSの位置</translation>
     </message>
+    <message numerus="yes">
+        <source>3 to %n letters and digits, such as %1</source>
+        <translation>
+            <numerusform>3〜%n 文字の英数字（例：%1）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four digits: 0000 to 9999 seconds</source>
+        <translation>4 桁：0000〜9999 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters: a position in APRS form, such as %1</source>
+        <translation>
+            <numerusform>%n 文字まで：APRS 形式の位置（例：%1）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>MHz, in the form xxx.xxxx, such as %1</source>
+        <translation>MHz、xxx.xxxx の形式（例：%1）</translation>
+    </message>
+    <message>
+        <source>Not sent to the tracker</source>
+        <translation>トラッカーには送信しません</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -2633,6 +2685,10 @@ read、write、verify は --port で指定したポートを、なければ前�
         <source>cannot be opened</source>
         <translation>開けない</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
+        <translation>%1 は存在しません。アダプターを接続するか、別のポートを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2757,6 +2813,14 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
 代わりのトラッカーで、実機なしで両方を試せます。
 </translation>
     </message>
+    <message>
+        <source>--lang needs a language; see rq817-config --help</source>
+        <translation>--lang には言語の指定が必要です。rq817-config --help を参照してください</translation>
+    </message>
+    <message>
+        <source>unknown option %1; see rq817-config --help</source>
+        <translation>不明なオプション %1 です。rq817-config --help を参照してください</translation>
+    </message>
 </context>
 <context>
     <name>QtSerialComm</name>
@@ -2809,10 +2873,6 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <translation>%1 は開いていません。</translation>
     </message>
     <message>
-        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-        <translation>%1 が渡されたデータを送信しませんでした。デバイスが %2 秒間何も受け取りませんでした。ケーブルかアダプターが止まっていませんか？</translation>
-    </message>
-    <message>
         <source>%1 did not take the bytes to send (%2).</source>
         <translation>%1 が送信するバイトを受け取りませんでした（%2）。</translation>
     </message>
@@ -2823,6 +2883,12 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     <message>
         <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
         <translation>設定ファイルの [Ports] セクションの %1= の行にデバイスが指定されていません。%1=/dev/ttyUSB0 のように指定してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
+        <translation>
+            <numerusform>%1 が渡されたデータを送信しませんでした。デバイスが %n 秒間何も受け取りませんでした。ケーブルかアダプターが止まっていませんか？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2943,10 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     <message>
         <source>it is write-protected</source>
         <translation>書き込み禁止になっています</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>別のプログラムが開いています</translation>
     </message>
 </context>
 <context>
@@ -3053,6 +3123,26 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
         <translation>シリアルポートが見つかりません。%1 の [Ports] セクションに登録されたデバイスが現在ありません（%2）。トラッカーのケーブルを接続して、プログラムを起動し直してください。</translation>
     </message>
+    <message>
+        <source>A serial port was found (%1), but the program opens %2 to %3 only: give the adapter one of those numbers in the Device Manager.</source>
+        <translation>シリアルポートが見つかりました（%1）が、このプログラムが開くのは %2〜%3 だけです。デバイスマネージャーでアダプターにそのいずれかの番号を割り当ててください。</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>シリアルポートが見つかりません。トラッカーのケーブルを接続してプログラムを起動し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficLog</name>
+    <message numerus="yes">
+        <source>%1 %2 ... %Ln earlier bytes left out
+</source>
+        <extracomment>The time and TX or RX stay as they are: they are the log&apos;s columns.</extracomment>
+        <translation>
+            <numerusform>%1 %2 ... それ以前の %Ln バイトを省略
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TypedCoordinates</name>
@@ -3091,10 +3181,6 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     <message>
         <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
         <translation>%1 は%2の半球ではありません。%3 か %4 です。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-        <translation>&apos;%1&apos; には数値が %2 個あります。角度は度・分・秒までです。緯度と経度の間にコンマを入れてください。</translation>
     </message>
     <message>
         <source>Only the degrees take a sign: &apos;%1&apos;.</source>
@@ -3176,6 +3262,12 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
         <translation>小数は 30.5833, 114.2833 のように小数点で書くか、30,5833; 114,2833 のように緯度と経度の間にセミコロンを入れてください。</translation>
     </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; has %n numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>
+            <numerusform>&apos;%1&apos; には数値が %n 個あります。角度は度・分・秒までです。緯度と経度の間にコンマを入れてください。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ValuesOrigin</name>
@@ -3215,14 +3307,6 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <translation>書き込んだ値はすべてトラッカーに保存されています。</translation>
     </message>
     <message>
-        <source>%1 of %2 values differs: %3</source>
-        <translation>%2 個中 %1 個の値が異なります：%3</translation>
-    </message>
-    <message>
-        <source>%1 of %2 values differ: %3</source>
-        <translation>%2 個中 %1 個の値が異なります：%3</translation>
-    </message>
-    <message>
         <source>same</source>
         <translation>一致</translation>
     </message>
@@ -3237,6 +3321,18 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     <message>
         <source>(none)</source>
         <translation>（なし）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differs: %2</source>
+        <translation>
+            <numerusform>%1 個中 %n 個の値が異なります：%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differ: %2</source>
+        <translation>
+            <numerusform>%1 個中 %n 個の値が異なります：%2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3283,18 +3379,22 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     </message>
     <message>
         <source>%1 Value Must be one character .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 の値は1文字でなければなりません。</translation>
     </message>
     <message>
         <source>%1 Value Must be 0-999 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 の値は 0-999 でなければなりません。</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 にトラッカーが受け付けない文字が含まれています。</translation>
     </message>
     <message>
         <source>%1 Value Must be %2-%3 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 の値は %2-%3 でなければなりません。</translation>
     </message>
 </context>
@@ -3321,24 +3421,12 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <translation>開く...</translation>
     </message>
     <message>
-        <source>Show settings kept in a file (Ctrl+O)</source>
-        <translation>ファイルに保存した設定を表示（Ctrl+O）</translation>
-    </message>
-    <message>
         <source>Save File...</source>
         <translation>保存...</translation>
     </message>
     <message>
-        <source>Keep the settings shown in a file (Ctrl+S)</source>
-        <translation>表示中の設定をファイルに保存（Ctrl+S）</translation>
-    </message>
-    <message>
         <source>Traffic...</source>
         <translation>通信...</translation>
-    </message>
-    <message>
-        <source>What the cable carries, both ways (Ctrl+T)</source>
-        <translation>ケーブルを双方向に流れる内容（Ctrl+T）</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3363,10 +3451,6 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     <message>
         <source>Recent files</source>
         <translation>最近使ったファイル</translation>
-    </message>
-    <message>
-        <source>The settings files used last (Ctrl+Shift+O)</source>
-        <translation>最近使った設定ファイル（Ctrl+Shift+O）</translation>
     </message>
     <message>
         <source>No files opened or saved yet</source>
@@ -3396,14 +3480,6 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
     <message>
         <source>Verify waits until the read or write under way has ended.</source>
         <translation>照合は実行中の読み込みまたは書き込みが終わるまで待ちます。</translation>
-    </message>
-    <message>
-        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-        <translation>シンボル欄は / か \ だけなので、重ね文字は設定できません。固定位置のテキストなら設定できます。</translation>
-    </message>
-    <message>
-        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-        <translation>シンボル欄と重ね文字欄が APRS シンボルを示していません。</translation>
     </message>
     <message>
         <source>Symbol: %1 (%2)</source>
@@ -3621,6 +3697,32 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
         <source>Plot smart &amp;beaconing...</source>
         <translation>スマートビーコニングのグラフ(&amp;B)...</translation>
     </message>
+    <message>
+        <source>Show settings kept in a file (%1)</source>
+        <translation>ファイルに保存した設定を表示（%1）</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (%1)</source>
+        <translation>表示中の設定をファイルに保存（%1）</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (%1)</source>
+        <translation>ケーブルを双方向に流れる内容（%1）</translation>
+    </message>
+    <message>
+        <source>The %1 box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <extracomment>%1 is the Symbol field&apos;s caption.</extracomment>
+        <translation>%1 欄は / か \ だけなので、重ね文字は設定できません。固定位置のテキストなら設定できます。</translation>
+    </message>
+    <message>
+        <source>The %1 and %2 boxes name no APRS symbol.</source>
+        <extracomment>%1 and %2 are the Symbol and Overlay fields&apos; captions.</extracomment>
+        <translation>%1 欄と %2 欄が APRS シンボルを示していません。</translation>
+    </message>
+    <message>
+        <source>The settings files used last (%1)</source>
+        <translation>最近使った設定ファイル（%1）</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>
@@ -3783,10 +3885,6 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
         <translation>PHG 拡張なし：テキストはシンボルで終わります。</translation>
     </message>
     <message>
-        <source>The text would have %1 characters; the position box holds %2.</source>
-        <translation>テキストは %1 文字になります。位置欄には %2 文字までです。</translation>
-    </message>
-    <message>
         <source>After the symbol</source>
         <translation>シンボルの後</translation>
     </message>
@@ -3809,6 +3907,57 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
     <message>
         <source>comment &quot;%1&quot;</source>
         <translation>コメント「%1」</translation>
+    </message>
+    <message>
+        <source>Omni</source>
+        <comment>PHG direction: all round</comment>
+        <translation>無指向性</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>北東</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>東</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>南東</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>南西</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>北西</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text would have %n characters; the position box holds %1.</source>
+        <translation>
+            <numerusform>テキストは %n 文字になります。位置欄には %1 文字までです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3912,24 +4061,30 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
         <translation>「%1」に一致するシンボルはありません。</translation>
     </message>
     <message>
-        <source>%1 symbols</source>
-        <translation>%1 個のシンボル</translation>
-    </message>
-    <message>
-        <source>1 symbol matches</source>
-        <translation>1 個のシンボルが一致</translation>
-    </message>
-    <message>
-        <source>%1 symbols match</source>
-        <translation>%1 個のシンボルが一致</translation>
-    </message>
-    <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>重ね文字を付けられるのは代替テーブル（\）のシンボルだけです。</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols</source>
+        <translation>
+            <numerusform>%n 個のシンボル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol matches</source>
+        <translation>
+            <numerusform>%n 個のシンボルが一致</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols match</source>
+        <translation>
+            <numerusform>%n 個のシンボルが一致</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3946,9 +4101,11 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
         <source>Nothing was pasted: %1 takes one character.</source>
         <translation>何も貼り付けませんでした：%1 は 1 文字だけを受け付けます。</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
-        <translation>何も貼り付けませんでした：%1 は %2 文字までです。</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: %1 takes up to %n characters.</source>
+        <translation>
+            <numerusform>何も貼り付けませんでした：%1 は %n 文字までです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

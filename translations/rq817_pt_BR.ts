@@ -35,38 +35,12 @@
         <translation>o modo de grande altitude</translation>
     </message>
     <message>
-        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translatorcomment>Caminho digi: the caption of Digi Path; &quot;caminho&quot; is what Brazilian hams call the path, so &quot;rota digi&quot; was replaced.</translatorcomment>
-        <translation>Caminho digi %1 não é recomendado com %2: do alto, todo digipeater ao alcance ouve a estação; não use caminho ou use no máximo WIDE2-1.</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-        <translation>Caminho digi %1 aciona digipeaters de preenchimento (fill-in), que atendem estações móveis; uma estação fixa (%2) costuma enviar WIDE2-1, no máximo WIDE2-2.</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translation>Caminho digi %1 usa %2 saltos: use isso só onde a região precisar; WIDE1-1 WIDE2-1 serve para a maioria das estações móveis.</translation>
-    </message>
-    <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
         <translation>%1 é incomum para “%2”, que costuma usar %3.</translation>
     </message>
     <message>
-        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-        <translatorcomment>Taxa rápida: the caption of Fast rate. Brazilian hams say &quot;beacon&quot; (o beacon, enviar beacon); &quot;baliza&quot; was replaced.</translatorcomment>
-        <translation>Taxa rápida %1 é menor que 60: se o rastreador conta segundos, em velocidade ele envia beacon mais de uma vez por minuto, o que congestiona o canal.</translation>
-    </message>
-    <message>
         <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
         <translation>Para “%1”, as sugestões de SSID do APRS indicam %2; %3 também serve: é uma sugestão, não uma regra.</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>O GPS virtual está ligado, mas a posição fixa não é uma posição APRS, então quem recebe pode não conseguir situar a estação no mapa: %1</translation>
-    </message>
-    <message>
-        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>Com o GPS virtual ligado, o rastreador envia o símbolo da posição fixa, %1, e não o da caixa Símbolo, %2: altere-o na posição fixa.</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
@@ -75,6 +49,39 @@
     <message>
         <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
         <translation>O símbolo %1 marca uma repetidora no mapa; um rastreador costuma enviar o símbolo de quem o leva, como /&gt; carro ou /[ pessoa.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is discouraged with %3: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol or high-altitude mode.</extracomment>
+        <translation>%1 %2 não é recomendado com %3: do alto, todo digipeater ao alcance ouve a estação; não use caminho ou use no máximo WIDE2-1.</translation>
+    </message>
+    <message>
+        <source>%1 %2 asks fill-in digipeaters, which serve mobiles; a fixed station (%3) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol&apos;s name.</extracomment>
+        <translation>%1 %2 aciona digipeaters de preenchimento (fill-in), que atendem estações móveis; uma estação fixa (%3) costuma enviar WIDE2-1, no máximo WIDE2-2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 takes %n hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value.</extracomment>
+        <translation>
+            <numerusform>%1 %2 usa %n salto: use isso só onde a região precisar; WIDE1-1 WIDE2-1 serve para a maioria das estações móveis.</numerusform>
+            <numerusform>%1 %2 usa %n saltos: use isso só onde a região precisar; WIDE1-1 WIDE2-1 serve para a maioria das estações móveis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is on, but the fixed position is no APRS position, so receivers may not place the station: %2</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 why the position is none.</extracomment>
+        <translation>O %1 está ligado, mas a posição fixa não é uma posição APRS, então quem recebe pode não conseguir situar a estação no mapa: %2</translation>
+    </message>
+    <message>
+        <source>With %1 on, the tracker sends the fixed position&apos;s symbol %2, not the %3 box&apos;s %4: change it in the fixed position.</source>
+        <extracomment>%1 is the Virtual GPS caption, %3 the Symbol caption; %2 and %4 are symbols.</extracomment>
+        <translation>Com o %1 ligado, o rastreador envia o símbolo da posição fixa, %2, e não o da caixa %3, %4: altere-o na posição fixa.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <extracomment>%1 is the Fast rate field&apos;s caption, %2 its value.</extracomment>
+        <translation>%1 %2 é menor que 60: se o rastreador conta segundos, em velocidade ele envia beacon mais de uma vez por minuto, o que congestiona o canal.</translation>
     </message>
 </context>
 <context>
@@ -163,10 +170,6 @@
         <translation>Uma posição começa com ! ou =, não com &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-        <translation>A longitude tem %1 espaços e a latitude %2: ambas deixam em branco os mesmos dígitos.</translation>
-    </message>
-    <message>
         <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
         <translatorcomment>Overlay: kept as &quot;o overlay&quot;, as Brazilian APRS users and the window&apos;s caption say; &quot;sobreposição&quot; was replaced.</translatorcomment>
         <translation>A tabela de símbolos é &apos;%1&apos;: ela deve ser / ou \ ou um overlay, de 0 a 9 ou de A a Z.</translation>
@@ -202,6 +205,13 @@
     <message>
         <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
         <translation>&apos;%1&apos; não é uma extensão PHG: ela é formada por PHG e quatro dígitos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The longitude has %n blanks and the latitude %1: they blank the same digits.</source>
+        <translation>
+            <numerusform>A longitude tem %n espaço e a latitude %1: ambas deixam em branco os mesmos dígitos.</numerusform>
+            <numerusform>A longitude tem %n espaços e a latitude %1: ambas deixam em branco os mesmos dígitos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -244,12 +254,6 @@
         <source>  Degrees and minutes: %1
 </source>
         <translation>  Graus e minutos: %1
-</translation>
-    </message>
-    <message>
-        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
-</source>
-        <translation>  Ambiguidade: os últimos %1 dígitos estão em branco; a posição é o canto sudoeste da área que eles deixam em aberto
 </translation>
     </message>
     <message>
@@ -306,6 +310,16 @@
 </source>
         <translation>  Comentário: &quot;%1&quot;
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>  Ambiguity: the last %n digits are blank; the position is the south-west corner of the area they leave open
+</source>
+        <translation>
+            <numerusform>  Ambiguidade: %n dígito final está em branco; a posição é o canto sudoeste da área que ele deixa em aberto
+</numerusform>
+            <numerusform>  Ambiguidade: os últimos %n dígitos estão em branco; a posição é o canto sudoeste da área que eles deixam em aberto
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2078,24 +2092,12 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <translation>aceita só dígitos</translation>
     </message>
     <message>
-        <source>is longer than the box&apos;s %1 characters</source>
-        <translation>é mais longo que os %1 caracteres da caixa</translation>
-    </message>
-    <message>
         <source>is no position. </source>
         <translation>não é uma posição. </translation>
     </message>
     <message>
-        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-        <translation>A posição fixa mantém sua ambiguidade: os últimos %1 dígitos estão em branco, então os outros veem o ponto só com essa precisão.</translation>
-    </message>
-    <message>
         <source>is no APRS symbol: its code must be a printable character</source>
         <translation>não é um símbolo APRS: seu código deve ser um caractere imprimível</translation>
-    </message>
-    <message>
-        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>é um overlay: a caixa Símbolo aceita só / ou \; digite-o na posição fixa (VirtualGpsPosition)</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
@@ -2106,29 +2108,9 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <translation>não corresponde ao nome nem ao código de nenhum símbolo</translation>
     </message>
     <message>
-        <source>matches %1 symbols: %2; give the table and code of one</source>
-        <translation>corresponde a %1 símbolos: %2; informe a tabela e o código de um deles</translation>
-    </message>
-    <message>
-        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>A posição fixa (GPS virtual) também tem o símbolo %1 %2.</translation>
-    </message>
-    <message>
-        <source>Digi Enable is unchecked</source>
-        <translation>“Ativar digi” está desmarcado</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>“GPS virtual” está desmarcado, e o rastreador só recebe a posição enquanto ele estiver marcado</translation>
-    </message>
-    <message>
         <source>the trans mode is %1</source>
         <translatorcomment>Modo TX: the caption of Trans Mode; Brazilian hams say TX for transmission.</translatorcomment>
         <translation>o modo TX é %1</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is checked</source>
-        <translation>“GPS virtual” está marcado</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2159,12 +2141,59 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <translation>não foi definido: com novas coordenadas não seria possível manter o símbolo e o resto da posição fixa %1, então informe o texto inteiro como VirtualGpsPosition=... O texto atual não é uma posição APRS: %2</translation>
     </message>
     <message>
-        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>A posição fixa (GPS virtual) %1 não é uma posição APRS, então seu símbolo ficou como estava: %2</translation>
-    </message>
-    <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
         <translation>contém &quot;%1&quot;, um caractere de controle que não pode ser digitado</translation>
+    </message>
+    <message numerus="yes">
+        <source>is longer than the box&apos;s %n characters</source>
+        <translation>
+            <numerusform>é mais longo que a caixa, que comporta %n caractere</numerusform>
+            <numerusform>é mais longo que a caixa, que comporta %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The fixed position keeps its ambiguity: its last %n digits are blank, so others see the point only to within them.</source>
+        <translation>
+            <numerusform>A posição fixa mantém sua ambiguidade: %n dígito final está em branco, então os outros veem o ponto só com essa precisão.</numerusform>
+            <numerusform>A posição fixa mantém sua ambiguidade: os últimos %n dígitos estão em branco, então os outros veem o ponto só com essa precisão.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an overlay: the %1 box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <extracomment>%1 is the Symbol field&apos;s caption; VirtualGpsPosition is the file&apos;s name of a field and stays.</extracomment>
+        <translation>é um overlay: a caixa %1 aceita só / ou \; digite-o na posição fixa (VirtualGpsPosition)</translation>
+    </message>
+    <message numerus="yes">
+        <source>matches %n symbols: %1; give the table and code of one</source>
+        <translation>
+            <numerusform>corresponde a %n símbolo: %1; informe a tabela e o código</numerusform>
+            <numerusform>corresponde a %n símbolos: %1; informe a tabela e o código de um deles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) %2 is no APRS position, so its symbol is left as it was: %3</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 the text, %3 why it is no position.</extracomment>
+        <translation>A posição fixa (%1) %2 não é uma posição APRS, então seu símbolo ficou como estava: %3</translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) has the symbol %2 %3 too.</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 a symbol&apos;s code, %3 its name.</extracomment>
+        <translation>A posição fixa (%1) também tem o símbolo %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked</source>
+        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <translation>“%1” está desmarcado</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked, and the tracker gets the position only while it is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>“%1” está desmarcado, e o rastreador só recebe a posição enquanto ele estiver marcado</translation>
+    </message>
+    <message>
+        <source>%1 is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>“%1” está marcado</translation>
     </message>
 </context>
 <context>
@@ -2190,10 +2219,6 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <translation>deve estar vazio: o rastreador não tem essa configuração</translation>
     </message>
     <message>
-        <source>must be at most %1 characters long</source>
-        <translation>deve ter no máximo %1 caracteres</translation>
-    </message>
-    <message>
         <source>must be one of %1</source>
         <translation>deve ser um de %1</translation>
     </message>
@@ -2211,10 +2236,6 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <translation>Um caractere</translation>
     </message>
     <message>
-        <source>Up to %1 characters</source>
-        <translation>Até %1 caracteres</translation>
-    </message>
-    <message>
         <source>A whole number from %1 to %2</source>
         <translation>Um número inteiro de %1 a %2</translation>
     </message>
@@ -2229,6 +2250,20 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     <message>
         <source>One of %1</source>
         <translation>Um de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>must be at most %n characters long</source>
+        <translation>
+            <numerusform>deve ter no máximo %n caractere</numerusform>
+            <numerusform>deve ter no máximo %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters</source>
+        <translation>
+            <numerusform>Até %n caractere</numerusform>
+            <numerusform>Até %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2476,32 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <source>Virtual Gps Position</source>
         <translation>Posição do GPS virtual</translation>
     </message>
+    <message numerus="yes">
+        <source>3 to %n letters and digits, such as %1</source>
+        <translation>
+            <numerusform>De 3 a %n letras e dígitos, como %1</numerusform>
+            <numerusform>De 3 a %n letras e dígitos, como %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four digits: 0000 to 9999 seconds</source>
+        <translation>Quatro dígitos: de 0000 a 9999 segundos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters: a position in APRS form, such as %1</source>
+        <translation>
+            <numerusform>Até %n caractere: uma posição no formato APRS, como %1</numerusform>
+            <numerusform>Até %n caracteres: uma posição no formato APRS, como %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>MHz, in the form xxx.xxxx, such as %1</source>
+        <translation>MHz, no formato xxx.xxxx, como %1</translation>
+    </message>
+    <message>
+        <source>Not sent to the tracker</source>
+        <translation>Não é enviado ao rastreador</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -2637,6 +2698,10 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <source>cannot be opened</source>
         <translation>não pode ser aberta</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
+        <translation>%1 não existe. Conecte o adaptador ou escolha outra porta.</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2762,6 +2827,14 @@ rq817ctl faz o mesmo pela linha de comando; rq817-sim é um rastreador simulado
 em um pseudoterminal para experimentar os dois sem um rastreador.
 </translation>
     </message>
+    <message>
+        <source>--lang needs a language; see rq817-config --help</source>
+        <translation>--lang precisa de um idioma; veja rq817-config --help</translation>
+    </message>
+    <message>
+        <source>unknown option %1; see rq817-config --help</source>
+        <translation>opção desconhecida %1; veja rq817-config --help</translation>
+    </message>
 </context>
 <context>
     <name>QtSerialComm</name>
@@ -2814,10 +2887,6 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <translation>%1 não está aberta.</translation>
     </message>
     <message>
-        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-        <translation>%1 não enviou o que recebeu: o dispositivo não aceitou nada por %2 segundos. O cabo ou o adaptador travou?</translation>
-    </message>
-    <message>
         <source>%1 did not take the bytes to send (%2).</source>
         <translation>%1 não aceitou os bytes a enviar (%2).</translation>
     </message>
@@ -2828,6 +2897,13 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     <message>
         <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
         <translation>A linha %1= na seção [Ports] do arquivo de configurações não indica nenhum dispositivo: informe um, como %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
+        <translation>
+            <numerusform>%1 não enviou o que recebeu: o dispositivo não aceitou nada por %n segundo. O cabo ou o adaptador travou?</numerusform>
+            <numerusform>%1 não enviou o que recebeu: o dispositivo não aceitou nada por %n segundos. O cabo ou o adaptador travou?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2958,10 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     <message>
         <source>it is write-protected</source>
         <translation>está protegido contra gravação</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>outro programa o mantém aberto</translation>
     </message>
 </context>
 <context>
@@ -3058,6 +3138,28 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
         <translation>Nenhuma porta serial foi encontrada: os dispositivos indicados na seção [Ports] de %1 não estão presentes agora (%2). Conecte o cabo do rastreador e inicie o programa de novo.</translation>
     </message>
+    <message>
+        <source>A serial port was found (%1), but the program opens %2 to %3 only: give the adapter one of those numbers in the Device Manager.</source>
+        <translation>Uma porta serial foi encontrada (%1), mas o programa abre só de %2 a %3: dê ao adaptador um desses números no Gerenciador de Dispositivos.</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>Nenhuma porta serial foi encontrada. Conecte o cabo do rastreador e inicie o programa de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficLog</name>
+    <message numerus="yes">
+        <source>%1 %2 ... %Ln earlier bytes left out
+</source>
+        <extracomment>The time and TX or RX stay as they are: they are the log&apos;s columns.</extracomment>
+        <translation>
+            <numerusform>%1 %2 ... %Ln byte anterior omitido
+</numerusform>
+            <numerusform>%1 %2 ... %Ln bytes anteriores omitidos
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TypedCoordinates</name>
@@ -3096,10 +3198,6 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     <message>
         <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
         <translation>%1 não é um hemisfério para uma %2: ela aceita %3 ou %4.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-        <translation>&apos;%1&apos; tem %2 números: um ângulo tem no máximo graus, minutos e segundos. Coloque uma vírgula entre a latitude e a longitude.</translation>
     </message>
     <message>
         <source>Only the degrees take a sign: &apos;%1&apos;.</source>
@@ -3181,6 +3279,13 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
         <translation>Escreva os decimais com ponto, como 30.5833, 114.2833, ou coloque um ponto e vírgula entre a latitude e a longitude, como 30,5833; 114,2833.</translation>
     </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; has %n numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>
+            <numerusform>&apos;%1&apos; tem %n número: um ângulo tem no máximo graus, minutos e segundos. Coloque uma vírgula entre a latitude e a longitude.</numerusform>
+            <numerusform>&apos;%1&apos; tem %n números: um ângulo tem no máximo graus, minutos e segundos. Coloque uma vírgula entre a latitude e a longitude.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ValuesOrigin</name>
@@ -3220,14 +3325,6 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <translation>O rastreador contém todos os valores gravados.</translation>
     </message>
     <message>
-        <source>%1 of %2 values differs: %3</source>
-        <translation>%1 de %2 valores difere: %3</translation>
-    </message>
-    <message>
-        <source>%1 of %2 values differ: %3</source>
-        <translation>%1 de %2 valores diferem: %3</translation>
-    </message>
-    <message>
         <source>same</source>
         <translation>igual</translation>
     </message>
@@ -3242,6 +3339,20 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     <message>
         <source>(none)</source>
         <translation>(nenhum)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differs: %2</source>
+        <translation>
+            <numerusform>%n de %1 valores difere: %2</numerusform>
+            <numerusform>%n de %1 valores diferem: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differ: %2</source>
+        <translation>
+            <numerusform>%n de %1 valores difere: %2</numerusform>
+            <numerusform>%n de %1 valores diferem: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3288,18 +3399,22 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     </message>
     <message>
         <source>%1 Value Must be one character .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>O valor de %1 deve ser um caractere.</translation>
     </message>
     <message>
         <source>%1 Value Must be 0-999 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>O valor de %1 deve ser de 0 a 999.</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 contém um caractere que o rastreador não aceita.</translation>
     </message>
     <message>
         <source>%1 Value Must be %2-%3 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>O valor de %1 deve ser de %2 a %3.</translation>
     </message>
 </context>
@@ -3327,24 +3442,12 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <translation>Abrir...</translation>
     </message>
     <message>
-        <source>Show settings kept in a file (Ctrl+O)</source>
-        <translation>Mostrar as configurações guardadas em um arquivo (Ctrl+O)</translation>
-    </message>
-    <message>
         <source>Save File...</source>
         <translation>Salvar...</translation>
     </message>
     <message>
-        <source>Keep the settings shown in a file (Ctrl+S)</source>
-        <translation>Salvar as configurações mostradas em um arquivo (Ctrl+S)</translation>
-    </message>
-    <message>
         <source>Traffic...</source>
         <translation>Tráfego...</translation>
-    </message>
-    <message>
-        <source>What the cable carries, both ways (Ctrl+T)</source>
-        <translation>O que passa pelo cabo, nos dois sentidos (Ctrl+T)</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3369,10 +3472,6 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     <message>
         <source>Recent files</source>
         <translation>Arquivos recentes</translation>
-    </message>
-    <message>
-        <source>The settings files used last (Ctrl+Shift+O)</source>
-        <translation>Os arquivos de configurações usados por último (Ctrl+Shift+O)</translation>
     </message>
     <message>
         <source>No files opened or saved yet</source>
@@ -3401,14 +3500,6 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
     <message>
         <source>Verify waits until the read or write under way has ended.</source>
         <translation>“Verificar” aguarda o fim da leitura ou gravação em andamento.</translation>
-    </message>
-    <message>
-        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-        <translation>A caixa Símbolo só aceita / ou \, então não é possível definir um overlay ali; um texto de posição fixa pode levar um.</translation>
-    </message>
-    <message>
-        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-        <translation>As caixas Símbolo e Overlay não formam nenhum símbolo APRS.</translation>
     </message>
     <message>
         <source>Symbol: %1 (%2)</source>
@@ -3627,6 +3718,32 @@ Distribuído sob a Licença MIT: livre para usar, alterar e repassar, sem nenhum
         <source>Plot smart &amp;beaconing...</source>
         <translation>Gráfico do Smart&amp;Beaconing...</translation>
     </message>
+    <message>
+        <source>Show settings kept in a file (%1)</source>
+        <translation>Mostrar as configurações guardadas em um arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (%1)</source>
+        <translation>Salvar as configurações mostradas em um arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (%1)</source>
+        <translation>O que passa pelo cabo, nos dois sentidos (%1)</translation>
+    </message>
+    <message>
+        <source>The %1 box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <extracomment>%1 is the Symbol field&apos;s caption.</extracomment>
+        <translation>A caixa %1 só aceita / ou \, então não é possível definir um overlay ali; um texto de posição fixa pode levar um.</translation>
+    </message>
+    <message>
+        <source>The %1 and %2 boxes name no APRS symbol.</source>
+        <extracomment>%1 and %2 are the Symbol and Overlay fields&apos; captions.</extracomment>
+        <translation>As caixas %1 e %2 não formam nenhum símbolo APRS.</translation>
+    </message>
+    <message>
+        <source>The settings files used last (%1)</source>
+        <translation>Os arquivos de configurações usados por último (%1)</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>
@@ -3792,10 +3909,6 @@ Mnemonics of the position editor: a latitude, o longitude, c localizador, e esco
         <translation>Sem extensão PHG: o texto termina com o símbolo.</translation>
     </message>
     <message>
-        <source>The text would have %1 characters; the position box holds %2.</source>
-        <translation>O texto teria %1 caracteres; a caixa de posição comporta %2.</translation>
-    </message>
-    <message>
         <source>After the symbol</source>
         <translation>Depois do símbolo</translation>
     </message>
@@ -3818,6 +3931,58 @@ Mnemonics of the position editor: a latitude, o longitude, c localizador, e esco
     <message>
         <source>comment &quot;%1&quot;</source>
         <translation>comentário “%1”</translation>
+    </message>
+    <message>
+        <source>Omni</source>
+        <comment>PHG direction: all round</comment>
+        <translation>Omnidirecional</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>NO</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text would have %n characters; the position box holds %1.</source>
+        <translation>
+            <numerusform>O texto teria %n caractere; a caixa de posição comporta %1.</numerusform>
+            <numerusform>O texto teria %n caracteres; a caixa de posição comporta %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3922,24 +4087,33 @@ Mnemonics of the position editor: a latitude, o longitude, c localizador, e esco
         <translation>Nenhum símbolo corresponde a “%1”.</translation>
     </message>
     <message>
-        <source>%1 symbols</source>
-        <translation>%1 símbolos</translation>
-    </message>
-    <message>
-        <source>1 symbol matches</source>
-        <translation>1 símbolo corresponde</translation>
-    </message>
-    <message>
-        <source>%1 symbols match</source>
-        <translation>%1 símbolos correspondem</translation>
-    </message>
-    <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>Só os símbolos da tabela alternativa (\) aceitam overlay.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols</source>
+        <translation>
+            <numerusform>%n símbolo</numerusform>
+            <numerusform>%n símbolos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol matches</source>
+        <translation>
+            <numerusform>%n símbolo corresponde</numerusform>
+            <numerusform>%n símbolos correspondem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols match</source>
+        <translation>
+            <numerusform>%n símbolo corresponde</numerusform>
+            <numerusform>%n símbolos correspondem</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3956,9 +4130,12 @@ Mnemonics of the position editor: a latitude, o longitude, c localizador, e esco
         <source>Nothing was pasted: %1 takes one character.</source>
         <translation>Nada foi colado: a caixa %1 aceita um caractere.</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
-        <translation>Nada foi colado: a caixa %1 aceita até %2 caracteres.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: %1 takes up to %n characters.</source>
+        <translation>
+            <numerusform>Nada foi colado: a caixa %1 aceita até %n caractere.</numerusform>
+            <numerusform>Nada foi colado: a caixa %1 aceita até %n caracteres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -35,37 +35,12 @@
         <translation>режимом большой высоты</translation>
     </message>
     <message>
-        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translation>Путь %1 не рекомендуется с %2: с высоты станцию слышит каждый дигипитер в зоне; не задавайте путь или используйте не больше WIDE2-1.</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-        <translation>Путь %1 задействует дигипитеры-заполнители (fill-in), которые обслуживают мобильные станции; стационарная станция (%2) обычно использует путь WIDE2-1, самое большее WIDE2-2.</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>Путь %1 требует ретрансляций: %2; такой путь нужен, только если того требует местность; большинству мобильных станций подходит WIDE1-1 WIDE2-1.</translation>
-    </message>
-    <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
         <translation>%1 необычен для «%2», обычно используется %3.</translation>
     </message>
     <message>
-        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-        <translation>«Быстр. темп» %1 меньше 60: если трекер считает секунды, на скорости он передаёт маяк чаще раза в минуту и перегружает канал.</translation>
-    </message>
-    <message>
         <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
         <translation>Для «%1» рекомендации APRS по SSID предлагают %2; %3 тоже подходит: это рекомендация, а не правило.</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>Виртуальный GPS включён, но фиксированная позиция — не позиция APRS, поэтому принимающие станции могут не нанести вашу станцию на карту: %1</translation>
-    </message>
-    <message>
-        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>При включённом виртуальном GPS трекер передаёт символ фиксированной позиции %1, а не символ %2 из поля «Символ»: измените его в фиксированной позиции.</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
@@ -74,6 +49,40 @@
     <message>
         <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
         <translation>Символ %1 обозначает на карте ретранслятор; трекер обычно передаёт символ того, на чём или с кем он едет, например /&gt; автомобиль или /[ человек.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is discouraged with %3: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol or high-altitude mode.</extracomment>
+        <translation>%1 %2 не рекомендуется с %3: с высоты станцию слышит каждый дигипитер в зоне; не задавайте путь или используйте не больше WIDE2-1.</translation>
+    </message>
+    <message>
+        <source>%1 %2 asks fill-in digipeaters, which serve mobiles; a fixed station (%3) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol&apos;s name.</extracomment>
+        <translation>%1 %2 задействует дигипитеры-заполнители (fill-in), которые обслуживают мобильные станции; стационарная станция (%3) обычно использует путь WIDE2-1, самое большее WIDE2-2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 takes %n hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value.</extracomment>
+        <translation>
+            <numerusform>%1 %2 даёт %n ретрансляцию: такой путь нужен, только если того требует местность; большинству мобильных станций подходит WIDE1-1 WIDE2-1.</numerusform>
+            <numerusform>%1 %2 даёт %n ретрансляции: такой путь нужен, только если того требует местность; большинству мобильных станций подходит WIDE1-1 WIDE2-1.</numerusform>
+            <numerusform>%1 %2 даёт %n ретрансляций: такой путь нужен, только если того требует местность; большинству мобильных станций подходит WIDE1-1 WIDE2-1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is on, but the fixed position is no APRS position, so receivers may not place the station: %2</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 why the position is none.</extracomment>
+        <translation>«%1» включён, но фиксированная позиция — не позиция APRS, поэтому принимающие станции могут не нанести вашу станцию на карту: %2</translation>
+    </message>
+    <message>
+        <source>With %1 on, the tracker sends the fixed position&apos;s symbol %2, not the %3 box&apos;s %4: change it in the fixed position.</source>
+        <extracomment>%1 is the Virtual GPS caption, %3 the Symbol caption; %2 and %4 are symbols.</extracomment>
+        <translation>Когда «%1» включён, трекер передаёт символ фиксированной позиции %2, а не символ %4 из поля «%3»: измените его в фиксированной позиции.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <extracomment>%1 is the Fast rate field&apos;s caption, %2 its value.</extracomment>
+        <translation>«%1» %2 меньше 60: если трекер считает секунды, на скорости он передаёт маяк чаще раза в минуту и перегружает канал.</translation>
     </message>
 </context>
 <context>
@@ -162,11 +171,6 @@
         <translation>Позиция начинается с ! или =, а не с &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>Пробелов в долготе: %1, в широте: %2; они должны скрывать одни и те же цифры.</translation>
-    </message>
-    <message>
         <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
         <translation>Таблица символов — &apos;%1&apos;: это / или \ либо оверлей, 0–9 или A–Z.</translation>
     </message>
@@ -202,6 +206,14 @@
     <message>
         <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
         <translation>&apos;%1&apos; — не расширение PHG: оно состоит из PHG и четырёх цифр.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The longitude has %n blanks and the latitude %1: they blank the same digits.</source>
+        <translation>
+            <numerusform>В долготе %n пробел, а в широте — %1; они должны скрывать одни и те же цифры.</numerusform>
+            <numerusform>В долготе %n пробела, а в широте — %1; они должны скрывать одни и те же цифры.</numerusform>
+            <numerusform>В долготе %n пробелов, а в широте — %1; они должны скрывать одни и те же цифры.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -244,13 +256,6 @@
         <source>  Degrees and minutes: %1
 </source>
         <translation>  Градусы и минуты: %1
-</translation>
-    </message>
-    <message>
-        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
-</source>
-        <translatorcomment>The count in brackets avoids Russian plural forms; a numerus form would read better. Ambiguity is неточность, as the position editor calls it.</translatorcomment>
-        <translation>  Неточность: последние цифры (%1) пусты; позиция — юго-западный угол области, которую они оставляют открытой
 </translation>
     </message>
     <message>
@@ -306,6 +311,18 @@
 </source>
         <translation>  Комментарий: «%1»
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>  Ambiguity: the last %n digits are blank; the position is the south-west corner of the area they leave open
+</source>
+        <translation>
+            <numerusform>  Неточность: последняя %n цифра пуста; позиция — юго-западный угол области, которую она оставляет открытой
+</numerusform>
+            <numerusform>  Неточность: последние %n цифры пусты; позиция — юго-западный угол области, которую они оставляют открытой
+</numerusform>
+            <numerusform>  Неточность: последние %n цифр пусты; позиция — юго-западный угол области, которую они оставляют открытой
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2075,26 +2092,12 @@ read, write и verify используют порт, заданный --port, и
         <translation>принимает только цифры</translation>
     </message>
     <message>
-        <source>is longer than the box&apos;s %1 characters</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>длиннее, чем вмещает поле (%1 симв.)</translation>
-    </message>
-    <message>
         <source>is no position. </source>
         <translation>не позиция. </translation>
     </message>
     <message>
-        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>Фиксированная позиция сохраняет неточность: пусты её последние цифры (%1), и другие видят точку лишь с этой точностью.</translation>
-    </message>
-    <message>
         <source>is no APRS symbol: its code must be a printable character</source>
         <translation>не символ APRS: его код должен быть печатаемым знаком</translation>
-    </message>
-    <message>
-        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>это оверлей: поле «Символ» принимает только / или \; введите его в фиксированную позицию (VirtualGpsPosition)</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
@@ -2105,29 +2108,8 @@ read, write и verify используют порт, заданный --port, и
         <translation>не совпадает ни с именем, ни с кодом символа</translation>
     </message>
     <message>
-        <source>matches %1 symbols: %2; give the table and code of one</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>подходящих символов — %1: %2; укажите таблицу и код одного из них</translation>
-    </message>
-    <message>
-        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>Фиксированная позиция (виртуальный GPS) тоже получает символ %1 %2.</translation>
-    </message>
-    <message>
-        <source>Digi Enable is unchecked</source>
-        <translation>флажок «Включить дигипитер» снят</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>флажок «Вирт. GPS» снят, а трекер получает позицию, только пока он установлен</translation>
-    </message>
-    <message>
         <source>the trans mode is %1</source>
         <translation>режим TX — %1</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is checked</source>
-        <translation>флажок «Вирт. GPS» установлен</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2158,12 +2140,62 @@ read, write и verify используют порт, заданный --port, и
         <translation>не задано: с новыми координатами не удалось бы сохранить символ и остальную часть фиксированной позиции %1, поэтому укажите весь текст целиком: VirtualGpsPosition=... Текущий текст — не позиция APRS: %2</translation>
     </message>
     <message>
-        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>Фиксированная позиция (виртуальный GPS) %1 — не позиция APRS, поэтому её символ оставлен прежним: %2</translation>
-    </message>
-    <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
         <translation>содержит &quot;%1&quot; — управляющий символ, который нельзя ввести с клавиатуры</translation>
+    </message>
+    <message numerus="yes">
+        <source>is longer than the box&apos;s %n characters</source>
+        <translation>
+            <numerusform>длиннее, чем вмещает поле (%n символ)</numerusform>
+            <numerusform>длиннее, чем вмещает поле (%n символа)</numerusform>
+            <numerusform>длиннее, чем вмещает поле (%n символов)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The fixed position keeps its ambiguity: its last %n digits are blank, so others see the point only to within them.</source>
+        <translation>
+            <numerusform>Фиксированная позиция сохраняет неточность: пуста её последняя %n цифра, и другие видят точку лишь с этой точностью.</numerusform>
+            <numerusform>Фиксированная позиция сохраняет неточность: пусты её последние %n цифры, и другие видят точку лишь с этой точностью.</numerusform>
+            <numerusform>Фиксированная позиция сохраняет неточность: пусты её последние %n цифр, и другие видят точку лишь с этой точностью.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an overlay: the %1 box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <extracomment>%1 is the Symbol field&apos;s caption; VirtualGpsPosition is the file&apos;s name of a field and stays.</extracomment>
+        <translation>это оверлей: поле «%1» принимает только / или \; введите его в фиксированную позицию (VirtualGpsPosition)</translation>
+    </message>
+    <message numerus="yes">
+        <source>matches %n symbols: %1; give the table and code of one</source>
+        <translation>
+            <numerusform>подходит %n символ: %1; укажите таблицу и код одного из них</numerusform>
+            <numerusform>подходят %n символа: %1; укажите таблицу и код одного из них</numerusform>
+            <numerusform>подходят %n символов: %1; укажите таблицу и код одного из них</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) %2 is no APRS position, so its symbol is left as it was: %3</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 the text, %3 why it is no position.</extracomment>
+        <translation>Фиксированная позиция («%1») %2 — не позиция APRS, поэтому её символ оставлен прежним: %3</translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) has the symbol %2 %3 too.</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 a symbol&apos;s code, %3 its name.</extracomment>
+        <translation>Фиксированная позиция («%1») тоже получает символ %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked</source>
+        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <translation>флажок «%1» снят</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked, and the tracker gets the position only while it is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>флажок «%1» снят, а трекер получает позицию, только пока он установлен</translation>
+    </message>
+    <message>
+        <source>%1 is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>флажок «%1» установлен</translation>
     </message>
 </context>
 <context>
@@ -2189,11 +2221,6 @@ read, write и verify используют порт, заданный --port, и
         <translation>должно быть пустым: у трекера нет такой настройки</translation>
     </message>
     <message>
-        <source>must be at most %1 characters long</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>должно быть не длиннее %1 симв.</translation>
-    </message>
-    <message>
         <source>must be one of %1</source>
         <translation>должно быть одним из %1</translation>
     </message>
@@ -2210,11 +2237,6 @@ read, write и verify используют порт, заданный --port, и
         <translation>Один символ</translation>
     </message>
     <message>
-        <source>Up to %1 characters</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>До %1 симв.</translation>
-    </message>
-    <message>
         <source>A whole number from %1 to %2</source>
         <translation>Целое число от %1 до %2</translation>
     </message>
@@ -2229,6 +2251,22 @@ read, write и verify используют порт, заданный --port, и
     <message>
         <source>One of %1</source>
         <translation>Одно из %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>must be at most %n characters long</source>
+        <translation>
+            <numerusform>должно быть не длиннее %n символа</numerusform>
+            <numerusform>должно быть не длиннее %n символов</numerusform>
+            <numerusform>должно быть не длиннее %n символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters</source>
+        <translation>
+            <numerusform>До %n символа</numerusform>
+            <numerusform>До %n символов</numerusform>
+            <numerusform>До %n символов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2445,6 +2483,34 @@ read, write и verify используют порт, заданный --port, и
         <source>Virtual Gps Position</source>
         <translation>Позиция виртуального GPS</translation>
     </message>
+    <message numerus="yes">
+        <source>3 to %n letters and digits, such as %1</source>
+        <translation>
+            <numerusform>От 3 до %n символа (буквы и цифры), например %1</numerusform>
+            <numerusform>От 3 до %n символов (буквы и цифры), например %1</numerusform>
+            <numerusform>От 3 до %n символов (буквы и цифры), например %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four digits: 0000 to 9999 seconds</source>
+        <translation>Четыре цифры: от 0000 до 9999 секунд</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters: a position in APRS form, such as %1</source>
+        <translation>
+            <numerusform>До %n знака: позиция в формате APRS, например %1</numerusform>
+            <numerusform>До %n знаков: позиция в формате APRS, например %1</numerusform>
+            <numerusform>До %n знаков: позиция в формате APRS, например %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>MHz, in the form xxx.xxxx, such as %1</source>
+        <translation>МГц, в виде xxx.xxxx, например %1</translation>
+    </message>
+    <message>
+        <source>Not sent to the tracker</source>
+        <translation>Не передаётся в трекер</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -2643,6 +2709,10 @@ read, write и verify используют порт, заданный --port, и
         <source>cannot be opened</source>
         <translation>не открывается</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
+        <translation>%1 не существует. Подключите адаптер или выберите другой порт.</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2767,6 +2837,14 @@ rq817ctl делает то же из командной строки; rq817-sim 
 на псевдотерминале, чтобы попробовать обе программы без него.
 </translation>
     </message>
+    <message>
+        <source>--lang needs a language; see rq817-config --help</source>
+        <translation>для --lang нужно указать язык; см. rq817-config --help</translation>
+    </message>
+    <message>
+        <source>unknown option %1; see rq817-config --help</source>
+        <translation>неизвестный параметр %1; см. rq817-config --help</translation>
+    </message>
 </context>
 <context>
     <name>QtSerialComm</name>
@@ -2821,11 +2899,6 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <translation>%1 не открыт.</translation>
     </message>
     <message>
-        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>%1 не отправил переданные данные: устройство ничего не принимало в течение %2 с. Не завис ли кабель или адаптер?</translation>
-    </message>
-    <message>
         <source>%1 did not take the bytes to send (%2).</source>
         <translation>%1 не принял байты для отправки (%2).</translation>
     </message>
@@ -2836,6 +2909,14 @@ rq817ctl делает то же из командной строки; rq817-sim 
     <message>
         <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
         <translation>Строка %1= в разделе [Ports] файла настроек не указывает устройство: впишите его, например %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
+        <translation>
+            <numerusform>%1 не отправил переданные данные: устройство ничего не принимало в течение %n секунды. Не завис ли кабель или адаптер?</numerusform>
+            <numerusform>%1 не отправил переданные данные: устройство ничего не принимало в течение %n секунд. Не завис ли кабель или адаптер?</numerusform>
+            <numerusform>%1 не отправил переданные данные: устройство ничего не принимало в течение %n секунд. Не завис ли кабель или адаптер?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2890,6 +2971,10 @@ rq817ctl делает то же из командной строки; rq817-sim 
     <message>
         <source>it is write-protected</source>
         <translation>он защищён от записи</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>он открыт другой программой</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3151,30 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
         <translation>Последовательный порт не найден: устройств, указанных в разделе [Ports] файла %1, сейчас нет (%2). Подключите кабель трекера и запустите программу снова.</translation>
     </message>
+    <message>
+        <source>A serial port was found (%1), but the program opens %2 to %3 only: give the adapter one of those numbers in the Device Manager.</source>
+        <translation>Найден последовательный порт (%1), но программа открывает только порты с %2 по %3: назначьте адаптеру один из этих номеров в диспетчере устройств.</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>Последовательный порт не найден. Подключите кабель трекера и запустите программу снова.</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficLog</name>
+    <message numerus="yes">
+        <source>%1 %2 ... %Ln earlier bytes left out
+</source>
+        <extracomment>The time and TX or RX stay as they are: they are the log&apos;s columns.</extracomment>
+        <translation>
+            <numerusform>%1 %2 ... пропущен %Ln предыдущий байт
+</numerusform>
+            <numerusform>%1 %2 ... пропущены %Ln предыдущих байта
+</numerusform>
+            <numerusform>%1 %2 ... пропущено %Ln предыдущих байт
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TypedCoordinates</name>
@@ -3104,11 +3213,6 @@ rq817ctl делает то же из командной строки; rq817-sim 
     <message>
         <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
         <translation>%1 — не полушарие для поля «%2»: допустимы %3 или %4.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>В &apos;%1&apos; чисел: %2, а у угла не больше градусов, минут и секунд. Поставьте запятую между широтой и долготой.</translation>
     </message>
     <message>
         <source>Only the degrees take a sign: &apos;%1&apos;.</source>
@@ -3193,6 +3297,14 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
         <translation>Пишите десятичные дроби через точку, например 30.5833, 114.2833, или поставьте точку с запятой между широтой и долготой, например 30,5833; 114,2833.</translation>
     </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; has %n numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>
+            <numerusform>В &apos;%1&apos; %n число, а у угла не больше градусов, минут и секунд. Поставьте запятую между широтой и долготой.</numerusform>
+            <numerusform>В &apos;%1&apos; %n числа, а у угла не больше градусов, минут и секунд. Поставьте запятую между широтой и долготой.</numerusform>
+            <numerusform>В &apos;%1&apos; %n чисел, а у угла не больше градусов, минут и секунд. Поставьте запятую между широтой и долготой.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ValuesOrigin</name>
@@ -3232,16 +3344,6 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <translation>Трекер хранит все записанные значения.</translation>
     </message>
     <message>
-        <source>%1 of %2 values differs: %3</source>
-        <translatorcomment>The singular form, for one value.</translatorcomment>
-        <translation>Отличается %1 значение из %2: %3</translation>
-    </message>
-    <message>
-        <source>%1 of %2 values differ: %3</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>Отличаются значения (%1 из %2): %3</translation>
-    </message>
-    <message>
         <source>same</source>
         <translation>совпадает</translation>
     </message>
@@ -3256,6 +3358,22 @@ rq817ctl делает то же из командной строки; rq817-sim 
     <message>
         <source>(none)</source>
         <translation>(нет)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differs: %2</source>
+        <translation>
+            <numerusform>Отличается %n значение из %1: %2</numerusform>
+            <numerusform>Отличаются %n значения из %1: %2</numerusform>
+            <numerusform>Отличаются %n значений из %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differ: %2</source>
+        <translation>
+            <numerusform>Отличается %n значение из %1: %2</numerusform>
+            <numerusform>Отличаются %n значения из %1: %2</numerusform>
+            <numerusform>Отличаются %n значений из %1: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3302,18 +3420,22 @@ rq817ctl делает то же из командной строки; rq817-sim 
     </message>
     <message>
         <source>%1 Value Must be one character .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>Значение «%1» должно быть одним символом.</translation>
     </message>
     <message>
         <source>%1 Value Must be 0-999 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>Значение «%1» должно быть 0-999.</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>Поле «%1» содержит символ, который трекер не принимает.</translation>
     </message>
     <message>
         <source>%1 Value Must be %2-%3 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>Значение «%1» должно быть %2-%3.</translation>
     </message>
 </context>
@@ -3340,25 +3462,13 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <translation>Открыть...</translation>
     </message>
     <message>
-        <source>Show settings kept in a file (Ctrl+O)</source>
-        <translation>Показать настройки из файла (Ctrl+O)</translation>
-    </message>
-    <message>
         <source>Save File...</source>
         <translation>Сохранить...</translation>
-    </message>
-    <message>
-        <source>Keep the settings shown in a file (Ctrl+S)</source>
-        <translation>Сохранить показанные настройки в файл (Ctrl+S)</translation>
     </message>
     <message>
         <source>Traffic...</source>
         <translatorcomment>Close call: обмен (what passes over the cable) rather than the loanword трафик.</translatorcomment>
         <translation>Обмен...</translation>
-    </message>
-    <message>
-        <source>What the cable carries, both ways (Ctrl+T)</source>
-        <translation>Что идёт по кабелю в обе стороны (Ctrl+T)</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3383,10 +3493,6 @@ rq817ctl делает то же из командной строки; rq817-sim 
     <message>
         <source>Recent files</source>
         <translation>Последние файлы</translation>
-    </message>
-    <message>
-        <source>The settings files used last (Ctrl+Shift+O)</source>
-        <translation>Последние использованные файлы настроек (Ctrl+Shift+O)</translation>
     </message>
     <message>
         <source>No files opened or saved yet</source>
@@ -3415,14 +3521,6 @@ rq817ctl делает то же из командной строки; rq817-sim 
     <message>
         <source>Verify waits until the read or write under way has ended.</source>
         <translation>Проверка ждёт окончания идущего чтения или записи.</translation>
-    </message>
-    <message>
-        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-        <translation>В поле «Символ» только / или \, оверлей там задать нельзя; его может нести текст фиксированной позиции.</translation>
-    </message>
-    <message>
-        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-        <translation>Поля «Символ» и «Оверлей» не задают символ APRS.</translation>
     </message>
     <message>
         <source>Symbol: %1 (%2)</source>
@@ -3640,6 +3738,32 @@ Released under the MIT License: free to use, change and pass on, with no warrant
         <source>Plot smart &amp;beaconing...</source>
         <translation>&amp;График SmartBeaconing...</translation>
     </message>
+    <message>
+        <source>Show settings kept in a file (%1)</source>
+        <translation>Показать настройки из файла (%1)</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (%1)</source>
+        <translation>Сохранить показанные настройки в файл (%1)</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (%1)</source>
+        <translation>Что идёт по кабелю в обе стороны (%1)</translation>
+    </message>
+    <message>
+        <source>The %1 box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <extracomment>%1 is the Symbol field&apos;s caption.</extracomment>
+        <translation>В поле «%1» только / или \, оверлей там задать нельзя; его может нести текст фиксированной позиции.</translation>
+    </message>
+    <message>
+        <source>The %1 and %2 boxes name no APRS symbol.</source>
+        <extracomment>%1 and %2 are the Symbol and Overlay fields&apos; captions.</extracomment>
+        <translation>Поля «%1» и «%2» не задают символ APRS.</translation>
+    </message>
+    <message>
+        <source>The settings files used last (%1)</source>
+        <translation>Последние использованные файлы настроек (%1)</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>
@@ -3805,11 +3929,6 @@ Released under the MIT License: free to use, change and pass on, with no warrant
         <translation>Без расширения PHG: текст кончается символом.</translation>
     </message>
     <message>
-        <source>The text would have %1 characters; the position box holds %2.</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>Длина текста была бы %1 симв.; поле позиции вмещает %2.</translation>
-    </message>
-    <message>
         <source>After the symbol</source>
         <translation>После символа</translation>
     </message>
@@ -3832,6 +3951,59 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     <message>
         <source>comment &quot;%1&quot;</source>
         <translation>комментарий «%1»</translation>
+    </message>
+    <message>
+        <source>Omni</source>
+        <comment>PHG direction: all round</comment>
+        <translation>Во все стороны</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>СВ</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>ЮВ</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>Ю</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>ЮЗ</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>СЗ</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text would have %n characters; the position box holds %1.</source>
+        <translation>
+            <numerusform>Текст занял бы %n знак; поле позиции вмещает %1.</numerusform>
+            <numerusform>Текст занял бы %n знака; поле позиции вмещает %1.</numerusform>
+            <numerusform>Текст занял бы %n знаков; поле позиции вмещает %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3935,24 +4107,36 @@ Released under the MIT License: free to use, change and pass on, with no warrant
         <translation>Нет символов по запросу «%1».</translation>
     </message>
     <message>
-        <source>%1 symbols</source>
-        <translation>Символов: %1</translation>
-    </message>
-    <message>
-        <source>1 symbol matches</source>
-        <translation>Найден 1 символ</translation>
-    </message>
-    <message>
-        <source>%1 symbols match</source>
-        <translation>Найдено символов: %1</translation>
-    </message>
-    <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>Оверлей бывает только у символов альтернативной таблицы (\).</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols</source>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символа</numerusform>
+            <numerusform>%n символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol matches</source>
+        <translation>
+            <numerusform>Найден %n символ</numerusform>
+            <numerusform>Найдено %n символа</numerusform>
+            <numerusform>Найдено %n символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols match</source>
+        <translation>
+            <numerusform>Найден %n символ</numerusform>
+            <numerusform>Найдено %n символа</numerusform>
+            <numerusform>Найдено %n символов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3969,10 +4153,13 @@ Released under the MIT License: free to use, change and pass on, with no warrant
         <source>Nothing was pasted: %1 takes one character.</source>
         <translation>Ничего не вставлено: поле «%1» принимает один символ.</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
-        <translatorcomment>The count stands after a colon (or as a unit sign) so that the text reads right for 1, 2, 5 and 21 until the message has plural forms.</translatorcomment>
-        <translation>Ничего не вставлено: поле «%1» принимает не больше %2 симв.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: %1 takes up to %n characters.</source>
+        <translation>
+            <numerusform>Ничего не вставлено: поле «%1» принимает не больше %n символа.</numerusform>
+            <numerusform>Ничего не вставлено: поле «%1» принимает не больше %n символов.</numerusform>
+            <numerusform>Ничего не вставлено: поле «%1» принимает не больше %n символов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -35,37 +35,12 @@
         <translation>高空模式</translation>
     </message>
     <message>
-        <source>Digi Path %1 is discouraged with %2: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
-        <translation>使用%2时不建议把中继路径设为 %1：从高处发射时，范围内的每个数字中继都能收到该电台；请不设中继路径，或最多用 WIDE2-1。</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 asks fill-in digipeaters, which serve mobiles; a fixed station (%2) usually sends WIDE2-1, WIDE2-2 at most.</source>
-        <translatorcomment>补盲数字中继 for fill-in digipeater (WIDE1-1): unsure whether Chinese hams use a settled term.</translatorcomment>
-        <translation>中继路径 %1 会请求补盲数字中继，它们为移动台服务；固定台（%2）通常用 WIDE2-1，最多 WIDE2-2。</translation>
-    </message>
-    <message>
-        <source>Digi Path %1 takes %2 hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
-        <translation>中继路径 %1 需要 %2 跳：只在当地确有需要时使用；大多数移动台用 WIDE1-1 WIDE2-1 即可。</translation>
-    </message>
-    <message>
         <source>%1 is unusual for a %2, which usually goes with %3.</source>
         <translation>%1 对于“%2”并不常见，它通常使用%3。</translation>
     </message>
     <message>
-        <source>Fast rate %1 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
-        <translation>快速间隔 %1 小于 60：若追踪器以秒计，高速时每分钟会发送多次信标，使信道拥挤。</translation>
-    </message>
-    <message>
         <source>For a %1 the APRS SSID suggestions offer %2; %3 is fine too: it is a suggestion, not a rule.</source>
         <translation>对于“%1”，APRS 的 SSID 建议为 %2；用 %3 也可以：这只是建议，不是规定。</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is on, but the fixed position is no APRS position, so receivers may not place the station: %1</source>
-        <translation>“虚拟GPS”已勾选，但固定位置不是 APRS 位置，接收方可能无法在地图上标出该电台：%1</translation>
-    </message>
-    <message>
-        <source>With Virtual GPS on, the tracker sends the fixed position&apos;s symbol %1, not the Symbol box&apos;s %2: change it in the fixed position.</source>
-        <translation>勾选“虚拟GPS”时，追踪器发送的是固定位置的图标 %1，而不是“图标”框中的 %2：请在固定位置中修改。</translation>
     </message>
     <message>
         <source>Symbol code %1 is a TNC stream switch: TNCs and digipeaters may cut the packet there, so no APRS symbol uses it; choose another.</source>
@@ -74,6 +49,38 @@
     <message>
         <source>The symbol %1 marks a repeater on the map; a tracker usually sends the symbol of what carries it, as /&gt; car or /[ person.</source>
         <translation>图标 %1 在地图上表示中继台；追踪器通常发送其载体的图标，如 /&gt; 汽车或 /[ 行人。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is discouraged with %3: from high up, every digipeater in range hears the station; use no path or WIDE2-1 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol or high-altitude mode.</extracomment>
+        <translation>使用%3时不建议把%1设为 %2：从高处发射时，范围内的每个数字中继都能收到该电台；请不设中继路径，或最多用 WIDE2-1。</translation>
+    </message>
+    <message>
+        <source>%1 %2 asks fill-in digipeaters, which serve mobiles; a fixed station (%3) usually sends WIDE2-1, WIDE2-2 at most.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value, %3 the symbol&apos;s name.</extracomment>
+        <translation>%1 %2 会请求补盲数字中继，它们为移动台服务；固定台（%3）通常用 WIDE2-1，最多 WIDE2-2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 takes %n hops: use that only where the area needs it; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <extracomment>%1 is the Digi Path field&apos;s caption, %2 its value.</extracomment>
+        <translation>
+            <numerusform>%1 %2 需要 %n 跳：只在当地确有需要时使用；大多数移动台用 WIDE1-1 WIDE2-1 即可。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is on, but the fixed position is no APRS position, so receivers may not place the station: %2</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 why the position is none.</extracomment>
+        <translation>“%1”已勾选，但固定位置不是 APRS 位置，接收方可能无法在地图上标出该电台：%2</translation>
+    </message>
+    <message>
+        <source>With %1 on, the tracker sends the fixed position&apos;s symbol %2, not the %3 box&apos;s %4: change it in the fixed position.</source>
+        <extracomment>%1 is the Virtual GPS caption, %3 the Symbol caption; %2 and %4 are symbols.</extracomment>
+        <translation>勾选“%1”时，追踪器发送的是固定位置的图标 %2，而不是“%3”框中的 %4：请在固定位置中修改。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is under 60: if the tracker counts seconds, it beacons more than once a minute at speed, which crowds the channel.</source>
+        <extracomment>%1 is the Fast rate field&apos;s caption, %2 its value.</extracomment>
+        <translation>%1 %2 小于 60：若追踪器以秒计，高速时每分钟会发送多次信标，使信道拥挤。</translation>
     </message>
 </context>
 <context>
@@ -162,10 +169,6 @@
         <translation>位置以 ! 或 = 开头，而不是“%1”。</translation>
     </message>
     <message>
-        <source>The longitude has %1 blanks and the latitude %2: they blank the same digits.</source>
-        <translation>经度有 %1 个空格而纬度有 %2 个：二者应空出相同的位数。</translation>
-    </message>
-    <message>
         <source>The symbol table is &apos;%1&apos;: it is / or \ or an overlay, 0 to 9 or A to Z.</source>
         <translation>图标表为“%1”：应为 / 或 \，或叠加字符 0 到 9、A 到 Z。</translation>
     </message>
@@ -200,6 +203,12 @@
     <message>
         <source>&apos;%1&apos; is no PHG extension: that is PHG and four digits.</source>
         <translation>“%1”不是 PHG 扩展：PHG 扩展为 PHG 加四位数字。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The longitude has %n blanks and the latitude %1: they blank the same digits.</source>
+        <translation>
+            <numerusform>经度有 %n 个空格而纬度有 %1 个：二者应空出相同的位数。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -242,12 +251,6 @@
         <source>  Degrees and minutes: %1
 </source>
         <translation>  度分：%1
-</translation>
-    </message>
-    <message>
-        <source>  Ambiguity: the last %1 digits are blank; the position is the south-west corner of the area they leave open
-</source>
-        <translation>  模糊度：最后 %1 位数字为空格；位置取其留空区域的西南角
 </translation>
     </message>
     <message>
@@ -305,6 +308,14 @@
 </source>
         <translation>  注释：“%1”
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>  Ambiguity: the last %n digits are blank; the position is the south-west corner of the area they leave open
+</source>
+        <translation>
+            <numerusform>  模糊度：最后 %n 位数字为空格；位置取其留空区域的西南角
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2066,24 +2077,12 @@ set：要写入的文件，代替被修改的文件。</translation>
         <translation>只接受数字</translation>
     </message>
     <message>
-        <source>is longer than the box&apos;s %1 characters</source>
-        <translation>超过了该框的 %1 个字符</translation>
-    </message>
-    <message>
         <source>is no position. </source>
         <translation>不是位置。</translation>
     </message>
     <message>
-        <source>The fixed position keeps its ambiguity: its last %1 digits are blank, so others see the point only to within them.</source>
-        <translation>固定位置保留其模糊度：最后 %1 位为空格，因此他人只能看到该范围内的大致位置。</translation>
-    </message>
-    <message>
         <source>is no APRS symbol: its code must be a printable character</source>
         <translation>不是 APRS 图标：其代码必须是可打印字符</translation>
-    </message>
-    <message>
-        <source>is an overlay: the Symbol box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
-        <translation>是叠加字符：“图标”框只接受 / 或 \；请改为在固定位置（VirtualGpsPosition）中输入</translation>
     </message>
     <message>
         <source>names no symbol: give a name, as car, or a table and code, as /&gt;</source>
@@ -2094,28 +2093,8 @@ set：要写入的文件，代替被修改的文件。</translation>
         <translation>与任何图标的名称或代码都不匹配</translation>
     </message>
     <message>
-        <source>matches %1 symbols: %2; give the table and code of one</source>
-        <translation>匹配 %1 个图标：%2；请给出其中一个的图标表和代码</translation>
-    </message>
-    <message>
-        <source>The fixed position (Virtual GPS) has the symbol %1 %2 too.</source>
-        <translation>固定位置（虚拟GPS）也使用图标 %1 %2。</translation>
-    </message>
-    <message>
-        <source>Digi Enable is unchecked</source>
-        <translation>“启用数字中继”未勾选</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is unchecked, and the tracker gets the position only while it is checked</source>
-        <translation>“虚拟GPS”未勾选，而只有勾选时追踪器才会获得该位置</translation>
-    </message>
-    <message>
         <source>the trans mode is %1</source>
         <translation>发射模式为 %1</translation>
-    </message>
-    <message>
-        <source>Virtual GPS is checked</source>
-        <translation>“虚拟GPS”已勾选</translation>
     </message>
     <message>
         <source>the fields are %1; the shortcuts %2</source>
@@ -2146,12 +2125,56 @@ set：要写入的文件，代替被修改的文件。</translation>
         <translation>未设置：新坐标无法保留固定位置 %1 中的图标和其余部分，请改为用 VirtualGpsPosition=... 给出完整文本。该固定位置不是 APRS 位置：%2</translation>
     </message>
     <message>
-        <source>The fixed position (Virtual GPS) %1 is no APRS position, so its symbol is left as it was: %2</source>
-        <translation>固定位置（虚拟GPS）%1 不是 APRS 位置，因此其图标保持不变：%2</translation>
-    </message>
-    <message>
         <source>holds &quot;%1&quot;, a control character that typing cannot enter</source>
         <translation>含有“%1”，这是无法通过键盘输入的控制字符</translation>
+    </message>
+    <message numerus="yes">
+        <source>is longer than the box&apos;s %n characters</source>
+        <translation>
+            <numerusform>超过了该框的 %n 个字符</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The fixed position keeps its ambiguity: its last %n digits are blank, so others see the point only to within them.</source>
+        <translation>
+            <numerusform>固定位置保留其模糊度：最后 %n 位为空格，因此他人只能看到该范围内的大致位置。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an overlay: the %1 box takes / or \ only; type it into the fixed position (VirtualGpsPosition) instead</source>
+        <extracomment>%1 is the Symbol field&apos;s caption; VirtualGpsPosition is the file&apos;s name of a field and stays.</extracomment>
+        <translation>是叠加字符：“%1”框只接受 / 或 \；请改为在固定位置（VirtualGpsPosition）中输入</translation>
+    </message>
+    <message numerus="yes">
+        <source>matches %n symbols: %1; give the table and code of one</source>
+        <translation>
+            <numerusform>匹配 %n 个图标：%1；请给出其中一个的图标表和代码</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) %2 is no APRS position, so its symbol is left as it was: %3</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 the text, %3 why it is no position.</extracomment>
+        <translation>固定位置（%1）%2 不是 APRS 位置，因此其图标保持不变：%3</translation>
+    </message>
+    <message>
+        <source>The fixed position (%1) has the symbol %2 %3 too.</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption, %2 a symbol&apos;s code, %3 its name.</extracomment>
+        <translation>固定位置（%1）也使用图标 %2 %3。</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked</source>
+        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <translation>“%1”未勾选</translation>
+    </message>
+    <message>
+        <source>%1 is unchecked, and the tracker gets the position only while it is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>“%1”未勾选，而只有勾选时追踪器才会获得该位置</translation>
+    </message>
+    <message>
+        <source>%1 is checked</source>
+        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <translation>“%1”已勾选</translation>
     </message>
 </context>
 <context>
@@ -2177,10 +2200,6 @@ set：要写入的文件，代替被修改的文件。</translation>
         <translation>必须为空：追踪器没有此设置</translation>
     </message>
     <message>
-        <source>must be at most %1 characters long</source>
-        <translation>最多 %1 个字符</translation>
-    </message>
-    <message>
         <source>must be one of %1</source>
         <translation>必须是 %1 之一</translation>
     </message>
@@ -2197,10 +2216,6 @@ set：要写入的文件，代替被修改的文件。</translation>
         <translation>一个字符</translation>
     </message>
     <message>
-        <source>Up to %1 characters</source>
-        <translation>最多 %1 个字符</translation>
-    </message>
-    <message>
         <source>A whole number from %1 to %2</source>
         <translation>%1 到 %2 的整数</translation>
     </message>
@@ -2215,6 +2230,18 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source>One of %1</source>
         <translation>%1 之一</translation>
+    </message>
+    <message numerus="yes">
+        <source>must be at most %n characters long</source>
+        <translation>
+            <numerusform>最多 %n 个字符</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters</source>
+        <translation>
+            <numerusform>最多 %n 个字符</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2379,7 +2406,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>Delay Time(s)</source>
-        <translation>间隔时间(秒)</translation>
+        <translation>间隔时间/秒</translation>
     </message>
     <message>
         <source>Virtual GPS</source>
@@ -2428,6 +2455,30 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message>
         <source>Virtual Gps Position</source>
         <translation>虚拟GPS位置</translation>
+    </message>
+    <message numerus="yes">
+        <source>3 to %n letters and digits, such as %1</source>
+        <translation>
+            <numerusform>3 到 %n 个字母和数字，例如 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four digits: 0000 to 9999 seconds</source>
+        <translation>4 位数字：0000 到 9999 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters: a position in APRS form, such as %1</source>
+        <translation>
+            <numerusform>最多 %n 个字符：APRS 格式的位置，例如 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>MHz, in the form xxx.xxxx, such as %1</source>
+        <translation>MHz，格式为 xxx.xxxx，例如 %1</translation>
+    </message>
+    <message>
+        <source>Not sent to the tracker</source>
+        <translation>不发送到追踪器</translation>
     </message>
 </context>
 <context>
@@ -2626,6 +2677,10 @@ set：要写入的文件，代替被修改的文件。</translation>
         <source>cannot be opened</source>
         <translation>无法打开</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
+        <translation>%1 不存在。请插上适配器，或选择其他端口。</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2750,6 +2805,14 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
 没有真机也能试用两者。
 </translation>
     </message>
+    <message>
+        <source>--lang needs a language; see rq817-config --help</source>
+        <translation>--lang 需要指定语言；参见 rq817-config --help</translation>
+    </message>
+    <message>
+        <source>unknown option %1; see rq817-config --help</source>
+        <translation>未知选项 %1；参见 rq817-config --help</translation>
+    </message>
 </context>
 <context>
     <name>QtSerialComm</name>
@@ -2802,10 +2865,6 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <translation>%1 未打开。</translation>
     </message>
     <message>
-        <source>%1 did not send what it was given: the device took nothing for %2 seconds. Is the cable or the adapter stalled?</source>
-        <translation>%1 没有发出交给它的数据：设备在 %2 秒内没有接收任何数据。是串口线或适配器卡住了吗？</translation>
-    </message>
-    <message>
         <source>%1 did not take the bytes to send (%2).</source>
         <translation>%1 没有接收要发送的字节（%2）。</translation>
     </message>
@@ -2816,6 +2875,12 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     <message>
         <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
         <translation>设置文件 [Ports] 段中的 %1= 一行没有指定设备：请填写一个，例如 %1=/dev/ttyUSB0。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
+        <translation>
+            <numerusform>%1 没有发出交给它的数据：设备在 %n 秒内没有接收任何数据。是串口线或适配器卡住了吗？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2935,10 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     <message>
         <source>it is write-protected</source>
         <translation>它受写保护</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>另一个程序正打开着它</translation>
     </message>
 </context>
 <context>
@@ -3046,6 +3115,26 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <source>No serial port was found: the devices named in the [Ports] section of %1 are not there now (%2). Plug in the tracker&apos;s cable and start the program again.</source>
         <translation>未找到串口：%1 的 [Ports] 段中登记的设备现在都不存在（%2）。请插上追踪器的串口线后重新启动程序。</translation>
     </message>
+    <message>
+        <source>A serial port was found (%1), but the program opens %2 to %3 only: give the adapter one of those numbers in the Device Manager.</source>
+        <translation>找到了串口（%1），但本程序只打开 %2 到 %3：请在设备管理器中为适配器分配其中一个编号。</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug in the tracker&apos;s cable and start the program again.</source>
+        <translation>未找到串口。请插上追踪器的串口线后重新启动程序。</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficLog</name>
+    <message numerus="yes">
+        <source>%1 %2 ... %Ln earlier bytes left out
+</source>
+        <extracomment>The time and TX or RX stay as they are: they are the log&apos;s columns.</extracomment>
+        <translation>
+            <numerusform>%1 %2 ... 省略了之前的 %Ln 个字节
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TypedCoordinates</name>
@@ -3084,10 +3173,6 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     <message>
         <source>%1 is no hemisphere for a %2: it takes %3 or %4.</source>
         <translation>%1 不是%2的半球：应为 %3 或 %4。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has %2 numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
-        <translation>“%1”有 %2 个数：一个角度最多有度、分、秒。请在纬度和经度之间加逗号。</translation>
     </message>
     <message>
         <source>Only the degrees take a sign: &apos;%1&apos;.</source>
@@ -3169,6 +3254,12 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <source>Write decimals with a point, as 30.5833, 114.2833, or put a semicolon between the latitude and the longitude, as 30,5833; 114,2833.</source>
         <translation>请用小数点书写小数，如 30.5833, 114.2833；或在纬度和经度之间加分号，如 30,5833; 114,2833。</translation>
     </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; has %n numbers: an angle has degrees, minutes and seconds at most. Put a comma between the latitude and the longitude.</source>
+        <translation>
+            <numerusform>“%1”有 %n 个数：一个角度最多有度、分、秒。请在纬度和经度之间加逗号。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ValuesOrigin</name>
@@ -3208,14 +3299,6 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <translation>追踪器保存了写入的每个值。</translation>
     </message>
     <message>
-        <source>%1 of %2 values differs: %3</source>
-        <translation>%2 个值中有 %1 个不同：%3</translation>
-    </message>
-    <message>
-        <source>%1 of %2 values differ: %3</source>
-        <translation>%2 个值中有 %1 个不同：%3</translation>
-    </message>
-    <message>
         <source>same</source>
         <translation>相同</translation>
     </message>
@@ -3230,6 +3313,18 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     <message>
         <source>(none)</source>
         <translation>（无）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differs: %2</source>
+        <translation>
+            <numerusform>%1 个值中有 %n 个不同：%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 values differ: %2</source>
+        <translation>
+            <numerusform>%1 个值中有 %n 个不同：%2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3277,18 +3372,22 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     </message>
     <message>
         <source>%1 Value Must be one character .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 的值必须是一个字符。</translation>
     </message>
     <message>
         <source>%1 Value Must be 0-999 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 的值必须为 0-999。</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 含有追踪器无法接受的字符。</translation>
     </message>
     <message>
         <source>%1 Value Must be %2-%3 .</source>
+        <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 的值必须为 %2-%3。</translation>
     </message>
 </context>
@@ -3315,25 +3414,13 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <translation>打开文件...</translation>
     </message>
     <message>
-        <source>Show settings kept in a file (Ctrl+O)</source>
-        <translation>显示文件中保存的设置（Ctrl+O）</translation>
-    </message>
-    <message>
         <source>Save File...</source>
         <translation>保存文件...</translation>
-    </message>
-    <message>
-        <source>Keep the settings shown in a file (Ctrl+S)</source>
-        <translation>将显示的设置保存到文件（Ctrl+S）</translation>
     </message>
     <message>
         <source>Traffic...</source>
         <translatorcomment>Chosen: 通信记录, what passed over the cable; the view is 端口通信记录.</translatorcomment>
         <translation>通信记录...</translation>
-    </message>
-    <message>
-        <source>What the cable carries, both ways (Ctrl+T)</source>
-        <translation>线缆上双向传输的内容（Ctrl+T）</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3358,10 +3445,6 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     <message>
         <source>Recent files</source>
         <translation>最近的文件</translation>
-    </message>
-    <message>
-        <source>The settings files used last (Ctrl+Shift+O)</source>
-        <translation>最近使用的设置文件（Ctrl+Shift+O）</translation>
     </message>
     <message>
         <source>No files opened or saved yet</source>
@@ -3391,14 +3474,6 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
     <message>
         <source>Verify waits until the read or write under way has ended.</source>
         <translation>校验需等待正在进行的读取或写入结束。</translation>
-    </message>
-    <message>
-        <source>The Symbol box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
-        <translation>“图标”框只能是 / 或 \，无法在那里设置叠加字符；固定位置文本可以带叠加字符。</translation>
-    </message>
-    <message>
-        <source>The Symbol and Overlay boxes name no APRS symbol.</source>
-        <translation>“图标”和“叠加字符”框未指定任何 APRS 图标。</translation>
     </message>
     <message>
         <source>Symbol: %1 (%2)</source>
@@ -3616,6 +3691,32 @@ Released under the MIT License: free to use, change and pass on, with no warrant
         <source>Plot smart &amp;beaconing...</source>
         <translation>智能信标曲线(&amp;B)...</translation>
     </message>
+    <message>
+        <source>Show settings kept in a file (%1)</source>
+        <translation>显示文件中保存的设置（%1）</translation>
+    </message>
+    <message>
+        <source>Keep the settings shown in a file (%1)</source>
+        <translation>将显示的设置保存到文件（%1）</translation>
+    </message>
+    <message>
+        <source>What the cable carries, both ways (%1)</source>
+        <translation>线缆上双向传输的内容（%1）</translation>
+    </message>
+    <message>
+        <source>The %1 box holds / or \ only, so no overlay can be set there; a fixed position text can carry one.</source>
+        <extracomment>%1 is the Symbol field&apos;s caption.</extracomment>
+        <translation>“%1”框只能是 / 或 \，无法在那里设置叠加字符；固定位置文本可以带叠加字符。</translation>
+    </message>
+    <message>
+        <source>The %1 and %2 boxes name no APRS symbol.</source>
+        <extracomment>%1 and %2 are the Symbol and Overlay fields&apos; captions.</extracomment>
+        <translation>“%1”和“%2”框未指定任何 APRS 图标。</translation>
+    </message>
+    <message>
+        <source>The settings files used last (%1)</source>
+        <translation>最近使用的设置文件（%1）</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>
@@ -3778,10 +3879,6 @@ Released under the MIT License: free to use, change and pass on, with no warrant
         <translation>无 PHG 扩展：文本以图标结尾。</translation>
     </message>
     <message>
-        <source>The text would have %1 characters; the position box holds %2.</source>
-        <translation>文本将有 %1 个字符；位置框最多容纳 %2 个。</translation>
-    </message>
-    <message>
         <source>After the symbol</source>
         <translation>图标之后</translation>
     </message>
@@ -3804,6 +3901,57 @@ Released under the MIT License: free to use, change and pass on, with no warrant
     <message>
         <source>comment &quot;%1&quot;</source>
         <translation>注释“%1”</translation>
+    </message>
+    <message>
+        <source>Omni</source>
+        <comment>PHG direction: all round</comment>
+        <translation>全向</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>东北</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>东</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>东南</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>西南</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <comment>PHG direction: compass point</comment>
+        <translation>西北</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text would have %n characters; the position box holds %1.</source>
+        <translation>
+            <numerusform>文本将有 %n 个字符；位置框最多容纳 %1 个。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3907,24 +4055,30 @@ Released under the MIT License: free to use, change and pass on, with no warrant
         <translation>没有与“%1”匹配的图标。</translation>
     </message>
     <message>
-        <source>%1 symbols</source>
-        <translation>%1 个图标</translation>
-    </message>
-    <message>
-        <source>1 symbol matches</source>
-        <translation>1 个图标匹配</translation>
-    </message>
-    <message>
-        <source>%1 symbols match</source>
-        <translation>%1 个图标匹配</translation>
-    </message>
-    <message>
         <source>Only the alternate table&apos;s symbols (\) take an overlay.</source>
         <translation>只有副图标表（\）的图标可带叠加字符。</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols</source>
+        <translation>
+            <numerusform>%n 个图标</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol matches</source>
+        <translation>
+            <numerusform>%n 个图标匹配</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols match</source>
+        <translation>
+            <numerusform>%n 个图标匹配</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3941,9 +4095,11 @@ Released under the MIT License: free to use, change and pass on, with no warrant
         <source>Nothing was pasted: %1 takes one character.</source>
         <translation>未粘贴任何内容：%1 只接受一个字符。</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: %1 takes up to %2 characters.</source>
-        <translation>未粘贴任何内容：%1 最多接受 %2 个字符。</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: %1 takes up to %n characters.</source>
+        <translation>
+            <numerusform>未粘贴任何内容：%1 最多接受 %n 个字符。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -18,7 +19,8 @@ namespace {
 
 struct Message
 {
-    QString translation;
+    // One text, or for a text with a count one form per plural form of the language.
+    QStringList forms;
     bool finished = true;
 };
 
@@ -47,8 +49,23 @@ Messages readTs(const QString &path, QString *error)
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             Message message;
-            message.translation = xml.readElementText();
-            message.finished = type.isEmpty() && !message.translation.isEmpty();
+            QString text;
+            while (!xml.atEnd()) {
+                const QXmlStreamReader::TokenType token = xml.readNext();
+                if (token == QXmlStreamReader::Characters)
+                    text += xml.text();
+                else if (token == QXmlStreamReader::StartElement &&
+                         xml.name() == QLatin1String("numerusform"))
+                    message.forms.append(xml.readElementText());
+                else if (token == QXmlStreamReader::EndElement &&
+                         xml.name() == QLatin1String("translation"))
+                    break;
+            }
+            if (message.forms.isEmpty())
+                message.forms.append(text);
+            message.finished =
+                type.isEmpty() && std::none_of(message.forms.cbegin(), message.forms.cend(),
+                                               [](const QString &form) { return form.isEmpty(); });
             // Texts no longer in the sources are not shipped: they do not count.
             if (type != QLatin1String("vanished") && type != QLatin1String("obsolete"))
                 messages[{context, source}] = message;
@@ -64,12 +81,12 @@ QString tsFile(const QString &language)
     return QStringLiteral(RQ817_TRANSLATIONS_DIR "/rq817_%1.ts").arg(language);
 }
 
-// %1 to %99, each as many times as it stands: a translation that loses one shows a
-// literal %1, or the wrong value in its place.
+// %1 to %99 and a count's %n (%Ln), each as many times as it stands: a translation
+// that loses one shows a literal %1, or the wrong value in its place.
 std::multiset<QString> placeholders(const QString &text)
 {
     std::multiset<QString> found;
-    static const QRegularExpression marker(QStringLiteral("%[1-9][0-9]?"));
+    static const QRegularExpression marker(QStringLiteral("%[1-9][0-9]?|%L?n"));
     for (auto it = marker.globalMatch(text); it.hasNext();)
         found.insert(it.next().captured());
     return found;
@@ -101,14 +118,15 @@ TEST_P(TranslationFile, HasEveryTextFinishedWithItsPlaceholders)
     ASSERT_FALSE(messages.empty());
     for (const auto &[key, message] : messages) {
         EXPECT_TRUE(message.finished) << "unfinished: " << where(key);
-        EXPECT_EQ(placeholders(message.translation), placeholders(key.second)) << where(key);
-        // A line break at the end is how a line of output ends; a translation without
-        // it runs two lines together.
-        EXPECT_EQ(message.translation.endsWith(QLatin1Char('\n')),
-                  key.second.endsWith(QLatin1Char('\n')))
-            << where(key);
-        // Leading blanks indent a line under the one before it.
-        EXPECT_EQ(indentation(message.translation), indentation(key.second)) << where(key);
+        for (const QString &form : message.forms) {
+            EXPECT_EQ(placeholders(form), placeholders(key.second)) << where(key);
+            // A line break at the end is how a line of output ends; a translation
+            // without it runs two lines together.
+            EXPECT_EQ(form.endsWith(QLatin1Char('\n')), key.second.endsWith(QLatin1Char('\n')))
+                << where(key);
+            // Leading blanks indent a line under the one before it.
+            EXPECT_EQ(indentation(form), indentation(key.second)) << where(key);
+        }
     }
 }
 
