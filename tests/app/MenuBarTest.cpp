@@ -314,6 +314,14 @@ TEST_F(MenuBar, AboutTellsTheVersionTheLicenceAndTheTracker)
     EXPECT_TRUE(box->text().contains(QLatin1String("MIT License")));
     EXPECT_TRUE(box->text().endsWith(QLatin1String(
         "No tracker version: none has been read yet, or the last read brought none.")));
+    // Said again in a language chosen while it is open.
+    ASSERT_TRUE(installLanguage(QStringLiteral("de")));
+    QApplication::processEvents(); // the windows are told of it by posted events
+    EXPECT_NE(box->windowTitle(), QStringLiteral("About rq817-config"));
+    EXPECT_FALSE(box->text().contains(QLatin1String("MIT License: free to use")));
+    ASSERT_TRUE(installLanguage(SourceLanguage));
+    QApplication::processEvents();
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("About rq817-config"));
     QTest::keyClick(box, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(visible<QMessageBox>(), 0);

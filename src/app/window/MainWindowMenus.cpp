@@ -2,12 +2,12 @@
 // context menu does, and enabled exactly while that can be used. Each key is bound
 // here once; the buttons' tooltips tell it.
 #include "MainWindow.h"
-#include "Translated.h"
 
 #include "ConfigFile.h"
 #include "EnabledFollower.h"
 #include "Manual.h"
 #include "TrackerCore.h"
+#include "Translated.h"
 #include "WindowKeys.h"
 
 #include <QAction>
@@ -174,19 +174,23 @@ void MainWindow::showManual()
 // nothing, so it stays open beside the window.
 void MainWindow::showAbout()
 {
-    const QString tracker =
-        m_core->readVersion().isEmpty()
-            ? tr("No tracker version: none has been read yet, or the last read brought none.")
-            : tr("The tracker read last reported: %1").arg(m_core->readVersion());
-    auto *box = new QMessageBox(QMessageBox::Information, tr("About rq817-config"),
-                                tr("%1\n\nConfigures the RQ817 APRS tracker over its serial "
-                                   "cable.\n\nReleased under the MIT License: free to use, "
-                                   "change and pass on, with no warranty.\n\n%2")
-                                    .arg(programNameAndVersion(), tracker),
-                                QMessageBox::Ok, this);
+    auto *box =
+        new QMessageBox(QMessageBox::Information, QString(), QString(), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("About"));
     // The tracker's words are shown as they came, never as markup.
     box->setTextFormat(Qt::PlainText);
+    // Said again in a language chosen while it is open.
+    keepTranslated(box, [box, version = m_core->readVersion()] {
+        const QString tracker =
+            version.isEmpty()
+                ? tr("No tracker version: none has been read yet, or the last read brought none.")
+                : tr("The tracker read last reported: %1").arg(version);
+        box->setWindowTitle(tr("About rq817-config"));
+        box->setText(tr("%1\n\nConfigures the RQ817 APRS tracker over its serial "
+                        "cable.\n\nReleased under the MIT License: free to use, "
+                        "change and pass on, with no warranty.\n\n%2")
+                         .arg(programNameAndVersion(), tracker));
+    });
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
