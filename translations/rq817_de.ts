@@ -3749,6 +3749,10 @@ Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu ändern und weiterzug
         <source>The settings files used last (%1)</source>
         <translation>Die zuletzt benutzten Einstellungsdateien (%1)</translation>
     </message>
+    <message>
+        <source>&amp;Whole status line</source>
+        <translation>Ganze &amp;Statuszeile</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>

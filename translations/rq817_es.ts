@@ -3752,6 +3752,10 @@ Publicado bajo la licencia MIT: libre de usar, modificar y redistribuir, sin nin
         <source>The settings files used last (%1)</source>
         <translation>Los archivos de ajustes usados por última vez (%1)</translation>
     </message>
+    <message>
+        <source>&amp;Whole status line</source>
+        <translation>&amp;Línea de estado completa</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>

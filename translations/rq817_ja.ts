@@ -3723,6 +3723,10 @@ MIT ライセンスで公開しています。自由に使用、変更、再配�
         <source>The settings files used last (%1)</source>
         <translation>最近使った設定ファイル（%1）</translation>
     </message>
+    <message>
+        <source>&amp;Whole status line</source>
+        <translation>ステータス行の全文(&amp;W)</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>

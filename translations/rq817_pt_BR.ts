@@ -3744,6 +3744,10 @@ Distribuído sob a Licença MIT: livre para usar, alterar e repassar, sem nenhum
         <source>The settings files used last (%1)</source>
         <translation>Os arquivos de configurações usados por último (%1)</translation>
     </message>
+    <message>
+        <source>&amp;Whole status line</source>
+        <translation>&amp;Linha de status completa</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>

@@ -3764,6 +3764,10 @@ Released under the MIT License: free to use, change and pass on, with no warrant
         <source>The settings files used last (%1)</source>
         <translation>Последние использованные файлы настроек (%1)</translation>
     </message>
+    <message>
+        <source>&amp;Whole status line</source>
+        <translation>&amp;Строка состояния целиком</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>

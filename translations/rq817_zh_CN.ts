@@ -3717,6 +3717,10 @@ Released under the MIT License: free to use, change and pass on, with no warrant
         <source>The settings files used last (%1)</source>
         <translation>最近使用的设置文件（%1）</translation>
     </message>
+    <message>
+        <source>&amp;Whole status line</source>
+        <translation>完整状态栏(&amp;W)</translation>
+    </message>
 </context>
 <context>
     <name>rq817::PositionEditor</name>

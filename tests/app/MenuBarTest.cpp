@@ -182,6 +182,11 @@ TEST_F(MenuBar, EachKeyIsItsItemsAndActsOnce)
                  menu->close();
              return int(open);
          }},
+        {"&Edit", QKeySequence(QStringLiteral("Ctrl+M")),
+         [&] {
+             const auto *whole = w->findChild<QLabel *>(QStringLiteral("WholeMessage"));
+             return int(whole && whole->isVisible());
+         }},
         {"&Help", QKeySequence::HelpContents,
          [&] {
              return int(w->status().startsWith(QLatin1String("No manual is installed")));

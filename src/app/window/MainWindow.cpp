@@ -278,9 +278,6 @@ void MainWindow::build()
 
     m_status = make<MessageLabel>("Label19");
     hideFromAssistiveTechnologyWhileEmpty(m_status);
-    // A message longer than the line's room is cut at a visible "…": the key shows it whole.
-    auto *wholeStatus = new QShortcut(QKeySequence(QStringLiteral("Ctrl+M")), this);
-    connect(wholeStatus, &QShortcut::activated, m_status, &MessageLabel::showWhole);
 
     m_progress = make<QProgressBar>("Progress");
     m_progress->setTextVisible(false);

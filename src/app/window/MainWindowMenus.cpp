@@ -6,6 +6,7 @@
 #include "ConfigFile.h"
 #include "EnabledFollower.h"
 #include "Manual.h"
+#include "MessageLabel.h"
 #include "TrackerCore.h"
 #include "Translated.h"
 #include "WindowKeys.h"
@@ -80,6 +81,10 @@ void MainWindow::buildMenuBar()
     QMenu *edit = bar->addMenu(QString());
     QAction *undo = calling(edit, this, &MainWindow::undo, windowKeys::undo());
     QAction *redo = calling(edit, this, &MainWindow::redo, windowKeys::redo());
+    edit->addSeparator();
+    // A message longer than the status line's room is cut at a visible "…".
+    QAction *wholeStatus = edit->addAction(QString(), m_status, &MessageLabel::showWhole);
+    wholeStatus->setShortcut(windowKeys::wholeStatus());
     // The keys stay bound while nothing can be undone, so that a text box's own undo
     // never takes them; the items show, while the menu is open, whether there is
     // something to undo or redo.
@@ -145,6 +150,7 @@ void MainWindow::buildMenuBar()
         positionItem->setText(tr("&Position..."));
         frequencies->setText(tr("&Frequencies..."));
         help->setTitle(tr("&Help"));
+        wholeStatus->setText(tr("&Whole status line"));
         manual->setText(tr("&Manual"));
         about->setText(tr("&About rq817-config"));
     });

@@ -59,5 +59,9 @@ inline QKeySequence redo()
 {
     return QKeySequence(QStringLiteral("Ctrl+Shift+Z"));
 }
+inline QKeySequence wholeStatus()
+{
+    return QKeySequence(QStringLiteral("Ctrl+M"));
+}
 
 } // namespace rq817::windowKeys
