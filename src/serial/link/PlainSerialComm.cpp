@@ -133,7 +133,7 @@ bool PlainSerialComm::open()
     if (m_device.isEmpty())
         m_device = portLabel();
     m_received.clear();
-    m_deferredEvents.clear();
+    m_events.clear();
     if (const auto failure = m_line.open(m_device, m_settings))
         return refuse(describeOpenFailure(portLabel(), m_device, *failure), portFaultOf(*failure));
     m_error.clear();
@@ -182,7 +182,7 @@ bool PlainSerialComm::send(const QByteArray &bytes)
     bool stalled = false;
     bool failed = false;
     {
-        const QScopedValueRollback<bool> sending(m_inSend, true);
+        const auto sending = m_events.holdWhileSending();
         noteTraffic(TrafficLog::Direction::Sent, bytes);
         const QDeadlineTimer deadline(sendTimeoutMs(bytes.size()));
         QDeadlineTimer progress(StallLimit);
@@ -206,7 +206,9 @@ bool PlainSerialComm::send(const QByteArray &bytes)
         if (failed && !m_line.deviceIsThere())
             loseDevice();
     }
-    raisePendingEvents();
+    m_events.release([this] {
+        return m_receiveThreshold > 0 && m_line.isOpen() && m_received.size() >= m_receiveThreshold;
+    });
 
     if (!m_line.isOpen())
         return false; // closed on the way; whoever closed it has said so
@@ -257,7 +259,7 @@ void PlainSerialComm::poll()
     if (!m_line.isOpen())
         return;
     if (fetch() && m_receiveThreshold > 0 && m_received.size() >= m_receiveThreshold)
-        raise(DataReceived);
+        m_events.raise(DataReceived);
 }
 
 void PlainSerialComm::loseDevice()
@@ -266,36 +268,7 @@ void PlainSerialComm::loseDevice()
     m_line.close();
     m_error = LINK_TR("%1 (%2) was lost: the device went away.").arg(portLabel(), m_device);
     m_fault = {PortFault::Cause::Lost};
-    raise(PortLost);
-}
-
-void PlainSerialComm::raise(int code)
-{
-    if (!m_inSend) {
-        Q_EMIT commEvent(code);
-        return;
-    }
-    if (!m_deferredEvents.contains(code))
-        m_deferredEvents.append(code);
-}
-
-void PlainSerialComm::raisePendingEvents()
-{
-    if (m_deferredEvents.isEmpty())
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            const QList<int> codes = std::exchange(m_deferredEvents, {});
-            for (int code : codes) {
-                // Bytes taken or discarded since need no event any more.
-                if (code == DataReceived && !(m_receiveThreshold > 0 && m_line.isOpen() &&
-                                              m_received.size() >= m_receiveThreshold))
-                    continue;
-                Q_EMIT commEvent(code);
-            }
-        },
-        Qt::QueuedConnection);
+    m_events.raise(PortLost);
 }
 
 bool PlainSerialComm::refuse(const QString &reason, const PortFault &fault)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeferredCommEvents.h"
 #include "SerialComm.h"
 #include "SerialLine.h"
 
@@ -52,8 +53,6 @@ private:
     void poll();
     bool fetch();
     void loseDevice();
-    void raise(int code);
-    void raisePendingEvents();
     bool refuse(const QString &reason, const PortFault &fault = {});
     QString portLabel() const;
 
@@ -70,8 +69,7 @@ private:
     QString m_device;
     QString m_error;
     PortFault m_fault;
-    bool m_inSend = false; // events that arise now wait for the event loop
-    QList<int> m_deferredEvents;
+    DeferredCommEvents m_events{*this};
 };
 
 } // namespace rq817

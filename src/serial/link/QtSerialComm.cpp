@@ -186,7 +186,7 @@ bool QtSerialComm::open()
     }
 
     m_port.setPortName(m_devicePath);
-    m_deferredEvents.clear();
+    m_events.clear();
     if (!m_port.open(QIODevice::ReadWrite)) {
         const OpenFailure failure =
             examineOpenFailure(m_devicePath, m_port.error(), m_port.errorString());
@@ -238,7 +238,7 @@ bool QtSerialComm::send(const QByteArray &bytes)
     qint64 written = -1;
     bool stalled = false;
     {
-        const QScopedValueRollback<bool> sending(m_inSend, true);
+        const auto sending = m_events.holdWhileSending();
         noteTraffic(TrafficLog::Direction::Sent, bytes);
         written = m_port.write(bytes);
         // Qt writes from its own buffer when events are dispatched, and a close()
@@ -263,7 +263,10 @@ bool QtSerialComm::send(const QByteArray &bytes)
             }
         }
     }
-    raisePendingEvents();
+    m_events.release([this] {
+        return m_receiveThreshold > 0 && m_port.isOpen() &&
+               m_port.bytesAvailable() >= m_receiveThreshold;
+    });
 
     if (!m_port.isOpen())
         return false; // lost or closed on the way; whoever closed it has said so
@@ -305,7 +308,7 @@ QString QtSerialComm::devicePath() const
 void QtSerialComm::onReadyRead()
 {
     if (m_receiveThreshold > 0 && m_port.bytesAvailable() >= m_receiveThreshold)
-        raise(DataReceived);
+        m_events.raise(DataReceived);
 }
 
 void QtSerialComm::onError(QSerialPort::SerialPortError error)
@@ -347,36 +350,7 @@ void QtSerialComm::loseDevice()
     m_error = QCoreApplication::translate("QtSerialComm", "%1 (%2) was lost: the device went away.")
                   .arg(portLabel(), m_devicePath);
     m_fault = {PortFault::Cause::Lost};
-    raise(PortLost);
-}
-
-void QtSerialComm::raise(int code)
-{
-    if (!m_inSend) {
-        Q_EMIT commEvent(code);
-        return;
-    }
-    if (!m_deferredEvents.contains(code))
-        m_deferredEvents.append(code);
-}
-
-void QtSerialComm::raisePendingEvents()
-{
-    if (m_deferredEvents.isEmpty())
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            const QList<int> codes = std::exchange(m_deferredEvents, {});
-            for (int code : codes) {
-                // Bytes taken or discarded since need no event any more.
-                if (code == DataReceived && !(m_receiveThreshold > 0 && m_port.isOpen() &&
-                                              m_port.bytesAvailable() >= m_receiveThreshold))
-                    continue;
-                Q_EMIT commEvent(code);
-            }
-        },
-        Qt::QueuedConnection);
+    m_events.raise(PortLost);
 }
 
 bool QtSerialComm::refuse(const QString &reason, const PortFault &fault)

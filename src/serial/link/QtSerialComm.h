@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeferredCommEvents.h"
 #include "SerialComm.h"
 
 #include <QList>
@@ -53,8 +54,6 @@ private:
     void onError(QSerialPort::SerialPortError error);
     bool deviceHungUp() const;
     void loseDevice();
-    void raise(int code);
-    void raisePendingEvents();
     // Says why, as an error of no particular cause unless given one.
     bool refuse(const QString &reason, const PortFault &fault = {});
     QString portLabel() const;
@@ -71,8 +70,7 @@ private:
     QString m_error;
     PortFault m_fault;
     bool m_closing = false;
-    bool m_inSend = false; // events that arise now wait for the event loop
-    QList<int> m_deferredEvents;
+    DeferredCommEvents m_events{*this};
 };
 
 } // namespace rq817
