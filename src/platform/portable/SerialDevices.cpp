@@ -1,5 +1,7 @@
 #include "SerialDevices.h"
 
+#include "PolledDeviceList.h"
+
 #include <QSerialPortInfo>
 #include <QTimer>
 
@@ -38,10 +40,8 @@ QList<SerialDeviceInfo> SystemSerialDevices::devices() const
     return result;
 }
 
-struct SerialDeviceWatch::State
+struct SerialDeviceWatch::State : PolledDeviceList
 {
-    QTimer poll;
-    QStringList present;
 };
 
 QStringList SerialDeviceWatch::systemFolders()
@@ -55,16 +55,7 @@ SerialDeviceWatch::SerialDeviceWatch(const QStringList &, QObject *parent)
 {
     // Qt tells of no arrivals; its list is compared now and then instead.
     constexpr int PollMs = 2000;
-    m_state->present = presentLocations();
-    m_state->poll.setInterval(PollMs);
-    connect(&m_state->poll, &QTimer::timeout, this, [this] {
-        QStringList now = presentLocations();
-        if (now == m_state->present)
-            return;
-        m_state->present = std::move(now);
-        Q_EMIT changed();
-    });
-    m_state->poll.start();
+    m_state->start(this, presentLocations, PollMs);
 }
 
 SerialDeviceWatch::~SerialDeviceWatch() = default;

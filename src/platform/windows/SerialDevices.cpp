@@ -1,5 +1,7 @@
 #include "SerialDevices.h"
 
+#include "PolledDeviceList.h"
+
 #include "WindowsErrors.h"
 
 #include <QTimer>
@@ -150,10 +152,8 @@ QList<SerialDeviceInfo> SystemSerialDevices::devices() const
     return presentPorts();
 }
 
-struct SerialDeviceWatch::State
+struct SerialDeviceWatch::State : PolledDeviceList
 {
-    QTimer poll;
-    QStringList present;
 };
 
 QStringList SerialDeviceWatch::systemFolders()
@@ -168,16 +168,7 @@ SerialDeviceWatch::SerialDeviceWatch(const QStringList &, QObject *parent)
     // The device list is read again every second: reading it opens no port, and a
     // plugged adapter shows up in the port list before a person looks for it.
     constexpr int PollMs = 1000;
-    m_state->present = presentNames();
-    m_state->poll.setInterval(PollMs);
-    connect(&m_state->poll, &QTimer::timeout, this, [this] {
-        QStringList now = presentNames();
-        if (now == m_state->present)
-            return;
-        m_state->present = std::move(now);
-        Q_EMIT changed();
-    });
-    m_state->poll.start();
+    m_state->start(this, presentNames, PollMs);
 }
 
 SerialDeviceWatch::~SerialDeviceWatch() = default;
