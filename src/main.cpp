@@ -29,8 +29,12 @@ int main(int argc, char *argv[])
     rq817::installStartLanguage(QCoreApplication::arguments(), rq817::preferencesFilePath(),
                                 QLocale::system().uiLanguages());
     const auto file = rq817::fileToOpen(QCoreApplication::arguments());
-    if (const int *status = std::get_if<int>(&file))
+    if (const int *status = std::get_if<int>(&file)) {
+        // Qt's font database lets go of Fontconfig when the application ends: not while
+        // it is still being loaded.
+        fonts.wait();
         return *status;
+    }
     QApplication::setApplicationName(QStringLiteral("rq817-config"));
     // Lets a Wayland dock match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.rq817.Config"));
