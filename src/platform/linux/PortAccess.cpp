@@ -4,6 +4,7 @@
 #include "RegularFiles.h"
 #include "SerialDevices.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <grp.h>
+#include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -26,6 +28,43 @@ bool processAlive(qint64 pid)
 {
     // EPERM: the process exists but belongs to someone else.
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+// When the process began, from its start in clock ticks after boot (/proc/PID/stat,
+// the 22nd field, counted after the name in parentheses, which may hold anything).
+std::optional<QDateTime> processStart(qint64 pid)
+{
+    const auto stat = readRegularFile(QStringLiteral("/proc/%1/stat").arg(pid), 4096);
+    const auto boot = readRegularFile(QStringLiteral("/proc/stat"), 1 << 20);
+    const auto *statText = std::get_if<QByteArray>(&stat);
+    const auto *bootText = std::get_if<QByteArray>(&boot);
+    if (!statText || !bootText)
+        return std::nullopt;
+    const QList<QByteArray> fields =
+        statText->mid(statText->lastIndexOf(')') + 1).simplified().split(' ');
+    constexpr int StartAfterName = 22 - 3;
+    const qsizetype btime = bootText->indexOf("\nbtime ");
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    if (fields.size() <= StartAfterName || btime < 0 || ticksPerSecond <= 0)
+        return std::nullopt;
+    bool ticksOk = false;
+    bool bootOk = false;
+    const qint64 ticks = fields.at(StartAfterName).toLongLong(&ticksOk);
+    const qint64 booted = bootText->mid(btime + 7, bootText->indexOf('\n', btime + 7) - btime - 7)
+                              .toLongLong(&bootOk);
+    if (!ticksOk || !bootOk)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(booted * 1000 + ticks * 1000 / ticksPerSecond);
+}
+
+// A lock names a process by number only, and numbers come round again: a process
+// that began after the lock was last written cannot have written it. The boot time is
+// given in whole seconds, hence the margin.
+bool startedAfterWriting(qint64 pid, const QString &lockFile)
+{
+    const QDateTime written = QFileInfo(lockFile).lastModified();
+    const auto started = processStart(pid);
+    return written.isValid() && started && *started > written.addSecs(2);
 }
 
 QString programName(qint64 pid)
@@ -43,7 +82,7 @@ qint64 liveLockOwner(const QString &device, const QString &ownDevice)
     const bool ownsDevice = !ownDevice.isEmpty() && finalDevicePath(ownDevice) == device;
     for (const QString &file : lockFileCandidates(device)) {
         const qint64 pid = lockFilePid(file);
-        if (!processAlive(pid))
+        if (!processAlive(pid) || startedAfterWriting(pid, file))
             continue;
         if (ownsDevice && pid == ::getpid())
             continue;

@@ -7,6 +7,7 @@
 #include "FakeTracker.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -341,6 +342,22 @@ TEST_F(DeviceExamination, ALockWhoseProcessHasGoneIsNoObstacle)
 
 // The program holds nothing at start-up; later its own port's lock names this process.
 // Any other lock of this process, as a second port object's, still holds the device.
+// The number of a process long gone, left in a lock, that a process started since has
+// been given: a crashed program's lock after the numbers came round.
+TEST_F(DeviceExamination, ALockOlderThanTheProcessItNamesIsNoObstacle)
+{
+    OtherProgram other;
+    ASSERT_GT(other.pid(), 0);
+    const LockFile lock(serialLockFilePath(device), QByteArray::number(other.pid()) + '\n');
+    ASSERT_TRUE(lock.written());
+    QFile file(serialLockFilePath(device));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(examineDevice(device), std::nullopt);
+}
+
 TEST_F(DeviceExamination, OnlyTheProgramsOwnPortsLockIsNoObstacle)
 {
     QSerialPort port(device);
