@@ -7,7 +7,7 @@
 # Without it the prefix is built from source into the cache folder: qtbase from
 # Debian's source package qt6-base, Qt SerialPort from its release archive, named by
 # RQ817_QTSERIALPORT_SOURCE (qtserialport-everywhere-src-6.4.2.tar.xz). That takes
-# about an hour on two cores, and is done once.
+# about 43 minutes of processor time (25 minutes on two cores), and is done once.
 #
 # RQ817_CACHE is the cache folder (~/.cache/rq817 when not set).
 set -euo pipefail
