@@ -1,9 +1,11 @@
 #include "FieldRules.h"
 
 #include "FieldTable.h"
+#include "SettingsControls.h"
 #include "WireForm.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace rq817 {
 namespace {
@@ -23,7 +25,85 @@ QRegularExpression formPattern(const char *form)
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
+// `lacking`: the function the firmware lacks, for a Firmware event; nullptr otherwise.
+bool holds(const SettingsControls &s, const FieldRow &row, EnableCondition c, const Field *lacking)
+{
+    switch (c.test) {
+    case EnableTest::Checked:
+        return s.state(c.source) == 1;
+    case EnableTest::Unchecked:
+        return s.state(c.source) != 1;
+    case EnableTest::Smart:
+        return isSmartTransMode(s.text(c.source));
+    case EnableTest::NotSmart:
+        return !isSmartTransMode(s.text(c.source));
+    case EnableTest::Never:
+        return false;
+    case EnableTest::HasFunction:
+        return !lacking || *lacking != row.field;
+    }
+    return true;
+}
+
+bool holds(const SettingsControls &s, const FieldRow &row, const EnableRule &rule,
+           const Field *lacking = nullptr)
+{
+    return holds(s, row, rule.when, lacking) ||
+           (rule.orWhen && holds(s, row, *rule.orWhen, lacking));
+}
+
+void follow(SettingsControls &s, const FieldRow &row, const EnableRule &rule, const Field *lacking)
+{
+    const bool enabled = holds(s, row, rule, lacking);
+    if (!enabled || !rule.onlyDisables)
+        s.setEnabled(row.field, enabled);
+}
+
+// The events that happen to every field at once.
+constexpr RuleEvents Everywhere = RuleEvent::Firmware | RuleEvent::Fill | RuleEvent::Start;
+// The events that follow a value, whoever set it.
+constexpr RuleEvents FollowingValues = RuleEvent::Change | RuleEvent::Pick | RuleEvent::Fill;
+
 } // namespace
+
+void followEnableRules(SettingsControls &settings, Field source, RuleEvent event)
+{
+    const bool everywhere = Everywhere.testFlag(event);
+    const Field *lacking = event == RuleEvent::Firmware ? &source : nullptr;
+    for (const FieldRow &row : fieldTable()) {
+        for (const EnableRule &rule : row.enable) {
+            if (rule.on.testFlag(event) && (everywhere || rule.when.source == source))
+                follow(settings, row, rule, lacking);
+        }
+    }
+}
+
+void followEnableRules(SettingsControls &settings, RuleEvent event)
+{
+    for (const FieldRow &row : fieldTable()) {
+        for (const EnableRule &rule : row.enable) {
+            if (rule.on.testFlag(event))
+                follow(settings, row, rule, nullptr);
+        }
+    }
+}
+
+std::optional<EnableCondition> unmetCondition(const SettingsControls &settings, Field f)
+{
+    const FieldRow &row = fieldRow(f);
+    for (const EnableRule &rule : row.enable) {
+        if ((rule.on & FollowingValues) && !holds(settings, row, rule))
+            return rule.orWhen ? *rule.orWhen : rule.when;
+    }
+    return std::nullopt;
+}
+
+bool neverEnabled(const FieldRow &row)
+{
+    return std::any_of(row.enable.begin(), row.enable.end(), [](const EnableRule &rule) {
+        return rule.when.test == EnableTest::Never && rule.on.testFlag(RuleEvent::Start);
+    });
+}
 
 RuleValues ruleValues(const FieldRow &row)
 {

@@ -2,10 +2,14 @@
 
 #include "Field.h"
 
+#include <QFlags>
 #include <QString>
+#include <QVector>
+#include <optional>
 
 namespace rq817 {
 
+class SettingsControls;
 struct FieldRow;
 
 // Whole numbers from `lowest` to `highest`, both included.
@@ -55,5 +59,58 @@ QString withRuleValues(QString text, const FieldRow &row, const QString &first);
 
 // Whether the text passes the row's write check; true for a row without one.
 bool passesWriteCheck(const FieldRow &row, const QString &text);
+
+// What makes the enable rules look at a value again.
+enum class RuleEvent : unsigned {
+    Change = 0x1,    // the source's value changed, whoever changed it
+    Pick = 0x2,      // the user picked one of the source's items; setting its text is none
+    Factory = 0x4,   // Load Default set the source
+    Read = 0x8,      // a read set the source from the tracker's reply
+    Firmware = 0x10, // a read named the function the tracker's firmware lacks
+    Fill = 0x20,     // every value was set at once (a file opened, the command line's changes)
+    Start = 0x40,    // the window opened
+};
+Q_DECLARE_FLAGS(RuleEvents, RuleEvent)
+Q_DECLARE_OPERATORS_FOR_FLAGS(RuleEvents)
+
+enum class EnableTest {
+    Checked,     // the source is checked; greyed counts as not
+    Unchecked,   // the source is not checked
+    Smart,       // the source holds a smart trans mode (isSmartTransMode)
+    NotSmart,    // it holds another
+    Never,       // the control is disabled whatever the values
+    HasFunction, // the tracker's firmware has the function the row stands for
+};
+
+struct EnableCondition
+{
+    Field source;
+    EnableTest test;
+};
+
+// One way a field's control is enabled or disabled: when one of the events `on` happens
+// to the condition's source (Firmware, Fill and Start happen to every field), the
+// control is enabled while the condition or `orWhen` holds, and disabled otherwise; a
+// rule that only disables leaves an enabled control as it is while they hold. A field's
+// rules run in their order, so the last one an event runs decides.
+struct EnableRule
+{
+    EnableCondition when;
+    RuleEvents on;
+    std::optional<EnableCondition> orWhen = std::nullopt;
+    bool onlyDisables = false;
+};
+
+// Runs the enable rules that the event on `source` sets off, for every field. For
+// Firmware, `source` is the field whose function the firmware lacks.
+void followEnableRules(SettingsControls &settings, Field source, RuleEvent event);
+// Runs every field's rules for an event that happens to all of them (Fill, Start).
+void followEnableRules(SettingsControls &settings, RuleEvent event);
+// The condition whose failing keeps the field's control disabled as its values stand:
+// the first unmet one among the rules that follow the values (Change, Pick or Fill), the
+// rule's `orWhen` where it has one; nullopt when no such rule disables it.
+std::optional<EnableCondition> unmetCondition(const SettingsControls &settings, Field f);
+// Whether the field's control is disabled at the start and stays so.
+bool neverEnabled(const FieldRow &row);
 
 } // namespace rq817

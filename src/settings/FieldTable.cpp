@@ -57,7 +57,8 @@ FieldRow row(Field f, const char *name, const char *control, FieldKind kind, Wir
     s.editReaction = EditReaction::None;
     s.factoryValue = QString::fromLatin1(factory.value);
     s.factoryStep = factory.step;
-    s.factoryDisables = factory.disables;
+    if (factory.disables)
+        s.enable << EnableRule{{f, EnableTest::Never}, RuleEvent::Factory};
     return s;
 }
 
@@ -97,6 +98,27 @@ FieldRow ranged(FieldRow s, NumberRange range)
 {
     s.trackerRange = range;
     return s;
+}
+
+using E = RuleEvent;
+
+// What enables and disables the control; see EnableRule.
+FieldRow enabledBy(FieldRow s, std::initializer_list<EnableRule> rules)
+{
+    for (const EnableRule &rule : rules)
+        s.enable << rule;
+    return s;
+}
+
+// A fixed position (Virtual GPS) replaces the symbol, the status text, the trans mode,
+// MIC-E and the switch-off.
+const EnableRule ReplacedByFixedPosition{{Field::VirtualGps, EnableTest::Unchecked},
+                                         E::Change | E::Fill};
+// A firmware without the function greys its box; the one without the other function
+// has it.
+EnableRule firmwareFunction(Field f)
+{
+    return {{f, EnableTest::HasFunction}, E::Firmware};
 }
 
 // What a write asks of the value; see WriteCheck.
@@ -162,10 +184,13 @@ FieldRow smart(Field f, const char *name, const char *control, const char *capti
     int index = 0;
     while (SmartBeaconingFields[index] != f)
         ++index;
-    return checked(text(f, name, control, 3, on(18, 4 + 2 * index, 2, WireKind::SmartPair, 300),
-                        QT_TRANSLATE_NOOP("FieldTable", "Smart beaconing"), caption, captionControl,
-                        factory, KeyFilter::Digits),
-                   smartCheck(8 + index));
+    // Only a pick of the trans mode switches them: a read's mode leaves them as they are.
+    return enabledBy(
+        checked(text(f, name, control, 3, on(18, 4 + 2 * index, 2, WireKind::SmartPair, 300),
+                     QT_TRANSLATE_NOOP("FieldTable", "Smart beaconing"), caption, captionControl,
+                     factory, KeyFilter::Digits),
+                smartCheck(8 + index)),
+        {{{Field::TransMode, EnableTest::Smart}, E::Pick | E::Factory | E::Fill}});
 }
 
 QVector<FieldRow> buildTable()
@@ -223,19 +248,23 @@ QVector<FieldRow> buildTable()
         list(Field::DigiPath, "DigiPath", "Combo1", K::ListOnly, digiPathItems, digiPathCodes,
              on(5, 4, 1, W::ItemCode), QT_TRANSLATE_NOOP("FieldTable", "Main"),
              QT_TRANSLATE_NOOP("FieldTable", "Digi Path"), "Label5", {"WIDE1-1 WIDE2-1", 3}),
-        list(Field::SymbolTable, "SymbolTable", "Combo7", K::ListOnly, symbolTableItems, noCodes,
-             on(6, 5, 1, W::ItemItself), QT_TRANSLATE_NOOP("FieldTable", "Main"),
-             QT_TRANSLATE_NOOP("FieldTable", "Symbol"), "Label6", {"/", 4}),
-        checked(text(Field::SymbolCode, "SymbolCode", "Text4", 1, on(6, 4, 1, W::SymbolCharacter),
-                     QT_TRANSLATE_NOOP("FieldTable", "Main"),
-                     QT_TRANSLATE_NOOP("FieldTable", "Overlay"), "Label7", {">", 5}),
-                SymbolCheck),
+        enabledBy(list(Field::SymbolTable, "SymbolTable", "Combo7", K::ListOnly, symbolTableItems,
+                       noCodes, on(6, 5, 1, W::ItemItself), QT_TRANSLATE_NOOP("FieldTable", "Main"),
+                       QT_TRANSLATE_NOOP("FieldTable", "Symbol"), "Label6", {"/", 4}),
+                  {ReplacedByFixedPosition}),
+        enabledBy(
+            checked(text(Field::SymbolCode, "SymbolCode", "Text4", 1,
+                         on(6, 4, 1, W::SymbolCharacter), QT_TRANSLATE_NOOP("FieldTable", "Main"),
+                         QT_TRANSLATE_NOOP("FieldTable", "Overlay"), "Label7", {">", 5}),
+                    SymbolCheck),
+            {ReplacedByFixedPosition}),
         list(Field::PttDelay, "PttDelay", "Combo2", K::EditableList, pttItems, pttCodes,
              on(2, 4, 1, W::ItemCode), QT_TRANSLATE_NOOP("FieldTable", "Main"),
              QT_TRANSLATE_NOOP("FieldTable", "PTT Delay ms"), "Label10", {"300ms", 6}),
-        check(Field::MicE, "MicE", "Check1", on(4, 4, 1, W::CheckCode),
-              QT_TRANSLATE_NOOP("FieldTable", "Main"), QT_TRANSLATE_NOOP("FieldTable", "MIC-E"),
-              {"1", 7}),
+        enabledBy(check(Field::MicE, "MicE", "Check1", on(4, 4, 1, W::CheckCode),
+                        QT_TRANSLATE_NOOP("FieldTable", "Main"),
+                        QT_TRANSLATE_NOOP("FieldTable", "MIC-E"), {"1", 7}),
+                  {ReplacedByFixedPosition}),
         // No caption beside the group: the buttons carry theirs, and the factory value
         // is the index of "KISS Out".
         list(Field::OutputMode, "OutputMode", "Option2", K::Option, outputCaptions, noCodes,
@@ -259,56 +288,77 @@ QVector<FieldRow> buildTable()
         check(Field::Beep, "Beep", "Check3", on(17, 4, 1, W::CheckOnUnlessOff),
               QT_TRANSLATE_NOOP("FieldTable", "Beep"), QT_TRANSLATE_NOOP("FieldTable", " Enable"),
               {"1", 31}),
-        check(Field::AutoOff, "AutoOff", "Check5", on(13, 4, 1, W::CheckCode),
-              QT_TRANSLATE_NOOP("FieldTable", "Auto Off"),
-              QT_TRANSLATE_NOOP("FieldTable", "90 Min Off"), {"0", 18}),
+        enabledBy(check(Field::AutoOff, "AutoOff", "Check5", on(13, 4, 1, W::CheckCode),
+                        QT_TRANSLATE_NOOP("FieldTable", "Auto Off"),
+                        QT_TRANSLATE_NOOP("FieldTable", "90 Min Off"), {"0", 18}),
+                  {ReplacedByFixedPosition, firmwareFunction(Field::AutoOff)}),
         check(Field::HighAltitude, "HighAltitude", "Check7", on(19, 4, 1, W::CheckOnUnlessOff),
               QT_TRANSLATE_NOOP("FieldTable", "Hight altitude"),
               QT_TRANSLATE_NOOP("FieldTable", "Enable"), {"0", 26}),
         check(Field::WaitRxFree, "WaitRxFree", "Check8", on(20, 4, 1, W::CheckOnUnlessOff),
               QT_TRANSLATE_NOOP("FieldTable", "Busy-control"),
               QT_TRANSLATE_NOOP("FieldTable", "Wait RX free"), {"", 0}),
-        check(Field::DigiEnable, "DigiEnable", "Check2", on(12, 4, 1, W::CheckCode),
-              QT_TRANSLATE_NOOP("FieldTable", "DIGI"),
-              QT_TRANSLATE_NOOP("FieldTable", "Digi Enable"), {"0", 10}),
-        list(Field::DigiAlias, "DigiAlias", "Combo8", K::EditableList, aliasItems, aliasCodes,
-             on(12, 5, 1, W::AliasCode), QT_TRANSLATE_NOOP("FieldTable", "DIGI"),
-             QT_TRANSLATE_NOOP("FieldTable", "ALIAS"), "Label3", {"WIDE1", 11, true}),
+        enabledBy(check(Field::DigiEnable, "DigiEnable", "Check2", on(12, 4, 1, W::CheckCode),
+                        QT_TRANSLATE_NOOP("FieldTable", "DIGI"),
+                        QT_TRANSLATE_NOOP("FieldTable", "Digi Enable"), {"0", 10}),
+                  {firmwareFunction(Field::DigiEnable)}),
+        enabledBy(list(Field::DigiAlias, "DigiAlias", "Combo8", K::EditableList, aliasItems,
+                       aliasCodes, on(12, 5, 1, W::AliasCode),
+                       QT_TRANSLATE_NOOP("FieldTable", "DIGI"),
+                       QT_TRANSLATE_NOOP("FieldTable", "ALIAS"), "Label3", {"WIDE1", 11, true}),
+                  {{{Field::DigiEnable, EnableTest::Checked}, E::Change | E::Fill | E::Start}}),
         text(Field::CommentText, "CommentText", "Text7", 40, on(10, 4, 0, W::VariableText, 500),
              QT_TRANSLATE_NOOP("FieldTable", "Text"),
              QT_TRANSLATE_NOOP("FieldTable", "Comment Text"), "Label11", {"144.640MHz", 9}),
-        text(Field::StatusText, "StatusText", "Text6", 40, on(9, 4, 0, W::VariableText, 500),
-             QT_TRANSLATE_NOOP("FieldTable", "Text"),
-             QT_TRANSLATE_NOOP("FieldTable", "Status Text"), "Label22", {"RQ817", 8}),
-        list(Field::TransMode, "TransMode", "Combo3", K::EditableList, transItems, transCodes,
-             on(7, 4, 1, W::ItemCode), QT_TRANSLATE_NOOP("FieldTable", "Trans"),
-             QT_TRANSLATE_NOOP("FieldTable", "Trans Mode"), "Label14", {"Manual+Auto", 12}),
-        hinted(checked(text(Field::DelayTime, "DelayTime", "Text10", 4, on(8, 4, 0, W::UnendedText),
-                            QT_TRANSLATE_NOOP("FieldTable", "Trans"),
-                            QT_TRANSLATE_NOOP("FieldTable", "Delay Time(s)"), "Label13",
-                            {"0015", 13}, KeyFilter::Digits),
-                       DelayTimeCheck),
-               //: %2 and %3 are the lowest and the highest delay time, as 0000 and 9999.
-               QT_TRANSLATE_NOOP("FieldTable", "Four digits: %2 to %3 seconds")),
+        enabledBy(text(Field::StatusText, "StatusText", "Text6", 40,
+                       on(9, 4, 0, W::VariableText, 500), QT_TRANSLATE_NOOP("FieldTable", "Text"),
+                       QT_TRANSLATE_NOOP("FieldTable", "Status Text"), "Label22", {"RQ817", 8}),
+                  {ReplacedByFixedPosition}),
+        enabledBy(
+            list(Field::TransMode, "TransMode", "Combo3", K::EditableList, transItems, transCodes,
+                 on(7, 4, 1, W::ItemCode), QT_TRANSLATE_NOOP("FieldTable", "Trans"),
+                 QT_TRANSLATE_NOOP("FieldTable", "Trans Mode"), "Label14", {"Manual+Auto", 12}),
+            {ReplacedByFixedPosition}),
+        enabledBy(
+            hinted(
+                checked(text(Field::DelayTime, "DelayTime", "Text10", 4,
+                             on(8, 4, 0, W::UnendedText), QT_TRANSLATE_NOOP("FieldTable", "Trans"),
+                             QT_TRANSLATE_NOOP("FieldTable", "Delay Time(s)"), "Label13",
+                             {"0015", 13}, KeyFilter::Digits),
+                        DelayTimeCheck),
+                //: %2 and %3 are the lowest and the highest delay time, as 0000 and 9999.
+                QT_TRANSLATE_NOOP("FieldTable", "Four digits: %2 to %3 seconds")),
+            {// A pick of the trans mode, a read's and Load Default's switch the delay
+             // by the mode alone; a fixed position beacons at the delay whatever it is.
+             {{Field::TransMode, EnableTest::NotSmart}, E::Pick | E::Factory | E::Read | E::Fill},
+             {{Field::VirtualGps, EnableTest::Checked},
+              E::Change | E::Fill,
+              EnableCondition{Field::TransMode, EnableTest::NotSmart}}}),
         check(Field::VirtualGps, "VirtualGps", "Check6", on(15, 4, 1, W::GpsSwitch),
               QT_TRANSLATE_NOOP("FieldTable", "Trans"),
               QT_TRANSLATE_NOOP("FieldTable", "Virtual GPS"), {"0", 27}),
         // The position box sits right of its check box and has no caption of its own.
-        hinted(text(Field::VirtualGpsPosition, "VirtualGpsPosition", "Text2", 27,
-                    on(15, 5, 27, W::GpsPosition), QT_TRANSLATE_NOOP("FieldTable", "Trans"), "", "",
-                    {"!3035.00N/11417.00ErPHG1010", 28, true}),
-               QT_TRANSLATE_N_NOOP("FieldTable",
-                                   "Up to %n characters: a position in APRS form, such as %1")),
+        enabledBy(
+            hinted(text(Field::VirtualGpsPosition, "VirtualGpsPosition", "Text2", 27,
+                        on(15, 5, 27, W::GpsPosition), QT_TRANSLATE_NOOP("FieldTable", "Trans"), "",
+                        "", {"!3035.00N/11417.00ErPHG1010", 28, true}),
+                   QT_TRANSLATE_N_NOOP("FieldTable",
+                                       "Up to %n characters: a position in APRS form, such as %1")),
+            {{{Field::VirtualGps, EnableTest::Checked}, E::Change | E::Fill},
+             // A read greys it while unchecked even when the box did not change.
+             {{Field::VirtualGps, EnableTest::Checked}, E::Read, std::nullopt, true}}),
         hinted(checked(text(Field::Frequency, "Frequency", "Text3", 8, on(16, 4, 8, W::FixedText),
                             QT_TRANSLATE_NOOP("FieldTable", "FREQ Tx/RX CTCSS"),
                             QT_TRANSLATE_NOOP("FieldTable", "Tx/Rx"), "Label2", {"144.6400", 30}),
                        FrequencyCheck),
                //: %4 is the frequency's form, as xxx.xxxx; %1 an example.
                QT_TRANSLATE_NOOP("FieldTable", "MHz, in the form %4, such as %1")),
-        hinted(text(Field::Ctcss, "Ctcss", "Text5", 3, WirePlace{},
-                    QT_TRANSLATE_NOOP("FieldTable", "FREQ Tx/RX CTCSS"),
-                    QT_TRANSLATE_NOOP("FieldTable", "CTCSS"), "Label21", {"", 0}),
-               QT_TRANSLATE_NOOP("FieldTable", "Not sent to the tracker")),
+        enabledBy(hinted(text(Field::Ctcss, "Ctcss", "Text5", 3, WirePlace{},
+                              QT_TRANSLATE_NOOP("FieldTable", "FREQ Tx/RX CTCSS"),
+                              QT_TRANSLATE_NOOP("FieldTable", "CTCSS"), "Label21", {"", 0}),
+                         QT_TRANSLATE_NOOP("FieldTable", "Not sent to the tracker")),
+                  {// The tracker has no such setting.
+                   {{Field::Ctcss, EnableTest::Never}, E::Start}}),
         smart(Field::LowSpeed, "LowSpeed", "Text8", QT_TRANSLATE_NOOP("FieldTable", "Low speed"),
               "Label12", {"10", 19}),
         smart(Field::SlowRate, "SlowRate", "Text9", QT_TRANSLATE_NOOP("FieldTable", "Slow rate"),

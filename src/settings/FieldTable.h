@@ -89,7 +89,10 @@ struct FieldRow
     // takes, which a write checks. A read may show others, every number a byte of
     // the reply stands for.
     std::optional<NumberRange> trackerRange;
-    WriteCheck check;           // what a write asks of the value, and in which order
+    WriteCheck check; // what a write asks of the value, and in which order
+    // What enables and disables the control, and when; none for a control that is
+    // always enabled (but while a read or a write locks them all).
+    QVector<EnableRule> enable;
     const char *frame;          // caption of the frame that holds the control
     const char *caption;        // text beside the control, or the control's own caption; ""
                                 // when there is none (VirtualGpsPosition) or, for Option,
@@ -100,7 +103,6 @@ struct FieldRow
     QString factoryValue; // the factory value as text; "1"/"0" for checks, the index for Option;
                           // empty for the fields Load Default leaves alone
     int factoryStep;      // when Load Default sets it, counting from 1; 0 with no factory value
-    bool factoryDisables; // Load Default disables the control after setting it
 };
 
 // Load Default's step that tells the view, between the rows' own steps.

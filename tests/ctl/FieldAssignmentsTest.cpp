@@ -246,8 +246,9 @@ TEST(FieldAssignments, sayWhichRuleGreysAField)
         {"TransMode=Smart|DelayTime=0030",
          "DelayTime is greyed out in the window: the trans mode is Smart."},
         {"LowSpeed=20", "LowSpeed is greyed out in the window: the trans mode is Manual+Auto."},
+        // The trans mode greys the smart-beaconing fields, Virtual GPS or not.
         {"VirtualGps=on|LowSpeed=20",
-         "LowSpeed is greyed out in the window: Virtual GPS is checked."},
+         "LowSpeed is greyed out in the window: the trans mode is Manual+Auto."},
         // A pick of the trans mode holds the delay time, a fixed position or not.
         {"VirtualGps=on|TransMode=Smart|DelayTime=0030",
          "TransMode is greyed out in the window: Virtual GPS is checked.\n"
