@@ -5,7 +5,9 @@
 #include "WireForm.h"
 
 #include <QRegularExpression>
+#include <QtAlgorithms>
 #include <algorithm>
+#include <array>
 
 namespace rq817 {
 namespace {
@@ -64,28 +66,54 @@ constexpr RuleEvents Everywhere = RuleEvent::Firmware | RuleEvent::Fill | RuleEv
 // The events that follow a value, whoever set it.
 constexpr RuleEvents FollowingValues = RuleEvent::Change | RuleEvent::Pick | RuleEvent::Fill;
 
+struct RuleOfRow
+{
+    const FieldRow *row;
+    const EnableRule *rule;
+};
+
+constexpr int EventCount = 7; // the flags of RuleEvent
+
+// The rules an event on a field runs, in the table's order; the events that happen to
+// every field are kept under each. Found once, as the decoder runs them after every
+// byte.
+const QVector<RuleOfRow> &rulesRunBy(Field source, RuleEvent event)
+{
+    using ByEvent = std::array<QVector<RuleOfRow>, EventCount>;
+    static const std::array<ByEvent, FieldCount> index = [] {
+        std::array<ByEvent, FieldCount> byField;
+        for (const FieldRow &row : fieldTable()) {
+            for (const EnableRule &rule : row.enable) {
+                for (int e = 0; e < EventCount; ++e) {
+                    const auto on = RuleEvent(1u << e);
+                    if (!rule.on.testFlag(on))
+                        continue;
+                    for (std::size_t f = 0; f < FieldCount; ++f) {
+                        if (Everywhere.testFlag(on) || indexOf(rule.when.source) == f)
+                            byField[f][e] << RuleOfRow{&row, &rule};
+                    }
+                }
+            }
+        }
+        return byField;
+    }();
+    return index[indexOf(source)][qCountTrailingZeroBits(unsigned(event))];
+}
+
 } // namespace
 
 void followEnableRules(SettingsControls &settings, Field source, RuleEvent event)
 {
-    const bool everywhere = Everywhere.testFlag(event);
     const Field *lacking = event == RuleEvent::Firmware ? &source : nullptr;
-    for (const FieldRow &row : fieldTable()) {
-        for (const EnableRule &rule : row.enable) {
-            if (rule.on.testFlag(event) && (everywhere || rule.when.source == source))
-                follow(settings, row, rule, lacking);
-        }
-    }
+    for (const RuleOfRow &r : rulesRunBy(source, event))
+        follow(settings, *r.row, *r.rule, lacking);
 }
 
 void followEnableRules(SettingsControls &settings, RuleEvent event)
 {
-    for (const FieldRow &row : fieldTable()) {
-        for (const EnableRule &rule : row.enable) {
-            if (rule.on.testFlag(event))
-                follow(settings, row, rule, nullptr);
-        }
-    }
+    Q_ASSERT(Everywhere.testFlag(event));
+    for (const RuleOfRow &r : rulesRunBy(Field::Callsign, event))
+        follow(settings, *r.row, *r.rule, nullptr);
 }
 
 std::optional<EnableCondition> unmetCondition(const SettingsControls &settings, Field f)
