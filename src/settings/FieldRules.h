@@ -91,7 +91,7 @@ struct EnableCondition
 // One way a field's control is enabled or disabled: when one of the events `on` happens
 // to the condition's source (Firmware, Fill and Start happen to every field), the
 // control is enabled while the condition or `orWhen` holds, and disabled otherwise; a
-// rule that only disables leaves an enabled control as it is while they hold. A field's
+// rule that only disables leaves the control as it is while they hold. A field's
 // rules run in their order, so the last one an event runs decides.
 struct EnableRule
 {
