@@ -281,30 +281,28 @@ std::optional<Refusal> assignSymbol(TrackerSettings &s, const QString &name, con
     return std::nullopt;
 }
 
-// Why the window shows a field greyed out as the settings stand.
+// Why the window shows a field greyed out as the settings stand: the words of the
+// enable rule that greys it.
 QString whyDisabled(const SettingsControls &s, Field f)
 {
-    switch (f) {
-    case Field::DigiAlias:
-        //: %1 is the Digi Enable field's caption.
-        return QCoreApplication::translate("FieldAssignments", "%1 is unchecked")
-            .arg(fieldCaption(Field::DigiEnable));
-    case Field::VirtualGpsPosition:
-        //: %1 is the Virtual GPS field's caption.
-        return QCoreApplication::translate(
-                   "FieldAssignments", "%1 is unchecked, and the tracker gets the position only "
-                                       "while it is checked")
-            .arg(fieldCaption(Field::VirtualGps));
-    case Field::DelayTime:
-        if (s.state(Field::VirtualGps) != 1)
-            return QCoreApplication::translate("FieldAssignments", "the trans mode is %1")
-                .arg(s.text(Field::TransMode));
-        break;
-    default:
-        if (s.state(Field::VirtualGps) == 1)
+    const std::optional<EnableCondition> unmet = unmetCondition(s, f);
+    switch (unmet ? unmet->test : EnableTest::NotSmart) {
+    case EnableTest::Checked:
+        // The position is sent only while its switch is checked.
+        if (fieldRow(f).wire.kind == WireKind::GpsPosition)
             //: %1 is the Virtual GPS field's caption.
-            return QCoreApplication::translate("FieldAssignments", "%1 is checked")
-                .arg(fieldCaption(Field::VirtualGps));
+            return QCoreApplication::translate("FieldAssignments",
+                                               "%1 is unchecked, and the tracker gets the position "
+                                               "only while it is checked")
+                .arg(fieldCaption(unmet->source));
+        //: %1 is the caption of a check box, as Digi Enable.
+        return QCoreApplication::translate("FieldAssignments", "%1 is unchecked")
+            .arg(fieldCaption(unmet->source));
+    case EnableTest::Unchecked:
+        //: %1 is the caption of a check box, as Virtual GPS.
+        return QCoreApplication::translate("FieldAssignments", "%1 is checked")
+            .arg(fieldCaption(unmet->source));
+    default:
         break;
     }
     return QCoreApplication::translate("FieldAssignments", "the trans mode is %1")

@@ -1,6 +1,5 @@
 #include "LoadDefault.h"
 
-#include "ControlRules.h"
 #include "FieldTable.h"
 #include "SettingsControls.h"
 #include "WindowControls.h"
@@ -34,6 +33,8 @@ void tellView(WindowControls *view)
     view->setWriteEnabled(true);
 }
 
+// The rules that follow Load Default's values run after each, as they would for a
+// user who set them in that order.
 void applyFactoryValue(SettingsControls &settings, Field f)
 {
     const FieldRow &field = fieldRow(f);
@@ -41,8 +42,7 @@ void applyFactoryValue(SettingsControls &settings, Field f)
         settings.setState(f, field.factoryValue.toInt());
     else
         settings.setText(f, field.factoryValue);
-    if (f == Field::TransMode)
-        ControlRules::applyTransModeRule(settings);
+    followEnableRules(settings, f, RuleEvent::Factory);
 }
 
 } // namespace
@@ -57,8 +57,6 @@ void loadDefaults(SettingsControls &settings, WindowControls *view)
             told = true;
         }
         applyFactoryValue(settings, row->field);
-        if (row->factoryDisables)
-            settings.setEnabled(row->field, false);
     }
     if (!told)
         tellView(view);

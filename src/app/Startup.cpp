@@ -105,9 +105,12 @@ void runStartup(WindowControls &window, const QString &settingsFile)
     // The tracker has no CTCSS setting: the box shows a placeholder and holds nothing,
     // so that the window's settings equal those of a front end without one.
     window.setPlaceholder(Field::Ctcss, QLatin1String(CtcssPlaceholder));
-    window.setEnabled(Field::Ctcss, false);
-    window.setCaptionEnabled(Field::Ctcss, false);
-    window.setEnabled(Field::DigiAlias, false);
+    followEnableRules(window, RuleEvent::Start);
+    // A box that is never used greys its caption too.
+    for (const FieldRow &row : fieldTable()) {
+        if (neverEnabled(row))
+            window.setCaptionEnabled(row.field, false);
+    }
 }
 
 void offerStartupPorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,

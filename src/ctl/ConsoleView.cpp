@@ -33,8 +33,6 @@ ConsoleView::~ConsoleView()
 
 void ConsoleView::sessionEvent(const SessionEvent &event)
 {
-    // The sequences both replace the status line and add to it.
-    const QString before = status();
     RecordedSequenceView::sessionEvent(event);
     if (m_muted)
         return;
@@ -50,13 +48,12 @@ void ConsoleView::sessionEvent(const SessionEvent &event)
     default:
         break;
     }
-    const QString after = status();
-    if (after == before)
-        return;
-    const QString added =
-        !before.isEmpty() && after.startsWith(before) ? after.mid(before.size()) : after;
-    for (const QString &line : added.split(LineEnd, Qt::SkipEmptyParts))
-        show(line, false);
+    // The sequences both replace the status line and add to it: either way the text
+    // of the change is what is new, one line each.
+    if (const auto change = sessionTexts::statusChange(event)) {
+        for (const QString &line : change->text.split(LineEnd, Qt::SkipEmptyParts))
+            show(line, false);
+    }
 }
 
 // On a terminal each attempt is drawn over the one before; elsewhere the prompt is

@@ -7,10 +7,10 @@
 namespace rq817 {
 
 // The status line on standard error. Every text the sequences show is printed once,
-// in the window's words; what a sequence adds to its status line is printed as a
-// line of its own. Progress (the read's attempts, the write's commands) is drawn in
-// place on a terminal and left out elsewhere, where the read's prompt is printed once
-// instead of its attempts.
+// in the window's words: each change of the status line (sessionTexts::StatusChange),
+// added or replacing, prints its text, a line for each of its lines. Progress (the read's attempts,
+// the write's commands) is drawn in place on a terminal and left out elsewhere, where the read's
+// prompt is printed once instead of its attempts.
 class ConsoleView : public RecordedSequenceView
 {
 public:

@@ -59,10 +59,12 @@ std::optional<int> checkStateForCode(std::optional<char> code)
 }
 
 // "0" and "1" set the box; anything else, or nothing yet, leaves it.
-void setCheckFromCode(SettingsControls &settings, Field f, std::optional<char> code)
+bool setCheckFromCode(SettingsControls &settings, Field f, std::optional<char> code)
 {
-    if (const std::optional<int> state = checkStateForCode(code))
+    const std::optional<int> state = checkStateForCode(code);
+    if (state)
         settings.setState(f, *state);
+    return state.has_value();
 }
 
 // The tracker's switches that count as on unless they say "0", even before their
@@ -93,67 +95,66 @@ void showMapFixSpecial(SettingsControls &settings, Field f)
         settings.setText(f, QString::number(wire::mapFixFromCode('!')));
 }
 
+// The firmware's name says which of the two functions it lacks: "A...T" has no
+// digipeater, "A...4" no automatic switch-off.
+std::optional<Field> lackingFunction(const ReplyLine &line)
+{
+    if (line.at(4) != 'A')
+        return std::nullopt;
+    if (line.at(8) == 'T')
+        return Field::DigiEnable;
+    if (line.at(8) == '4')
+        return Field::AutoOff;
+    return std::nullopt;
+}
+
+// The box of the function the firmware lacks shows greyed.
 void decodeVersion(const ReplyLine &line, SettingsControls &settings, ReceiveView &view)
 {
     view.showVersion(line.textToEnd(4));
-    // The firmware's name says which of the two functions it lacks: "A...T" has no
-    // digipeater, "A...4" no automatic switch-off. The other box stays usable.
-    if (line.at(4) != 'A')
-        return;
-    if (line.at(8) == 'T') {
-        settings.setState(Field::DigiEnable, 2);
-        settings.setEnabled(Field::DigiEnable, false);
-        settings.setEnabled(Field::AutoOff, true);
-    } else if (line.at(8) == '4') {
-        settings.setState(Field::AutoOff, 2);
-        settings.setEnabled(Field::AutoOff, false);
-        settings.setEnabled(Field::DigiEnable, true);
+    if (const std::optional<Field> lacking = lackingFunction(line)) {
+        settings.setState(*lacking, 2);
+        followEnableRules(settings, *lacking, RuleEvent::Firmware);
     }
 }
 
 // Any character gives a number; the write judges its range.
-void setNumberFromCode(SettingsControls &settings, Field f, std::optional<char> code,
+bool setNumberFromCode(SettingsControls &settings, Field f, std::optional<char> code,
                        int (*fromCode)(unsigned char))
 {
     if (code)
         settings.setText(f, QString::number(fromCode(static_cast<unsigned char>(*code))));
+    return code.has_value();
 }
 
 // Only a whole pair gives a value: a pair not fully arrived leaves its field, and
 // every later one, as it is.
-void setSmartFromPair(SettingsControls &settings, Field f, std::optional<char> high,
+bool setSmartFromPair(SettingsControls &settings, Field f, std::optional<char> high,
                       std::optional<char> low)
 {
     if (high && low)
         settings.setText(f, QString::number(wire::smartFromPair(static_cast<unsigned char>(*high),
                                                                 static_cast<unsigned char>(*low))));
+    return high && low;
 }
 
-void setOptionFromCode(SettingsControls &settings, Field f, std::optional<char> code)
+bool setOptionFromCode(SettingsControls &settings, Field f, std::optional<char> code)
 {
-    if (!code)
-        return;
-    if (const std::optional<int> index = wire::outputModeIndex(*code))
+    const std::optional<int> index = code ? wire::outputModeIndex(*code) : std::nullopt;
+    if (index)
         settings.setState(f, *index);
+    return index.has_value();
 }
 
-// Setting the text is no pick, so the trans-mode rule does not run: only the delay
-// time follows the mode, the smart-beaconing fields keep their state.
-void followTransMode(SettingsControls &settings)
-{
-    settings.setEnabled(Field::DelayTime, !isSmartTransMode(settings.text(Field::TransMode)));
-}
-
-// One field's value from its place in the line.
-void decodeField(const FieldRow &row, const ReplyLine &line, SettingsControls &settings)
+// One field's value from its place in the line; whether the line gave one.
+bool decodeField(const FieldRow &row, const ReplyLine &line, SettingsControls &settings)
 {
     const Field f = row.field;
     const qsizetype position = row.wire.position;
     const std::optional<char> code = line.at(position);
     switch (row.wire.kind) {
     case WireKind::CheckCode:
-        setCheckFromCode(settings, f, code);
-        break;
+        return setCheckFromCode(settings, f, code);
     case WireKind::CheckOnUnlessOff:
         setOnUnlessOff(settings, f, code);
         break;
@@ -161,51 +162,42 @@ void decodeField(const FieldRow &row, const ReplyLine &line, SettingsControls &s
         settings.setState(f, checkStateForCode(code) == 1 ? 1 : 0);
         break;
     case WireKind::OptionCode:
-        setOptionFromCode(settings, f, code);
-        break;
+        return setOptionFromCode(settings, f, code);
     case WireKind::ItemCode:
     case WireKind::AliasCode: // "0" shows "Non", which is none of the alias list's items
-        if (setListFromCode(settings, f, code) && f == Field::TransMode)
-            followTransMode(settings);
-        break;
     case WireKind::ItemItself:
-        setListFromCode(settings, f, code);
-        break;
+        return setListFromCode(settings, f, code);
     case WireKind::SymbolCharacter: {
         // Without a symbol table after it the line tells nothing of the symbol.
         const std::optional<char> table = line.at(position + row.wire.width);
-        if (table && wire::valueForCode(Field::SymbolTable, *table))
+        const bool symbol = table && wire::valueForCode(Field::SymbolTable, *table);
+        if (symbol)
             settings.setText(f, line.text(position, row.wire.width));
-        break;
+        return symbol;
     }
     case WireKind::SsidCode:
-        setNumberFromCode(settings, f, code, wire::ssidFromCode);
-        break;
-    case WireKind::MapFixOffset:
-        setNumberFromCode(settings, f, code, wire::mapFixFromCode);
+        return setNumberFromCode(settings, f, code, wire::ssidFromCode);
+    case WireKind::MapFixOffset: {
+        const bool given = setNumberFromCode(settings, f, code, wire::mapFixFromCode);
         showMapFixSpecial(settings, f);
-        break;
+        return given;
+    }
     case WireKind::SmartPair:
-        setSmartFromPair(settings, f, code, line.at(position + 1));
-        break;
+        return setSmartFromPair(settings, f, code, line.at(position + 1));
+    // A text the line ends before is set empty, or as far as it goes.
     case WireKind::PaddedCallsign:
     case WireKind::FixedText:
-        settings.setText(f, line.text(position, row.wire.width));
-        break;
     case WireKind::GpsPosition:
         settings.setText(f, line.text(position, row.wire.width));
-        // Checked, the virtual-GPS rule has enabled the position; unchecked it may not
-        // have run at all, when the box was unchecked already.
-        if (settings.state(Field::VirtualGps) == 0)
-            settings.setEnabled(f, false);
         break;
     case WireKind::UnendedText:
     case WireKind::VariableText:
         settings.setText(f, line.textToEnd(position));
         break;
     case WireKind::None:
-        break;
+        return false;
     }
+    return true;
 }
 
 } // namespace
@@ -233,8 +225,11 @@ void decodeReplyLine(QByteArrayView bytes, SettingsControls &settings, ReceiveVi
         decodeVersion(line, settings, view);
         return;
     }
-    for (const FieldRow *row : rowsOnWire(*number))
-        decodeField(*row, line, settings);
+    // The rules that follow a read's values run after each value the line gave.
+    for (const FieldRow *row : rowsOnWire(*number)) {
+        if (decodeField(*row, line, settings))
+            followEnableRules(settings, row->field, RuleEvent::Read);
+    }
 }
 
 } // namespace rq817

@@ -12,7 +12,9 @@ namespace rq817 {
 // included) into the settings and the version text. The receive handler calls it
 // after every byte with the line so far, so a line's controls fill in as it arrives
 // and every step repeats on each further byte; a partial line sets what its
-// characters give. Lines of any other number change nothing.
+// characters give. Lines of any other number change nothing. The enabled states are
+// the table's enable rules': those that follow a read run after each value a line gives,
+// and after the version names a function the firmware lacks.
 //
 // Each byte is one character (Latin-1). The work per call is bounded whatever the
 // line's length.

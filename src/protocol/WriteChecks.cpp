@@ -5,7 +5,7 @@
 #include "WriteCommands.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace rq817 {
 namespace {
@@ -16,27 +16,25 @@ QString writeError()
     return QCoreApplication::translate("WriteChecks", "Write Error , ");
 }
 
-bool isDelayTime(const QString &text)
+// The rows with a write check, in the order of their steps.
+QVector<const FieldRow *> checkedRows()
 {
-    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
-    return fourDigits.match(text).hasMatch();
+    QVector<const FieldRow *> rows;
+    for (const FieldRow &row : fieldTable()) {
+        if (row.check.test != WriteTest::None)
+            rows << &row;
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const FieldRow *a, const FieldRow *b) { return a->check.step < b->check.step; });
+    return rows;
 }
 
-// The tracker's form, which the check's own text names: three digits, a point and
-// four digits. Other numbers of eight characters ("14480000", "1448.000") would set
-// another frequency than the one meant.
-bool isFrequency(const QString &text)
+QString refusal(const FieldRow &row)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9]{3}\\.[0-9]{4}$"));
-    return form.match(text).hasMatch();
-}
-
-// A number the tracker takes, rounded first as it is sent: a map-fix offset of 45.6
-// goes out as 46 and fails.
-bool isInTrackerRange(Field f, const QString &text)
-{
-    const auto value = wire::wholeNumber(text);
-    return value && fieldRow(f).trackerRange->contains(*value);
+    const QString said =
+        withRuleValues(QCoreApplication::translate("WriteChecks", row.check.refusal), row,
+                       fieldCaption(row.field));
+    return row.check.prefixed ? writeError() + said : said;
 }
 
 // The texts that travel as they are, whose every character must be one byte, in the
@@ -67,53 +65,10 @@ QVector<Field> sentAsText()
 
 std::optional<CheckFailure> checkForWrite(const SettingsControls &s)
 {
-    if (s.text(Field::Callsign).size() < 3)
-        return CheckFailure{Field::Callsign,
-                            QCoreApplication::translate(
-                                "WriteChecks", "Callsigh must be more than three character")};
-    if (!isDelayTime(s.text(Field::DelayTime)))
-        return CheckFailure{
-            Field::DelayTime,
-            writeError() +
-                QCoreApplication::translate("WriteChecks", "Delay Time Value Must be 0000-9999 .")};
-    for (Field f : {Field::MapFixLon, Field::MapFixLat}) {
-        if (!isInTrackerRange(f, s.text(f)))
-            return CheckFailure{
-                f, writeError() + QCoreApplication::translate(
-                                      "WriteChecks",
-                                      "Longitude And Latitude Value Must be -45 ---45 Between")};
-    }
-    if (!isFrequency(s.text(Field::Frequency)))
-        return CheckFailure{Field::Frequency,
-                            writeError() + QCoreApplication::translate(
-                                               "WriteChecks", "Tx/Rx Value Must be xxx.xxxx .")};
-
-    // Another number goes out as a character that is no SSID ("@" for 16), and the
-    // tracker takes it as it comes.
-    if (!isInTrackerRange(Field::Ssid, s.text(Field::Ssid))) {
-        const NumberRange range = *fieldRow(Field::Ssid).trackerRange;
-        return CheckFailure{
-            Field::Ssid,
-            //: %1 is a field's caption.
-            writeError() + QCoreApplication::translate("WriteChecks", "%1 Value Must be %2-%3 .")
-                               .arg(fieldCaption(Field::Ssid))
-                               .arg(range.lowest)
-                               .arg(range.highest)};
-    }
-    // Without it the symbol command goes out a byte short, and the tracker takes the
-    // table's character for the symbol.
-    if (s.text(Field::SymbolCode).size() != 1)
-        return CheckFailure{Field::SymbolCode,
-                            //: %1 is a field's caption.
-                            writeError() + QCoreApplication::translate(
-                                               "WriteChecks", "%1 Value Must be one character .")
-                                               .arg(fieldCaption(Field::SymbolCode))};
-    for (Field f : SmartBeaconingFields) {
-        if (!wire::smartPair(s.text(f)))
-            //: %1 is a field's caption.
-            return CheckFailure{f, writeError() + QCoreApplication::translate(
-                                                      "WriteChecks", "%1 Value Must be 0-999 .")
-                                                      .arg(fieldCaption(f))};
+    static const QVector<const FieldRow *> CheckedRows = checkedRows();
+    for (const FieldRow *row : CheckedRows) {
+        if (!passesWriteCheck(*row, s.text(row->field)))
+            return CheckFailure{row->field, refusal(*row)};
     }
     static const QVector<Field> SentAsText = sentAsText();
     for (Field f : SentAsText) {

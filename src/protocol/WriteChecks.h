@@ -15,11 +15,9 @@ struct CheckFailure
 };
 
 // Every check a write makes, all before its first command, so that a refused write
-// leaves the tracker untouched: the callsign, the delay time, the map-fix offsets and
-// the frequency, in that order and with the tracker tool's own texts; then the values
-// that no command could carry as meant (an SSID outside the tracker's range,
-// a symbol that is not one character, a smart-beaconing text that is no number in the
-// byte range, a character outside Latin-1). The first failure, or nullopt.
+// leaves the tracker untouched: the rows' write checks in the order of their steps
+// (see WriteCheck), then a character outside Latin-1 in a text sent as it is, in the
+// order of the commands. The first failure, or nullopt.
 std::optional<CheckFailure> checkForWrite(const SettingsControls &settings);
 
 } // namespace rq817

@@ -81,7 +81,7 @@ std::optional<QString> smartBeaconingProblem(const FieldRow &row, const QString 
     return QCoreApplication::translate(
                "FieldDomain", "must be a whole number from 0 to %1, in digits (a read may show up "
                               "to %2)")
-        .arg(QString(row.maxLength, QLatin1Char('9')))
+        .arg(ruleValues(row).highest)
         .arg(largest);
 }
 
@@ -168,23 +168,23 @@ QString allowedValues(Field f)
         const QByteArray hint(row.hint);
         const QString said = QCoreApplication::translate("FieldTable", row.hint, nullptr,
                                                          hint.contains("%n") ? row.maxLength : -1);
-        return hint.contains("%1") ? said.arg(row.factoryValue) : said;
+        return withRuleValues(said, row, row.factoryValue);
     }
+    const RuleValues values = ruleValues(row);
     switch (row.kind) {
     case FieldKind::Text:
         if (row.keyFilter == KeyFilter::Digits)
             return QCoreApplication::translate("FieldDomain", "A whole number from 0 to %1")
-                .arg(QString(row.maxLength, '9'));
+                .arg(values.highest);
         return row.maxLength == 1
                    ? QCoreApplication::translate("FieldDomain", "One character")
                    : QCoreApplication::translate("FieldDomain", "Up to %n characters", nullptr,
                                                  row.maxLength);
     case FieldKind::ListOnly:
     case FieldKind::EditableList:
-        if (const auto range = usualRange(row))
+        if (row.trackerRange)
             return QCoreApplication::translate("FieldDomain", "A whole number from %1 to %2")
-                .arg(range->first)
-                .arg(range->second);
+                .arg(values.lowest, values.highest);
         return QCoreApplication::translate("FieldDomain", "One of the list's items");
     case FieldKind::Check:
         return QCoreApplication::translate("FieldDomain", "On or off");

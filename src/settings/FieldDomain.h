@@ -19,9 +19,9 @@ namespace rq817 {
 // for. Check boxes are checked, unchecked or greyed; the option group has one of its
 // buttons.
 //
-// A write makes its own checks (a callsign of at least three characters, a delay
-// time of four digits, offsets from -45 to 45, a frequency in the form xxx.xxxx, an
-// SSID from 0 to 15, a symbol), so a value inside its domain may still be refused there.
+// A write makes its own checks, each row's WriteCheck (a callsign's fewest characters,
+// the delay time's and the frequency's forms, the tracker's ranges of SSID and
+// offsets, a symbol), so a value inside its domain may still be refused there.
 //
 // Why the field's value lies outside its domain, as the end of a sentence that
 // begins with the field's name ("must be one of ..."), or nullopt.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Field.h"
+#include "FieldRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -70,15 +71,6 @@ struct CodeEntry
     char code;
 };
 
-// Whole numbers from `lowest` to `highest`, both included.
-struct NumberRange
-{
-    int lowest;
-    int highest;
-
-    bool contains(int n) const { return n >= lowest && n <= highest; }
-};
-
 struct FieldRow
 {
     Field field;
@@ -90,12 +82,17 @@ struct FieldRow
     QVector<CodeEntry> codes; // value <-> code; may hold values that are no item ("Non")
     const char *hint;         // what the tooltip says of the values, or "" when the kind of
                               // control says it (see allowedValues); to be translated, with
-                              // %n the box's length and %1 the factory value
+                              // %n the box's length, %1 the factory value and the rule
+                              // values of withRuleValues
     WirePlace wire;
     // The lists of whole numbers (SSID, map-fix offsets): the numbers the tracker
     // takes, which a write checks. A read may show others, every number a byte of
     // the reply stands for.
     std::optional<NumberRange> trackerRange;
+    WriteCheck check; // what a write asks of the value, and in which order
+    // What enables and disables the control, and when; none for a control that is
+    // always enabled (but while a read or a write locks them all).
+    QVector<EnableRule> enable;
     const char *frame;          // caption of the frame that holds the control
     const char *caption;        // text beside the control, or the control's own caption; ""
                                 // when there is none (VirtualGpsPosition) or, for Option,
@@ -106,7 +103,6 @@ struct FieldRow
     QString factoryValue; // the factory value as text; "1"/"0" for checks, the index for Option;
                           // empty for the fields Load Default leaves alone
     int factoryStep;      // when Load Default sets it, counting from 1; 0 with no factory value
-    bool factoryDisables; // Load Default disables the control after setting it
 };
 
 // Load Default's step that tells the view, between the rows' own steps.

@@ -228,3 +228,41 @@ TEST(FieldAssignments, aBadValueElsewhereDoesNotHoldUpAChange)
     EXPECT_TRUE(std::holds_alternative<AssignmentRefusal>(apply(s, "Frequency=144.3")));
     EXPECT_TRUE(std::holds_alternative<AssignmentNotes>(apply(s, "Frequency=144.3900")));
 }
+
+// Why a field is greyed out, as the rule that greys it says.
+TEST(FieldAssignments, sayWhichRuleGreysAField)
+{
+    const struct
+    {
+        const char *changes;
+        const char *notes; // the greyed-out notes, one a line
+    } cases[] = {
+        {"DigiAlias=WIDE2", "DigiAlias is greyed out in the window: Digi Enable is unchecked."},
+        {"VirtualGpsPosition=!5230.00N/01324.00E>",
+         "VirtualGpsPosition is greyed out in the window: Virtual GPS is unchecked, and the "
+         "tracker gets the position only while it is checked."},
+        {"VirtualGps=on|StatusText=AB",
+         "StatusText is greyed out in the window: Virtual GPS is checked."},
+        {"TransMode=Smart|DelayTime=0030",
+         "DelayTime is greyed out in the window: the trans mode is Smart."},
+        {"LowSpeed=20", "LowSpeed is greyed out in the window: the trans mode is Manual+Auto."},
+        // The trans mode greys the smart-beaconing fields, Virtual GPS or not.
+        {"VirtualGps=on|LowSpeed=20",
+         "LowSpeed is greyed out in the window: the trans mode is Manual+Auto."},
+        // A pick of the trans mode holds the delay time, a fixed position or not.
+        {"VirtualGps=on|TransMode=Smart|DelayTime=0030",
+         "TransMode is greyed out in the window: Virtual GPS is checked.\n"
+         "DelayTime is greyed out in the window: the trans mode is Smart."},
+    };
+    for (const auto &c : cases) {
+        TrackerSettings s = factory();
+        const auto result = apply(s, c.changes);
+        ASSERT_TRUE(std::holds_alternative<AssignmentNotes>(result)) << c.changes;
+        QStringList greyed;
+        for (const QString &note : std::get<AssignmentNotes>(result).notes) {
+            if (note.contains(QLatin1String("greyed out")))
+                greyed << note;
+        }
+        EXPECT_EQ(greyed.join('\n'), QString::fromUtf8(c.notes)) << c.changes;
+    }
+}

@@ -1,6 +1,7 @@
 // What a write refuses before its first command, and in which order: the first
 // value that fails names the field and the status text.
 #include "WriteChecks.h"
+#include "FieldTable.h"
 #include "LoadDefault.h"
 #include "TrackerSettings.h"
 
@@ -124,4 +125,97 @@ TEST(WriteChecks, anSsidIsOneTheTrackerHolds)
     }
     for (const char *taken : {"0", "15", "9", "15.4", "-0.4"})
         EXPECT_EQ(check({{Field::Ssid, QString::fromLatin1(taken)}}), std::nullopt) << taken;
+}
+
+// Every check in turn: with every value broken at once, each refusal names the next
+// field in the write's order, with its own text, until the last is mended.
+TEST(WriteChecks, everyCheckRefusesInItsOrderWithItsText)
+{
+    const QString nonLatin1(QChar(0x100));
+    struct Refusal
+    {
+        Field field;
+        QString broken; // the value that fails
+        const char *message;
+    };
+    const Refusal order[] = {
+        {Field::Callsign, "AB", "Callsigh must be more than three character"},
+        {Field::DelayTime, "015", "Write Error , Delay Time Value Must be 0000-9999 ."},
+        {Field::MapFixLon, "46",
+         "Write Error , Longitude And Latitude Value Must be -45 ---45 Between"},
+        {Field::MapFixLat, "-45.5",
+         "Write Error , Longitude And Latitude Value Must be -45 ---45 Between"},
+        {Field::Frequency, "144.640", "Write Error , Tx/Rx Value Must be xxx.xxxx ."},
+        {Field::Ssid, "16", "Write Error , SSID Value Must be 0-15 ."},
+        {Field::SymbolCode, "", "Write Error , Overlay Value Must be one character ."},
+        {Field::LowSpeed, "", "Write Error , Low speed Value Must be 0-999 ."},
+        {Field::SlowRate, "x", "Write Error , Slow rate Value Must be 0-999 ."},
+        {Field::HighSpeed, "-1", "Write Error , Hight speed Value Must be 0-999 ."},
+        {Field::FastRate, "25600", "Write Error , Fast rate Value Must be 0-999 ."},
+        {Field::TurnSlope, "1e2", "Write Error , Turn slope Value Must be 0-999 ."},
+        {Field::TurnAngle, "2 8", "Write Error , Turn angle Value Must be 0-999 ."},
+        {Field::TurnTime, "+", "Write Error , Turn time Value Must be 0-999 ."},
+    };
+    // Characters beyond one byte, in the order of the commands that carry the texts.
+    const Refusal latin1Order[] = {
+        {Field::Callsign, "AB" + nonLatin1,
+         "Write Error , Callsign holds a character the tracker cannot take ."},
+        {Field::SymbolCode, nonLatin1,
+         "Write Error , Overlay holds a character the tracker cannot take ."},
+        {Field::StatusText, nonLatin1,
+         "Write Error , Status Text holds a character the tracker cannot take ."},
+        {Field::CommentText, "x" + nonLatin1,
+         "Write Error , Comment Text holds a character the tracker cannot take ."},
+        {Field::VirtualGpsPosition, nonLatin1,
+         "Write Error , VirtualGpsPosition holds a character the tracker cannot take ."},
+    };
+    for (const auto &refusals :
+         {QVector<Refusal>(std::begin(order), std::end(order)),
+          QVector<Refusal>(std::begin(latin1Order), std::end(latin1Order))}) {
+        TrackerSettings s;
+        loadDefaults(s);
+        for (const Refusal &r : refusals)
+            s.setText(r.field, r.broken);
+        for (const Refusal &r : refusals) {
+            SCOPED_TRACE(fieldRow(r.field).name);
+            const auto failure = checkForWrite(s);
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->field, r.field);
+            EXPECT_EQ(failure->message, QString::fromUtf8(r.message));
+            s.setText(r.field, fieldRow(r.field).factoryValue);
+        }
+        EXPECT_EQ(checkForWrite(s), std::nullopt);
+    }
+}
+
+// The edges of each check's rule: what it just takes and what it just refuses.
+TEST(WriteChecks, eachRuleTakesItsEdgesAndRefusesJustBeyond)
+{
+    const struct
+    {
+        Field field;
+        const char *value;
+        bool taken;
+    } cases[] = {
+        {Field::Callsign, "ABC", true},     {Field::Callsign, "", false},
+        {Field::DelayTime, "0000", true},   {Field::DelayTime, "9999", true},
+        {Field::DelayTime, "00000", false}, {Field::DelayTime, "", false},
+        {Field::MapFixLon, "-45", true},    {Field::MapFixLon, "45", true},
+        {Field::MapFixLon, "45.4", true},   {Field::MapFixLon, "45.5", false},
+        {Field::MapFixLat, "-46", false},   {Field::MapFixLat, "", false},
+        {Field::Ssid, "0", true},           {Field::Ssid, "-1", false},
+        {Field::SymbolCode, "ab", false},   {Field::LowSpeed, "0", true},
+        {Field::LowSpeed, "25599", true},   {Field::TurnTime, "25600", false},
+        {Field::StatusText, "", true},      {Field::CommentText, "\xFF", true},
+    };
+    for (const auto &c : cases) {
+        TrackerSettings s;
+        loadDefaults(s);
+        s.setText(c.field, QString::fromLatin1(c.value));
+        const auto failure = checkForWrite(s);
+        EXPECT_EQ(!failure, c.taken) << fieldRow(c.field).name << " " << c.value;
+        if (failure) {
+            EXPECT_EQ(failure->field, c.field) << c.value;
+        }
+    }
 }

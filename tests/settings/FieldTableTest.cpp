@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <algorithm>
 
 using namespace rq817;
 
@@ -274,4 +275,57 @@ TEST(FieldTable, everyFactoryValueHasAStepOfItsOwn)
     }
     for (int step = 1; step <= steps.size(); ++step)
         EXPECT_TRUE(steps.contains(step)) << step;
+}
+
+// The write's checks run in one order: each step once, from 1 on, and every check says
+// why it refuses; a range check has its range and a form check its form.
+TEST(FieldTable, writeChecksHaveAStepOfTheirOwnAndWhatTheyTest)
+{
+    QVector<int> steps;
+    for (const FieldRow &row : fieldTable()) {
+        if (row.check.test == WriteTest::None)
+            continue;
+        steps << row.check.step;
+        EXPECT_TRUE(*row.check.refusal) << row.name;
+        EXPECT_TRUE(row.check.test != WriteTest::InRange || row.trackerRange) << row.name;
+        EXPECT_TRUE(row.check.test != WriteTest::Form ||
+                    qsizetype(qstrlen(row.check.form)) == row.maxLength)
+            << row.name;
+    }
+    std::sort(steps.begin(), steps.end());
+    for (int i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i], i + 1);
+}
+
+// An enable rule tests what its source holds: a check box is checked or not, the trans
+// mode smart or not; a control greyed for good or by the firmware names itself.
+TEST(FieldTable, enableRulesTestWhatTheirSourceHolds)
+{
+    for (const FieldRow &row : fieldTable()) {
+        for (const EnableRule &rule : row.enable) {
+            SCOPED_TRACE(row.name);
+            EXPECT_TRUE(rule.on) << "a rule that nothing runs";
+            for (const std::optional<EnableCondition> &c :
+                 {std::optional(rule.when), rule.orWhen}) {
+                if (!c)
+                    continue;
+                switch (c->test) {
+                case EnableTest::Checked:
+                case EnableTest::Unchecked:
+                    EXPECT_EQ(fieldRow(c->source).kind, FieldKind::Check);
+                    break;
+                case EnableTest::Smart:
+                case EnableTest::NotSmart:
+                    EXPECT_EQ(c->source, Field::TransMode);
+                    break;
+                case EnableTest::Never:
+                case EnableTest::HasFunction:
+                    EXPECT_EQ(c->source, row.field);
+                    break;
+                }
+                EXPECT_NE(c->source == row.field, c->test < EnableTest::Never)
+                    << "a control that switches itself";
+            }
+        }
+    }
 }
