@@ -2181,7 +2181,7 @@ benutzten.</translation>
     </message>
     <message>
         <source>%1 is unchecked</source>
-        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Digi Enable.</extracomment>
         <translation>„%1“ ist nicht angekreuzt</translation>
     </message>
     <message>
@@ -2191,7 +2191,7 @@ benutzten.</translation>
     </message>
     <message>
         <source>%1 is checked</source>
-        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Virtual GPS.</extracomment>
         <translation>„%1“ ist angekreuzt</translation>
     </message>
 </context>
@@ -2474,17 +2474,6 @@ benutzten.</translation>
         <translation>Virtuelle GPS-Position</translation>
     </message>
     <message numerus="yes">
-        <source>3 to %n letters and digits, such as %1</source>
-        <translation>
-            <numerusform>3 bis %n Buchstaben und Ziffern, etwa %1</numerusform>
-            <numerusform>3 bis %n Buchstaben und Ziffern, etwa %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Four digits: 0000 to 9999 seconds</source>
-        <translation>Vier Ziffern: 0000 bis 9999 Sekunden</translation>
-    </message>
-    <message numerus="yes">
         <source>Up to %n characters: a position in APRS form, such as %1</source>
         <translation>
             <numerusform>Bis zu %n Zeichen: eine Position im APRS-Format, etwa %1</numerusform>
@@ -2492,12 +2481,23 @@ benutzten.</translation>
         </translation>
     </message>
     <message>
-        <source>MHz, in the form xxx.xxxx, such as %1</source>
-        <translation>MHz, in der Form xxx.xxxx, etwa %1</translation>
-    </message>
-    <message>
         <source>Not sent to the tracker</source>
         <translation>Wird nicht an den Tracker gesendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 to %n letters and digits, such as %1</source>
+        <extracomment>%2 is the fewest characters.</extracomment>
+        <translation><numerusform>%2 bis %n Buchstaben und Ziffern, etwa %1</numerusform><numerusform>%2 bis %n Buchstaben und Ziffern, etwa %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Four digits: %2 to %3 seconds</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>Vier Ziffern: %2 bis %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>MHz, in the form %4, such as %1</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx; %1 an example.</extracomment>
+        <translation>MHz, in der Form %4, etwa %1</translation>
     </message>
 </context>
 <context>
@@ -3385,26 +3385,9 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
         <translation>Das Rufzeichen muss mindestens drei Zeichen haben</translation>
     </message>
     <message>
-        <source>Delay Time Value Must be 0000-9999 .</source>
-        <translation>Der Wert von „Intervall“ muss 0000-9999 sein.</translation>
-    </message>
-    <message>
-        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
-        <translation>Die Werte für Länge und Breite müssen zwischen -45 und 45 liegen</translation>
-    </message>
-    <message>
-        <source>Tx/Rx Value Must be xxx.xxxx .</source>
-        <translation>Der Wert von Tx/Rx muss die Form xxx.xxxx haben.</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>Der Wert von %1 muss ein Zeichen sein.</translation>
-    </message>
-    <message>
-        <source>%1 Value Must be 0-999 .</source>
-        <extracomment>%1 is a field&apos;s caption.</extracomment>
-        <translation>Der Wert von %1 muss 0-999 sein.</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
@@ -3415,6 +3398,21 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
         <source>%1 Value Must be %2-%3 .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>Der Wert von %1 muss %2-%3 sein.</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be %2-%3 .</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>Der Wert von „Intervall“ muss %2-%3 sein.</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be %2 ---%3 Between</source>
+        <extracomment>%2 and %3 are the lowest and the highest offset, as -45 and 45.</extracomment>
+        <translation>Die Werte für Länge und Breite müssen zwischen %2 und %3 liegen</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be %4 .</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx.</extracomment>
+        <translation>Der Wert von Tx/Rx muss die Form %4 haben.</translation>
     </message>
 </context>
 <context>

@@ -2186,7 +2186,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>%1 is unchecked</source>
-        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Digi Enable.</extracomment>
         <translation>«%1» no está marcado</translation>
     </message>
     <message>
@@ -2196,7 +2196,7 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     </message>
     <message>
         <source>%1 is checked</source>
-        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Virtual GPS.</extracomment>
         <translation>«%1» está marcado</translation>
     </message>
 </context>
@@ -2482,17 +2482,6 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <translation>Posición del GPS virtual</translation>
     </message>
     <message numerus="yes">
-        <source>3 to %n letters and digits, such as %1</source>
-        <translation>
-            <numerusform>De 3 a %n letras y dígitos, como %1</numerusform>
-            <numerusform>De 3 a %n letras y dígitos, como %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Four digits: 0000 to 9999 seconds</source>
-        <translation>Cuatro dígitos: de 0000 a 9999 segundos</translation>
-    </message>
-    <message numerus="yes">
         <source>Up to %n characters: a position in APRS form, such as %1</source>
         <translation>
             <numerusform>Hasta %n carácter: una posición en formato APRS, como %1</numerusform>
@@ -2500,12 +2489,23 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         </translation>
     </message>
     <message>
-        <source>MHz, in the form xxx.xxxx, such as %1</source>
-        <translation>MHz, en el formato xxx.xxxx, como %1</translation>
-    </message>
-    <message>
         <source>Not sent to the tracker</source>
         <translation>No se envía al rastreador</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 to %n letters and digits, such as %1</source>
+        <extracomment>%2 is the fewest characters.</extracomment>
+        <translation><numerusform>De %2 a %n letras y dígitos, como %1</numerusform><numerusform>De %2 a %n letras y dígitos, como %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Four digits: %2 to %3 seconds</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>Cuatro dígitos: de %2 a %3 segundos</translation>
+    </message>
+    <message>
+        <source>MHz, in the form %4, such as %1</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx; %1 an example.</extracomment>
+        <translation>MHz, en el formato %4, como %1</translation>
     </message>
 </context>
 <context>
@@ -3392,26 +3392,9 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <translation>El indicativo debe tener al menos tres caracteres</translation>
     </message>
     <message>
-        <source>Delay Time Value Must be 0000-9999 .</source>
-        <translation>El valor de «Intervalo» debe estar entre 0000 y 9999.</translation>
-    </message>
-    <message>
-        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
-        <translation>Los valores de longitud y latitud deben estar entre -45 y 45</translation>
-    </message>
-    <message>
-        <source>Tx/Rx Value Must be xxx.xxxx .</source>
-        <translation>El valor de Tx/Rx debe tener la forma xxx.xxxx.</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>El valor de %1 debe ser un carácter.</translation>
-    </message>
-    <message>
-        <source>%1 Value Must be 0-999 .</source>
-        <extracomment>%1 is a field&apos;s caption.</extracomment>
-        <translation>El valor de %1 debe ser 0-999.</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
@@ -3422,6 +3405,21 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <source>%1 Value Must be %2-%3 .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>El valor de %1 debe ser %2-%3.</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be %2-%3 .</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>El valor de «Intervalo» debe estar entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be %2 ---%3 Between</source>
+        <extracomment>%2 and %3 are the lowest and the highest offset, as -45 and 45.</extracomment>
+        <translation>Los valores de longitud y latitud deben estar entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be %4 .</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx.</extracomment>
+        <translation>El valor de Tx/Rx debe tener la forma %4.</translation>
     </message>
 </context>
 <context>

@@ -2172,7 +2172,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>%1 is unchecked</source>
-        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Digi Enable.</extracomment>
         <translation>「%1」がオフです</translation>
     </message>
     <message>
@@ -2182,7 +2182,7 @@ read、write、verify は --port で指定したポートを、なければ前�
     </message>
     <message>
         <source>%1 is checked</source>
-        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Virtual GPS.</extracomment>
         <translation>%1 がオンです</translation>
     </message>
 </context>
@@ -2466,28 +2466,29 @@ read、write、verify は --port で指定したポートを、なければ前�
         <translation>仮想GPSの位置</translation>
     </message>
     <message numerus="yes">
-        <source>3 to %n letters and digits, such as %1</source>
-        <translation>
-            <numerusform>3〜%n 文字の英数字（例：%1）</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Four digits: 0000 to 9999 seconds</source>
-        <translation>4 桁：0000〜9999 秒</translation>
-    </message>
-    <message numerus="yes">
         <source>Up to %n characters: a position in APRS form, such as %1</source>
         <translation>
             <numerusform>%n 文字まで：APRS 形式の位置（例：%1）</numerusform>
         </translation>
     </message>
     <message>
-        <source>MHz, in the form xxx.xxxx, such as %1</source>
-        <translation>MHz、xxx.xxxx の形式（例：%1）</translation>
-    </message>
-    <message>
         <source>Not sent to the tracker</source>
         <translation>トラッカーには送信しません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 to %n letters and digits, such as %1</source>
+        <extracomment>%2 is the fewest characters.</extracomment>
+        <translation><numerusform>%2〜%n 文字の英数字（例：%1）</numerusform></translation>
+    </message>
+    <message>
+        <source>Four digits: %2 to %3 seconds</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>4 桁：%2〜%3 秒</translation>
+    </message>
+    <message>
+        <source>MHz, in the form %4, such as %1</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx; %1 an example.</extracomment>
+        <translation>MHz、%4 の形式（例：%1）</translation>
     </message>
 </context>
 <context>
@@ -3366,26 +3367,9 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <translation>呼出符号は3文字以上でなければなりません</translation>
     </message>
     <message>
-        <source>Delay Time Value Must be 0000-9999 .</source>
-        <translation>「間隔」の値は 0000-9999 でなければなりません。</translation>
-    </message>
-    <message>
-        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
-        <translation>経度と緯度の値は -45 から 45 の間でなければなりません</translation>
-    </message>
-    <message>
-        <source>Tx/Rx Value Must be xxx.xxxx .</source>
-        <translation>「送受信」の値は xxx.xxxx の形式でなければなりません。</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 の値は1文字でなければなりません。</translation>
-    </message>
-    <message>
-        <source>%1 Value Must be 0-999 .</source>
-        <extracomment>%1 is a field&apos;s caption.</extracomment>
-        <translation>%1 の値は 0-999 でなければなりません。</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
@@ -3396,6 +3380,21 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <source>%1 Value Must be %2-%3 .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 の値は %2-%3 でなければなりません。</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be %2-%3 .</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>「間隔」の値は %2-%3 でなければなりません。</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be %2 ---%3 Between</source>
+        <extracomment>%2 and %3 are the lowest and the highest offset, as -45 and 45.</extracomment>
+        <translation>経度と緯度の値は %2 から %3 の間でなければなりません</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be %4 .</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx.</extracomment>
+        <translation>「送受信」の値は %4 の形式でなければなりません。</translation>
     </message>
 </context>
 <context>

@@ -2182,7 +2182,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>%1 is unchecked</source>
-        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Digi Enable.</extracomment>
         <translation>“%1” está desmarcado</translation>
     </message>
     <message>
@@ -2192,7 +2192,7 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     </message>
     <message>
         <source>%1 is checked</source>
-        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Virtual GPS.</extracomment>
         <translation>“%1” está marcado</translation>
     </message>
 </context>
@@ -2477,17 +2477,6 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <translation>Posição do GPS virtual</translation>
     </message>
     <message numerus="yes">
-        <source>3 to %n letters and digits, such as %1</source>
-        <translation>
-            <numerusform>De 3 a %n letras e dígitos, como %1</numerusform>
-            <numerusform>De 3 a %n letras e dígitos, como %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Four digits: 0000 to 9999 seconds</source>
-        <translation>Quatro dígitos: de 0000 a 9999 segundos</translation>
-    </message>
-    <message numerus="yes">
         <source>Up to %n characters: a position in APRS form, such as %1</source>
         <translation>
             <numerusform>Até %n caractere: uma posição no formato APRS, como %1</numerusform>
@@ -2495,12 +2484,23 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         </translation>
     </message>
     <message>
-        <source>MHz, in the form xxx.xxxx, such as %1</source>
-        <translation>MHz, no formato xxx.xxxx, como %1</translation>
-    </message>
-    <message>
         <source>Not sent to the tracker</source>
         <translation>Não é enviado ao rastreador</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 to %n letters and digits, such as %1</source>
+        <extracomment>%2 is the fewest characters.</extracomment>
+        <translation><numerusform>De %2 a %n letras e dígitos, como %1</numerusform><numerusform>De %2 a %n letras e dígitos, como %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Four digits: %2 to %3 seconds</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>Quatro dígitos: de %2 a %3 segundos</translation>
+    </message>
+    <message>
+        <source>MHz, in the form %4, such as %1</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx; %1 an example.</extracomment>
+        <translation>MHz, no formato %4, como %1</translation>
     </message>
 </context>
 <context>
@@ -3386,26 +3386,9 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <translation>O indicativo deve ter pelo menos três caracteres</translation>
     </message>
     <message>
-        <source>Delay Time Value Must be 0000-9999 .</source>
-        <translation>O valor de Intervalo deve ser de 0000 a 9999.</translation>
-    </message>
-    <message>
-        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
-        <translation>Os valores de longitude e latitude devem estar entre -45 e 45</translation>
-    </message>
-    <message>
-        <source>Tx/Rx Value Must be xxx.xxxx .</source>
-        <translation>O valor de Tx/Rx deve ter a forma xxx.xxxx.</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>O valor de %1 deve ser um caractere.</translation>
-    </message>
-    <message>
-        <source>%1 Value Must be 0-999 .</source>
-        <extracomment>%1 is a field&apos;s caption.</extracomment>
-        <translation>O valor de %1 deve ser de 0 a 999.</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
@@ -3416,6 +3399,21 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <source>%1 Value Must be %2-%3 .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>O valor de %1 deve ser de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be %2-%3 .</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>O valor de Intervalo deve ser de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be %2 ---%3 Between</source>
+        <extracomment>%2 and %3 are the lowest and the highest offset, as -45 and 45.</extracomment>
+        <translation>Os valores de longitude e latitude devem estar entre %2 e %3</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be %4 .</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx.</extracomment>
+        <translation>O valor de Tx/Rx deve ter a forma %4.</translation>
     </message>
 </context>
 <context>

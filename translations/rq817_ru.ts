@@ -2184,7 +2184,7 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>%1 is unchecked</source>
-        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Digi Enable.</extracomment>
         <translation>флажок «%1» снят</translation>
     </message>
     <message>
@@ -2194,7 +2194,7 @@ read, write и verify используют порт, заданный --port, и
     </message>
     <message>
         <source>%1 is checked</source>
-        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Virtual GPS.</extracomment>
         <translation>флажок «%1» установлен</translation>
     </message>
 </context>
@@ -2484,18 +2484,6 @@ read, write и verify используют порт, заданный --port, и
         <translation>Позиция виртуального GPS</translation>
     </message>
     <message numerus="yes">
-        <source>3 to %n letters and digits, such as %1</source>
-        <translation>
-            <numerusform>От 3 до %n символа (буквы и цифры), например %1</numerusform>
-            <numerusform>От 3 до %n символов (буквы и цифры), например %1</numerusform>
-            <numerusform>От 3 до %n символов (буквы и цифры), например %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Four digits: 0000 to 9999 seconds</source>
-        <translation>Четыре цифры: от 0000 до 9999 секунд</translation>
-    </message>
-    <message numerus="yes">
         <source>Up to %n characters: a position in APRS form, such as %1</source>
         <translation>
             <numerusform>До %n знака: позиция в формате APRS, например %1</numerusform>
@@ -2504,12 +2492,23 @@ read, write и verify используют порт, заданный --port, и
         </translation>
     </message>
     <message>
-        <source>MHz, in the form xxx.xxxx, such as %1</source>
-        <translation>МГц, в виде xxx.xxxx, например %1</translation>
-    </message>
-    <message>
         <source>Not sent to the tracker</source>
         <translation>Не передаётся в трекер</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 to %n letters and digits, such as %1</source>
+        <extracomment>%2 is the fewest characters.</extracomment>
+        <translation><numerusform>От %2 до %n символа (буквы и цифры), например %1</numerusform><numerusform>От %2 до %n символов (буквы и цифры), например %1</numerusform><numerusform>От %2 до %n символов (буквы и цифры), например %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Four digits: %2 to %3 seconds</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>Четыре цифры: от %2 до %3 секунд</translation>
+    </message>
+    <message>
+        <source>MHz, in the form %4, such as %1</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx; %1 an example.</extracomment>
+        <translation>МГц, в виде %4, например %1</translation>
     </message>
 </context>
 <context>
@@ -3407,26 +3406,9 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <translation>Позывной должен содержать не меньше трёх символов</translation>
     </message>
     <message>
-        <source>Delay Time Value Must be 0000-9999 .</source>
-        <translation>Значение «Интервал» должно быть 0000-9999.</translation>
-    </message>
-    <message>
-        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
-        <translation>Значения долготы и широты должны быть от -45 до 45</translation>
-    </message>
-    <message>
-        <source>Tx/Rx Value Must be xxx.xxxx .</source>
-        <translation>Значение Tx/Rx должно иметь вид xxx.xxxx.</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>Значение «%1» должно быть одним символом.</translation>
-    </message>
-    <message>
-        <source>%1 Value Must be 0-999 .</source>
-        <extracomment>%1 is a field&apos;s caption.</extracomment>
-        <translation>Значение «%1» должно быть 0-999.</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
@@ -3437,6 +3419,21 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <source>%1 Value Must be %2-%3 .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>Значение «%1» должно быть %2-%3.</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be %2-%3 .</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>Значение «Интервал» должно быть %2-%3.</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be %2 ---%3 Between</source>
+        <extracomment>%2 and %3 are the lowest and the highest offset, as -45 and 45.</extracomment>
+        <translation>Значения долготы и широты должны быть от %2 до %3</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be %4 .</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx.</extracomment>
+        <translation>Значение Tx/Rx должно иметь вид %4.</translation>
     </message>
 </context>
 <context>

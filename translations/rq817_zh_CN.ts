@@ -2163,7 +2163,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>%1 is unchecked</source>
-        <extracomment>%1 is the Digi Enable field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Digi Enable.</extracomment>
         <translation>“%1”未勾选</translation>
     </message>
     <message>
@@ -2173,7 +2173,7 @@ set：要写入的文件，代替被修改的文件。</translation>
     </message>
     <message>
         <source>%1 is checked</source>
-        <extracomment>%1 is the Virtual GPS field&apos;s caption.</extracomment>
+        <extracomment>%1 is the caption of a check box, as Virtual GPS.</extracomment>
         <translation>“%1”已勾选</translation>
     </message>
 </context>
@@ -2457,28 +2457,29 @@ set：要写入的文件，代替被修改的文件。</translation>
         <translation>虚拟GPS位置</translation>
     </message>
     <message numerus="yes">
-        <source>3 to %n letters and digits, such as %1</source>
-        <translation>
-            <numerusform>3 到 %n 个字母和数字，例如 %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Four digits: 0000 to 9999 seconds</source>
-        <translation>4 位数字：0000 到 9999 秒</translation>
-    </message>
-    <message numerus="yes">
         <source>Up to %n characters: a position in APRS form, such as %1</source>
         <translation>
             <numerusform>最多 %n 个字符：APRS 格式的位置，例如 %1</numerusform>
         </translation>
     </message>
     <message>
-        <source>MHz, in the form xxx.xxxx, such as %1</source>
-        <translation>MHz，格式为 xxx.xxxx，例如 %1</translation>
-    </message>
-    <message>
         <source>Not sent to the tracker</source>
         <translation>不发送到追踪器</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 to %n letters and digits, such as %1</source>
+        <extracomment>%2 is the fewest characters.</extracomment>
+        <translation><numerusform>%2 到 %n 个字母和数字，例如 %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Four digits: %2 to %3 seconds</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>4 位数字：%2 到 %3 秒</translation>
+    </message>
+    <message>
+        <source>MHz, in the form %4, such as %1</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx; %1 an example.</extracomment>
+        <translation>MHz，格式为 %4，例如 %1</translation>
     </message>
 </context>
 <context>
@@ -3358,27 +3359,9 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <translation>呼号至少需要三个字符</translation>
     </message>
     <message>
-        <source>Delay Time Value Must be 0000-9999 .</source>
-        <translatorcomment>Chosen: 间隔时间, the caption of the box (Delay Time(s)); it is the time between beacons, not a delay.</translatorcomment>
-        <translation>间隔时间的值必须为 0000-9999。</translation>
-    </message>
-    <message>
-        <source>Longitude And Latitude Value Must be -45 ---45 Between</source>
-        <translation>经度和纬度的值必须在 -45 到 45 之间</translation>
-    </message>
-    <message>
-        <source>Tx/Rx Value Must be xxx.xxxx .</source>
-        <translation>收发频率的值必须为 xxx.xxxx 格式。</translation>
-    </message>
-    <message>
         <source>%1 Value Must be one character .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 的值必须是一个字符。</translation>
-    </message>
-    <message>
-        <source>%1 Value Must be 0-999 .</source>
-        <extracomment>%1 is a field&apos;s caption.</extracomment>
-        <translation>%1 的值必须为 0-999。</translation>
     </message>
     <message>
         <source>%1 holds a character the tracker cannot take .</source>
@@ -3389,6 +3372,21 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <source>%1 Value Must be %2-%3 .</source>
         <extracomment>%1 is a field&apos;s caption.</extracomment>
         <translation>%1 的值必须为 %2-%3。</translation>
+    </message>
+    <message>
+        <source>Delay Time Value Must be %2-%3 .</source>
+        <extracomment>%2 and %3 are the lowest and the highest delay time, as 0000 and 9999.</extracomment>
+        <translation>间隔时间的值必须为 %2-%3。</translation>
+    </message>
+    <message>
+        <source>Longitude And Latitude Value Must be %2 ---%3 Between</source>
+        <extracomment>%2 and %3 are the lowest and the highest offset, as -45 and 45.</extracomment>
+        <translation>经度和纬度的值必须在 %2 到 %3 之间</translation>
+    </message>
+    <message>
+        <source>Tx/Rx Value Must be %4 .</source>
+        <extracomment>%4 is the frequency&apos;s form, as xxx.xxxx.</extracomment>
+        <translation>收发频率的值必须为 %4 格式。</translation>
     </message>
 </context>
 <context>
