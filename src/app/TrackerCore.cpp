@@ -33,8 +33,8 @@ TrackerCore::TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm,
     , m_session(m_comm, m_receiver, settings, view, m_settingsFile, clock)
 {
     m_comm.setTrafficLog(&m_traffic);
-    m_received = QObject::connect(&m_comm, &SerialComm::commEvent,
-                                  [this](int code) { m_receiver.onCommEvent(code, m_comm); });
+    m_received = QObject::connect(&m_comm, &SerialComm::bytesArrived,
+                                  [this] { m_receiver.takeArrivedBytes(m_comm); });
 }
 
 TrackerCore::~TrackerCore()

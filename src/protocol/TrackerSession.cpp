@@ -18,9 +18,7 @@ TrackerSession::TrackerSession(SerialComm &comm, ReceiveHandler &receiver,
     , m_settingsFile(std::move(settingsFile))
     , m_clock(clock)
 {
-    m_lostConnection = QObject::connect(&m_comm, &SerialComm::commEvent, [this](int code) {
-        if (code != SerialComm::PortLost)
-            return;
+    m_lostConnection = QObject::connect(&m_comm, &SerialComm::portLost, [this] {
         m_portLost = true;
         if (m_task != Task::None)
             tellPort(SessionEvent::PortState::Lost, portLabel());
@@ -99,12 +97,16 @@ std::optional<CommSettings> TrackerSession::takePortChoice(SequenceResult *refus
         chosen.port = choice.port;
         m_view.sessionEvent(chosen);
     }
-    // Opening the port reads the choice back from the settings file. A file that cannot be
-    // written would give it an older choice, or none: this run then uses the choice
-    // as it stands.
-    if (const FileOutcome stored = storePortChoice(m_settingsFile, choice.port); !stored)
-        m_unstored = UnstoredChoice{choice.port, m_settingsFile, stored.reason()};
-    m_portUsed = m_unstored ? commSettingsFor(choice.port) : readCommSettings(m_settingsFile);
+    // The port is opened from the choice as the settings file holds it once stored. A
+    // file that cannot be written would give it an older choice, or none: this run
+    // then uses the choice as it stands.
+    CommSettings stored;
+    if (const FileOutcome outcome = storePortChoice(m_settingsFile, choice.port, &stored);
+        !outcome) {
+        m_unstored = UnstoredChoice{choice.port, m_settingsFile, outcome.reason()};
+        stored = commSettingsFor(choice.port);
+    }
+    m_portUsed = stored;
     return m_portUsed;
 }
 

@@ -287,11 +287,18 @@ QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
 }
 
 FileOutcome updateIniSection(const QString &section, const QString &fileName,
-                             const IniEntriesChoice &choose, qint64 maxBytes)
+                             const IniEntriesChoice &choose, qint64 maxBytes,
+                             QList<IniEntry> *sectionAfter)
 {
+    // The section as the file holds it when this returns, from the bytes at hand.
+    const auto holding = [&](const QByteArray &bytes) {
+        if (sectionAfter)
+            *sectionAfter = sectionEntries(bytes, section);
+    };
     // What would change nothing needs no lock: a program that only finds its port
     // named and chosen already works beside a settings folder it may not write in.
     const FileBytes before = readFile(fileName, maxBytes);
+    holding(before.bytes);
     if (before.unreadable)
         return *before.unreadable;
     auto planned = updatedBytes(before.bytes, section, choose);
@@ -308,6 +315,7 @@ FileOutcome updateIniSection(const QString &section, const QString &fileName,
     // file that is there but cannot be read is kept: writing what could be read of
     // it, nothing, would lose every entry it holds.
     const FileBytes file = readFile(fileName, maxBytes);
+    holding(file.bytes);
     if (file.unreadable)
         return *file.unreadable;
     auto updated = updatedBytes(file.bytes, section, choose);
@@ -321,19 +329,24 @@ FileOutcome updateIniSection(const QString &section, const QString &fileName,
         return FileError{saved.kind(),
                          QCoreApplication::translate("IniFile", "it cannot be written (%1)")
                              .arg(saved.reason())};
+    holding(bytes);
     return {};
 }
 
 FileOutcome writeIniEntries(const QString &section, const QList<IniEntry> &entries,
-                            const QString &fileName, qint64 maxBytes)
+                            const QString &fileName, qint64 maxBytes, QList<IniEntry> *sectionAfter)
 {
     // Refused before anything is made, not even the folder.
     for (const IniEntry &entry : entries) {
-        if (auto why = refusal(section, entry.key, entry.value))
+        if (auto why = refusal(section, entry.key, entry.value)) {
+            if (sectionAfter)
+                *sectionAfter = iniEntries(section, fileName);
             return *why;
+        }
     }
     return updateIniSection(
-        section, fileName, [&entries](const QList<IniEntry> &) { return entries; }, maxBytes);
+        section, fileName, [&entries](const QList<IniEntry> &) { return entries; }, maxBytes,
+        sectionAfter);
 }
 
 FileOutcome writeIniValue(const QString &section, const QString &keyName, const QString &value,

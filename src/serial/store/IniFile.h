@@ -46,16 +46,21 @@ FileOutcome writeIniValue(const QString &section, const QString &keyName, const 
 
 // Several entries of one section in one reading and one replacement of the file,
 // under one lock: the file ends as writeIniValue for each entry in turn would leave it. If
-// any entry would be refused, none is written.
+// any entry would be refused, none is written. `sectionAfter`, where given, gets the
+// section's entries as iniEntries() would read them afterwards, written or not, so
+// that the caller need not read the file again.
 FileOutcome writeIniEntries(const QString &section, const QList<IniEntry> &entries,
-                            const QString &fileName, qint64 maxBytes = MaxIniFileBytes);
+                            const QString &fileName, qint64 maxBytes = MaxIniFileBytes,
+                            QList<IniEntry> *sectionAfter = nullptr);
 
 // The same for entries that depend on what the section holds (the lowest free port
 // name): `choose` is handed the section's entries as iniEntries() reads them, and
 // returns those to set; it may be asked twice, first without the lock and then under
-// it. What changes nothing is neither written nor locked for.
+// it. What changes nothing is neither written nor locked for. `sectionAfter` as for
+// writeIniEntries().
 using IniEntriesChoice = std::function<QList<IniEntry>(const QList<IniEntry> &current)>;
 FileOutcome updateIniSection(const QString &section, const QString &fileName,
-                             const IniEntriesChoice &choose, qint64 maxBytes = MaxIniFileBytes);
+                             const IniEntriesChoice &choose, qint64 maxBytes = MaxIniFileBytes,
+                             QList<IniEntry> *sectionAfter = nullptr);
 
 } // namespace rq817

@@ -16,9 +16,6 @@ FileOutcome writeCommSettings(const QString &settingsFile, const QString &portNo
                               const QString &flowControl, const QString &inBuff,
                               const QString &outBuff)
 {
-    // One write of all eight: a program reading the file in between never sees a new
-    // port with old line settings, and another program storing at the same time
-    // cannot slip its copy of the file between two of them.
     return writeIniEntries(SettingsSection,
                            {{QStringLiteral("par5"), portNo},
                             {QStringLiteral("par4"), baudRate},
@@ -31,31 +28,64 @@ FileOutcome writeCommSettings(const QString &settingsFile, const QString &portNo
                            settingsFile);
 }
 
-CommSettings readCommSettings(const QString &settingsFile)
+namespace {
+
+constexpr int TrackerBufferBytes = 2048;
+
+std::optional<int> number(const QString &text)
 {
-    // One reading of the file; each key as readIniValue finds it, the first of its name.
-    const QList<IniEntry> entries = iniEntries(SettingsSection, settingsFile);
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+CommSettings commSettingsOf(const QList<IniEntry> &section)
+{
+    // Each key as readIniValue finds it, the first of its name.
     auto read = [&](const char *key) {
-        for (const IniEntry &entry : entries) {
+        for (const IniEntry &entry : section) {
             if (entry.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
                 return entry.value;
         }
         return QString();
     };
-    return {read("par5"), read("par0"), read("InBuff"), read("OutBuff")};
+    return {read("par5"), number(read("par0")), number(read("InBuff")), number(read("OutBuff"))};
+}
+
+CommSettings readCommSettings(const QString &settingsFile)
+{
+    return commSettingsOf(iniEntries(SettingsSection, settingsFile));
 }
 
 CommSettings commSettingsFor(const QString &port)
 {
-    return {port, QStringLiteral("0"), QStringLiteral("2048"), QStringLiteral("2048")};
+    return {port, handshakingCode(Handshaking::None), TrackerBufferBytes, TrackerBufferBytes};
 }
 
-FileOutcome storePortChoice(const QString &settingsFile, const QString &port)
+FileOutcome storePortChoice(const QString &settingsFile, const QString &port, CommSettings *stored)
 {
     const CommSettings comm = commSettingsFor(port);
-    return writeCommSettings(settingsFile, comm.port, QStringLiteral("9600"), QStringLiteral("1"),
-                             QStringLiteral("n"), QStringLiteral("8"), comm.flowControl,
-                             comm.inBuff, comm.outBuff);
+    const LineSettings &line = TrackerLine;
+    // One write of all eight: a program reading the file in between never sees a new
+    // port with old line settings, and another program storing at the same time
+    // cannot slip its copy of the file between two of them.
+    QList<IniEntry> after;
+    const FileOutcome outcome =
+        writeIniEntries(SettingsSection,
+                        {{QStringLiteral("par5"), comm.port},
+                         {QStringLiteral("par4"), QString::number(line.baud)},
+                         {QStringLiteral("par1"), stopBitsText(line.stopBits)},
+                         {QStringLiteral("par3"), parityLetter(line.parity)},
+                         {QStringLiteral("par2"), QString::number(int(line.dataBits))},
+                         {QStringLiteral("par0"), QString::number(*comm.handshaking)},
+                         {QStringLiteral("InBuff"), QString::number(*comm.inBufferBytes)},
+                         {QStringLiteral("OutBuff"), QString::number(*comm.outBufferBytes)}},
+                        settingsFile, MaxIniFileBytes, stored ? &after : nullptr);
+    if (stored)
+        *stored = commSettingsOf(after);
+    return outcome;
 }
 
 } // namespace rq817

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "FileError.h"
+#include "IniFile.h"
+#include "LineSettings.h"
 
 #include <QString>
+#include <optional>
 
 namespace rq817 {
 
@@ -14,32 +17,39 @@ inline const QString PortsSection = QStringLiteral("Ports");
 // main() asks for it; everything below is handed the file it works on.
 QString settingsFilePath();
 
-// Stores the port choice and line settings in `settingsFile` under par5, par4, par1,
-// par3, par2, par0, InBuff, OutBuff, in that order, in one write: all of them or, when
-// it fails (the outcome says why), none.
+// Stores the entries as text in `settingsFile` under par5, par4, par1, par3, par2, par0,
+// InBuff, OutBuff, in that order, in one write: all of them or, when it fails (the
+// outcome says why), none. Any text the file can hold, as a hand edit may leave it.
 FileOutcome writeCommSettings(const QString &settingsFile, const QString &portNo,
                               const QString &baudRate, const QString &stopBits,
                               const QString &parity, const QString &dataBits,
                               const QString &flowControl, const QString &inBuff,
                               const QString &outBuff);
 
-// What openTrackerPort() configures the port from: the keys par5, par0, InBuff and OutBuff.
+// What openTrackerPort() configures the port from, the keys par5, par0, InBuff and
+// OutBuff, read once. The numbers are nullopt where the file holds no number (a
+// missing entry, a hand-typed word); what they are is judged when the port is set up,
+// which names the value it refuses.
 struct CommSettings
 {
-    QString port;        // "COM3"
-    QString flowControl; // "0"
-    QString inBuff;      // "2048"
-    QString outBuff;     // "2048"
+    QString port;                      // par5 as it stands: "COM3", or "COMx" typed by hand
+    std::optional<int> handshaking;    // par0: a code of Handshaking, or one it lacks
+    std::optional<int> inBufferBytes;  // InBuff
+    std::optional<int> outBufferBytes; // OutBuff
 };
 
-// The entries as `settingsFile` holds them; empty texts for missing ones.
+// The entries as `settingsFile` holds them.
 CommSettings readCommSettings(const QString &settingsFile);
+// The same from the section's entries as iniEntries() gives them.
+CommSettings commSettingsOf(const QList<IniEntry> &section);
 
 // What storePortChoice() stores for `port`: no flow control, 2048-byte buffers.
 CommSettings commSettingsFor(const QString &port);
 
-// Stores `port` with the fixed line settings (9600 baud, 1 stop bit, no parity,
-// 8 data bits, no flow control, 2048-byte buffers), ready for openTrackerPort(), in one write.
-FileOutcome storePortChoice(const QString &settingsFile, const QString &port);
+// Stores `port` with the tracker's line (TrackerLine), no flow control and 2048-byte
+// buffers, ready for openTrackerPort(), in one write. `stored`, where given, gets the
+// port settings as the file holds them afterwards, without reading it again.
+FileOutcome storePortChoice(const QString &settingsFile, const QString &port,
+                            CommSettings *stored = nullptr);
 
 } // namespace rq817
