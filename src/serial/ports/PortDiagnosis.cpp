@@ -110,8 +110,12 @@ QString briefOpenFailure(const OpenFailure &failure)
 
 QList<NamedPortState> examineNamedPorts(const QString &settingsFile)
 {
+    return examineNamedPorts(devicePathsForPorts(settingsFile));
+}
+
+QList<NamedPortState> examineNamedPorts(const PortDevices &paths)
+{
     QList<NamedPortState> ports;
-    const auto paths = devicePathsForPorts(settingsFile);
     for (int n = FirstPortNumber; n <= LastPortNumber; ++n) {
         if (!paths[n].isEmpty())
             ports.append({n, paths[n], examineDevice(paths[n])});

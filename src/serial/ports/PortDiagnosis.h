@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ComName.h"
 #include "PortAccess.h"
 #include "PortFault.h"
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 
 // Why a serial device cannot be used, or would not open, in plain words, from what
@@ -35,6 +37,8 @@ struct NamedPortState
 // Every port the settings file names, in order, each device examined without being
 // opened. For while this program has no port open: every live lock is another's.
 QList<NamedPortState> examineNamedPorts(const QString &settingsFile);
+// The same for the devices one reading of the file gave (devicePathsForPorts()).
+QList<NamedPortState> examineNamedPorts(const std::array<QString, LastPortNumber + 1> &named);
 
 // Why a named port cannot be used, as "COM2: " and the whole reason with its fix;
 // "" when it can be used or its device is only absent (unplugged).

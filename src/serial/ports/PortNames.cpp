@@ -111,25 +111,46 @@ std::optional<QString> portEntry(int number, const QString &settingsFile)
     return std::nullopt;
 }
 
-std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile)
+namespace {
+
+// The system's own ports, where it names them; nullopt where the file does.
+std::optional<PortDevices> systemPortDevices()
 {
-    std::array<QString, LastPortNumber + 1> paths;
-    if (!systemPortDevice(FirstPortNumber).isEmpty()) {
-        for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
-            paths[n] = systemPortDevice(n);
-        return paths;
-    }
-    const QMap<int, QString> entries = entriesByNumber(iniEntries(PortsSection, settingsFile));
+    if (systemPortDevice(FirstPortNumber).isEmpty())
+        return std::nullopt;
+    PortDevices paths;
+    for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
+        paths[n] = systemPortDevice(n);
+    return paths;
+}
+
+PortDevices portDevicesOf(const QList<IniEntry> &section)
+{
+    const QMap<int, QString> entries = entriesByNumber(section);
+    PortDevices paths;
     for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
         paths[n] = entries.value(n);
     return paths;
 }
 
-FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile)
+} // namespace
+
+PortDevices devicePathsForPorts(const QString &settingsFile)
+{
+    if (auto own = systemPortDevices())
+        return *own;
+    return portDevicesOf(iniEntries(PortsSection, settingsFile));
+}
+
+FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile,
+                             PortDevices *named)
 {
     // Where the system names the ports itself, the file names none.
-    if (!systemPortDevice(FirstPortNumber).isEmpty())
+    if (auto own = systemPortDevices()) {
+        if (named)
+            *named = *own;
         return {};
+    }
     // The system lists devices in no fixed order; sorting gives the same numbers on
     // every machine that sees the same devices.
     QList<SerialDeviceInfo> sorted = devices;
@@ -152,7 +173,12 @@ FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QStri
         }
         return entries.added();
     };
-    return updateIniSection(PortsSection, settingsFile, choose);
+    QList<IniEntry> after;
+    const FileOutcome outcome = updateIniSection(PortsSection, settingsFile, choose,
+                                                 MaxIniFileBytes, named ? &after : nullptr);
+    if (named)
+        *named = portDevicesOf(after);
+    return outcome;
 }
 
 std::optional<int> portNumberForDevice(const QString &devicePath, const QString &settingsFile,

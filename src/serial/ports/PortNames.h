@@ -21,8 +21,11 @@ QString devicePathForPort(int number, const QString &settingsFile);
 // empty one included; nullopt when there is none.
 std::optional<QString> portEntry(int number, const QString &settingsFile);
 
-// The same for COM1 to COM16 at once, indexed by number, from one reading of the file.
-std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile);
+// The devices of COM1 to COM16 at once, indexed by number, from one reading of the
+// settings file: what an operation looks at ports through, so that it reads the
+// file once.
+using PortDevices = std::array<QString, LastPortNumber + 1>;
+PortDevices devicePathsForPorts(const QString &settingsFile);
 
 // Gives every device that no entry names yet the lowest free number from 1 to 16,
 // under its stable /dev/serial/by-id name where it has one, and stores the entry,
@@ -30,8 +33,11 @@ std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &setti
 // get no name. Two names reaching the same device (a by-id link and its target)
 // count as one. The numbers are chosen and stored in one write under the file's lock,
 // so that programs starting at once never give one number to two devices. The outcome
-// says why when the file could not be read or written.
-FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile);
+// says why when the file could not be read or written. `named`, where given, gets the
+// devices of COM1 to COM16 as the file names them afterwards, as devicePathsForPorts()
+// would read them, from the reading the names were chosen from.
+FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile,
+                             PortDevices *named = nullptr);
 
 // The COMn number for a device path typed into the port box (/dev/ttyUSB0, a
 // /dev/serial/by-id name, a pseudo-terminal): the number of the entry that already

@@ -4,6 +4,7 @@
 #include "FileReplacements.h"
 #include "IniFile.h"
 #include "IniFileLock.h"
+#include "OpenWatch.h"
 #include "SettingsFile.h"
 #include "TempSettings.h"
 
@@ -25,6 +26,26 @@ protected:
 
     QString entry(int n) const { return devicePathForPort(n, file); }
 };
+
+// Start-up names new devices and then offers the ports: from one reading of the file
+// when nothing is new, and without reading it again afterwards.
+TEST_F(AssignNewDevices, HandsBackTheNamedDevicesFromTheReadingTheyWereChosenFrom)
+{
+    ASSERT_TRUE(writeIniEntries("Ports", {{"COM1", "/dev/ttyS0"}, {"COM3", ""}}, file));
+    PortDevices named;
+    {
+        test::OpenWatch watch(file);
+        ASSERT_TRUE(watch.watching());
+        ASSERT_TRUE(assignNewDevices({{"/dev/ttyS0", "", ""}}, file, &named));
+        EXPECT_EQ(watch.opens(), 1);
+    }
+    EXPECT_EQ(named, devicePathsForPorts(file));
+    EXPECT_EQ(named[1], QStringLiteral("/dev/ttyS0"));
+
+    ASSERT_TRUE(assignNewDevices({{"/dev/ttyUSB0", "", ""}}, file, &named));
+    EXPECT_EQ(named, devicePathsForPorts(file));
+    EXPECT_EQ(named[2], QStringLiteral("/dev/ttyUSB0"));
+}
 
 TEST_F(AssignNewDevices, NewDevicesTakeTheLowestFreeNumbersUnderTheirStableNames)
 {
