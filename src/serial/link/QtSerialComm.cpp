@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -158,9 +159,12 @@ bool QtSerialComm::open()
 
     m_port.setPortName(m_devicePath);
     m_events.clear();
+    // Qt keeps the system's error code to itself, but its failed open leaves it in errno.
+    errno = 0;
     if (!m_port.open(QIODevice::ReadWrite)) {
+        const int systemCode = errno;
         const OpenFailure failure =
-            examineOpenFailure(m_devicePath, m_port.error(), m_port.errorString());
+            examineOpenFailure(m_devicePath, m_port.error(), m_port.errorString(), systemCode);
         return refuse(describeOpenFailure(portLabel(), shown, failure), portFaultOf(failure));
     }
     m_error.clear();
