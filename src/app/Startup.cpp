@@ -33,14 +33,13 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
     bool offered = false;
     QStringList absent; // "COM1 (/dev/ttyUSB0)": entries whose device is not there now
     // Nothing of ours is open at start-up or between sequences.
-    for (const NamedPortState &port : examineNamedPorts(named)) {
-        if (port.obstacle && port.obstacle->cause == OpenFailure::Cause::Absent)
-            absent << QStringLiteral("%1 (%2)").arg(portName(port.number), port.devicePath);
-        if (!port.obstacle) {
-            const SerialDeviceInfo *device = listedDeviceAt(devices, port.devicePath);
-            window.addPortItem(portName(port.number), device ? adapterName(*device) : QString());
+    for (const NamedPortState &port : examineNamedPorts(named, devices)) {
+        if (port.usable()) {
+            window.addPortItem(port.name, port.adapter);
             offered = true;
-        } else if (!firstObstacle && !obstacleReason(port).isEmpty()) {
+        } else if (port.absent()) {
+            absent << QStringLiteral("%1 (%2)").arg(port.name, port.devicePath);
+        } else if (!firstObstacle) {
             firstObstacle = port; // an absent device is no obstacle worth saying
         }
     }

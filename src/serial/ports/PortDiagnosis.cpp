@@ -113,19 +113,23 @@ QList<NamedPortState> examineNamedPorts(const QString &settingsFile)
     return examineNamedPorts(devicePathsForPorts(settingsFile));
 }
 
-QList<NamedPortState> examineNamedPorts(const PortDevices &paths)
+QList<NamedPortState> examineNamedPorts(const PortDevices &paths,
+                                        const QList<SerialDeviceInfo> &devices)
 {
     QList<NamedPortState> ports;
     for (int n = FirstPortNumber; n <= LastPortNumber; ++n) {
-        if (!paths[n].isEmpty())
-            ports.append({n, paths[n], examineDevice(paths[n])});
+        if (paths[n].isEmpty())
+            continue;
+        const SerialDeviceInfo *device = listedDeviceAt(devices, paths[n]);
+        ports.append({n, paths[n], examineDevice(paths[n]), portName(n),
+                      device ? adapterName(*device) : QString()});
     }
     return ports;
 }
 
 QString obstacleReason(const NamedPortState &port)
 {
-    if (!port.obstacle || port.obstacle->cause == OpenFailure::Cause::Absent)
+    if (port.usable() || port.absent())
         return {};
     const QString name = portName(port.number);
     return QStringLiteral("%1: %2").arg(name,

@@ -3,6 +3,7 @@
 #include "ComName.h"
 #include "PortAccess.h"
 #include "PortFault.h"
+#include "SerialDevices.h"
 
 #include <QList>
 #include <QString>
@@ -32,13 +33,21 @@ struct NamedPortState
     int number;
     QString devicePath;
     std::optional<OpenFailure> obstacle;
+    QString name;    // "COM3"
+    QString adapter; // the adapter's name where the system lists the device, else ""
+
+    bool usable() const { return !obstacle; }
+    // Unplugged for now: no obstacle worth saying.
+    bool absent() const { return obstacle && obstacle->cause == OpenFailure::Cause::Absent; }
 };
 
 // Every port the settings file names, in order, each device examined without being
 // opened. For while this program has no port open: every live lock is another's.
 QList<NamedPortState> examineNamedPorts(const QString &settingsFile);
-// The same for the devices one reading of the file gave (devicePathsForPorts()).
-QList<NamedPortState> examineNamedPorts(const std::array<QString, LastPortNumber + 1> &named);
+// The same for the devices one reading of the file gave (devicePathsForPorts()), each
+// with its adapter's name from the system's list.
+QList<NamedPortState> examineNamedPorts(const std::array<QString, LastPortNumber + 1> &named,
+                                        const QList<SerialDeviceInfo> &devices = {});
 
 // Why a named port cannot be used, as "COM2: " and the whole reason with its fix;
 // "" when it can be used or its device is only absent (unplugged).
