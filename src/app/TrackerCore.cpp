@@ -7,9 +7,8 @@ namespace rq817 {
 
 TrackerCore::TrackerCore(SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
                          QString settingsFile, Clock &clock)
-    : TrackerCore(
-          makeSystemSerialComm([settingsFile](int n) { return portEntry(n, settingsFile); }),
-          nullptr, settings, view, receiveView, settingsFile, clock)
+    : TrackerCore(makeSystemSerialComm([this](int n) { return m_session.portEntry(n); }), nullptr,
+                  settings, view, receiveView, settingsFile, clock)
 {
 }
 

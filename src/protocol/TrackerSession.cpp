@@ -6,6 +6,8 @@
 #include "SerialComm.h"
 #include "SettingsFile.h"
 
+#include <utility>
+
 namespace rq817 {
 
 TrackerSession::TrackerSession(SerialComm &comm, ReceiveHandler &receiver,
@@ -100,14 +102,21 @@ std::optional<CommSettings> TrackerSession::takePortChoice(SequenceResult *refus
     // The port is opened from the choice as the settings file holds it once stored. A
     // file that cannot be written would give it an older choice, or none: this run
     // then uses the choice as it stands.
-    CommSettings stored;
-    if (const FileOutcome outcome = storePortChoice(m_settingsFile, choice.port, &stored);
-        !outcome) {
-        m_unstored = UnstoredChoice{choice.port, m_settingsFile, outcome.reason()};
-        stored = commSettingsFor(choice.port);
+    IniSnapshot file;
+    if (const FileOutcome stored = storePortChoice(m_settingsFile, choice.port, &file); !stored) {
+        m_unstored = UnstoredChoice{choice.port, m_settingsFile, stored.reason()};
+        m_portUsed = commSettingsFor(choice.port);
+    } else {
+        m_portUsed = commSettingsOf(file);
     }
-    m_portUsed = stored;
+    m_fileRead = std::move(file);
     return m_portUsed;
+}
+
+std::optional<QString> TrackerSession::portEntry(int number) const
+{
+    return m_fileRead ? rq817::portEntry(number, *m_fileRead)
+                      : rq817::portEntry(number, m_settingsFile);
 }
 
 void TrackerSession::begin(Task task)
@@ -126,6 +135,7 @@ SequenceResult TrackerSession::end(SequenceResult result)
     ended.result = result;
     ended.unstored = m_unstored;
     m_task = Task::None;
+    m_fileRead.reset(); // what comes next reads the file as it is then
     m_view.setSettingsLocked(false);
     m_view.sessionEvent(ended);
     return result;

@@ -56,6 +56,11 @@ public:
     // openTrackerPort() with this session's receive state; the opening is told as an event.
     PortOpeningHooks portOpeningHooks();
 
+    // The device the settings file enters for COMn (portEntry()): while a sequence runs,
+    // as the file was when its port choice was stored, so that opening the port reads the
+    // file no second time; else as the file is now.
+    std::optional<QString> portEntry(int number) const;
+
 private:
     std::optional<SequenceResult> refuseWhileBusy();
     std::optional<CommSettings> takePortChoice(SequenceResult *refused);
@@ -92,6 +97,8 @@ private:
     // The running sequence's port choice, when the settings file did not take it.
     std::optional<UnstoredChoice> m_unstored;
     std::optional<CommSettings> m_portUsed;
+    // The settings file as storing the running sequence's port choice found it.
+    std::optional<IniSnapshot> m_fileRead;
     QMetaObject::Connection m_lostConnection;
 };
 

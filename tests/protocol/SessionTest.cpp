@@ -5,6 +5,7 @@
 #include "FastClock.h"
 #include "IniFile.h"
 #include "LoadDefault.h"
+#include "OpenWatch.h"
 #include "PortNames.h"
 #include "QtPrinters.h"
 #include "ReceiveHandler.h"
@@ -144,6 +145,22 @@ TEST_F(Session, ReadsThroughTheSettingsFileItWasGiven)
               QStringLiteral("COM2"));
     EXPECT_FALSE(QFile::exists(settingsFilePath()));
     EXPECT_EQ(settings.text(Field::Callsign), QStringLiteral("NOCALL"));
+}
+
+// The port is opened from the reading that stored the choice: the settings file is read
+// once for a read and once for a write, the device of COM2 included.
+TEST_F(Session, ASequenceReadsTheSettingsFileOnceToOpenItsPort)
+{
+    tracker.port().nameAs(2, file);
+    ASSERT_TRUE(storePortChoice(file, QStringLiteral("COM2"))); // nothing for the read to change
+    TrackerCore own(settings, view, receiveView, file, *clock);
+    view.setPortText(QStringLiteral("COM2"));
+    OpenWatch watch(file);
+    ASSERT_TRUE(watch.watching());
+    ASSERT_EQ(own.read().outcome, Outcome::Done) << view.status().toStdString();
+    EXPECT_EQ(watch.opens(), 1);
+    ASSERT_EQ(own.write().outcome, Outcome::Done) << view.status().toStdString();
+    EXPECT_EQ(watch.opens(), 2);
 }
 
 TEST_F(Session, ASettingsFileThatCannotBeWrittenStillReadsTheChosenPort)

@@ -105,7 +105,14 @@ std::optional<QString> portEntry(int number, const QString &settingsFile)
 {
     if (QString own = systemPortDevice(number); !own.isEmpty())
         return own;
-    const QMap<int, QString> entries = entriesByNumber(iniEntries(PortsSection, settingsFile));
+    return portEntry(number, readIniFile(settingsFile));
+}
+
+std::optional<QString> portEntry(int number, const IniSnapshot &settingsFile)
+{
+    if (QString own = systemPortDevice(number); !own.isEmpty())
+        return own;
+    const QMap<int, QString> entries = entriesByNumber(settingsFile.entries(PortsSection));
     if (const auto found = entries.constFind(number); found != entries.cend())
         return *found;
     return std::nullopt;
@@ -173,11 +180,11 @@ FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QStri
         }
         return entries.added();
     };
-    QList<IniEntry> after;
+    IniSnapshot after;
     const FileOutcome outcome = updateIniSection(PortsSection, settingsFile, choose,
                                                  MaxIniFileBytes, named ? &after : nullptr);
     if (named)
-        *named = portDevicesOf(after);
+        *named = portDevicesOf(after.entries(PortsSection));
     return outcome;
 }
 

@@ -13,6 +13,8 @@
 // name to a device ("COM3=/dev/ttyUSB0"). A name with no entry names no port.
 namespace rq817 {
 
+class IniSnapshot;
+
 // The device of COMn: the system's own where it names its ports, else the one entered,
 // or empty text.
 QString devicePathForPort(int number, const QString &settingsFile);
@@ -20,6 +22,8 @@ QString devicePathForPort(int number, const QString &settingsFile);
 // The same as an entry: the system's own device, or the entry for COMn as it stands, an
 // empty one included; nullopt when there is none.
 std::optional<QString> portEntry(int number, const QString &settingsFile);
+// The same from a reading of the settings file made already (IniFile.h).
+std::optional<QString> portEntry(int number, const IniSnapshot &settingsFile);
 
 // The devices of COM1 to COM16 at once, indexed by number, from one reading of the
 // settings file: what an operation looks at ports through, so that it reads the

@@ -281,19 +281,28 @@ QString readIniValue(const QString &section, const QString &keyName, const QStri
     return value.value_or(QString());
 }
 
+QList<IniEntry> IniSnapshot::entries(const QString &section) const
+{
+    return sectionEntries(m_bytes, section);
+}
+
+IniSnapshot readIniFile(const QString &fileName)
+{
+    return IniSnapshot(readFile(fileName, MaxIniFileBytes).bytes);
+}
+
 QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
 {
     return sectionEntries(readFile(fileName, MaxIniFileBytes).bytes, section);
 }
 
 FileOutcome updateIniSection(const QString &section, const QString &fileName,
-                             const IniEntriesChoice &choose, qint64 maxBytes,
-                             QList<IniEntry> *sectionAfter)
+                             const IniEntriesChoice &choose, qint64 maxBytes, IniSnapshot *after)
 {
-    // The section as the file holds it when this returns, from the bytes at hand.
+    // The file as it is when this returns, from the bytes at hand.
     const auto holding = [&](const QByteArray &bytes) {
-        if (sectionAfter)
-            *sectionAfter = sectionEntries(bytes, section);
+        if (after)
+            *after = IniSnapshot(bytes);
     };
     // What would change nothing needs no lock: a program that only finds its port
     // named and chosen already works beside a settings folder it may not write in.
@@ -334,19 +343,19 @@ FileOutcome updateIniSection(const QString &section, const QString &fileName,
 }
 
 FileOutcome writeIniEntries(const QString &section, const QList<IniEntry> &entries,
-                            const QString &fileName, qint64 maxBytes, QList<IniEntry> *sectionAfter)
+                            const QString &fileName, qint64 maxBytes, IniSnapshot *after)
 {
     // Refused before anything is made, not even the folder.
     for (const IniEntry &entry : entries) {
         if (auto why = refusal(section, entry.key, entry.value)) {
-            if (sectionAfter)
-                *sectionAfter = iniEntries(section, fileName);
+            if (after)
+                *after = IniSnapshot(readFile(fileName, maxBytes).bytes);
             return *why;
         }
     }
     return updateIniSection(
         section, fileName, [&entries](const QList<IniEntry> &) { return entries; }, maxBytes,
-        sectionAfter);
+        after);
 }
 
 FileOutcome writeIniValue(const QString &section, const QString &keyName, const QString &value,

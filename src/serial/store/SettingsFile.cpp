@@ -41,8 +41,9 @@ std::optional<int> number(const QString &text)
 
 } // namespace
 
-CommSettings commSettingsOf(const QList<IniEntry> &section)
+CommSettings commSettingsOf(const IniSnapshot &settingsFile)
 {
+    const QList<IniEntry> section = settingsFile.entries(SettingsSection);
     // Each key as readIniValue finds it, the first of its name.
     auto read = [&](const char *key) {
         for (const IniEntry &entry : section) {
@@ -56,7 +57,7 @@ CommSettings commSettingsOf(const QList<IniEntry> &section)
 
 CommSettings readCommSettings(const QString &settingsFile)
 {
-    return commSettingsOf(iniEntries(SettingsSection, settingsFile));
+    return commSettingsOf(readIniFile(settingsFile));
 }
 
 CommSettings commSettingsFor(const QString &port)
@@ -64,28 +65,23 @@ CommSettings commSettingsFor(const QString &port)
     return {port, handshakingCode(Handshaking::None), TrackerBufferBytes, TrackerBufferBytes};
 }
 
-FileOutcome storePortChoice(const QString &settingsFile, const QString &port, CommSettings *stored)
+FileOutcome storePortChoice(const QString &settingsFile, const QString &port, IniSnapshot *after)
 {
     const CommSettings comm = commSettingsFor(port);
     const LineSettings &line = TrackerLine;
     // One write of all eight: a program reading the file in between never sees a new
     // port with old line settings, and another program storing at the same time
     // cannot slip its copy of the file between two of them.
-    QList<IniEntry> after;
-    const FileOutcome outcome =
-        writeIniEntries(SettingsSection,
-                        {{QStringLiteral("par5"), comm.port},
-                         {QStringLiteral("par4"), QString::number(line.baud)},
-                         {QStringLiteral("par1"), stopBitsText(line.stopBits)},
-                         {QStringLiteral("par3"), parityLetter(line.parity)},
-                         {QStringLiteral("par2"), QString::number(int(line.dataBits))},
-                         {QStringLiteral("par0"), QString::number(*comm.handshaking)},
-                         {QStringLiteral("InBuff"), QString::number(*comm.inBufferBytes)},
-                         {QStringLiteral("OutBuff"), QString::number(*comm.outBufferBytes)}},
-                        settingsFile, MaxIniFileBytes, stored ? &after : nullptr);
-    if (stored)
-        *stored = commSettingsOf(after);
-    return outcome;
+    return writeIniEntries(SettingsSection,
+                           {{QStringLiteral("par5"), comm.port},
+                            {QStringLiteral("par4"), QString::number(line.baud)},
+                            {QStringLiteral("par1"), stopBitsText(line.stopBits)},
+                            {QStringLiteral("par3"), parityLetter(line.parity)},
+                            {QStringLiteral("par2"), QString::number(int(line.dataBits))},
+                            {QStringLiteral("par0"), QString::number(*comm.handshaking)},
+                            {QStringLiteral("InBuff"), QString::number(*comm.inBufferBytes)},
+                            {QStringLiteral("OutBuff"), QString::number(*comm.outBufferBytes)}},
+                           settingsFile, MaxIniFileBytes, after);
 }
 
 } // namespace rq817

@@ -40,16 +40,17 @@ struct CommSettings
 
 // The entries as `settingsFile` holds them.
 CommSettings readCommSettings(const QString &settingsFile);
-// The same from the section's entries as iniEntries() gives them.
-CommSettings commSettingsOf(const QList<IniEntry> &section);
+// The same from a reading of it made already.
+CommSettings commSettingsOf(const IniSnapshot &settingsFile);
 
 // What storePortChoice() stores for `port`: no flow control, 2048-byte buffers.
 CommSettings commSettingsFor(const QString &port);
 
 // Stores `port` with the tracker's line (TrackerLine), no flow control and 2048-byte
-// buffers, ready for openTrackerPort(), in one write. `stored`, where given, gets the
-// port settings as the file holds them afterwards, without reading it again.
+// buffers, ready for openTrackerPort(), in one write. `after`, where given, gets the
+// file as it holds them afterwards (written or not), the port settings and the
+// devices of [Ports] with them, without reading it again.
 FileOutcome storePortChoice(const QString &settingsFile, const QString &port,
-                            CommSettings *stored = nullptr);
+                            IniSnapshot *after = nullptr);
 
 } // namespace rq817

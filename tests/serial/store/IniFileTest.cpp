@@ -336,8 +336,9 @@ TEST_F(IniFileTest, WriteCommSettingsStoresTheEightKeysInOrderAndKeepsOtherSecti
 TEST_F(IniFileTest, APortChoiceIsStoredInTheFilesTextAndHandedBackAsTheFileHoldsIt)
 {
     writeFile("[RUDEdar]\r\npar5=COM9\r\npar0=2\r\nInBuff=big\r\n");
-    CommSettings stored;
-    ASSERT_TRUE(storePortChoice(file, "COM3", &stored));
+    IniSnapshot after;
+    ASSERT_TRUE(storePortChoice(file, "COM3", &after));
+    const CommSettings stored = commSettingsOf(after);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[RUDEdar]\r\npar5=COM3\r\npar0=0\r\nInBuff=2048\r\n"
