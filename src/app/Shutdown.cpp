@@ -1,8 +1,8 @@
 #include "Shutdown.h"
 
 #include "Clock.h"
+#include "PortStore.h"
 #include "SerialComm.h"
-#include "SettingsFile.h"
 #include "WindowControls.h"
 
 #include <QCoreApplication>

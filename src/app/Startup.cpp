@@ -4,8 +4,8 @@
 #include "IniFile.h"
 #include "PortDiagnosis.h"
 #include "PortNames.h"
+#include "PortStore.h"
 #include "SerialDevices.h"
-#include "SettingsFile.h"
 #include "WindowControls.h"
 
 #include <QCoreApplication>

@@ -7,12 +7,12 @@
 #include "LoadDefault.h"
 #include "OpenWatch.h"
 #include "PortNames.h"
+#include "PortStore.h"
 #include "QtPrinters.h"
 #include "ReceiveHandler.h"
 #include "ReplyDecoder.h"
 #include "SequenceView.h"
 #include "SessionTexts.h"
-#include "SettingsFile.h"
 #include "StampedComm.h"
 #include "TempSettings.h"
 #include "TrackerCore.h"
@@ -143,7 +143,7 @@ TEST_F(Session, ReadsThroughTheSettingsFileItWasGiven)
     read();
     EXPECT_EQ(readIniValue(QStringLiteral("RUDEdar"), QStringLiteral("par5"), file),
               QStringLiteral("COM2"));
-    EXPECT_FALSE(QFile::exists(settingsFilePath()));
+    EXPECT_FALSE(QFile::exists(portStorePath()));
     EXPECT_EQ(settings.text(Field::Callsign), QStringLiteral("NOCALL"));
 }
 

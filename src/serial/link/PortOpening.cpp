@@ -2,8 +2,8 @@
 
 #include "Clock.h"
 #include "ComName.h"
+#include "PortStore.h"
 #include "SerialComm.h"
-#include "SettingsFile.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -15,10 +15,10 @@ constexpr int SettleMs = 200;
 
 } // namespace
 
-PortOpening openTrackerPort(SerialComm &comm, const QString &settingsFile,
+PortOpening openTrackerPort(SerialComm &comm, const QString &portStore,
                             const PortOpeningHooks &hooks, Clock &clock)
 {
-    return openTrackerPort(comm, readCommSettings(settingsFile), hooks, clock);
+    return openTrackerPort(comm, readCommSettings(portStore), hooks, clock);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PortFault.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 
 #include <QString>
 #include <functional>
@@ -18,7 +18,7 @@ struct PortOpening
     enum class Failure {
         None,
         LineSettings,     // the port refused the tracker's line
-        NotStored,        // the settings file holds no port settings (no number for par0, no par5)
+        NotStored,        // the port store holds no port settings (no number for par0, no par5)
         Handshaking,      // par0 is a number no handshaking has, or the port refused it
         PortName,         // par5 has no number after COM
         PortNumber,       // par5's number is not one of COM1 to COM16
@@ -41,12 +41,12 @@ struct PortOpeningHooks
     std::function<void(const QString &port)> portOpened; // the port (COMn) is open
 };
 
-// Configures the port from the settings file and opens it: the tracker's line,
+// Configures the port from the port store and opens it: the tracker's line,
 // handshaking (par0), port number (par5 from its 4th character), a receive event for
 // every byte, buffer sizes (InBuff, OutBuff), open, the portOpened hook, 200 ms
 // during which received bytes are handled (on `clock`), then whatever still waits is
 // dropped. Stops at the first step that fails; what was done before it stays done.
-PortOpening openTrackerPort(SerialComm &comm, const QString &settingsFile,
+PortOpening openTrackerPort(SerialComm &comm, const QString &portStore,
                             const PortOpeningHooks &hooks, Clock &clock);
 
 // The same from values at hand, for a run whose choice could not be stored.

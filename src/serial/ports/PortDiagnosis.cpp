@@ -11,7 +11,7 @@ QString describeOpenFailure(const QString &portName, const QString &devicePath,
 {
     switch (failure.cause) {
     case OpenFailure::Cause::Absent:
-        // Where the system names the ports, the settings file has nothing to correct.
+        // Where the system names the ports, the port store has nothing to correct.
         if (!systemPortDevice(FirstPortNumber).isEmpty())
             return QCoreApplication::translate(
                        "PortDiagnosis",
@@ -108,9 +108,9 @@ QString briefOpenFailure(const OpenFailure &failure)
                : failure.systemMessage;
 }
 
-QList<NamedPortState> examineNamedPorts(const QString &settingsFile)
+QList<NamedPortState> examineNamedPorts(const QString &portStore)
 {
-    return examineNamedPorts(devicePathsForPorts(settingsFile));
+    return examineNamedPorts(devicePathsForPorts(portStore));
 }
 
 QList<NamedPortState> examineNamedPorts(const PortDevices &paths,

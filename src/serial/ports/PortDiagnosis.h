@@ -26,7 +26,7 @@ PortFault portFaultOf(const OpenFailure &failure);
 // The failure in a few words for beside the device's path: "in use by minicom".
 QString briefOpenFailure(const OpenFailure &failure);
 
-// A port from COM1 to COM16 that the settings file names, and what stands in the way
+// A port from COM1 to COM16 that the port store names, and what stands in the way
 // of using its device; nullopt when nothing does.
 struct NamedPortState
 {
@@ -41,9 +41,9 @@ struct NamedPortState
     bool absent() const { return obstacle && obstacle->cause == OpenFailure::Cause::Absent; }
 };
 
-// Every port the settings file names, in order, each device examined without being
+// Every port the port store names, in order, each device examined without being
 // opened. For while this program has no port open: every live lock is another's.
-QList<NamedPortState> examineNamedPorts(const QString &settingsFile);
+QList<NamedPortState> examineNamedPorts(const QString &portStore);
 // The same for the devices one reading of the file gave (devicePathsForPorts()), each
 // with its adapter's name from the system's list.
 QList<NamedPortState> examineNamedPorts(const std::array<QString, LastPortNumber + 1> &named,

@@ -11,7 +11,7 @@
 
 namespace rq817 {
 
-// The settings file may hold other programs' sections, each line of which is kept:
+// The port store may hold other programs' sections, each line of which is kept:
 // it is taken far beyond its own few lines, but not without end. A file of the
 // programs' own takes a smaller limit (`maxBytes` below). Reading and writing take
 // time in proportion to the file's size, and memory for little more than its bytes.

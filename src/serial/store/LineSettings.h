@@ -25,13 +25,13 @@ struct LineSettings
 // The tracker's line: 9600 baud, no parity, 8 data bits, 1 stop bit.
 inline constexpr LineSettings TrackerLine{};
 
-// The line as the settings file and the messages write it: "9600,n,8,1" (baud,
+// The line as the port store and the messages write it: "9600,n,8,1" (baud,
 // parity letter n, e, o, m or s, data bits, stop bits 1, 1.5 or 2).
 QString lineSettingsText(const LineSettings &line);
 QString parityLetter(QSerialPort::Parity parity);
 QString stopBitsText(QSerialPort::StopBits stopBits);
 
-// Flow control as the settings file numbers it (par0).
+// Flow control as the port store numbers it (par0).
 enum class Handshaking {
     None = 0,
     XonXoff = 1,

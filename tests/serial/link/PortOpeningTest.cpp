@@ -3,8 +3,8 @@
 #include "FastClock.h"
 #include "IniFile.h"
 #include "PortNames.h"
+#include "PortStore.h"
 #include "QtSerialComm.h"
-#include "SettingsFile.h"
 #include "TempSettings.h"
 
 #include <QSerialPort>
@@ -66,7 +66,7 @@ private:
 void storePortSettings(const QString &port)
 {
     ASSERT_TRUE(
-        writeCommSettings(settingsFilePath(), port, "9600", "1", "n", "8", "0", "2048", "2048"));
+        writeCommSettings(portStorePath(), port, "9600", "1", "n", "8", "0", "2048", "2048"));
 }
 
 struct Outcome
@@ -80,7 +80,7 @@ struct Outcome
 Outcome runStart(SerialComm &comm, Clock &&clock = test::FastClock())
 {
     Outcome out;
-    out.result = openTrackerPort(comm, settingsFilePath(),
+    out.result = openTrackerPort(comm, portStorePath(),
                                  {[&] { ++out.receiveModeResets; },
                                   [&](const QString &port) {
                                       out.opened << port;
@@ -108,7 +108,7 @@ TEST(PortOpening, StopsAtTheFirstStepThatFailsAndSaysWhy)
     const struct
     {
         const char *name;
-        // The entries as typed by hand; nullptr: no settings file at all.
+        // The entries as typed by hand; nullptr: no port store at all.
         const char *par5;
         const char *par0;
         const char *inBuff;
@@ -134,7 +134,7 @@ TEST(PortOpening, StopsAtTheFirstStepThatFailsAndSaysWhy)
     for (const auto &c : cases) {
         test::TempSettings settings;
         if (c.par5) {
-            ASSERT_TRUE(writeCommSettings(settingsFilePath(), c.par5, "9600", "1", "n", "8", c.par0,
+            ASSERT_TRUE(writeCommSettings(portStorePath(), c.par5, "9600", "1", "n", "8", c.par0,
                                           c.inBuff, c.outBuff));
         }
         RecordingComm comm;
@@ -165,13 +165,13 @@ protected:
     test::TempSettings settings;
     sim::FakeTracker tracker;
     QtSerialComm comm{[](int n) {
-        return portEntry(n, settingsFilePath());
+        return portEntry(n, portStorePath());
     }};
 
     void SetUp() override
     {
         storePortSettings("COM3");
-        tracker.nameAs(3, settingsFilePath());
+        tracker.nameAs(3, portStorePath());
     }
 };
 

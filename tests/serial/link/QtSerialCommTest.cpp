@@ -6,7 +6,7 @@
 #include "IniFile.h"
 #include "PortDiagnosis.h"
 #include "PortNames.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 #include "TempSettings.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "IniFile.h"
 #include "IniFileLock.h"
 #include "OpenWatch.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 #include "TempSettings.h"
 
 #include <QCoreApplication>
@@ -246,7 +246,7 @@ TEST_F(PortNumberForDevice, RefusesSayingWhy)
     {
         const char *name;
         QString typed;
-        QString settingsFile;
+        QString portStore;
         QStringList reason;
     };
     const Case cases[] = {
@@ -262,7 +262,7 @@ TEST_F(PortNumberForDevice, RefusesSayingWhy)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QString why;
-        EXPECT_EQ(portNumberForDevice(c.typed, c.settingsFile, &why), std::nullopt);
+        EXPECT_EQ(portNumberForDevice(c.typed, c.portStore, &why), std::nullopt);
         for (const QString &part : c.reason)
             EXPECT_TRUE(why.contains(part))
                 << why.toStdString() << "\nlacks " << part.toStdString();

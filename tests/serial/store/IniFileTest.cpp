@@ -3,7 +3,7 @@
 #include "FileReplacements.h"
 #include "LineSettings.h"
 #include "PortNames.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 #include "TempSettings.h"
 
 #include <QDir>
@@ -320,17 +320,17 @@ TEST_F(IniFileTest, WriteCommSettingsStoresTheEightKeysInOrderAndKeepsOtherSecti
 {
     ASSERT_TRUE(
         writeCommSettings(settings.file(), "COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
-    QFile f(settingsFilePath());
+    QFile f(portStorePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[RUDEdar]\npar5=COM3\npar4=9600\npar1=1\npar3=n\npar2=8\n"
                                       "par0=0\nInBuff=2048\nOutBuff=2048\n"));
     f.close();
 
-    ASSERT_TRUE(writeIniValue("Ports", "COM3", "/dev/ttyUSB0", settingsFilePath()));
+    ASSERT_TRUE(writeIniValue("Ports", "COM3", "/dev/ttyUSB0", portStorePath()));
     ASSERT_TRUE(
         writeCommSettings(settings.file(), "COM4", "9600", "1", "n", "8", "0", "2048", "2048"));
-    EXPECT_EQ(readIniValue("RUDEdar", "par5", settingsFilePath()), QStringLiteral("COM4"));
-    EXPECT_EQ(readIniValue("Ports", "COM3", settingsFilePath()), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", portStorePath()), QStringLiteral("COM4"));
+    EXPECT_EQ(readIniValue("Ports", "COM3", portStorePath()), QStringLiteral("/dev/ttyUSB0"));
 }
 
 TEST_F(IniFileTest, APortChoiceIsStoredInTheFilesTextAndHandedBackAsTheFileHoldsIt)
@@ -382,9 +382,9 @@ TEST(LineSettingsText, IsWrittenAsTheSettingsFileAndTheMessagesWriteIt)
 TEST(SettingsFilePath, LivesInTheUsersConfigurationFolder)
 {
     test::TempSettings settings;
-    EXPECT_EQ(settingsFilePath(), settings.folder() + QStringLiteral("/rq817-config/RUDEdar.ini"));
+    EXPECT_EQ(portStorePath(), settings.folder() + QStringLiteral("/rq817-config/RUDEdar.ini"));
     qputenv("XDG_CONFIG_HOME", "relative/ignored");
-    EXPECT_TRUE(settingsFilePath().endsWith(QStringLiteral("/.config/rq817-config/RUDEdar.ini")));
+    EXPECT_TRUE(portStorePath().endsWith(QStringLiteral("/.config/rq817-config/RUDEdar.ini")));
 }
 
 } // namespace

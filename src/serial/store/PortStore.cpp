@@ -1,16 +1,16 @@
-#include "SettingsFile.h"
+#include "PortStore.h"
 
 #include "IniFile.h"
 #include "UserFolders.h"
 
 namespace rq817 {
 
-QString settingsFilePath()
+QString portStorePath()
 {
     return settingsFolder() + QStringLiteral("/RUDEdar.ini");
 }
 
-FileOutcome writeCommSettings(const QString &settingsFile, const QString &portNo,
+FileOutcome writeCommSettings(const QString &portStore, const QString &portNo,
                               const QString &baudRate, const QString &stopBits,
                               const QString &parity, const QString &dataBits,
                               const QString &flowControl, const QString &inBuff,
@@ -25,7 +25,7 @@ FileOutcome writeCommSettings(const QString &settingsFile, const QString &portNo
                             {QStringLiteral("par0"), flowControl},
                             {QStringLiteral("InBuff"), inBuff},
                             {QStringLiteral("OutBuff"), outBuff}},
-                           settingsFile);
+                           portStore);
 }
 
 namespace {
@@ -41,9 +41,9 @@ std::optional<int> number(const QString &text)
 
 } // namespace
 
-CommSettings commSettingsOf(const IniSnapshot &settingsFile)
+CommSettings commSettingsOf(const IniSnapshot &portStore)
 {
-    const QList<IniEntry> section = settingsFile.entries(SettingsSection);
+    const QList<IniEntry> section = portStore.entries(SettingsSection);
     // Each key as readIniValue finds it, the first of its name.
     auto read = [&](const char *key) {
         for (const IniEntry &entry : section) {
@@ -55,9 +55,9 @@ CommSettings commSettingsOf(const IniSnapshot &settingsFile)
     return {read("par5"), number(read("par0")), number(read("InBuff")), number(read("OutBuff"))};
 }
 
-CommSettings readCommSettings(const QString &settingsFile)
+CommSettings readCommSettings(const QString &portStore)
 {
-    return commSettingsOf(readIniFile(settingsFile));
+    return commSettingsOf(readIniFile(portStore));
 }
 
 CommSettings commSettingsFor(const QString &port)
@@ -65,7 +65,7 @@ CommSettings commSettingsFor(const QString &port)
     return {port, handshakingCode(Handshaking::None), TrackerBufferBytes, TrackerBufferBytes};
 }
 
-FileOutcome storePortChoice(const QString &settingsFile, const QString &port, IniSnapshot *after)
+FileOutcome storePortChoice(const QString &portStore, const QString &port, IniSnapshot *after)
 {
     const CommSettings comm = commSettingsFor(port);
     const LineSettings &line = TrackerLine;
@@ -81,7 +81,7 @@ FileOutcome storePortChoice(const QString &settingsFile, const QString &port, In
                             {QStringLiteral("par0"), QString::number(*comm.handshaking)},
                             {QStringLiteral("InBuff"), QString::number(*comm.inBufferBytes)},
                             {QStringLiteral("OutBuff"), QString::number(*comm.outBufferBytes)}},
-                           settingsFile, MaxIniFileBytes, after);
+                           portStore, MaxIniFileBytes, after);
 }
 
 } // namespace rq817

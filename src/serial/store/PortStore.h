@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+// The port store, RUDEdar.ini: the port chosen last with its line settings ([RUDEdar]) and
+// the devices of the COMn names ([Ports]). The programs' settings files are JSON (ConfigFile.h).
 namespace rq817 {
 
 inline const QString SettingsSection = QStringLiteral("RUDEdar");
@@ -15,12 +17,12 @@ inline const QString PortsSection = QStringLiteral("Ports");
 // RUDEdar.ini in the user's configuration folder, under rq817-config
 // (on Linux $XDG_CONFIG_HOME/rq817-config, or ~/.config/rq817-config). Only the programs'
 // main() asks for it; everything below is handed the file it works on.
-QString settingsFilePath();
+QString portStorePath();
 
-// Stores the entries as text in `settingsFile` under par5, par4, par1, par3, par2, par0,
+// Stores the entries as text in `portStore` under par5, par4, par1, par3, par2, par0,
 // InBuff, OutBuff, in that order, in one write: all of them or, when it fails (the
 // outcome says why), none. Any text the file can hold, as a hand edit may leave it.
-FileOutcome writeCommSettings(const QString &settingsFile, const QString &portNo,
+FileOutcome writeCommSettings(const QString &portStore, const QString &portNo,
                               const QString &baudRate, const QString &stopBits,
                               const QString &parity, const QString &dataBits,
                               const QString &flowControl, const QString &inBuff,
@@ -38,10 +40,10 @@ struct CommSettings
     std::optional<int> outBufferBytes; // OutBuff
 };
 
-// The entries as `settingsFile` holds them.
-CommSettings readCommSettings(const QString &settingsFile);
+// The entries as `portStore` holds them.
+CommSettings readCommSettings(const QString &portStore);
 // The same from a reading of it made already.
-CommSettings commSettingsOf(const IniSnapshot &settingsFile);
+CommSettings commSettingsOf(const IniSnapshot &portStore);
 
 // What storePortChoice() stores for `port`: no flow control, 2048-byte buffers.
 CommSettings commSettingsFor(const QString &port);
@@ -50,7 +52,7 @@ CommSettings commSettingsFor(const QString &port);
 // buffers, ready for openTrackerPort(), in one write. `after`, where given, gets the
 // file as it holds them afterwards (written or not), the port settings and the
 // devices of [Ports] with them, without reading it again.
-FileOutcome storePortChoice(const QString &settingsFile, const QString &port,
+FileOutcome storePortChoice(const QString &portStore, const QString &port,
                             IniSnapshot *after = nullptr);
 
 } // namespace rq817
