@@ -32,7 +32,7 @@ public:
     virtual bool setReceiveThreshold(int bytes) = 0;
     // Bytes taken from the driver at most before the program takes them (1 or more).
     virtual bool setInBufferSize(int bytes) = 0;
-    // Bytes handed on to the driver at a time (1 or more).
+    // The transmit buffer (1 or more); send() hands every byte on, whatever its size.
     virtual bool setOutBufferSize(int bytes) = 0;
 
     // Opens the configured port. On failure errorString() says why in plain words.
