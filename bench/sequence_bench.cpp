@@ -6,9 +6,9 @@
 #include "FakeTracker.h"
 #include "LoadDefault.h"
 #include "PortNames.h"
+#include "PortStore.h"
 #include "QtSerialComm.h"
 #include "SequenceView.h"
-#include "SettingsFile.h"
 #include "TrackerCore.h"
 #include "TrackerSettings.h"
 #include "WriteCommands.h"
@@ -83,14 +83,14 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 
     sim::FakeTracker tracker;
-    tracker.nameAs(1, settingsFilePath());
-    QtSerialComm comm([](int n) { return portEntry(n, settingsFilePath()); });
+    tracker.nameAs(1, portStorePath());
+    QtSerialComm comm([](int n) { return portEntry(n, portStorePath()); });
     TrackerSettings settings;
     RecordedReceiveView receiveView;
     RecordedSequenceView view;
     view.setPortText(QStringLiteral("COM1"));
     SystemClock clock;
-    TrackerCore core(comm, settings, view, receiveView, settingsFilePath(), clock);
+    TrackerCore core(comm, settings, view, receiveView, portStorePath(), clock);
 
     loadDefaults(settings);
 

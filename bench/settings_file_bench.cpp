@@ -11,7 +11,7 @@
 //                                         and the large files at 6 MB)
 #include "IniFile.h"
 #include "PortNames.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -4,10 +4,10 @@
 #include "Language.h"
 #include "MainWindow.h"
 #include "MessageBoxQuestioner.h"
+#include "PortStore.h"
 #include "ProgramStart.h"
 #include "RecentFiles.h"
 #include "SerialDevices.h"
-#include "SettingsFile.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     // Lets a Wayland dock match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.rq817.Config"));
 
-    const QString settingsFile = rq817::settingsFilePath();
+    const QString settingsFile = rq817::portStorePath();
     rq817::SystemSerialDevices devices;
     rq817::SerialDeviceWatch deviceWatch;
     rq817::MessageBoxQuestioner questioner;

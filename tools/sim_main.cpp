@@ -5,7 +5,7 @@
 
 #include "PortEntry.h"
 #include "PortNames.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 #include "StateFile.h"
 #include "TrackerEmulator.h"
 
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       QStringLiteral("The settings file the terminal is entered "
                                                      "in (default: the program's own, %1).")
-                                          .arg(settingsFilePath()),
+                                          .arg(portStorePath()),
                                       QStringLiteral("file"));
     const QCommandLineOption noHandshake(QStringLiteral("no-handshake"),
                                          QStringLiteral("Never answer @SETUP."));
@@ -229,8 +229,7 @@ int main(int argc, char **argv)
     };
 
     std::optional<PortEntryOutcome> entry;
-    const QString settingsFile =
-        parser.isSet(settings) ? parser.value(settings) : settingsFilePath();
+    const QString settingsFile = parser.isSet(settings) ? parser.value(settings) : portStorePath();
     if (portNumber) {
         entry = enterAsPort(*portNumber, tracker.devicePath(), settingsFile);
         if (entry->result != PortEntryOutcome::Result::Entered) {

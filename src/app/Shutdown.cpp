@@ -1,9 +1,8 @@
 #include "Shutdown.h"
 
 #include "Clock.h"
-#include "IniFile.h"
+#include "PortStore.h"
 #include "SerialComm.h"
-#include "SettingsFile.h"
 #include "WindowControls.h"
 
 #include <QCoreApplication>
@@ -33,10 +32,10 @@ bool runShutdown(const ShutdownContext &context, const QString &question)
     // The port this run talked to, before the one stored last: another window or
     // rq817ctl may have stored another tracker's port since.
     PortOpening started;
-    if (context.portUsed)
-        started = openTrackerPort(comm, *context.portUsed, context.hooks, context.clock);
-    else if (!readIniValue(SettingsSection, QStringLiteral("par5"), context.settingsFile).isEmpty())
-        started = openTrackerPort(comm, context.settingsFile, context.hooks, context.clock);
+    const CommSettings stored =
+        context.portUsed ? *context.portUsed : readCommSettings(context.settingsFile);
+    if (!stored.port.isEmpty())
+        started = openTrackerPort(comm, stored, context.hooks, context.clock);
     if (!started.ok && !started.message.isEmpty() && context.showStatus)
         context.showStatus(started.message);
 

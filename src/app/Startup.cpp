@@ -4,8 +4,8 @@
 #include "IniFile.h"
 #include "PortDiagnosis.h"
 #include "PortNames.h"
+#include "PortStore.h"
 #include "SerialDevices.h"
-#include "SettingsFile.h"
 #include "WindowControls.h"
 
 #include <QCoreApplication>
@@ -27,20 +27,19 @@ void fillLists(WindowControls &window)
 // Only a read, a write and Exit open a port, and only the chosen one. When none
 // can be offered the status line says why, if asked to.
 void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
-                      const QString &settingsFile, bool explainNone)
+                      const PortDevices &named, const QString &settingsFile, bool explainNone)
 {
     std::optional<NamedPortState> firstObstacle;
     bool offered = false;
     QStringList absent; // "COM1 (/dev/ttyUSB0)": entries whose device is not there now
     // Nothing of ours is open at start-up or between sequences.
-    for (const NamedPortState &port : examineNamedPorts(settingsFile)) {
-        if (port.obstacle && port.obstacle->cause == OpenFailure::Cause::Absent)
-            absent << QStringLiteral("%1 (%2)").arg(portName(port.number), port.devicePath);
-        if (!port.obstacle) {
-            const SerialDeviceInfo *device = listedDeviceAt(devices, port.devicePath);
-            window.addPortItem(portName(port.number), device ? adapterName(*device) : QString());
+    for (const NamedPortState &port : examineNamedPorts(named, devices)) {
+        if (port.usable()) {
+            window.addPortItem(port.name, port.adapter);
             offered = true;
-        } else if (!firstObstacle && !obstacleReason(port).isEmpty()) {
+        } else if (port.absent()) {
+            absent << QStringLiteral("%1 (%2)").arg(port.name, port.devicePath);
+        } else if (!firstObstacle) {
             firstObstacle = port; // an absent device is no obstacle worth saying
         }
     }
@@ -116,18 +115,21 @@ void runStartup(WindowControls &window, const QString &settingsFile)
 void offerStartupPorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
                        const QString &settingsFile)
 {
-    assignNewDevices(devices, settingsFile);
-    offerUsablePorts(window, devices, settingsFile, true);
+    // The file is read once: the names are offered as the naming of new devices left them.
+    PortDevices named;
+    assignNewDevices(devices, settingsFile, &named);
+    offerUsablePorts(window, devices, named, settingsFile, true);
 }
 
 void refreshPorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
                   const QString &settingsFile)
 {
-    assignNewDevices(devices, settingsFile);
+    PortDevices named;
+    assignNewDevices(devices, settingsFile, &named);
     window.clearPortItems();
     // The status line may be telling the outcome of a read; the label beside the
     // port box tells about the port.
-    offerUsablePorts(window, devices, settingsFile, false);
+    offerUsablePorts(window, devices, named, settingsFile, false);
 }
 
 } // namespace rq817

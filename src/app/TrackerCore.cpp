@@ -6,35 +6,34 @@
 namespace rq817 {
 
 TrackerCore::TrackerCore(SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
-                         QString settingsFile, Clock &clock)
-    : TrackerCore(
-          makeSystemSerialComm([settingsFile](int n) { return portEntry(n, settingsFile); }),
-          nullptr, settings, view, receiveView, settingsFile, clock)
+                         QString portStore, Clock &clock)
+    : TrackerCore(makeSystemSerialComm([this](int n) { return m_session.portEntry(n); }), nullptr,
+                  settings, view, receiveView, portStore, clock)
 {
 }
 
 TrackerCore::TrackerCore(SerialComm &comm, SettingsControls &settings, SequenceView &view,
-                         ReceiveView &receiveView, QString settingsFile, Clock &clock)
-    : TrackerCore(nullptr, &comm, settings, view, receiveView, std::move(settingsFile), clock)
+                         ReceiveView &receiveView, QString portStore, Clock &clock)
+    : TrackerCore(nullptr, &comm, settings, view, receiveView, std::move(portStore), clock)
 {
 }
 
 TrackerCore::TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm,
                          SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
-                         QString settingsFile, Clock &clock)
+                         QString portStore, Clock &clock)
     : m_ownComm(std::move(own))
     , m_comm(m_ownComm ? *m_ownComm : *comm)
     , m_clock(clock)
     , m_settings(settings)
-    , m_settingsFile(std::move(settingsFile))
+    , m_portStore(std::move(portStore))
     , m_rules(settings)
     , m_versionNote(receiveView)
     , m_receiver(settings, m_versionNote)
-    , m_session(m_comm, m_receiver, settings, view, m_settingsFile, clock)
+    , m_session(m_comm, m_receiver, settings, view, m_portStore, clock)
 {
     m_comm.setTrafficLog(&m_traffic);
-    m_received = QObject::connect(&m_comm, &SerialComm::commEvent,
-                                  [this](int code) { m_receiver.onCommEvent(code, m_comm); });
+    m_received = QObject::connect(&m_comm, &SerialComm::bytesArrived,
+                                  [this] { m_receiver.takeArrivedBytes(m_comm); });
 }
 
 TrackerCore::~TrackerCore()

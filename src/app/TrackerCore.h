@@ -23,16 +23,16 @@ class SerialComm;
 // rules on the settings, the receive handler on the port's receive event, and the
 // read and write sequences. The window, the command line, the tests and the
 // benchmarks create it alike; each brings its own settings (controls or a plain
-// record), views, the settings file it was handed and the clock its pauses run on.
+// record), views, the port store it was handed and the clock its pauses run on.
 class TrackerCore
 {
 public:
-    // On the system's serial ports, by the names the settings file gives them.
+    // On the system's serial ports, by the names the port store gives them.
     TrackerCore(SettingsControls &settings, SequenceView &view, ReceiveView &receiveView,
-                QString settingsFile, Clock &clock);
+                QString portStore, Clock &clock);
     // On a port of the caller's, which outlives the core (a fake, in tests).
     TrackerCore(SerialComm &comm, SettingsControls &settings, SequenceView &view,
-                ReceiveView &receiveView, QString settingsFile, Clock &clock);
+                ReceiveView &receiveView, QString portStore, Clock &clock);
     ~TrackerCore();
     TrackerCore(const TrackerCore &) = delete;
     TrackerCore &operator=(const TrackerCore &) = delete;
@@ -77,7 +77,7 @@ private:
 
     // Either its own port or the caller's.
     TrackerCore(std::unique_ptr<SerialComm> own, SerialComm *comm, SettingsControls &settings,
-                SequenceView &view, ReceiveView &receiveView, QString settingsFile, Clock &clock);
+                SequenceView &view, ReceiveView &receiveView, QString portStore, Clock &clock);
 
     // Passes the tracker's replies on to the front end's view and notes the version
     // text, which a backup records.
@@ -105,7 +105,7 @@ private:
     Clock &m_clock;
     SettingsControls &m_settings;
     TrafficLog m_traffic;
-    QString m_settingsFile;
+    QString m_portStore;
     ControlRules m_rules;
     VersionNote m_versionNote;
     QString m_backupFolder;

@@ -3,9 +3,9 @@
 #include "ConfigFile.h"
 #include "ConsoleStreams.h"
 #include "Ctl.h"
+#include "PortStore.h"
 #include "RecentFiles.h"
 #include "SerialDevices.h"
-#include "SettingsFile.h"
 #include "StandardStreams.h"
 
 #include <QCoreApplication>
@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     rq817::SystemClock clock;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const rq817::CtlContext context{rq817::settingsFilePath(),
+    const rq817::CtlContext context{rq817::portStorePath(),
                                     devices,
                                     out,
                                     err,

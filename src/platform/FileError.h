@@ -23,6 +23,10 @@ struct FileError
     };
     Kind kind = Kind::Other;
     QString reason;
+    // The system's error the kind was decided from, as an errno (a Windows error as
+    // the errno it stands for, where there is one); 0 where the program found the
+    // fault itself or the system gave no code.
+    int systemCode = 0;
 };
 
 // Whether a change to a file was made and, if not, why. True when it was made:

@@ -69,9 +69,11 @@ std::optional<OpenFailure> obstacleOf(const DevicePathCheck &check);
 std::optional<OpenFailure> examineDevice(const QString &devicePath,
                                          const QString &ownDevice = QString());
 
-// Looks at the device after QSerialPort failed to open it.
+// Looks at the device after QSerialPort failed to open it: `error` and `systemCode`, the
+// errno the failed open left (0 where there is none), decide; `systemMessage`, Qt's
+// words, is only kept to be shown.
 OpenFailure examineOpenFailure(const QString &devicePath, QSerialPort::SerialPortError error,
-                               const QString &systemMessage);
+                               const QString &systemMessage, int systemCode);
 
 // The device a port's entry reaches, through any links, as QSerialPort is to open
 // it; empty when it reaches none.

@@ -47,18 +47,24 @@ FileError systemError(int error)
 {
     for (const PlainError &plain : plainErrors) {
         if (plain.error == error)
-            return {plain.kind, QCoreApplication::translate("RegularFiles", plain.reason)};
+            return {plain.kind, QCoreApplication::translate("RegularFiles", plain.reason), error};
     }
-    return otherError(QString::fromLocal8Bit(std::strerror(error)));
+    FileError other = otherError(QString::fromLocal8Bit(std::strerror(error)));
+    other.systemCode = error;
+    return other;
 }
 
-FileError systemError(const QString &systemWords)
+FileError qtFileError(int systemCode, QFileDevice::FileError error, const QString &systemWords)
 {
     for (const PlainError &plain : plainErrors) {
-        if (systemWords == qt_error_string(plain.error))
-            return {plain.kind, QCoreApplication::translate("RegularFiles", plain.reason)};
+        if (plain.error == systemCode)
+            return systemError(systemCode);
     }
-    return otherError(systemWords);
+    if (error == QFileDevice::PermissionsError)
+        return systemError(EACCES);
+    FileError other = otherError(systemWords);
+    other.systemCode = systemCode;
+    return other;
 }
 
 QString fileErrorSentence(const QString &path, const char *done, const FileError &error)

@@ -2,6 +2,8 @@
 
 #include "RegularFiles.h"
 
+#include <QFileDevice>
+
 #include <optional>
 
 // What both implementations of RegularFiles.h share.
@@ -10,9 +12,10 @@ namespace rq817 {
 // A system error (errno) as a FileError in plain words.
 FileError systemError(int error);
 
-// The same for an error Qt reported in the system's words (QFileDevice::errorString):
-// the words of a known errno give its plain ones, any others are kept.
-FileError systemError(const QString &systemWords);
+// An error of a failed Qt file call: the errno it left decides where it left one, else
+// Qt's own kind of error; the system's words (QFileDevice::errorString) are shown
+// for an error of no kind the program knows.
+FileError qtFileError(int systemCode, QFileDevice::FileError error, const QString &systemWords);
 
 namespace faults {
 // The error a test asked the next save to fail with at `step`, taken once.

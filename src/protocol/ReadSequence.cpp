@@ -1,10 +1,10 @@
 // The read sequence: "@SETUP" every half second until the tracker answers, then
 // "@DISP", whose reply the receive handler puts into the settings.
 #include "Clock.h"
+#include "PortStore.h"
 #include "ReceiveHandler.h"
 #include "SequenceView.h"
 #include "SerialComm.h"
-#include "SettingsFile.h"
 #include "TrackerSession.h"
 
 #include <utility>

@@ -34,10 +34,8 @@ ReceiveHandler::ReceiveHandler(SettingsControls &settings, ReceiveView &view)
 {
 }
 
-void ReceiveHandler::onCommEvent(int code, SerialComm &comm)
+void ReceiveHandler::takeArrivedBytes(SerialComm &comm)
 {
-    if (code != SerialComm::DataReceived)
-        return;
     const QByteArray bytes = comm.takeBytes();
     if (bytes.isEmpty())
         return;

@@ -25,9 +25,8 @@ class ReceiveHandler
 public:
     ReceiveHandler(SettingsControls &settings, ReceiveView &view);
 
-    // The serial component's event. Only DataReceived takes bytes; any other code
-    // returns at once, the log untouched.
-    void onCommEvent(int code, SerialComm &comm);
+    // On the serial component's bytesArrived(): takes and handles every byte waiting.
+    void takeArrivedBytes(SerialComm &comm);
 
     // The bytes of one receive event, in order.
     void receive(QByteArrayView bytes);

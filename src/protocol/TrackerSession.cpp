@@ -1,26 +1,26 @@
 #include "TrackerSession.h"
 
 #include "PortNames.h"
+#include "PortStore.h"
 #include "ReceiveHandler.h"
 #include "SequenceView.h"
 #include "SerialComm.h"
-#include "SettingsFile.h"
+
+#include <utility>
 
 namespace rq817 {
 
 TrackerSession::TrackerSession(SerialComm &comm, ReceiveHandler &receiver,
-                               SettingsControls &settings, SequenceView &view, QString settingsFile,
+                               SettingsControls &settings, SequenceView &view, QString portStore,
                                Clock &clock)
     : m_comm(comm)
     , m_receiver(receiver)
     , m_settings(settings)
     , m_view(view)
-    , m_settingsFile(std::move(settingsFile))
+    , m_portStore(std::move(portStore))
     , m_clock(clock)
 {
-    m_lostConnection = QObject::connect(&m_comm, &SerialComm::commEvent, [this](int code) {
-        if (code != SerialComm::PortLost)
-            return;
+    m_lostConnection = QObject::connect(&m_comm, &SerialComm::portLost, [this] {
         m_portLost = true;
         if (m_task != Task::None)
             tellPort(SessionEvent::PortState::Lost, portLabel());
@@ -83,11 +83,11 @@ std::optional<SequenceResult> TrackerSession::refuseWhileBusy()
     return refused.result;
 }
 
-// The port box's choice, stored in the settings file, and the port settings that go
+// The port box's choice, stored in the port store, and the port settings that go
 // with it; nullopt, with the reason in the result, when there is none.
 std::optional<CommSettings> TrackerSession::takePortChoice(SequenceResult *refused)
 {
-    const PortChoice choice = choosePort(m_view.portText(), m_settingsFile);
+    const PortChoice choice = choosePort(m_view.portText(), m_portStore);
     if (choice.port.isEmpty()) {
         *refused = {Outcome::PortUnavailable};
         refused->reason = choice.problem;
@@ -99,13 +99,24 @@ std::optional<CommSettings> TrackerSession::takePortChoice(SequenceResult *refus
         chosen.port = choice.port;
         m_view.sessionEvent(chosen);
     }
-    // Opening the port reads the choice back from the settings file. A file that cannot be
-    // written would give it an older choice, or none: this run then uses the choice
-    // as it stands.
-    if (const FileOutcome stored = storePortChoice(m_settingsFile, choice.port); !stored)
-        m_unstored = UnstoredChoice{choice.port, m_settingsFile, stored.reason()};
-    m_portUsed = m_unstored ? commSettingsFor(choice.port) : readCommSettings(m_settingsFile);
+    // The port is opened from the choice as the port store holds it once stored. A
+    // file that cannot be written would give it an older choice, or none: this run
+    // then uses the choice as it stands.
+    IniSnapshot file;
+    if (const FileOutcome stored = storePortChoice(m_portStore, choice.port, &file); !stored) {
+        m_unstored = UnstoredChoice{choice.port, m_portStore, stored.reason()};
+        m_portUsed = commSettingsFor(choice.port);
+    } else {
+        m_portUsed = commSettingsOf(file);
+    }
+    m_fileRead = std::move(file);
     return m_portUsed;
+}
+
+std::optional<QString> TrackerSession::portEntry(int number) const
+{
+    return m_fileRead ? rq817::portEntry(number, *m_fileRead)
+                      : rq817::portEntry(number, m_portStore);
 }
 
 void TrackerSession::begin(Task task)
@@ -124,6 +135,7 @@ SequenceResult TrackerSession::end(SequenceResult result)
     ended.result = result;
     ended.unstored = m_unstored;
     m_task = Task::None;
+    m_fileRead.reset(); // what comes next reads the file as it is then
     m_view.setSettingsLocked(false);
     m_view.sessionEvent(ended);
     return result;

@@ -30,7 +30,7 @@ public:
     using Task = SessionTask;
 
     TrackerSession(SerialComm &comm, ReceiveHandler &receiver, SettingsControls &settings,
-                   SequenceView &view, QString settingsFile, Clock &clock);
+                   SequenceView &view, QString portStore, Clock &clock);
     ~TrackerSession();
     TrackerSession(const TrackerSession &) = delete;
     TrackerSession &operator=(const TrackerSession &) = delete;
@@ -56,6 +56,11 @@ public:
     // openTrackerPort() with this session's receive state; the opening is told as an event.
     PortOpeningHooks portOpeningHooks();
 
+    // The device the port store enters for COMn (portEntry()): while a sequence runs,
+    // as the file was when its port choice was stored, so that opening the port reads the
+    // file no second time; else as the file is now.
+    std::optional<QString> portEntry(int number) const;
+
 private:
     std::optional<SequenceResult> refuseWhileBusy();
     std::optional<CommSettings> takePortChoice(SequenceResult *refused);
@@ -79,7 +84,7 @@ private:
     ReceiveHandler &m_receiver;
     SettingsControls &m_settings;
     SequenceView &m_view;
-    QString m_settingsFile;
+    QString m_portStore;
     Clock &m_clock;
     Task m_task = Task::None;
     // Read clicks in their first pause, and whether those are to end as Stop.
@@ -89,9 +94,11 @@ private:
     // A read's command is being handed to the port, and a Stop came meanwhile.
     bool m_sending = false;
     bool m_stopAfterSend = false;
-    // The running sequence's port choice, when the settings file did not take it.
+    // The running sequence's port choice, when the port store did not take it.
     std::optional<UnstoredChoice> m_unstored;
     std::optional<CommSettings> m_portUsed;
+    // The port store as storing the running sequence's port choice found it.
+    std::optional<IniSnapshot> m_fileRead;
     QMetaObject::Connection m_lostConnection;
 };
 

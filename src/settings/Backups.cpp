@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 
 namespace rq817 {
 namespace {
@@ -90,10 +91,14 @@ BackupResult keepBackup(const QString &folder, const ConfigFile &file, const QDa
     QString path = dir.filePath(base + QStringLiteral(".json"));
     for (int n = 2;; ++n) {
         QFile claim(path);
+        errno = 0; // a failed open leaves the system's code in it
         if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             break;
+        const int systemCode = errno;
         if (!claim.exists() || n > MaxSameSecond)
-            return {{}, fileErrorSentence(path, "written", systemError(claim.errorString()))};
+            return {{},
+                    fileErrorSentence(path, "written",
+                                      qtFileError(systemCode, claim.error(), claim.errorString()))};
         path = dir.filePath(QStringLiteral("%1-%2.json").arg(base).arg(n));
     }
     if (const auto error = writeConfigFile(path, file)) {

@@ -4,9 +4,9 @@
 #include "FastClock.h"
 #include "MainWindow.h"
 #include "PortNames.h"
+#include "PortStore.h"
 #include "RecentFiles.h"
 #include "SerialDevices.h"
-#include "SettingsFile.h"
 #include "StampedComm.h"
 #include "TempSettings.h"
 
@@ -106,7 +106,7 @@ public:
     ScriptedFileDialogs files;
     ListedDevices devices;
     SerialDeviceWatch deviceWatch{QStringList()}; // told of changes by the test
-    StampedComm comm{[file = settingsFilePath()](int n) {
+    StampedComm comm{[file = portStorePath()](int n) {
         return portEntry(n, file);
     }};
     int programEnded = 0;
@@ -123,9 +123,9 @@ public:
     MainWindow &start()
     {
         window = std::make_unique<MainWindow>(
-            MainWindow::Services{&comm, devices, questioner, files, &deviceWatch,
-                                 settingsFilePath(), [this] { ++programEnded; }, backupFolderPath(),
-                                 *clock, recentFilesListPath(), preferencesFile});
+            MainWindow::Services{&comm, devices, questioner, files, &deviceWatch, portStorePath(),
+                                 [this] { ++programEnded; }, backupFolderPath(), *clock,
+                                 recentFilesListPath(), preferencesFile});
         window->show();
         return *window;
     }

@@ -209,6 +209,7 @@ TEST_F(RegularFilesTest, AFailureAtAnyStepKeepsTheOldFileWhole)
             ASSERT_FALSE(saved);
             EXPECT_EQ(saved.kind(), e.kind);
             EXPECT_EQ(saved.reason(), QLatin1String(e.reason));
+            EXPECT_EQ(saved.error().systemCode, e.error);
             EXPECT_EQ(fileBytes(file), old);
             EXPECT_EQ(entries(), QStringList{"settings.json"});
         }

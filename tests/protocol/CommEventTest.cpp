@@ -26,10 +26,9 @@ public:
 
     bool setPortNumber(int) override { return true; }
     int portNumber() const override { return 1; }
-    bool setSettings(const QString &) override { return true; }
-    bool setHandshaking(int) override { return true; }
+    bool setLineSettings(const LineSettings &) override { return true; }
+    bool setHandshaking(Handshaking) override { return true; }
     bool setReceiveThreshold(int) override { return true; }
-    void setBinaryInput() override {}
     bool setInBufferSize(int) override { return true; }
     bool setOutBufferSize(int) override { return true; }
     bool open() override { return true; }
@@ -47,28 +46,12 @@ public:
 
 } // namespace
 
-TEST_P(ReceiveTest, eventOtherThanDataReceivedTouchesNothingNotEvenTheLog)
-{
-    WaitingBytesComm comm;
-    comm.waiting = "09 AB\r\nSE\r\n";
-    const Snapshot before = receiver.snapshot();
-
-    for (int code : {0, 1, 3, 1001, 1009, -2})
-        receiver.handler.onCommEvent(code, comm);
-
-    EXPECT_EQ(comm.takes, 0);
-    EXPECT_EQ(comm.waiting, QByteArray("09 AB\r\nSE\r\n"));
-    EXPECT_EQ(receiver.backend().rawLog(), QByteArray());
-    EXPECT_EQ(differences(before, receiver.snapshot()), "");
-    EXPECT_EQ(stateOf(receiver.handler), (HandlerState{"", 0, false, false, false}));
-}
-
-TEST_P(ReceiveTest, dataReceivedTakesEveryWaitingByte)
+TEST_P(ReceiveTest, bytesArrivedTakesEveryWaitingByte)
 {
     WaitingBytesComm comm;
     comm.waiting = "09 AB\r\nSE";
 
-    receiver.handler.onCommEvent(SerialComm::DataReceived, comm);
+    receiver.handler.takeArrivedBytes(comm);
 
     EXPECT_EQ(comm.waiting, QByteArray());
     EXPECT_EQ(receiver.backend().rawLog(), QByteArray("09 AB\r\nSE"));
@@ -76,7 +59,7 @@ TEST_P(ReceiveTest, dataReceivedTakesEveryWaitingByte)
     EXPECT_TRUE(receiver.handler.SetupAck);
 
     // Nothing waiting: nothing to log.
-    receiver.handler.onCommEvent(SerialComm::DataReceived, comm);
+    receiver.handler.takeArrivedBytes(comm);
     EXPECT_EQ(receiver.backend().rawLog(), QByteArray("09 AB\r\nSE"));
 }
 
@@ -89,11 +72,10 @@ TEST_P(ReceiveTest, settingsLinesFromTheTrackerUnaskedAreDecoded)
     QtSerialComm comm{[&](int number) {
         return portEntry(number, settingsFolder.file());
     }};
-    ASSERT_TRUE(comm.setSettings(QStringLiteral("9600,n,8,1")));
+    ASSERT_TRUE(comm.setLineSettings(TrackerLine));
     ASSERT_TRUE(comm.setPortNumber(3));
-    comm.setBinaryInput();
-    QObject::connect(&comm, &SerialComm::commEvent, &comm,
-                     [&](int code) { receiver.handler.onCommEvent(code, comm); });
+    QObject::connect(&comm, &SerialComm::bytesArrived, &comm,
+                     [&] { receiver.handler.takeArrivedBytes(comm); });
     ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
 
     const QByteArray reply =

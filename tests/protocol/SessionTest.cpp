@@ -5,13 +5,14 @@
 #include "FastClock.h"
 #include "IniFile.h"
 #include "LoadDefault.h"
+#include "OpenWatch.h"
 #include "PortNames.h"
+#include "PortStore.h"
 #include "QtPrinters.h"
 #include "ReceiveHandler.h"
 #include "ReplyDecoder.h"
 #include "SequenceView.h"
 #include "SessionTexts.h"
-#include "SettingsFile.h"
 #include "StampedComm.h"
 #include "TempSettings.h"
 #include "TrackerCore.h"
@@ -142,8 +143,24 @@ TEST_F(Session, ReadsThroughTheSettingsFileItWasGiven)
     read();
     EXPECT_EQ(readIniValue(QStringLiteral("RUDEdar"), QStringLiteral("par5"), file),
               QStringLiteral("COM2"));
-    EXPECT_FALSE(QFile::exists(settingsFilePath()));
+    EXPECT_FALSE(QFile::exists(portStorePath()));
     EXPECT_EQ(settings.text(Field::Callsign), QStringLiteral("NOCALL"));
+}
+
+// The port is opened from the reading that stored the choice: the settings file is read
+// once for a read and once for a write, the device of COM2 included.
+TEST_F(Session, ASequenceReadsTheSettingsFileOnceToOpenItsPort)
+{
+    tracker.port().nameAs(2, file);
+    ASSERT_TRUE(storePortChoice(file, QStringLiteral("COM2"))); // nothing for the read to change
+    TrackerCore own(settings, view, receiveView, file, *clock);
+    view.setPortText(QStringLiteral("COM2"));
+    OpenWatch watch(file);
+    ASSERT_TRUE(watch.watching());
+    ASSERT_EQ(own.read().outcome, Outcome::Done) << view.status().toStdString();
+    EXPECT_EQ(watch.opens(), 1);
+    ASSERT_EQ(own.write().outcome, Outcome::Done) << view.status().toStdString();
+    EXPECT_EQ(watch.opens(), 2);
 }
 
 TEST_F(Session, ASettingsFileThatCannotBeWrittenStillReadsTheChosenPort)

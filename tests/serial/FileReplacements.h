@@ -9,7 +9,7 @@
 
 namespace rq817::test {
 
-// Counts the times a file is put in place whole, as every write of the settings file
+// Counts the times a file is put in place whole, as every write of the port store
 // puts it, from the moment the object is made: renamed over the old one, or, new,
 // linked into its folder (QSaveFile writes a new file unnamed, then names it).
 class FileReplacements

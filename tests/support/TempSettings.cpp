@@ -1,6 +1,6 @@
 #include "TempSettings.h"
 
-#include "SettingsFile.h"
+#include "PortStore.h"
 #include "UserFolders.h"
 
 namespace rq817::test {
@@ -39,7 +39,7 @@ TempSettings::~TempSettings()
 
 QString TempSettings::file() const
 {
-    return settingsFilePath();
+    return portStorePath();
 }
 
 } // namespace rq817::test

@@ -7,7 +7,7 @@
 namespace rq817::test {
 
 // A configuration folder of the test's own: XDG_CONFIG_HOME points at a fresh
-// temporary folder for the fixture's lifetime, so settingsFilePath() lies inside it,
+// temporary folder for the fixture's lifetime, so portStorePath() lies inside it,
 // and XDG_DATA_HOME and XDG_STATE_HOME at folders inside it, so backupFolderPath()
 // and recentFilesListPath() do too.
 class TempSettings
@@ -17,7 +17,7 @@ public:
     ~TempSettings();
 
     QString folder() const { return m_dir.path(); }
-    QString file() const; // the settings file the program uses
+    QString file() const; // the port store the program uses
 
 private:
     struct Previous

@@ -2,8 +2,8 @@
 #include "PlainSerialComm.h"
 #include "PortAccess.h"
 #include "PortNames.h"
+#include "PortStore.h"
 #include "RegularFiles.h"
-#include "SettingsFile.h"
 #include "TempSettings.h"
 #include "UserFolders.h"
 
@@ -112,13 +112,13 @@ TEST(WindowsSettingsFolder, BesideAnUnpackedProgramElseInTheRoamingFolder)
     const QString roaming = QDir::cleanPath(settings.folder()) + QStringLiteral("/rq817-config");
 
     setProgramFolderForTests(program.path());
-    EXPECT_EQ(settingsFilePath(), program.path() + QStringLiteral("/RUDEdar.ini"));
+    EXPECT_EQ(portStorePath(), program.path() + QStringLiteral("/RUDEdar.ini"));
 
     ASSERT_TRUE(putFileBytes(program.filePath(QStringLiteral("uninstall.exe")), "MZ"));
-    EXPECT_EQ(settingsFilePath(), roaming + QStringLiteral("/RUDEdar.ini"));
+    EXPECT_EQ(portStorePath(), roaming + QStringLiteral("/RUDEdar.ini"));
 
     setProgramFolderForTests(program.filePath(QStringLiteral("gone")));
-    EXPECT_EQ(settingsFilePath(), roaming + QStringLiteral("/RUDEdar.ini"));
+    EXPECT_EQ(portStorePath(), roaming + QStringLiteral("/RUDEdar.ini"));
     setProgramFolderForTests(QString());
 }
 

@@ -2,7 +2,7 @@
 
 #include "IniFile.h"
 #include "PortNames.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -187,9 +187,9 @@ QString FakeTracker::devicePath() const
     return d->path;
 }
 
-void FakeTracker::nameAs(int comNumber, const QString &settingsFile) const
+void FakeTracker::nameAs(int comNumber, const QString &portStore) const
 {
-    writeIniValue(PortsSection, portName(comNumber), d->path, settingsFile);
+    writeIniValue(PortsSection, portName(comNumber), d->path, portStore);
 }
 
 void FakeTracker::send(const QByteArray &bytes)

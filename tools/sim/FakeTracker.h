@@ -34,8 +34,8 @@ public:
     // The device the program opens (/dev/pts/N).
     QString devicePath() const;
 
-    // Enters the device as COMn in the [Ports] section of a settings file.
-    void nameAs(int comNumber, const QString &settingsFile) const;
+    // Enters the device as COMn in the [Ports] section of a port store.
+    void nameAs(int comNumber, const QString &portStore) const;
 
     // Sends bytes to the program, as one write.
     void send(const QByteArray &bytes);

@@ -2,8 +2,8 @@
 
 #include "IniFile.h"
 #include "PortNames.h"
+#include "PortStore.h"
 #include "SerialDevices.h"
-#include "SettingsFile.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -36,7 +36,7 @@ bool mayTake(const std::optional<QString> &entry, const QString &devicePath)
 
 } // namespace
 
-PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QString &settingsFile)
+PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QString &portStore)
 {
     const QString name = portName(number);
     std::optional<QString> replaced; // a gone terminal the entry named
@@ -60,20 +60,19 @@ PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QStrin
             replaced = *entry;
         return {{name, devicePath}};
     };
-    if (const FileOutcome entered = updateIniSection(PortsSection, settingsFile, choose);
-        !entered) {
+    if (const FileOutcome entered = updateIniSection(PortsSection, portStore, choose); !entered) {
         return {PortEntryOutcome::Result::NotWritten,
                 QStringLiteral("%1 cannot be entered in %2: %3.")
-                    .arg(name, settingsFile, entered.reason())};
+                    .arg(name, portStore, entered.reason())};
     }
     if (owner) {
         const QString held =
             QFileInfo::exists(*owner)
                 ? QStringLiteral("%1 already names %2 in the [Ports] section of %3")
-                      .arg(name, *owner, settingsFile)
+                      .arg(name, *owner, portStore)
                 : QStringLiteral("%1 is kept for %2 in the [Ports] section of %3, a device "
                                  "not there now that may come back")
-                      .arg(name, *owner, settingsFile);
+                      .arg(name, *owner, portStore);
         const QString instead =
             free ? QStringLiteral("%1 is free: use --name %1.").arg(portName(*free))
                  : QStringLiteral("%1 to %2 all name other devices: remove a line no longer "
@@ -83,18 +82,18 @@ PortEntryOutcome enterAsPort(int number, const QString &devicePath, const QStrin
                 QStringLiteral("%1; the simulator takes no other device's name. %2")
                     .arg(held, instead)};
     }
-    QString message = QStringLiteral("entered as %1 in %2").arg(name, settingsFile);
+    QString message = QStringLiteral("entered as %1 in %2").arg(name, portStore);
     if (replaced)
         message += QStringLiteral(" (in place of %1, which is gone)").arg(*replaced);
     return {PortEntryOutcome::Result::Entered, message, number};
 }
 
-PortEntryOutcome enterAsFirstFreePort(const QString &devicePath, const QString &settingsFile)
+PortEntryOutcome enterAsFirstFreePort(const QString &devicePath, const QString &portStore)
 {
     // Chosen from the file as it is; enterAsPort takes the name under the lock, and
     // should another program have taken it meanwhile, the choice is made again.
     for (int tries = 0; tries < LastPortNumber; ++tries) {
-        const QList<IniEntry> section = iniEntries(PortsSection, settingsFile);
+        const QList<IniEntry> section = iniEntries(PortsSection, portStore);
         std::optional<int> free;
         for (int n = FirstPortNumber; n <= LastPortNumber && !free; ++n) {
             if (mayTake(entryFor(section, n), devicePath))
@@ -102,7 +101,7 @@ PortEntryOutcome enterAsFirstFreePort(const QString &devicePath, const QString &
         }
         if (!free)
             break;
-        PortEntryOutcome entered = enterAsPort(*free, devicePath, settingsFile);
+        PortEntryOutcome entered = enterAsPort(*free, devicePath, portStore);
         if (entered.result == PortEntryOutcome::Result::Entered)
             entered.message += QStringLiteral(", the first name free: choose %1 in the program")
                                    .arg(portName(*free));
@@ -112,10 +111,10 @@ PortEntryOutcome enterAsFirstFreePort(const QString &devicePath, const QString &
     return {PortEntryOutcome::Result::Taken,
             QStringLiteral("%1 to %2 all name other devices in the [Ports] section of %3: remove "
                            "a line no longer needed.")
-                .arg(portName(FirstPortNumber), portName(LastPortNumber), settingsFile)};
+                .arg(portName(FirstPortNumber), portName(LastPortNumber), portStore)};
 }
 
-FileOutcome leavePort(int number, const QString &devicePath, const QString &settingsFile)
+FileOutcome leavePort(int number, const QString &devicePath, const QString &portStore)
 {
     const auto choose = [&](const QList<IniEntry> &section) -> QList<IniEntry> {
         const std::optional<QString> entry = entryFor(section, number);
@@ -123,7 +122,7 @@ FileOutcome leavePort(int number, const QString &devicePath, const QString &sett
             return {{portName(number), QString()}};
         return {};
     };
-    return updateIniSection(PortsSection, settingsFile, choose);
+    return updateIniSection(PortsSection, portStore, choose);
 }
 
 } // namespace rq817::sim

@@ -266,7 +266,7 @@ qint64 processHoldingDevice(const QString &devicePath)
 }
 
 OpenFailure examineOpenFailure(const QString &devicePath, QSerialPort::SerialPortError error,
-                               const QString &systemMessage)
+                               const QString &systemMessage, int systemCode)
 {
     if (error == QSerialPort::DeviceNotFoundError) {
         OpenFailure absent;
@@ -283,7 +283,7 @@ OpenFailure examineOpenFailure(const QString &devicePath, QSerialPort::SerialPor
     }
     // A program that opened the device for itself alone (TIOCEXCL) leaves no lock
     // file; its open descriptor may still tell who it is.
-    if (systemMessage == qt_error_string(EBUSY))
+    if (systemCode == EBUSY)
         return heldBy(processHoldingDevice(devicePath));
 
     failure.systemMessage = systemMessage;

@@ -133,7 +133,8 @@ std::optional<FileError> judgeTarget(const QByteArray &target, std::optional<str
     if (::stat(folderOf(target).constData(), &folder) != 0)
         return errno == ENOENT ? FileError{FileError::Kind::Missing,
                                            QCoreApplication::translate("RegularFiles",
-                                                                       "its folder does not exist")}
+                                                                       "its folder does not exist"),
+                                           ENOENT}
                                : systemError(errno);
     if (!S_ISDIR(folder.st_mode))
         return systemError(ENOTDIR);

@@ -50,7 +50,7 @@ std::optional<OpenFailure> examineDevice(const QString &devicePath, const QStrin
 }
 
 OpenFailure examineOpenFailure(const QString &, QSerialPort::SerialPortError error,
-                               const QString &systemMessage)
+                               const QString &systemMessage, int)
 {
     OpenFailure failure;
     if (error == QSerialPort::DeviceNotFoundError)

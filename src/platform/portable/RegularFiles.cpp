@@ -12,6 +12,22 @@
 namespace rq817 {
 namespace {
 
+// Why the Qt call on `file` that just failed failed. Qt keeps the system's code to
+// itself; the errno its failing call left is taken where there is one, so errno is
+// cleared before each call (see `attempt`).
+FileError failureOf(const QFileDevice &file)
+{
+    const int systemCode = errno; // before anything else can change it
+    return qtFileError(systemCode, file.error(), file.errorString());
+}
+
+// Runs a Qt file call with errno cleared, so that a failure's errno is its own.
+template <typename Call> auto attempt(Call call)
+{
+    errno = 0;
+    return call();
+}
+
 // What is there, for a file that must be regular; nullopt when it is.
 std::optional<FileError> notRegular(const QFileInfo &info)
 {
@@ -64,8 +80,8 @@ std::optional<FileError> openBeside(const QString &path, QSaveFile &file)
     file.setFileName(target);
     if (const auto fault = faults::takeInjected(faults::SaveStep::Create))
         return systemError(*fault);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return systemError(file.errorString());
+    if (!attempt([&] { return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }))
+        return failureOf(file);
     return std::nullopt;
 }
 
@@ -87,12 +103,12 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
         return tooLarge;
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return systemError(file.errorString());
+    if (!attempt([&] { return file.open(QIODevice::ReadOnly); }))
+        return failureOf(file);
     // One byte more than allowed tells a file that grew since it was measured.
-    const QByteArray bytes = file.read(maxBytes + 1);
+    const QByteArray bytes = attempt([&] { return file.read(maxBytes + 1); });
     if (file.error() != QFileDevice::NoError)
-        return systemError(file.errorString());
+        return failureOf(file);
     if (bytes.size() > maxBytes)
         return tooLarge;
     return bytes;
@@ -111,8 +127,8 @@ FileOutcome saveRegularFile(const QString &path, const QByteArray &bytes)
         file.cancelWriting();
         return systemError(*fault);
     }
-    if (file.write(bytes) != bytes.size()) {
-        const FileError error = systemError(file.errorString());
+    if (attempt([&] { return file.write(bytes); }) != bytes.size()) {
+        const FileError error = failureOf(file);
         file.cancelWriting();
         return error;
     }
@@ -123,8 +139,8 @@ FileOutcome saveRegularFile(const QString &path, const QByteArray &bytes)
             return systemError(*fault);
         }
     }
-    if (!file.commit())
-        return systemError(file.errorString());
+    if (!attempt([&] { return file.commit(); }))
+        return failureOf(file);
     return {};
 }
 

@@ -49,7 +49,7 @@ std::optional<OpenFailure> examineDevice(const QString &devicePath, const QStrin
 }
 
 OpenFailure examineOpenFailure(const QString &, QSerialPort::SerialPortError error,
-                               const QString &systemMessage)
+                               const QString &systemMessage, int)
 {
     // An open COM port is the opener's alone: another program's open one is refused
     // as access denied.

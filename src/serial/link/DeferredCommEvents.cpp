@@ -7,14 +7,26 @@
 
 namespace rq817 {
 
-void DeferredCommEvents::raise(int code)
+void DeferredCommEvents::emitEvent(Event event)
+{
+    switch (event) {
+    case Event::BytesArrived:
+        Q_EMIT m_comm.bytesArrived();
+        break;
+    case Event::PortLost:
+        Q_EMIT m_comm.portLost();
+        break;
+    }
+}
+
+void DeferredCommEvents::raise(Event event)
 {
     if (!m_holding) {
-        Q_EMIT m_comm.commEvent(code);
+        emitEvent(event);
         return;
     }
-    if (!m_waiting.contains(code))
-        m_waiting.append(code);
+    if (!m_waiting.contains(event))
+        m_waiting.append(event);
 }
 
 void DeferredCommEvents::release(std::function<bool()> dataStillDue)
@@ -24,12 +36,12 @@ void DeferredCommEvents::release(std::function<bool()> dataStillDue)
     QMetaObject::invokeMethod(
         &m_comm,
         [this, dataStillDue = std::move(dataStillDue)] {
-            const QList<int> codes = std::exchange(m_waiting, {});
-            for (int code : codes) {
+            const QList<Event> events = std::exchange(m_waiting, {});
+            for (const Event event : events) {
                 // Bytes taken or discarded since need no event any more.
-                if (code == SerialComm::DataReceived && !dataStillDue())
+                if (event == Event::BytesArrived && !dataStillDue())
                     continue;
-                Q_EMIT m_comm.commEvent(code);
+                emitEvent(event);
             }
         },
         Qt::QueuedConnection);

@@ -14,6 +14,8 @@ class SerialComm;
 class DeferredCommEvents
 {
 public:
+    enum class Event { BytesArrived, PortLost };
+
     explicit DeferredCommEvents(SerialComm &comm)
         : m_comm(comm)
     {
@@ -25,7 +27,7 @@ public:
         return QScopedValueRollback<bool>(m_holding, true);
     }
     // At once, or after the send under way.
-    void raise(int code);
+    void raise(Event event);
     // Raises from the event loop what waited; a receive event only if `dataStillDue`
     // says its bytes are still there to take.
     void release(std::function<bool()> dataStillDue);
@@ -35,7 +37,9 @@ public:
 private:
     SerialComm &m_comm;
     bool m_holding = false;
-    QList<int> m_waiting;
+    void emitEvent(Event event);
+
+    QList<Event> m_waiting;
 };
 
 } // namespace rq817

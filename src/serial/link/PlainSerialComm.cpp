@@ -1,8 +1,8 @@
 #include "PlainSerialComm.h"
 
-#include "LineParameters.h"
 #include "PortDiagnosis.h"
 #include "PortNames.h"
+#include "SendLimits.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -49,47 +49,29 @@ int PlainSerialComm::portNumber() const
     return m_portNumber;
 }
 
-bool PlainSerialComm::setSettings(const QString &settings)
+bool PlainSerialComm::setLineSettings(const LineSettings &line)
 {
-    const auto line = parseLineSettings(settings);
-    if (!line)
-        return refuse(LINK_TR("\"%1\" are not line settings such as 9600,n,8,1.").arg(settings));
     SerialLine::Settings next = m_settings;
-    next.baud = line->baud;
-    next.parity = line->parity;
-    next.dataBits = line->dataBits;
-    next.stopBits = line->stopBits;
+    next.baud = line.baud;
+    next.parity = line.parity;
+    next.dataBits = line.dataBits;
+    next.stopBits = line.stopBits;
     // While the port is closed these are only stored; an open port takes them at once.
     if (!m_line.configure(next))
         return refuse(LINK_TR("%1 refuses the line settings %2 (%3).")
-                          .arg(portLabel(), settings, m_line.errorString()));
+                          .arg(portLabel(), lineSettingsText(line), m_line.errorString()));
     m_settings = next;
     return true;
 }
 
-bool PlainSerialComm::setHandshaking(int mode)
+bool PlainSerialComm::setHandshaking(Handshaking mode)
 {
     SerialLine::Settings next = m_settings;
-    switch (mode) {
-    case 0:
-        next.flow = QSerialPort::NoFlowControl;
-        break;
-    case 1:
-        next.flow = QSerialPort::SoftwareControl;
-        break;
-    case 2:
-    case 3: // both: a port has one kind at a time, and the wires are the surer
-        next.flow = QSerialPort::HardwareControl;
-        break;
-    default:
-        return refuse(LINK_TR("handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) "
-                              "or 3 (both).")
-                          .arg(mode));
-    }
+    next.flow = flowControlOf(mode);
     if (!m_line.configure(next))
         return refuse(LINK_TR("%1 refuses handshaking %2 (%3).")
                           .arg(portLabel())
-                          .arg(mode)
+                          .arg(handshakingCode(mode))
                           .arg(m_line.errorString()));
     m_settings = next;
     return true;
@@ -101,11 +83,6 @@ bool PlainSerialComm::setReceiveThreshold(int bytes)
         return refuse(LINK_TR("a receive threshold cannot be negative (%1).").arg(bytes));
     m_receiveThreshold = bytes;
     return true;
-}
-
-void PlainSerialComm::setBinaryInput()
-{
-    // Received data are always taken as bytes; there is no text mode to leave.
 }
 
 bool PlainSerialComm::setInBufferSize(int bytes)
@@ -259,7 +236,7 @@ void PlainSerialComm::poll()
     if (!m_line.isOpen())
         return;
     if (fetch() && m_receiveThreshold > 0 && m_received.size() >= m_receiveThreshold)
-        m_events.raise(DataReceived);
+        m_events.raise(DeferredCommEvents::Event::BytesArrived);
 }
 
 void PlainSerialComm::loseDevice()
@@ -268,7 +245,7 @@ void PlainSerialComm::loseDevice()
     m_line.close();
     m_error = LINK_TR("%1 (%2) was lost: the device went away.").arg(portLabel(), m_device);
     m_fault = {PortFault::Cause::Lost};
-    m_events.raise(PortLost);
+    m_events.raise(DeferredCommEvents::Event::PortLost);
 }
 
 bool PlainSerialComm::refuse(const QString &reason, const PortFault &fault)

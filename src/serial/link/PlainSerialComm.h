@@ -31,10 +31,9 @@ public:
 
     bool setPortNumber(int number) override;
     int portNumber() const override;
-    bool setSettings(const QString &settings) override;
-    bool setHandshaking(int mode) override;
+    bool setLineSettings(const LineSettings &line) override;
+    bool setHandshaking(Handshaking mode) override;
     bool setReceiveThreshold(int bytes) override;
-    void setBinaryInput() override;
     bool setInBufferSize(int bytes) override;
     bool setOutBufferSize(int bytes) override;
 

@@ -2,8 +2,8 @@
 
 #include "Clock.h"
 #include "ComName.h"
+#include "PortStore.h"
 #include "SerialComm.h"
-#include "SettingsFile.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -11,32 +11,26 @@
 namespace rq817 {
 namespace {
 
-const QString LineSettings = QStringLiteral("9600,n,8,1");
 constexpr int SettleMs = 200;
-
-std::optional<int> integer(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 } // namespace
 
-PortOpening openTrackerPort(SerialComm &comm, const QString &settingsFile,
+PortOpening openTrackerPort(SerialComm &comm, const QString &portStore,
                             const PortOpeningHooks &hooks, Clock &clock)
 {
-    return openTrackerPort(comm, readCommSettings(settingsFile), hooks, clock);
+    return openTrackerPort(comm, readCommSettings(portStore), hooks, clock);
 }
 
 namespace {
 
-PortOpening failure(const QString &port, int step, const QString &reason,
+using Failure = PortOpening::Failure;
+
+PortOpening failure(const QString &port, Failure failure, const QString &reason,
                     const PortFault &fault = {})
 {
     const QString portLabel =
         port.isEmpty() ? QCoreApplication::translate("PortOpening", "The port") : port;
-    return {false, step,
+    return {false, failure,
             QCoreApplication::translate("PortOpening", "%1 cannot be opened: %2")
                 .arg(portLabel, reason),
             fault};
@@ -48,8 +42,8 @@ PortOpening configurePort(SerialComm &comm, const CommSettings &stored,
                           const PortOpeningHooks &hooks)
 {
     const QString &port = stored.port;
-    auto fail = [&](int step, const QString &reason) {
-        return failure(port, step, reason);
+    auto fail = [&](Failure why, const QString &reason) {
+        return failure(port, why, reason);
     };
     const QString noSettings = QCoreApplication::translate(
         "PortOpening", "no port settings are stored yet (a read or a write stores them)");
@@ -57,58 +51,62 @@ PortOpening configurePort(SerialComm &comm, const CommSettings &stored,
     if (hooks.resetReceiveMode)
         hooks.resetReceiveMode();
 
-    if (!comm.setSettings(LineSettings))
+    if (!comm.setLineSettings(TrackerLine))
         return fail(
-            2, QCoreApplication::translate("PortOpening", "the port refuses the line settings %1.")
-                   .arg(LineSettings));
+            Failure::LineSettings,
+            QCoreApplication::translate("PortOpening", "the port refuses the line settings %1.")
+                .arg(lineSettingsText(TrackerLine)));
 
-    const auto handshaking = integer(stored.flowControl);
-    if (!handshaking)
-        return fail(3, noSettings + QLatin1Char('.'));
-    if (!comm.setHandshaking(*handshaking))
-        return fail(3, QCoreApplication::translate("PortOpening",
-                                                   "flow control %1 is not one the port knows.")
-                           .arg(*handshaking));
+    if (!stored.handshaking)
+        return fail(Failure::NotStored, noSettings + QLatin1Char('.'));
+    const auto handshaking = handshakingOfCode(*stored.handshaking);
+    if (!handshaking || !comm.setHandshaking(*handshaking))
+        return fail(
+            Failure::Handshaking,
+            QCoreApplication::translate("PortOpening", "flow control %1 is not one the port knows.")
+                .arg(*stored.handshaking));
 
     const auto number = storedComNumber(port);
     if (!number)
-        return fail(4, port.isEmpty()
-                           ? noSettings + QLatin1Char('.')
-                           : QCoreApplication::translate(
-                                 "PortOpening", "a port name is COM followed by its number."));
+        return port.isEmpty()
+                   ? fail(Failure::NotStored, noSettings + QLatin1Char('.'))
+                   : fail(Failure::PortName,
+                          QCoreApplication::translate(
+                              "PortOpening", "a port name is COM followed by its number."));
     if (!comm.setPortNumber(*number)) {
-        return fail(
-            4, comm.isOpen()
-                   ? QCoreApplication::translate(
-                         "PortOpening", "a port is still open; wait for the running task to end.")
-                   : QCoreApplication::translate("PortOpening", "only COM%1 to COM%2 can be used.")
-                         .arg(FirstPortNumber)
-                         .arg(LastPortNumber));
+        if (comm.isOpen())
+            return fail(
+                Failure::PortStillOpen,
+                QCoreApplication::translate(
+                    "PortOpening", "a port is still open; wait for the running task to end."));
+        return fail(Failure::PortNumber,
+                    QCoreApplication::translate("PortOpening", "only COM%1 to COM%2 can be used.")
+                        .arg(FirstPortNumber)
+                        .arg(LastPortNumber));
     }
 
     if (!comm.setReceiveThreshold(1))
-        return fail(5, QCoreApplication::translate(
-                           "PortOpening", "the port refuses a receive threshold of one byte."));
-    comm.setBinaryInput();
+        return fail(Failure::ReceiveThreshold,
+                    QCoreApplication::translate(
+                        "PortOpening", "the port refuses a receive threshold of one byte."));
 
-    const auto inBuff = integer(stored.inBuff);
-    if (!inBuff || !comm.setInBufferSize(*inBuff))
-        return fail(7,
+    if (!stored.inBufferBytes || !comm.setInBufferSize(*stored.inBufferBytes))
+        return fail(Failure::InBuffer,
                     QCoreApplication::translate(
                         "PortOpening", "the stored receive buffer size is not a usable number."));
-    const auto outBuff = integer(stored.outBuff);
-    if (!outBuff || !comm.setOutBufferSize(*outBuff))
-        return fail(8,
+    if (!stored.outBufferBytes || !comm.setOutBufferSize(*stored.outBufferBytes))
+        return fail(Failure::OutBuffer,
                     QCoreApplication::translate(
                         "PortOpening", "the stored transmit buffer size is not a usable number."));
-    return {true, 0, {}, {}};
+    return {true, Failure::None, {}, {}};
 }
 
 PortOpening openConfiguredPort(SerialComm &comm)
 {
     if (!comm.open())
-        return failure(portName(comm.portNumber()), 9, comm.errorString(), comm.fault());
-    return {true, 0, {}, {}};
+        return failure(portName(comm.portNumber()), Failure::Open, comm.errorString(),
+                       comm.fault());
+    return {true, Failure::None, {}, {}};
 }
 
 PortOpening openTrackerPort(SerialComm &comm, const CommSettings &stored,
@@ -119,7 +117,7 @@ PortOpening openTrackerPort(SerialComm &comm, const CommSettings &stored,
         return configured;
     const QString &port = stored.port;
     if (!comm.open())
-        return failure(port, 9, comm.errorString(), comm.fault());
+        return failure(port, Failure::Open, comm.errorString(), comm.fault());
 
     if (hooks.portOpened)
         hooks.portOpened(port);
@@ -128,7 +126,7 @@ PortOpening openTrackerPort(SerialComm &comm, const CommSettings &stored,
     clock.wait(SettleMs);
     if (comm.isOpen())
         comm.discardInput();
-    return {true, 0, {}, {}};
+    return {true, Failure::None, {}, {}};
 }
 
 } // namespace rq817

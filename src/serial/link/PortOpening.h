@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PortFault.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 
 #include <QString>
 #include <functional>
@@ -11,14 +11,28 @@ namespace rq817 {
 class Clock;
 class SerialComm;
 
-// How opening the tracker's port went. The steps keep the numbers they had as the
-// window's START procedure, which the status texts and tests go by.
+// How opening the tracker's port went.
 struct PortOpening
 {
+    // What stood in the way, in the order the port is set up.
+    enum class Failure {
+        None,
+        LineSettings,     // the port refused the tracker's line
+        NotStored,        // the port store holds no port settings (no number for par0, no par5)
+        Handshaking,      // par0 is a number no handshaking has, or the port refused it
+        PortName,         // par5 has no number after COM
+        PortNumber,       // par5's number is not one of COM1 to COM16
+        PortStillOpen,    // a port is open, so its number cannot change
+        ReceiveThreshold, // the port refused to raise an event for each byte
+        InBuffer,         // InBuff is no usable size
+        OutBuffer,        // OutBuff is no usable size
+        Open,             // the device would not open: `fault` says why
+    };
+
     bool ok = false;
-    int failedStep = 0; // the step that failed, 3 to 9; 0 on success
-    QString message;    // plain words naming the port and the reason
-    PortFault fault;    // the reason as a cause: Other for a step before the open
+    Failure failure = Failure::None;
+    QString message; // plain words naming the port and the reason
+    PortFault fault; // the reason as a cause: Other for a failure before the open
 };
 
 struct PortOpeningHooks
@@ -27,12 +41,12 @@ struct PortOpeningHooks
     std::function<void(const QString &port)> portOpened; // the port (COMn) is open
 };
 
-// Configures the port from the settings file and opens it: line settings,
-// handshaking (par0), port number (par5 from its 4th character), receive threshold,
-// binary input, buffer sizes (InBuff, OutBuff), open, the portOpened hook, 200 ms
+// Configures the port from the port store and opens it: the tracker's line,
+// handshaking (par0), port number (par5 from its 4th character), a receive event for
+// every byte, buffer sizes (InBuff, OutBuff), open, the portOpened hook, 200 ms
 // during which received bytes are handled (on `clock`), then whatever still waits is
 // dropped. Stops at the first step that fails; what was done before it stays done.
-PortOpening openTrackerPort(SerialComm &comm, const QString &settingsFile,
+PortOpening openTrackerPort(SerialComm &comm, const QString &portStore,
                             const PortOpeningHooks &hooks, Clock &clock);
 
 // The same from values at hand, for a run whose choice could not be stored.

@@ -1,8 +1,8 @@
 #include "QtSerialComm.h"
 
-#include "LineParameters.h"
 #include "PortDiagnosis.h"
 #include "PortNames.h"
+#include "SendLimits.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -64,47 +65,23 @@ int QtSerialComm::portNumber() const
     return m_portNumber;
 }
 
-bool QtSerialComm::setSettings(const QString &settings)
+bool QtSerialComm::setLineSettings(const LineSettings &line)
 {
-    const auto line = parseLineSettings(settings);
-    if (!line)
-        return refuse(QCoreApplication::translate(
-                          "QtSerialComm", "\"%1\" are not line settings such as 9600,n,8,1.")
-                          .arg(settings));
     // While the port is closed these are only stored; an open port takes them at once.
-    if (!m_port.setBaudRate(line->baud) || !m_port.setParity(line->parity) ||
-        !m_port.setDataBits(line->dataBits) || !m_port.setStopBits(line->stopBits))
+    if (!m_port.setBaudRate(line.baud) || !m_port.setParity(line.parity) ||
+        !m_port.setDataBits(line.dataBits) || !m_port.setStopBits(line.stopBits))
         return refuse(
             QCoreApplication::translate("QtSerialComm", "%1 refuses the line settings %2 (%3).")
-                .arg(portLabel(), settings, m_port.errorString()));
+                .arg(portLabel(), lineSettingsText(line), m_port.errorString()));
     return true;
 }
 
-bool QtSerialComm::setHandshaking(int mode)
+bool QtSerialComm::setHandshaking(Handshaking mode)
 {
-    QSerialPort::FlowControl flow;
-    switch (mode) {
-    case 0:
-        flow = QSerialPort::NoFlowControl;
-        break;
-    case 1:
-        flow = QSerialPort::SoftwareControl;
-        break;
-    case 2:
-    case 3: // both: a port has one kind at a time, and the wires are the surer
-        flow = QSerialPort::HardwareControl;
-        break;
-    default:
-        return refuse(
-            QCoreApplication::translate("QtSerialComm",
-                                        "handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) "
-                                        "or 3 (both).")
-                .arg(mode));
-    }
-    if (!m_port.setFlowControl(flow))
+    if (!m_port.setFlowControl(flowControlOf(mode)))
         return refuse(QCoreApplication::translate("QtSerialComm", "%1 refuses handshaking %2 (%3).")
                           .arg(portLabel())
-                          .arg(mode)
+                          .arg(handshakingCode(mode))
                           .arg(m_port.errorString()));
     return true;
 }
@@ -117,11 +94,6 @@ bool QtSerialComm::setReceiveThreshold(int bytes)
                           .arg(bytes));
     m_receiveThreshold = bytes;
     return true;
-}
-
-void QtSerialComm::setBinaryInput()
-{
-    // Received data are always taken as bytes; there is no text mode to leave.
 }
 
 bool QtSerialComm::setInBufferSize(int bytes)
@@ -187,9 +159,12 @@ bool QtSerialComm::open()
 
     m_port.setPortName(m_devicePath);
     m_events.clear();
+    // Qt keeps the system's error code to itself, but its failed open leaves it in errno.
+    errno = 0;
     if (!m_port.open(QIODevice::ReadWrite)) {
+        const int systemCode = errno;
         const OpenFailure failure =
-            examineOpenFailure(m_devicePath, m_port.error(), m_port.errorString());
+            examineOpenFailure(m_devicePath, m_port.error(), m_port.errorString(), systemCode);
         return refuse(describeOpenFailure(portLabel(), shown, failure), portFaultOf(failure));
     }
     m_error.clear();
@@ -308,7 +283,7 @@ QString QtSerialComm::devicePath() const
 void QtSerialComm::onReadyRead()
 {
     if (m_receiveThreshold > 0 && m_port.bytesAvailable() >= m_receiveThreshold)
-        m_events.raise(DataReceived);
+        m_events.raise(DeferredCommEvents::Event::BytesArrived);
 }
 
 void QtSerialComm::onError(QSerialPort::SerialPortError error)
@@ -350,7 +325,7 @@ void QtSerialComm::loseDevice()
     m_error = QCoreApplication::translate("QtSerialComm", "%1 (%2) was lost: the device went away.")
                   .arg(portLabel(), m_devicePath);
     m_fault = {PortFault::Cause::Lost};
-    m_events.raise(PortLost);
+    m_events.raise(DeferredCommEvents::Event::PortLost);
 }
 
 bool QtSerialComm::refuse(const QString &reason, const PortFault &fault)

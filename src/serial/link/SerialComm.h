@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineSettings.h"
 #include "PortFault.h"
 #include "TrafficLog.h"
 
@@ -18,22 +19,20 @@ class SerialComm : public QObject
 {
     Q_OBJECT
 public:
-    // Event codes of commEvent(); only DataReceived carries bytes.
-    enum EventCode { DataReceived = 2, PortLost = 1009 };
-
     using QObject::QObject;
     ~SerialComm() override = default;
 
     // COMn as a number, 1 to 16. Refused while the port is open or out of range.
     virtual bool setPortNumber(int number) = 0;
     virtual int portNumber() const = 0;
-    // "9600,n,8,1": baud, parity letter, data bits, stop bits.
-    virtual bool setSettings(const QString &settings) = 0;
-    // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both.
-    virtual bool setHandshaking(int mode) = 0;
+    // Baud, parity, data bits and stop bits; an open port takes them at once.
+    virtual bool setLineSettings(const LineSettings &line) = 0;
+    virtual bool setHandshaking(Handshaking mode) = 0;
+    // bytesArrived() is raised once at least this many bytes wait; at 0, never.
     virtual bool setReceiveThreshold(int bytes) = 0;
-    virtual void setBinaryInput() = 0;
+    // Bytes taken from the driver at most before the program takes them (1 or more).
     virtual bool setInBufferSize(int bytes) = 0;
+    // The transmit buffer (1 or more); send() hands every byte on, whatever its size.
     virtual bool setOutBufferSize(int bytes) = 0;
 
     // Opens the configured port. On failure errorString() says why in plain words.
@@ -56,9 +55,11 @@ public:
     void setTrafficLog(TrafficLog *log) { m_traffic = log; }
 
 Q_SIGNALS:
-    // Raised on the GUI thread when events are dispatched: DataReceived when bytes
-    // wait, PortLost when the device went away (the port is closed by then).
-    void commEvent(int code);
+    // Raised on the GUI thread when events are dispatched, never from inside send().
+    // Bytes wait to be taken with takeBytes().
+    void bytesArrived();
+    // The device went away; the port is closed by then and errorString() says so.
+    void portLost();
 
 protected:
     void noteTraffic(TrafficLog::Direction direction, const QByteArray &bytes)

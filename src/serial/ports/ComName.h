@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-// Ports are named COMn, in the settings file's [Ports] keys, on the command lines and in
+// Ports are named COMn, in the port store's [Ports] keys, on the command lines and in
 // the port box. How such a name is read, in one place.
 namespace rq817 {
 

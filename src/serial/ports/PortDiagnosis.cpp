@@ -11,7 +11,7 @@ QString describeOpenFailure(const QString &portName, const QString &devicePath,
 {
     switch (failure.cause) {
     case OpenFailure::Cause::Absent:
-        // Where the system names the ports, the settings file has nothing to correct.
+        // Where the system names the ports, the port store has nothing to correct.
         if (!systemPortDevice(FirstPortNumber).isEmpty())
             return QCoreApplication::translate(
                        "PortDiagnosis",
@@ -108,20 +108,28 @@ QString briefOpenFailure(const OpenFailure &failure)
                : failure.systemMessage;
 }
 
-QList<NamedPortState> examineNamedPorts(const QString &settingsFile)
+QList<NamedPortState> examineNamedPorts(const QString &portStore)
+{
+    return examineNamedPorts(devicePathsForPorts(portStore));
+}
+
+QList<NamedPortState> examineNamedPorts(const PortDevices &paths,
+                                        const QList<SerialDeviceInfo> &devices)
 {
     QList<NamedPortState> ports;
-    const auto paths = devicePathsForPorts(settingsFile);
     for (int n = FirstPortNumber; n <= LastPortNumber; ++n) {
-        if (!paths[n].isEmpty())
-            ports.append({n, paths[n], examineDevice(paths[n])});
+        if (paths[n].isEmpty())
+            continue;
+        const SerialDeviceInfo *device = listedDeviceAt(devices, paths[n]);
+        ports.append({n, paths[n], examineDevice(paths[n]), portName(n),
+                      device ? adapterName(*device) : QString()});
     }
     return ports;
 }
 
 QString obstacleReason(const NamedPortState &port)
 {
-    if (!port.obstacle || port.obstacle->cause == OpenFailure::Cause::Absent)
+    if (port.usable() || port.absent())
         return {};
     const QString name = portName(port.number);
     return QStringLiteral("%1: %2").arg(name,

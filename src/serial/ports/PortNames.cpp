@@ -2,7 +2,7 @@
 
 #include "IniFile.h"
 #include "PortDiagnosis.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,7 +28,7 @@ QMap<int, QString> entriesByNumber(const QList<IniEntry> &section)
     return entries;
 }
 
-// The [Ports] section as read under the settings file's lock: which devices its
+// The [Ports] section as read under the port store's lock: which devices its
 // entries name, and which numbers they take. New entries are collected through it, so
 // it stays current, and are written together at the end.
 class PortEntries
@@ -94,42 +94,70 @@ private:
 
 } // namespace
 
-QString devicePathForPort(int number, const QString &settingsFile)
+QString devicePathForPort(int number, const QString &portStore)
 {
     if (QString own = systemPortDevice(number); !own.isEmpty())
         return own;
-    return readIniValue(PortsSection, portName(number), settingsFile);
+    return readIniValue(PortsSection, portName(number), portStore);
 }
 
-std::optional<QString> portEntry(int number, const QString &settingsFile)
+std::optional<QString> portEntry(int number, const QString &portStore)
 {
     if (QString own = systemPortDevice(number); !own.isEmpty())
         return own;
-    const QMap<int, QString> entries = entriesByNumber(iniEntries(PortsSection, settingsFile));
+    return portEntry(number, readIniFile(portStore));
+}
+
+std::optional<QString> portEntry(int number, const IniSnapshot &portStore)
+{
+    if (QString own = systemPortDevice(number); !own.isEmpty())
+        return own;
+    const QMap<int, QString> entries = entriesByNumber(portStore.entries(PortsSection));
     if (const auto found = entries.constFind(number); found != entries.cend())
         return *found;
     return std::nullopt;
 }
 
-std::array<QString, LastPortNumber + 1> devicePathsForPorts(const QString &settingsFile)
+namespace {
+
+// The system's own ports, where it names them; nullopt where the file does.
+std::optional<PortDevices> systemPortDevices()
 {
-    std::array<QString, LastPortNumber + 1> paths;
-    if (!systemPortDevice(FirstPortNumber).isEmpty()) {
-        for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
-            paths[n] = systemPortDevice(n);
-        return paths;
-    }
-    const QMap<int, QString> entries = entriesByNumber(iniEntries(PortsSection, settingsFile));
+    if (systemPortDevice(FirstPortNumber).isEmpty())
+        return std::nullopt;
+    PortDevices paths;
+    for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
+        paths[n] = systemPortDevice(n);
+    return paths;
+}
+
+PortDevices portDevicesOf(const QList<IniEntry> &section)
+{
+    const QMap<int, QString> entries = entriesByNumber(section);
+    PortDevices paths;
     for (int n = FirstPortNumber; n <= LastPortNumber; ++n)
         paths[n] = entries.value(n);
     return paths;
 }
 
-FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &settingsFile)
+} // namespace
+
+PortDevices devicePathsForPorts(const QString &portStore)
+{
+    if (auto own = systemPortDevices())
+        return *own;
+    return portDevicesOf(iniEntries(PortsSection, portStore));
+}
+
+FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QString &portStore,
+                             PortDevices *named)
 {
     // Where the system names the ports itself, the file names none.
-    if (!systemPortDevice(FirstPortNumber).isEmpty())
+    if (auto own = systemPortDevices()) {
+        if (named)
+            *named = *own;
         return {};
+    }
     // The system lists devices in no fixed order; sorting gives the same numbers on
     // every machine that sees the same devices.
     QList<SerialDeviceInfo> sorted = devices;
@@ -152,10 +180,15 @@ FileOutcome assignNewDevices(const QList<SerialDeviceInfo> &devices, const QStri
         }
         return entries.added();
     };
-    return updateIniSection(PortsSection, settingsFile, choose);
+    IniSnapshot after;
+    const FileOutcome outcome = updateIniSection(PortsSection, portStore, choose, MaxIniFileBytes,
+                                                 named ? &after : nullptr);
+    if (named)
+        *named = portDevicesOf(after.entries(PortsSection));
+    return outcome;
 }
 
-std::optional<int> portNumberForDevice(const QString &devicePath, const QString &settingsFile,
+std::optional<int> portNumberForDevice(const QString &devicePath, const QString &portStore,
                                        QString *whyNot)
 {
     const auto refuse = [whyNot](const QString &reason) -> std::optional<int> {
@@ -188,24 +221,24 @@ std::optional<int> portNumberForDevice(const QString &devicePath, const QString 
         }
         return entries.added();
     };
-    if (const FileOutcome stored = updateIniSection(PortsSection, settingsFile, choose); !stored)
+    if (const FileOutcome stored = updateIniSection(PortsSection, portStore, choose); !stored)
         return refuse(QCoreApplication::translate(
                           "PortNames", "%1 cannot be given a name: the settings file %2 cannot be "
                                        "written: %3.")
-                          .arg(devicePath, settingsFile, stored.reason()));
+                          .arg(devicePath, portStore, stored.reason()));
     if (!number)
-        return refuse(QCoreApplication::translate(
-                          "PortNames", "%1 cannot be given a name: %2 to %3 are all taken in the "
-                                       "[Ports] section of %4. Remove a line no longer needed.")
-                          .arg(devicePath, portName(FirstPortNumber), portName(LastPortNumber),
-                               settingsFile));
+        return refuse(
+            QCoreApplication::translate("PortNames",
+                                        "%1 cannot be given a name: %2 to %3 are all taken in the "
+                                        "[Ports] section of %4. Remove a line no longer needed.")
+                .arg(devicePath, portName(FirstPortNumber), portName(LastPortNumber), portStore));
     return *number;
 }
 
-PortDescription describePort(int number, const QString &settingsFile,
+PortDescription describePort(int number, const QString &portStore,
                              const QList<SerialDeviceInfo> &devices, const QString &ownDevice)
 {
-    const QString path = devicePathForPort(number, settingsFile);
+    const QString path = devicePathForPort(number, portStore);
     if (path.isEmpty()) {
         const QString none =
             QCoreApplication::translate("PortNames", "%1 has no device").arg(portName(number));
@@ -223,11 +256,11 @@ PortDescription describePort(int number, const QString &settingsFile,
     return {path, path};
 }
 
-PortChoice choosePort(const QString &portBoxText, const QString &settingsFile)
+PortChoice choosePort(const QString &portBoxText, const QString &portStore)
 {
     if (portBoxText.startsWith(QLatin1Char('/'))) {
         QString whyNot;
-        if (const auto number = portNumberForDevice(portBoxText, settingsFile, &whyNot))
+        if (const auto number = portNumberForDevice(portBoxText, portStore, &whyNot))
             return {portName(*number), {}};
         // Looked at again only when refused, to tell a missing device from a full list.
         const auto obstacle =

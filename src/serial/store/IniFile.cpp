@@ -281,17 +281,33 @@ QString readIniValue(const QString &section, const QString &keyName, const QStri
     return value.value_or(QString());
 }
 
+QList<IniEntry> IniSnapshot::entries(const QString &section) const
+{
+    return sectionEntries(m_bytes, section);
+}
+
+IniSnapshot readIniFile(const QString &fileName)
+{
+    return IniSnapshot(readFile(fileName, MaxIniFileBytes).bytes);
+}
+
 QList<IniEntry> iniEntries(const QString &section, const QString &fileName)
 {
     return sectionEntries(readFile(fileName, MaxIniFileBytes).bytes, section);
 }
 
 FileOutcome updateIniSection(const QString &section, const QString &fileName,
-                             const IniEntriesChoice &choose, qint64 maxBytes)
+                             const IniEntriesChoice &choose, qint64 maxBytes, IniSnapshot *after)
 {
+    // The file as it is when this returns, from the bytes at hand.
+    const auto holding = [&](const QByteArray &bytes) {
+        if (after)
+            *after = IniSnapshot(bytes);
+    };
     // What would change nothing needs no lock: a program that only finds its port
     // named and chosen already works beside a settings folder it may not write in.
     const FileBytes before = readFile(fileName, maxBytes);
+    holding(before.bytes);
     if (before.unreadable)
         return *before.unreadable;
     auto planned = updatedBytes(before.bytes, section, choose);
@@ -308,6 +324,7 @@ FileOutcome updateIniSection(const QString &section, const QString &fileName,
     // file that is there but cannot be read is kept: writing what could be read of
     // it, nothing, would lose every entry it holds.
     const FileBytes file = readFile(fileName, maxBytes);
+    holding(file.bytes);
     if (file.unreadable)
         return *file.unreadable;
     auto updated = updatedBytes(file.bytes, section, choose);
@@ -321,19 +338,24 @@ FileOutcome updateIniSection(const QString &section, const QString &fileName,
         return FileError{saved.kind(),
                          QCoreApplication::translate("IniFile", "it cannot be written (%1)")
                              .arg(saved.reason())};
+    holding(bytes);
     return {};
 }
 
 FileOutcome writeIniEntries(const QString &section, const QList<IniEntry> &entries,
-                            const QString &fileName, qint64 maxBytes)
+                            const QString &fileName, qint64 maxBytes, IniSnapshot *after)
 {
     // Refused before anything is made, not even the folder.
     for (const IniEntry &entry : entries) {
-        if (auto why = refusal(section, entry.key, entry.value))
+        if (auto why = refusal(section, entry.key, entry.value)) {
+            if (after)
+                *after = IniSnapshot(readFile(fileName, maxBytes).bytes);
             return *why;
+        }
     }
     return updateIniSection(
-        section, fileName, [&entries](const QList<IniEntry> &) { return entries; }, maxBytes);
+        section, fileName, [&entries](const QList<IniEntry> &) { return entries; }, maxBytes,
+        after);
 }
 
 FileOutcome writeIniValue(const QString &section, const QString &keyName, const QString &value,

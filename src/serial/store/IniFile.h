@@ -2,14 +2,16 @@
 
 #include "FileError.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 namespace rq817 {
 
-// The settings file may hold other programs' sections, each line of which is kept:
+// The port store may hold other programs' sections, each line of which is kept:
 // it is taken far beyond its own few lines, but not without end. A file of the
 // programs' own takes a smaller limit (`maxBytes` below). Reading and writing take
 // time in proportion to the file's size, and memory for little more than its bytes.
@@ -34,6 +36,26 @@ struct IniEntry
 };
 QList<IniEntry> iniEntries(const QString &section, const QString &fileName);
 
+// A file's entries as one reading found them, for looking up sections without reading
+// the file again. Empty for a file that could not be read, as iniEntries() reads one.
+class IniSnapshot
+{
+public:
+    IniSnapshot() = default;
+    explicit IniSnapshot(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+    }
+    // A section's entries as iniEntries() gives them.
+    QList<IniEntry> entries(const QString &section) const;
+
+private:
+    QByteArray m_bytes;
+};
+
+// The file read once, for looking up several sections.
+IniSnapshot readIniFile(const QString &fileName);
+
 // Creates the file, section or key as needed and replaces an existing value,
 // keeping every other line as it was. The file is replaced atomically, so a
 // crash never leaves half of it, and under its lock (IniFileLock), so that programs
@@ -46,16 +68,21 @@ FileOutcome writeIniValue(const QString &section, const QString &keyName, const 
 
 // Several entries of one section in one reading and one replacement of the file,
 // under one lock: the file ends as writeIniValue for each entry in turn would leave it. If
-// any entry would be refused, none is written.
+// any entry would be refused, none is written. `after`, where given, gets the file as
+// iniEntries() would read it afterwards, written or not, so that the caller need not
+// read it again.
 FileOutcome writeIniEntries(const QString &section, const QList<IniEntry> &entries,
-                            const QString &fileName, qint64 maxBytes = MaxIniFileBytes);
+                            const QString &fileName, qint64 maxBytes = MaxIniFileBytes,
+                            IniSnapshot *after = nullptr);
 
 // The same for entries that depend on what the section holds (the lowest free port
 // name): `choose` is handed the section's entries as iniEntries() reads them, and
 // returns those to set; it may be asked twice, first without the lock and then under
-// it. What changes nothing is neither written nor locked for.
+// it. What changes nothing is neither written nor locked for. `after` as for
+// writeIniEntries().
 using IniEntriesChoice = std::function<QList<IniEntry>(const QList<IniEntry> &current)>;
 FileOutcome updateIniSection(const QString &section, const QString &fileName,
-                             const IniEntriesChoice &choose, qint64 maxBytes = MaxIniFileBytes);
+                             const IniEntriesChoice &choose, qint64 maxBytes = MaxIniFileBytes,
+                             IniSnapshot *after = nullptr);
 
 } // namespace rq817

@@ -8,7 +8,7 @@
 
 namespace rq817 {
 
-// The lock that the programs sharing a settings file (the window, rq817ctl, rq817-sim)
+// The lock that the programs sharing a port store (the window, rq817ctl, rq817-sim)
 // take around each read-modify-write of it (of the list of recent files too), so that one program's
 // change is never replaced by another's copy of the file as it was before: a lock file beside it,
 // "RUDEdar.ini.lock". Reading needs no lock, as the file is only ever replaced whole.

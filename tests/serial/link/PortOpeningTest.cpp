@@ -3,8 +3,8 @@
 #include "FastClock.h"
 #include "IniFile.h"
 #include "PortNames.h"
+#include "PortStore.h"
 #include "QtSerialComm.h"
-#include "SettingsFile.h"
 #include "TempSettings.h"
 
 #include <QSerialPort>
@@ -29,15 +29,24 @@ public:
         return record(QStringLiteral("port %1").arg(n), !opened && n >= 1 && n <= 16);
     }
     int portNumber() const override { return 0; }
-    bool setSettings(const QString &s) override { return record(QStringLiteral("settings ") + s); }
-    bool setHandshaking(int m) override { return record(QStringLiteral("handshaking %1").arg(m)); }
+    bool setLineSettings(const LineSettings &line) override
+    {
+        return record(QStringLiteral("line ") + lineSettingsText(line));
+    }
+    bool setHandshaking(Handshaking mode) override
+    {
+        return record(QStringLiteral("handshaking %1").arg(handshakingCode(mode)));
+    }
     bool setReceiveThreshold(int b) override
     {
         return record(QStringLiteral("threshold %1").arg(b));
     }
-    void setBinaryInput() override { record(QStringLiteral("binary")); }
-    bool setInBufferSize(int b) override { return record(QStringLiteral("in %1").arg(b)); }
-    bool setOutBufferSize(int b) override { return record(QStringLiteral("out %1").arg(b)); }
+    // Like a real port: a buffer holds a byte at least.
+    bool setInBufferSize(int b) override { return record(QStringLiteral("in %1").arg(b), b >= 1); }
+    bool setOutBufferSize(int b) override
+    {
+        return record(QStringLiteral("out %1").arg(b), b >= 1);
+    }
     bool open() override { return opened = record(QStringLiteral("open")); }
     void close() override { opened = false; }
     bool isOpen() const override { return opened; }
@@ -57,7 +66,7 @@ private:
 void storePortSettings(const QString &port)
 {
     ASSERT_TRUE(
-        writeCommSettings(settingsFilePath(), port, "9600", "1", "n", "8", "0", "2048", "2048"));
+        writeCommSettings(portStorePath(), port, "9600", "1", "n", "8", "0", "2048", "2048"));
 }
 
 struct Outcome
@@ -71,7 +80,7 @@ struct Outcome
 Outcome runStart(SerialComm &comm, Clock &&clock = test::FastClock())
 {
     Outcome out;
-    out.result = openTrackerPort(comm, settingsFilePath(),
+    out.result = openTrackerPort(comm, portStorePath(),
                                  {[&] { ++out.receiveModeResets; },
                                   [&](const QString &port) {
                                       out.opened << port;
@@ -88,34 +97,50 @@ TEST(PortOpening, ConfiguresThePortFromTheSettingsFileInOrderThenOpens)
     const Outcome out = runStart(comm);
     ASSERT_TRUE(out.result.ok) << out.result.message.toStdString();
     EXPECT_EQ(out.receiveModeResets, 1);
-    EXPECT_EQ(comm.calls,
-              QStringList({"settings 9600,n,8,1", "handshaking 0", "port 12", "threshold 1",
-                           "binary", "in 2048", "out 2048", "open", "discard"}));
+    EXPECT_EQ(comm.calls, QStringList({"line 9600,n,8,1", "handshaking 0", "port 12", "threshold 1",
+                                       "in 2048", "out 2048", "open", "discard"}));
     EXPECT_EQ(out.opened, QStringList({"COM12"}));
 }
 
 TEST(PortOpening, StopsAtTheFirstStepThatFailsAndSaysWhy)
 {
+    using Failure = PortOpening::Failure;
     const struct
     {
         const char *name;
-        const char *par5; // nullptr: no settings file at all
-        int failedStep;
+        // The entries as typed by hand; nullptr: no port store at all.
+        const char *par5;
+        const char *par0;
+        const char *inBuff;
+        const char *outBuff;
+        Failure failure;
         const char *mentions;
     } cases[] = {
-        {"no settings file", nullptr, 3, "no port settings"},
-        {"COM alone", "COM", 4, "COM followed by its number"},
-        {"COM and a letter", "COMx", 4, "COMx"},
-        {"number beyond sixteen", "COM17", 4, "COM1 to COM16"},
+        {"no settings file", nullptr, "0", "2048", "2048", Failure::NotStored, "no port settings"},
+        {"no port", "", "0", "2048", "2048", Failure::NotStored, "no port settings"},
+        {"handshaking a word", "COM3", "none", "2048", "2048", Failure::NotStored,
+         "no port settings"},
+        {"handshaking no port has", "COM3", "7", "2048", "2048", Failure::Handshaking,
+         "flow control 7"},
+        {"COM alone", "COM", "0", "2048", "2048", Failure::PortName, "COM followed by its number"},
+        {"COM and a letter", "COMx", "0", "2048", "2048", Failure::PortName, "COMx"},
+        {"number beyond sixteen", "COM17", "0", "2048", "2048", Failure::PortNumber,
+         "COM1 to COM16"},
+        {"receive buffer a word", "COM3", "0", "big", "2048", Failure::InBuffer, "receive buffer"},
+        {"receive buffer empty", "COM3", "0", "0", "2048", Failure::InBuffer, "receive buffer"},
+        {"transmit buffer negative", "COM3", "0", "2048", "-1", Failure::OutBuffer,
+         "transmit buffer"},
     };
     for (const auto &c : cases) {
         test::TempSettings settings;
-        if (c.par5)
-            storePortSettings(QString::fromLatin1(c.par5));
+        if (c.par5) {
+            ASSERT_TRUE(writeCommSettings(portStorePath(), c.par5, "9600", "1", "n", "8", c.par0,
+                                          c.inBuff, c.outBuff));
+        }
         RecordingComm comm;
         const Outcome out = runStart(comm);
         EXPECT_FALSE(out.result.ok) << c.name;
-        EXPECT_EQ(out.result.failedStep, c.failedStep) << c.name;
+        EXPECT_EQ(out.result.failure, c.failure) << c.name;
         EXPECT_TRUE(out.result.message.contains(QLatin1String(c.mentions)))
             << c.name << ": " << out.result.message.toStdString();
         EXPECT_FALSE(comm.calls.contains(QStringLiteral("open"))) << c.name;
@@ -130,7 +155,7 @@ TEST(PortOpening, RefusesANewPortNumberWhileThePortIsOpen)
     RecordingComm comm;
     comm.opened = true;
     const Outcome out = runStart(comm);
-    EXPECT_EQ(out.result.failedStep, 4);
+    EXPECT_EQ(out.result.failure, PortOpening::Failure::PortStillOpen);
     EXPECT_TRUE(out.result.message.contains(QLatin1String("still open")));
 }
 
@@ -140,23 +165,20 @@ protected:
     test::TempSettings settings;
     sim::FakeTracker tracker;
     QtSerialComm comm{[](int n) {
-        return portEntry(n, settingsFilePath());
+        return portEntry(n, portStorePath());
     }};
 
     void SetUp() override
     {
         storePortSettings("COM3");
-        tracker.nameAs(3, settingsFilePath());
+        tracker.nameAs(3, portStorePath());
     }
 };
 
 TEST_F(PortOpeningOnATracker, OpensTheDeviceAndHandsOnBytesThatArriveDuringTheSettlingWait)
 {
     QByteArray handled;
-    QObject::connect(&comm, &SerialComm::commEvent, [&](int code) {
-        if (code == SerialComm::DataReceived)
-            handled += comm.takeBytes();
-    });
+    QObject::connect(&comm, &SerialComm::bytesArrived, [&] { handled += comm.takeBytes(); });
     QTimer::singleShot(60, [&] { tracker.send("SE\r\n"); });
     const auto start = steady_clock::now();
     const Outcome out = runStart(comm, SystemClock());
@@ -173,7 +195,7 @@ TEST_F(PortOpeningOnATracker, APortHeldByAnotherProgramFailsAtOpeningAndSaysSo)
     ASSERT_TRUE(other.open(QIODevice::ReadWrite));
     const Outcome out = runStart(comm);
     EXPECT_FALSE(out.result.ok);
-    EXPECT_EQ(out.result.failedStep, 9);
+    EXPECT_EQ(out.result.failure, PortOpening::Failure::Open);
     EXPECT_TRUE(out.result.message.startsWith(QLatin1String("COM3 cannot be opened: ")));
     // Held here by this very test process, which the message tells apart from
     // another program; either way it names the device.
@@ -195,7 +217,7 @@ TEST_F(PortOpeningOnATracker, AnUnmappedPortFailsAtOpening)
 {
     storePortSettings("COM5");
     const Outcome out = runStart(comm);
-    EXPECT_EQ(out.result.failedStep, 9);
+    EXPECT_EQ(out.result.failure, PortOpening::Failure::Open);
     EXPECT_TRUE(out.result.message.startsWith(QLatin1String("COM5 cannot be opened: ")));
     EXPECT_EQ(out.result.fault.cause, PortFault::Cause::Absent);
 }

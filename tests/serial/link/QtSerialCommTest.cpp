@@ -6,7 +6,7 @@
 #include "IniFile.h"
 #include "PortDiagnosis.h"
 #include "PortNames.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 #include "TempSettings.h"
 
 #include <QCoreApplication>
@@ -39,20 +39,29 @@ QByteArray everyByteValue()
     return bytes;
 }
 
-// The program's side as the receive handler sees it: every event code, and the
-// bytes taken on each DataReceived.
+// What the link raised, in order.
+enum class Event { BytesArrived, PortLost };
+
+// The program's side as the receive handler sees it: every event, and the bytes
+// taken on each bytesArrived().
 struct Receiver
 {
     explicit Receiver(SerialComm &comm)
         : comm(comm)
     {
-        connection = QObject::connect(&comm, &SerialComm::commEvent, &comm, [this](int code) {
-            codes << code;
-            if (code == SerialComm::DataReceived && taking)
+        arrived = QObject::connect(&comm, &SerialComm::bytesArrived, &comm, [this] {
+            codes << Event::BytesArrived;
+            if (taking)
                 bytes += this->comm.takeBytes();
         });
+        lost = QObject::connect(&comm, &SerialComm::portLost, &comm,
+                                [this] { codes << Event::PortLost; });
     }
-    ~Receiver() { QObject::disconnect(connection); }
+    ~Receiver()
+    {
+        QObject::disconnect(arrived);
+        QObject::disconnect(lost);
+    }
     Receiver(const Receiver &) = delete;
     Receiver &operator=(const Receiver &) = delete;
 
@@ -62,9 +71,10 @@ struct Receiver
     }
 
     SerialComm &comm;
-    QMetaObject::Connection connection;
+    QMetaObject::Connection arrived;
+    QMetaObject::Connection lost;
     bool taking = true;
-    QList<int> codes;
+    QList<Event> codes;
     QByteArray bytes;
 };
 
@@ -76,11 +86,10 @@ protected:
     void SetUp() override
     {
         tracker.nameAs(3, settings.file());
-        ASSERT_TRUE(comm.setSettings(QStringLiteral("9600,n,8,1")));
-        ASSERT_TRUE(comm.setHandshaking(0));
+        ASSERT_TRUE(comm.setLineSettings(TrackerLine));
+        ASSERT_TRUE(comm.setHandshaking(Handshaking::None));
         ASSERT_TRUE(comm.setPortNumber(3));
         ASSERT_TRUE(comm.setReceiveThreshold(1));
-        comm.setBinaryInput();
         ASSERT_TRUE(comm.setInBufferSize(2048));
         ASSERT_TRUE(comm.setOutBufferSize(2048));
     }
@@ -112,7 +121,7 @@ TEST_F(QtSerialCommTest, BytesTravelBothWaysThroughTheTerminal)
     tracker.send("SE OK\r\n");
     ASSERT_TRUE(receiver.waitForBytes(7));
     EXPECT_EQ(receiver.bytes, QByteArray("SE OK\r\n"));
-    EXPECT_EQ(receiver.codes.count(SerialComm::DataReceived), receiver.codes.size());
+    EXPECT_EQ(receiver.codes.count(Event::BytesArrived), receiver.codes.size());
 }
 
 TEST_F(QtSerialCommTest, EveryByteValueArrivesIntactInBothDirections)
@@ -145,7 +154,8 @@ TEST_F(QtSerialCommTest, ASendFollowedAtOnceByCloseDeliversEveryByte)
 
 TEST_F(QtSerialCommTest, OpensAgainAndAgainWithTheConfigurationOfTheFirstTime)
 {
-    ASSERT_TRUE(comm.setSettings(QStringLiteral("4800,n,8,2")));
+    ASSERT_TRUE(comm.setLineSettings(
+        {4800, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::TwoStop}));
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         Receiver receiver(comm);
@@ -171,52 +181,41 @@ TEST_F(QtSerialCommTest, LineSettingsReachTheDevice)
 {
     struct Case
     {
-        const char *settings;
+        LineSettings line;
         const char *onDevice;
     };
     // A pseudo-terminal keeps 8 data bits and no parity whatever it is told, so only
     // the baud rate and the stop bits can be seen arriving.
-    for (const Case &c : {Case{"9600,n,8,1", "9600,n,8,1"}, Case{"4800,E,7,2", "4800,n,8,2"},
-                          Case{" 19200 , o , 8 , 1 ", "19200,n,8,1"}}) {
-        SCOPED_TRACE(c.settings);
-        ASSERT_TRUE(comm.setSettings(QString::fromLatin1(c.settings)));
+    for (const Case &c :
+         {Case{TrackerLine, "9600,n,8,1"},
+          Case{{4800, QSerialPort::EvenParity, QSerialPort::Data7, QSerialPort::TwoStop},
+               "4800,n,8,2"},
+          Case{{19200, QSerialPort::OddParity, QSerialPort::Data8, QSerialPort::OneStop},
+               "19200,n,8,1"}}) {
+        SCOPED_TRACE(lineSettingsText(c.line).toStdString());
+        ASSERT_TRUE(comm.setLineSettings(c.line));
         ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
         EXPECT_EQ(tracker.lineSettings(), QString::fromLatin1(c.onDevice));
         comm.close();
     }
 }
 
-TEST_F(QtSerialCommTest, MalformedLineSettingsAreRefused)
-{
-    for (const char *text : {"", "9600", "9600,n,8", "9600,n,8,1,1", "fast,n,8,1", "0,n,8,1",
-                             "-9600,n,8,1", "9600,x,8,1", "9600,,8,1", "9600,n,4,1", "9600,n,9,1",
-                             "9600,n,8,0", "9600,n,8,3", "9600,n,8,1.25"}) {
-        SCOPED_TRACE(text);
-        EXPECT_FALSE(comm.setSettings(QString::fromLatin1(text)));
-        EXPECT_FALSE(comm.errorString().isEmpty());
-    }
-    // A refused text leaves the settings in force as they were.
-    ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
-    EXPECT_EQ(tracker.lineSettings(), QStringLiteral("9600,n,8,1"));
-}
-
 TEST_F(QtSerialCommTest, HandshakingModesReachTheDevice)
 {
     struct Case
     {
-        int mode;
+        Handshaking mode;
         int onDevice;
     };
-    // 3 asks for both kinds; a port has one at a time, and the wires win.
-    for (const Case &c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 2}}) {
-        SCOPED_TRACE(c.mode);
+    // Both kinds asked for: a port has one at a time, and the wires win.
+    for (const Case &c : {Case{Handshaking::None, 0}, Case{Handshaking::XonXoff, 1},
+                          Case{Handshaking::RtsCts, 2}, Case{Handshaking::Both, 2}}) {
+        SCOPED_TRACE(handshakingCode(c.mode));
         ASSERT_TRUE(comm.setHandshaking(c.mode));
         ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
         EXPECT_EQ(tracker.handshaking(), c.onDevice);
         comm.close();
     }
-    EXPECT_FALSE(comm.setHandshaking(-1));
-    EXPECT_FALSE(comm.setHandshaking(4));
 }
 
 TEST_F(QtSerialCommTest, PortNumberIsRefusedOutOfRangeAndWhileOpen)
@@ -292,7 +291,7 @@ TEST_F(QtSerialCommTest, DiscardDropsBytesWaitingInTheProgramAndInTheDriver)
 
     // Handed to the program already: a receive event was raised, nothing taken.
     tracker.send("stale one");
-    ASSERT_TRUE(dispatchUntil([&] { return receiver.codes.contains(SerialComm::DataReceived); }));
+    ASSERT_TRUE(dispatchUntil([&] { return receiver.codes.contains(Event::BytesArrived); }));
     // Still in the driver: no events dispatched since it arrived.
     tracker.send("stale two");
     QThread::msleep(100);
@@ -311,7 +310,8 @@ TEST_F(QtSerialCommTest, BytesArrivingDuringASendAreAnnouncedOnlyWhenEventsAreDi
 {
     bool sending = false;
     int eventsDuringSend = 0;
-    QObject::connect(&comm, &SerialComm::commEvent, &comm, [&] { eventsDuringSend += sending; });
+    QObject::connect(&comm, &SerialComm::bytesArrived, &comm, [&] { eventsDuringSend += sending; });
+    QObject::connect(&comm, &SerialComm::portLost, &comm, [&] { eventsDuringSend += sending; });
     Receiver receiver(comm);
     ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
 
@@ -504,12 +504,12 @@ TEST_F(QtSerialCommTest, UnpluggingMidSessionClosesThePortAndSaysSo)
     ASSERT_TRUE(comm.open()) << comm.errorString().toStdString();
     tracker.unplug();
 
-    ASSERT_TRUE(dispatchUntil([&] { return receiver.codes.contains(SerialComm::PortLost); }));
+    ASSERT_TRUE(dispatchUntil([&] { return receiver.codes.contains(Event::PortLost); }));
     EXPECT_FALSE(comm.isOpen());
     EXPECT_TRUE(comm.errorString().contains(QStringLiteral("lost")))
         << comm.errorString().toStdString();
     QCoreApplication::processEvents();
-    EXPECT_EQ(receiver.codes.count(SerialComm::PortLost), 1);
+    EXPECT_EQ(receiver.codes.count(Event::PortLost), 1);
     // No reopening here: the kernel hands the freed terminal number to the next
     // pseudo-terminal, which under a parallel test run may be another test's.
 }
@@ -523,7 +523,7 @@ TEST_F(QtSerialCommTest, UnpluggedBeforeASendTheSendFailsAndTheLossIsAnnouncedAf
     EXPECT_FALSE(comm.send("@01N0CALL"));
     EXPECT_FALSE(comm.isOpen());
     EXPECT_TRUE(receiver.codes.isEmpty()) << "announced from inside send()";
-    ASSERT_TRUE(dispatchUntil([&] { return receiver.codes.contains(SerialComm::PortLost); }));
+    ASSERT_TRUE(dispatchUntil([&] { return receiver.codes.contains(Event::PortLost); }));
 }
 
 TEST_F(QtSerialCommTest, AnOrdinaryCloseIsNoLoss)
@@ -607,7 +607,7 @@ TEST_F(QtSerialCommTest, AnotherProgramReadingTheDeviceIsNoLoss)
     ASSERT_TRUE(dispatchUntil(
         [&] { return other.taken().count('x') + receiver.bytes.count('x') >= Sent; }));
     EXPECT_GT(other.taken().size(), 0) << "the other program took nothing";
-    EXPECT_FALSE(receiver.codes.contains(SerialComm::PortLost)) << comm.errorString().toStdString();
+    EXPECT_FALSE(receiver.codes.contains(Event::PortLost)) << comm.errorString().toStdString();
     EXPECT_TRUE(comm.isOpen());
 
     other.stop();

@@ -166,7 +166,7 @@ TEST(OpenFailureExamination, AMissingDeviceIsAbsentWhateverQtSaid)
     QTemporaryDir folder;
     const OpenFailure failure =
         examineOpenFailure(folder.path() + QStringLiteral("/ttyUSB9"), QSerialPort::PermissionError,
-                           QStringLiteral("Permission denied"));
+                           QStringLiteral("Permission denied"), EACCES);
     EXPECT_EQ(failure.cause, Cause::Absent);
 }
 
@@ -176,7 +176,7 @@ TEST(OpenFailureExamination, AnUnexplainedFailureKeepsTheSystemsWords)
     const sim::FakeTracker tracker;
     const OpenFailure failure =
         examineOpenFailure(tracker.devicePath(), QSerialPort::UnsupportedOperationError,
-                           QStringLiteral("Inappropriate ioctl for device"));
+                           QStringLiteral("Inappropriate ioctl for device"), ENOTTY);
     EXPECT_EQ(failure.cause, Cause::Other);
     EXPECT_EQ(failure.systemMessage, QStringLiteral("Inappropriate ioctl for device"));
 }
@@ -397,10 +397,20 @@ TEST_F(DeviceExamination, ABusyDeviceNamesTheProgramThatHasItOpen)
     EXPECT_EQ(processHoldingDevice(device), other.pid());
 
     const OpenFailure failure =
-        examineOpenFailure(device, QSerialPort::PermissionError, qt_error_string(EBUSY));
+        examineOpenFailure(device, QSerialPort::PermissionError, qt_error_string(EBUSY), EBUSY);
     EXPECT_EQ(failure.cause, Cause::Held);
     EXPECT_EQ(failure.holderPid, other.pid());
     EXPECT_EQ(failure.holderName, QStringLiteral("sleep"));
+
+    // The code decides, not the words: the same words in another language, or with
+    // no code, say nothing of a holder.
+    for (const auto &[words, code] :
+         {std::pair{QStringLiteral("Gerät oder Ressource belegt"), EBUSY},
+          std::pair{qt_error_string(EBUSY), 0}}) {
+        const OpenFailure judged =
+            examineOpenFailure(device, QSerialPort::PermissionError, words, code);
+        EXPECT_EQ(judged.cause, code == EBUSY ? Cause::Held : Cause::Other) << code;
+    }
 }
 
 } // namespace

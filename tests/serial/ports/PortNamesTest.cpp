@@ -4,7 +4,8 @@
 #include "FileReplacements.h"
 #include "IniFile.h"
 #include "IniFileLock.h"
-#include "SettingsFile.h"
+#include "OpenWatch.h"
+#include "PortStore.h"
 #include "TempSettings.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,26 @@ protected:
 
     QString entry(int n) const { return devicePathForPort(n, file); }
 };
+
+// Start-up names new devices and then offers the ports: from one reading of the file
+// when nothing is new, and without reading it again afterwards.
+TEST_F(AssignNewDevices, HandsBackTheNamedDevicesFromTheReadingTheyWereChosenFrom)
+{
+    ASSERT_TRUE(writeIniEntries("Ports", {{"COM1", "/dev/ttyS0"}, {"COM3", ""}}, file));
+    PortDevices named;
+    {
+        test::OpenWatch watch(file);
+        ASSERT_TRUE(watch.watching());
+        ASSERT_TRUE(assignNewDevices({{"/dev/ttyS0", "", ""}}, file, &named));
+        EXPECT_EQ(watch.opens(), 1);
+    }
+    EXPECT_EQ(named, devicePathsForPorts(file));
+    EXPECT_EQ(named[1], QStringLiteral("/dev/ttyS0"));
+
+    ASSERT_TRUE(assignNewDevices({{"/dev/ttyUSB0", "", ""}}, file, &named));
+    EXPECT_EQ(named, devicePathsForPorts(file));
+    EXPECT_EQ(named[2], QStringLiteral("/dev/ttyUSB0"));
+}
 
 TEST_F(AssignNewDevices, NewDevicesTakeTheLowestFreeNumbersUnderTheirStableNames)
 {
@@ -225,7 +246,7 @@ TEST_F(PortNumberForDevice, RefusesSayingWhy)
     {
         const char *name;
         QString typed;
-        QString settingsFile;
+        QString portStore;
         QStringList reason;
     };
     const Case cases[] = {
@@ -241,7 +262,7 @@ TEST_F(PortNumberForDevice, RefusesSayingWhy)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QString why;
-        EXPECT_EQ(portNumberForDevice(c.typed, c.settingsFile, &why), std::nullopt);
+        EXPECT_EQ(portNumberForDevice(c.typed, c.portStore, &why), std::nullopt);
         for (const QString &part : c.reason)
             EXPECT_TRUE(why.contains(part))
                 << why.toStdString() << "\nlacks " << part.toStdString();

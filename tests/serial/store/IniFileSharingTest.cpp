@@ -1,4 +1,4 @@
-// Programs sharing one settings file (the window, rq817ctl and rq817-sim can run at
+// Programs sharing one port store (the window, rq817ctl and rq817-sim can run at
 // once): real processes storing into it, and one holding its lock.
 #include "IniFile.h"
 #include "IniFileLock.h"

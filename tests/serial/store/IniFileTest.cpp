@@ -1,8 +1,9 @@
 #include "IniFile.h"
 #include "AsAnotherUser.h"
 #include "FileReplacements.h"
+#include "LineSettings.h"
 #include "PortNames.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 #include "TempSettings.h"
 
 #include <QDir>
@@ -319,25 +320,71 @@ TEST_F(IniFileTest, WriteCommSettingsStoresTheEightKeysInOrderAndKeepsOtherSecti
 {
     ASSERT_TRUE(
         writeCommSettings(settings.file(), "COM3", "9600", "1", "n", "8", "0", "2048", "2048"));
-    QFile f(settingsFilePath());
+    QFile f(portStorePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[RUDEdar]\npar5=COM3\npar4=9600\npar1=1\npar3=n\npar2=8\n"
                                       "par0=0\nInBuff=2048\nOutBuff=2048\n"));
     f.close();
 
-    ASSERT_TRUE(writeIniValue("Ports", "COM3", "/dev/ttyUSB0", settingsFilePath()));
+    ASSERT_TRUE(writeIniValue("Ports", "COM3", "/dev/ttyUSB0", portStorePath()));
     ASSERT_TRUE(
         writeCommSettings(settings.file(), "COM4", "9600", "1", "n", "8", "0", "2048", "2048"));
-    EXPECT_EQ(readIniValue("RUDEdar", "par5", settingsFilePath()), QStringLiteral("COM4"));
-    EXPECT_EQ(readIniValue("Ports", "COM3", settingsFilePath()), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(readIniValue("RUDEdar", "par5", portStorePath()), QStringLiteral("COM4"));
+    EXPECT_EQ(readIniValue("Ports", "COM3", portStorePath()), QStringLiteral("/dev/ttyUSB0"));
+}
+
+TEST_F(IniFileTest, APortChoiceIsStoredInTheFilesTextAndHandedBackAsTheFileHoldsIt)
+{
+    writeFile("[RUDEdar]\r\npar5=COM9\r\npar0=2\r\nInBuff=big\r\n");
+    IniSnapshot after;
+    ASSERT_TRUE(storePortChoice(file, "COM3", &after));
+    const CommSettings stored = commSettingsOf(after);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[RUDEdar]\r\npar5=COM3\r\npar0=0\r\nInBuff=2048\r\n"
+                                      "par4=9600\r\npar1=1\r\npar3=n\r\npar2=8\r\n"
+                                      "OutBuff=2048\r\n"));
+    const CommSettings read = readCommSettings(file);
+    EXPECT_EQ(stored.port, read.port);
+    EXPECT_EQ(stored.handshaking, read.handshaking);
+    EXPECT_EQ(stored.inBufferBytes, read.inBufferBytes);
+    EXPECT_EQ(stored.outBufferBytes, read.outBufferBytes);
+    EXPECT_EQ(read.port, QStringLiteral("COM3"));
+    EXPECT_EQ(read.handshaking, 0);
+    EXPECT_EQ(read.inBufferBytes, 2048);
+
+    // Values typed by hand stay as they are, read as no number.
+    writeFile("[RUDEdar]\npar5= COMx \npar0=none\nInBuff=\nOutBuff=2048\n");
+    const CommSettings typed = readCommSettings(file);
+    EXPECT_EQ(typed.port, QStringLiteral("COMx"));
+    EXPECT_EQ(typed.handshaking, std::nullopt);
+    EXPECT_EQ(typed.inBufferBytes, std::nullopt);
+    EXPECT_EQ(typed.outBufferBytes, 2048);
+}
+
+TEST(LineSettingsText, IsWrittenAsTheSettingsFileAndTheMessagesWriteIt)
+{
+    EXPECT_EQ(lineSettingsText(TrackerLine), QStringLiteral("9600,n,8,1"));
+    EXPECT_EQ(lineSettingsText(
+                  {4800, QSerialPort::EvenParity, QSerialPort::Data7, QSerialPort::OneAndHalfStop}),
+              QStringLiteral("4800,e,7,1.5"));
+    EXPECT_EQ(lineSettingsText(
+                  {19200, QSerialPort::MarkParity, QSerialPort::Data5, QSerialPort::TwoStop}),
+              QStringLiteral("19200,m,5,2"));
+    EXPECT_EQ(parityLetter(QSerialPort::OddParity), QStringLiteral("o"));
+    EXPECT_EQ(parityLetter(QSerialPort::SpaceParity), QStringLiteral("s"));
+    for (int code : {-1, 4, 1009})
+        EXPECT_EQ(handshakingOfCode(code), std::nullopt) << code;
+    for (int code : {0, 1, 2, 3})
+        EXPECT_EQ(handshakingCode(*handshakingOfCode(code)), code);
 }
 
 TEST(SettingsFilePath, LivesInTheUsersConfigurationFolder)
 {
     test::TempSettings settings;
-    EXPECT_EQ(settingsFilePath(), settings.folder() + QStringLiteral("/rq817-config/RUDEdar.ini"));
+    EXPECT_EQ(portStorePath(), settings.folder() + QStringLiteral("/rq817-config/RUDEdar.ini"));
     qputenv("XDG_CONFIG_HOME", "relative/ignored");
-    EXPECT_TRUE(settingsFilePath().endsWith(QStringLiteral("/.config/rq817-config/RUDEdar.ini")));
+    EXPECT_TRUE(portStorePath().endsWith(QStringLiteral("/.config/rq817-config/RUDEdar.ini")));
 }
 
 } // namespace

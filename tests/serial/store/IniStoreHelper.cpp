@@ -1,4 +1,4 @@
-// A second program sharing a settings file, for the tests of the file's lock:
+// A second program sharing a port store, for the tests of the file's lock:
 //
 //   ini_store_helper store FILE NAME COUNT   stores COUNT times, each time two entries
 //                                            of its own (NAME<i>a, NAME<i>b in [Entries])
@@ -8,7 +8,7 @@
 //                                            keeps it until it is killed
 #include "IniFile.h"
 #include "IniFileLock.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 
 #include <QCoreApplication>
 #include <QStringList>

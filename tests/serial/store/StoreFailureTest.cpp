@@ -1,10 +1,10 @@
-// Every way of storing in the settings file fails with the kind of what stopped it,
+// Every way of storing in the port store fails with the kind of what stopped it,
 // so that a caller can tell a full or read-only disk without reading the words, and
 // with the same words as before.
 #include "FileBytes.h"
 #include "IniFile.h"
 #include "PortNames.h"
-#include "SettingsFile.h"
+#include "PortStore.h"
 #include "SmallDisk.h"
 
 #include <QDir>
@@ -26,7 +26,7 @@ TEST(StoreFailure, CarriesItsKindForEveryWayOfStoring)
     const struct
     {
         const char *name;
-        // Makes the situation on the disk and gives the settings file's path.
+        // Makes the situation on the disk and gives the port store's path.
         std::function<QString(const test::SmallDisk &)> make;
         FileError::Kind kind;
         const char *reasonEnd;
