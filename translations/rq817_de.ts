@@ -2487,7 +2487,10 @@ benutzten.</translation>
     <message numerus="yes">
         <source>%2 to %n letters and digits, such as %1</source>
         <extracomment>%2 is the fewest characters.</extracomment>
-        <translation><numerusform>%2 bis %n Buchstaben und Ziffern, etwa %1</numerusform><numerusform>%2 bis %n Buchstaben und Ziffern, etwa %1</numerusform></translation>
+        <translation>
+            <numerusform>%2 bis %n Buchstaben und Ziffern, etwa %1</numerusform>
+            <numerusform>%2 bis %n Buchstaben und Ziffern, etwa %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Four digits: %2 to %3 seconds</source>
@@ -2845,16 +2848,8 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
         <translation>es gibt keinen Port %1; die Ports sind %2 bis %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
-        <translation>&quot;%1&quot; sind keine Leitungseinstellungen wie 9600,n,8,1.</translation>
-    </message>
-    <message>
         <source>%1 refuses the line settings %2 (%3).</source>
         <translation>%1 lehnt die Leitungseinstellungen %2 ab (%3).</translation>
-    </message>
-    <message>
-        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
-        <translation>Handshake %1 ist nicht 0 (keiner), 1 (XON/XOFF), 2 (RTS/CTS) oder 3 (beide).</translation>
     </message>
     <message>
         <source>%1 refuses handshaking %2 (%3).</source>

@@ -2495,7 +2495,10 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
     <message numerus="yes">
         <source>%2 to %n letters and digits, such as %1</source>
         <extracomment>%2 is the fewest characters.</extracomment>
-        <translation><numerusform>De %2 a %n letras y dígitos, como %1</numerusform><numerusform>De %2 a %n letras y dígitos, como %1</numerusform></translation>
+        <translation>
+            <numerusform>De %2 a %n letras y dígitos, como %1</numerusform>
+            <numerusform>De %2 a %n letras y dígitos, como %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Four digits: %2 to %3 seconds</source>
@@ -2853,16 +2856,8 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <translation>no existe el puerto %1; los puertos son de %2 a %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
-        <translation>&quot;%1&quot; no son parámetros de línea como 9600,n,8,1.</translation>
-    </message>
-    <message>
         <source>%1 refuses the line settings %2 (%3).</source>
         <translation>%1 rechaza los parámetros de línea %2 (%3).</translation>
-    </message>
-    <message>
-        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
-        <translation>el protocolo de enlace %1 no es 0 (ninguno), 1 (XON/XOFF), 2 (RTS/CTS) ni 3 (ambos).</translation>
     </message>
     <message>
         <source>%1 refuses handshaking %2 (%3).</source>

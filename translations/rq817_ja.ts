@@ -2478,7 +2478,9 @@ read、write、verify は --port で指定したポートを、なければ前�
     <message numerus="yes">
         <source>%2 to %n letters and digits, such as %1</source>
         <extracomment>%2 is the fewest characters.</extracomment>
-        <translation><numerusform>%2〜%n 文字の英数字（例：%1）</numerusform></translation>
+        <translation>
+            <numerusform>%2〜%n 文字の英数字（例：%1）</numerusform>
+        </translation>
     </message>
     <message>
         <source>Four digits: %2 to %3 seconds</source>
@@ -2834,16 +2836,8 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <translation>ポート %1 はありません。ポートは %2 から %3 です。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
-        <translation>&quot;%1&quot; は 9600,n,8,1 のような回線設定ではありません。</translation>
-    </message>
-    <message>
         <source>%1 refuses the line settings %2 (%3).</source>
         <translation>%1 が回線設定 %2 を受け付けません（%3）。</translation>
-    </message>
-    <message>
-        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
-        <translation>ハンドシェイク %1 は 0（なし）、1（XON/XOFF）、2（RTS/CTS）、3（両方）のいずれでもありません。</translation>
     </message>
     <message>
         <source>%1 refuses handshaking %2 (%3).</source>

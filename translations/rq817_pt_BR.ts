@@ -2490,7 +2490,10 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
     <message numerus="yes">
         <source>%2 to %n letters and digits, such as %1</source>
         <extracomment>%2 is the fewest characters.</extracomment>
-        <translation><numerusform>De %2 a %n letras e dígitos, como %1</numerusform><numerusform>De %2 a %n letras e dígitos, como %1</numerusform></translation>
+        <translation>
+            <numerusform>De %2 a %n letras e dígitos, como %1</numerusform>
+            <numerusform>De %2 a %n letras e dígitos, como %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Four digits: %2 to %3 seconds</source>
@@ -2847,16 +2850,8 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <translation>não existe a porta %1; as portas são de %2 a %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
-        <translation>&quot;%1&quot; não são parâmetros de linha como 9600,n,8,1.</translation>
-    </message>
-    <message>
         <source>%1 refuses the line settings %2 (%3).</source>
         <translation>%1 recusa os parâmetros de linha %2 (%3).</translation>
-    </message>
-    <message>
-        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
-        <translation>o handshake %1 não é 0 (nenhum), 1 (XON/XOFF), 2 (RTS/CTS) nem 3 (ambos).</translation>
     </message>
     <message>
         <source>%1 refuses handshaking %2 (%3).</source>

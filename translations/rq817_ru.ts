@@ -2498,7 +2498,11 @@ read, write и verify используют порт, заданный --port, и
     <message numerus="yes">
         <source>%2 to %n letters and digits, such as %1</source>
         <extracomment>%2 is the fewest characters.</extracomment>
-        <translation><numerusform>От %2 до %n символа (буквы и цифры), например %1</numerusform><numerusform>От %2 до %n символов (буквы и цифры), например %1</numerusform><numerusform>От %2 до %n символов (буквы и цифры), например %1</numerusform></translation>
+        <translation>
+            <numerusform>От %2 до %n символа (буквы и цифры), например %1</numerusform>
+            <numerusform>От %2 до %n символов (буквы и цифры), например %1</numerusform>
+            <numerusform>От %2 до %n символов (буквы и цифры), например %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Four digits: %2 to %3 seconds</source>
@@ -2856,16 +2860,8 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <translation>порта %1 нет; порты — от %2 до %3.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
-        <translation>&quot;%1&quot; — не параметры линии вида 9600,n,8,1.</translation>
-    </message>
-    <message>
         <source>%1 refuses the line settings %2 (%3).</source>
         <translation>%1 не принимает параметры линии %2 (%3).</translation>
-    </message>
-    <message>
-        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
-        <translation>квитирование %1 — не 0 (нет), 1 (XON/XOFF), 2 (RTS/CTS) и не 3 (оба).</translation>
     </message>
     <message>
         <source>%1 refuses handshaking %2 (%3).</source>

@@ -2469,7 +2469,9 @@ set：要写入的文件，代替被修改的文件。</translation>
     <message numerus="yes">
         <source>%2 to %n letters and digits, such as %1</source>
         <extracomment>%2 is the fewest characters.</extracomment>
-        <translation><numerusform>%2 到 %n 个字母和数字，例如 %1</numerusform></translation>
+        <translation>
+            <numerusform>%2 到 %n 个字母和数字，例如 %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Four digits: %2 to %3 seconds</source>
@@ -2826,16 +2828,8 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <translation>没有端口 %1；端口为 %2 到 %3。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; are not line settings such as 9600,n,8,1.</source>
-        <translation>&quot;%1&quot; 不是 9600,n,8,1 这样的线路设置。</translation>
-    </message>
-    <message>
         <source>%1 refuses the line settings %2 (%3).</source>
         <translation>%1 不接受线路设置 %2（%3）。</translation>
-    </message>
-    <message>
-        <source>handshaking %1 is not 0 (none), 1 (XON/XOFF), 2 (RTS/CTS) or 3 (both).</source>
-        <translation>握手方式 %1 不是 0（无）、1（XON/XOFF）、2（RTS/CTS）或 3（两者）。</translation>
     </message>
     <message>
         <source>%1 refuses handshaking %2 (%3).</source>
