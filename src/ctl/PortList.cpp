@@ -26,10 +26,12 @@ QString systemDescription(const QList<SerialDeviceInfo> &devices, const QString 
 
 QString portList(const QList<SerialDeviceInfo> &devices, const QString &settingsFile)
 {
-    assignNewDevices(devices, settingsFile);
+    // One reading of the file: the ports as the naming of new devices left them.
+    PortDevices named;
+    assignNewDevices(devices, settingsFile, &named);
     QVector<QStringList> rows;
     QStringList reasons;
-    for (const NamedPortState &port : examineNamedPorts(settingsFile)) {
+    for (const NamedPortState &port : examineNamedPorts(named, devices)) {
         rows << QStringList{portName(port.number),
                             port.obstacle ? briefOpenFailure(*port.obstacle)
                                           : QCoreApplication::translate("PortList", "usable"),
