@@ -2,7 +2,7 @@
 
 #include "Excerpt.h"
 #include "FieldTable.h"
-#include "WireForm.h"
+#include "WireNumbers.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "FieldTable.h"
 #include "SettingsControls.h"
-#include "WireForm.h"
+#include "WireNumbers.h"
 
 #include <QRegularExpression>
 #include <QtAlgorithms>
@@ -172,8 +172,10 @@ bool passesWriteCheck(const FieldRow &row, const QString &text)
     }
     case WriteTest::FillsBox:
         return text.size() == row.maxLength;
-    case WriteTest::SmartNumber:
-        return wire::smartPair(text).has_value();
+    case WriteTest::SmartNumber: {
+        const auto value = wire::wholeNumber(text);
+        return value && *value >= 0 && *value <= wire::LargestSmartNumber;
+    }
     }
     return true;
 }

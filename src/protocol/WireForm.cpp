@@ -7,11 +7,6 @@ namespace rq817::wire {
 
 namespace {
 
-constexpr int SsidBase = 48;
-constexpr int MapFixBase = 80;
-constexpr int MapFixSpecial = -16;
-// -16 would travel as '@'; the tracker takes '!' for it instead.
-constexpr char MapFixSpecialCode = '!';
 constexpr int CallsignWidth = 6;
 
 std::optional<char> byteCode(int code)
@@ -27,33 +22,6 @@ bool hasCodeTable(const FieldRow &s)
 }
 
 } // namespace
-
-std::optional<int> wholeNumber(const QString &text)
-{
-    static const QRegularExpression number(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\s*([+-]?)([0-9]+)(?:\\.([0-9]+))?\\s*")));
-    const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-
-    // Digit by digit rather than through a double, so that a long fraction such as
-    // "0.4999999999999999999" still rounds the way it reads.
-    const bool negative = m.capturedView(1) == QLatin1String("-");
-    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
-                                     : std::numeric_limits<int>::max();
-    long long magnitude = 0;
-    for (const QChar c : m.capturedView(2)) {
-        magnitude = magnitude * 10 + c.digitValue();
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    const QStringView fraction = m.capturedView(3);
-    if (!fraction.isEmpty() && fraction.front().digitValue() >= 5)
-        ++magnitude; // half away from zero
-    if (magnitude > limit)
-        return std::nullopt;
-    return static_cast<int>(negative ? -magnitude : magnitude);
-}
 
 std::optional<char> codeForValue(Field f, const QString &value)
 {
@@ -121,11 +89,6 @@ std::optional<char> ssidCode(const QString &text)
     return byteCode(SsidBase + *n);
 }
 
-int ssidFromCode(unsigned char code)
-{
-    return code - SsidBase;
-}
-
 std::optional<char> mapFixCode(const QString &text)
 {
     const std::optional<int> n = wholeNumber(text);
@@ -138,27 +101,15 @@ std::optional<char> mapFixCode(const QString &text)
     return byteCode(MapFixBase + *n);
 }
 
-int mapFixFromCode(unsigned char code)
-{
-    if (code == static_cast<unsigned char>(MapFixSpecialCode))
-        return MapFixSpecial;
-    return code - MapFixBase;
-}
-
 std::optional<QByteArray> smartPair(const QString &text)
 {
     const std::optional<int> n = wholeNumber(text);
-    if (!n || *n < 0 || *n > 255 * 100 + 99)
+    if (!n || *n < 0 || *n > LargestSmartNumber)
         return std::nullopt;
     QByteArray pair(2, '\0');
     pair[0] = static_cast<char>(*n / 100);
     pair[1] = static_cast<char>(*n % 100);
     return pair;
-}
-
-int smartFromPair(unsigned char high, unsigned char low)
-{
-    return high * 100 + low;
 }
 
 QByteArray paddedCallsign(const QString &callsign)

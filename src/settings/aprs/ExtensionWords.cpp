@@ -2,6 +2,7 @@
 
 #include "AprsPosition.h"
 #include "PhgWords.h"
+#include "Units.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -10,10 +11,6 @@ namespace rq817 {
 namespace {
 
 constexpr double KilometresPerNauticalMile = 1.852;
-constexpr double KilometresPerMile = 1.609344;
-constexpr double MetresPerFoot = 0.3048;
-
-const char *const CompassPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
 
 int digitAt(const QString &text, int i)
 {

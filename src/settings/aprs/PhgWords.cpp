@@ -1,15 +1,12 @@
 #include "PhgWords.h"
 
+#include "Units.h"
+
 #include <QCoreApplication>
 #include <cmath>
 
 namespace rq817 {
 namespace {
-
-constexpr double MetresPerFoot = 0.3048;
-constexpr double KilometresPerMile = 1.609344;
-
-const char *const CompassPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
 
 QString directionWords(const Phg &phg)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldTable.h"
+#include "WireNumbers.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,16 +11,6 @@
 // it on the wire. Each mapping serves both directions: commands are built with
 // one side, the settings reply is decoded with the other.
 namespace rq817::wire {
-
-// The most characters a reply line gives a text that runs to the line's end (the
-// delay time, the status and comment texts): the decoder cuts a longer line there.
-inline constexpr qsizetype LongestReplyText = 255;
-
-// The text taken as a number, rounded half away from zero to a whole number:
-// optional surrounding white space, an optional sign, digits and an optional
-// decimal fraction ("9", " -16 ", "2.5" -> 3). nullopt for anything else (empty
-// text, letters, exponents, "--1", ".5") and for a number beyond int range.
-std::optional<int> wholeNumber(const QString &text);
 
 // List fields with a code table (ItemCode, AliasCode) and the symbol table, whose
 // item is its own code (ItemItself). Exact, case-sensitive match.
@@ -35,16 +26,13 @@ std::optional<int> outputModeIndex(char code);
 
 // SSID: code 48 + value. nullopt when the text is no number or the code leaves 0..255.
 std::optional<char> ssidCode(const QString &text);
-int ssidFromCode(unsigned char code);
 
 // Map-fix offsets: code 80 + value, except -16 which travels as '!' (the code of -47).
 std::optional<char> mapFixCode(const QString &text);
-int mapFixFromCode(unsigned char code);
 
 // Smart beaconing: raw bytes value div 100 and value mod 100; nullopt for no number
 // or a value whose bytes leave 0..255 (negative, or above 25599).
 std::optional<QByteArray> smartPair(const QString &text);
-int smartFromPair(unsigned char high, unsigned char low);
 
 // The callsign left-aligned and blank-filled to six characters. A longer text is
 // returned whole, not cut; a character no byte can carry becomes '?'.
