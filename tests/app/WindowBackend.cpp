@@ -19,7 +19,10 @@ public:
 
     SettingsControls &settings() override { return *m_fixture.window; }
     ReceiveView &view() override { return *m_fixture.window; }
-    QString versionText() const override { return m_fixture.find<QLabel>("Label17")->text(); }
+    QString versionText() const override
+    {
+        return m_fixture.find<QLabel>("trackerVersionLabel")->text();
+    }
     QByteArray rawLog() const override { return m_fixture.window->rawLog().mid(m_logBefore); }
 
 private:

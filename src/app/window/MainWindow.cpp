@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Backups.h"
 #include "CheckBox.h"
+#include "ControlNames.h"
 #include "FieldDomain.h"
 #include "FieldTable.h"
 #include "FolderWatch.h"
@@ -53,11 +54,6 @@ namespace {
 QString fieldTableText(const char *text)
 {
     return QCoreApplication::translate("FieldTable", text);
-}
-
-QString optionName(int index)
-{
-    return QStringLiteral("Option2(%1)").arg(index);
 }
 
 // Adding the first item to an empty Qt list selects it; these lists start with no
@@ -189,18 +185,18 @@ ReceiveHandler &MainWindow::receiver()
 // Each control is made inside its frame, not moved there afterwards: a move makes it
 // take up the frame's font once more, and a list then builds its popup at once.
 template <typename Control, typename... Args>
-Control *MainWindow::make(const char *control, Args &&...args)
+Control *MainWindow::make(const QString &control, Args &&...args)
 {
     const ControlLayout *layout = controlLayout(control);
-    Q_ASSERT_X(layout, "MainWindow", control);
+    Q_ASSERT_X(layout, "MainWindow", qPrintable(control));
     QWidget *parent = layout->frame ? m_frames.value(QLatin1String(layout->frame)) : m_form;
     auto *widget = new Control(std::forward<Args>(args)..., parent);
-    widget->setObjectName(QLatin1String(control));
+    widget->setObjectName(control);
     widget->setGeometry(fromTwips(layout->twips));
     return widget;
 }
 
-QLabel *MainWindow::plainLabel(const QString &text, const char *control)
+QLabel *MainWindow::plainLabel(const QString &text, const QString &control)
 {
     auto *label = make<QLabel>(control, text);
     label->setTextFormat(Qt::PlainText);
@@ -223,7 +219,7 @@ void MainWindow::build()
 
     // The background button lies behind everything; only the gaps between the
     // frames reach it.
-    auto *background = make<QPushButton>("Command9");
+    auto *background = make<QPushButton>("backgroundButton");
     background->setFlat(true);
     background->setFocusPolicy(Qt::NoFocus);
     hideFromAssistiveTechnology(background);
@@ -243,47 +239,47 @@ void MainWindow::build()
     for (const FieldRow &field : fieldTable())
         buildField(field);
 
-    plainLabel(QStringLiteral("-"), "Label9");
-    plainLabel(QStringLiteral("MHz"), "Label1");
+    plainLabel(QStringLiteral("-"), "ssidDashLabel");
+    plainLabel(QStringLiteral("MHz"), "megahertzLabel");
 
-    m_port = make<ListBox>("CmbCommPort", true);
+    m_port = make<ListBox>("portBox", true);
     keepTranslated(m_port, [this] { nameForAssistiveTechnology(m_port, tr("Port")); });
     connect(m_port, &QComboBox::currentTextChanged, this, &MainWindow::updatePortDevice);
     connect(static_cast<ListBox *>(m_port), &ListBox::aboutToShowPopup, this,
             &MainWindow::refreshPorts);
 
-    m_portDevice = make<MessageLabel>("PortDevice");
+    m_portDevice = make<MessageLabel>("portDeviceLabel");
     hideFromAssistiveTechnologyWhileEmpty(m_portDevice);
     QFont tiny = narrow;
     tiny.setPixelSize(9);
     m_portDevice->setFont(tiny);
 
-    m_loadDefault = make<QPushButton>("Command0");
+    m_loadDefault = make<QPushButton>("loadDefaultButton");
     keepTranslated(m_loadDefault, [this] { m_loadDefault->setText(tr("Load Default")); });
     connect(m_loadDefault, &QPushButton::clicked, this, [this] {
         if (!mayReplaceHandEdits())
             return;
         fill([this] { loadDefaults(*this, this); }, ValuesOrigin::factory());
     });
-    m_read = make<QPushButton>("Command1");
+    m_read = make<QPushButton>("readButton");
     keepTranslated(m_read, [this] { m_read->setText(tr("Read Config")); });
     connect(m_read, &QPushButton::clicked, this, &MainWindow::onReadClicked);
-    m_write = make<QPushButton>("Command2");
+    m_write = make<QPushButton>("writeButton");
     keepTranslated(m_write, [this] { m_write->setText(tr("Write Config")); });
     setWriteEnabled(false); // until a read has ended, Load Default was used or a file opened
     connect(m_write, &QPushButton::clicked, this, &MainWindow::onWriteClicked);
 
-    plainLabel(QStringLiteral("Config Ver 20140819 "), "Label29");
-    m_version = plainLabel(QStringLiteral("RQ817 Ver"), "Label17");
+    plainLabel(QStringLiteral("Config Ver 20140819 "), "configVersionLabel");
+    m_version = plainLabel(QStringLiteral("RQ817 Ver"), "trackerVersionLabel");
 
-    m_status = make<MessageLabel>("Label19");
+    m_status = make<MessageLabel>("statusLine");
     hideFromAssistiveTechnologyWhileEmpty(m_status);
 
-    m_progress = make<QProgressBar>("Progress");
+    m_progress = make<QProgressBar>("progressBar");
     m_progress->setTextVisible(false);
     m_progress->hide();
 
-    m_title = plainLabel(QStringLiteral("Velmorant RQ817 APRS Tracker"), "Label20");
+    m_title = plainLabel(QStringLiteral("Velmorant RQ817 APRS Tracker"), "titleLine");
     // The title line lights up under the pointer and goes dark again only when the
     // pointer crosses the bare background, which the background button covers.
     m_title->setMouseTracking(true);
@@ -291,7 +287,7 @@ void MainWindow::build()
     background->setMouseTracking(true);
     background->installEventFilter(this);
 
-    m_openFile = make<QPushButton>("OpenFile");
+    m_openFile = make<QPushButton>("openFileButton");
     // The keys are the menu bar's.
     keepTranslated(m_openFile, [this] {
         m_openFile->setText(tr("Open File..."));
@@ -301,7 +297,7 @@ void MainWindow::build()
     });
     connect(m_openFile, &QPushButton::clicked, this, &MainWindow::openSettingsFile);
     buildRecentFiles();
-    m_saveFile = make<QPushButton>("SaveFile");
+    m_saveFile = make<QPushButton>("saveFileButton");
     keepTranslated(m_saveFile, [this] {
         m_saveFile->setText(tr("Save File..."));
         m_saveFile->setToolTip(
@@ -311,7 +307,7 @@ void MainWindow::build()
     connect(m_saveFile, &QPushButton::clicked, this,
             [this] { saveSettingsFile(settingsFileStem(*this)); });
 
-    auto *traffic = make<QPushButton>("ShowTraffic");
+    auto *traffic = make<QPushButton>("trafficButton");
     keepTranslated(traffic, [traffic] {
         traffic->setText(tr("Traffic..."));
         traffic->setToolTip(tr("What the cable carries, both ways (%1)")
@@ -319,13 +315,13 @@ void MainWindow::build()
     });
     connect(traffic, &QPushButton::clicked, this, &MainWindow::showTraffic);
 
-    m_origin = plainLabel({}, "ValuesOrigin");
+    m_origin = plainLabel({}, "valuesOriginLabel");
     m_origin->setFont(tiny);
     m_origin->setWordWrap(true);
     m_origin->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     hideFromAssistiveTechnologyWhileEmpty(m_origin);
 
-    auto *exit = make<QPushButton>("Command3");
+    auto *exit = make<QPushButton>("exitButton");
     keepTranslated(exit, [exit] { exit->setText(tr("Exit")); });
     connect(exit, &QPushButton::clicked, this, &MainWindow::onExitClicked);
     buildVerify();
@@ -354,7 +350,7 @@ void MainWindow::build()
     buildLanguageMenu(background);
 
     // Hidden before it has a text: its interface is made, and kept, at the first change.
-    m_rawLogBox = make<QLineEdit>("TxtDisp");
+    m_rawLogBox = make<QLineEdit>("rawLogBox");
     hideFromAssistiveTechnology(m_rawLogBox);
     m_rawLogBox->setText(QStringLiteral("Text16"));
     m_rawLogBox->setReadOnly(true);
@@ -375,7 +371,7 @@ void MainWindow::buildField(const FieldRow &field)
     QWidget *widget = nullptr;
     switch (field.kind) {
     case FieldKind::Text: {
-        auto *box = make<TextBox>(field.control, field.maxLength, field.keyFilter);
+        auto *box = make<TextBox>(controlName(field), field.maxLength, field.keyFilter);
         connect(box, &QLineEdit::textChanged, this, [this, f = field.field] {
             if (listener())
                 listener()->textChanged(f);
@@ -389,7 +385,7 @@ void MainWindow::buildField(const FieldRow &field)
     }
     case FieldKind::ListOnly:
     case FieldKind::EditableList: {
-        auto *box = make<ListBox>(field.control, field.kind == FieldKind::EditableList);
+        auto *box = make<ListBox>(controlName(field), field.kind == FieldKind::EditableList);
         box->setMaxVisibleItems(14);
         if (field.field == Field::DigiAlias) {
             // "WIDE1+WIDE2" must read whole in the narrow alias box.
@@ -409,7 +405,7 @@ void MainWindow::buildField(const FieldRow &field)
         break;
     }
     case FieldKind::Check: {
-        auto *box = make<CheckBox>(field.control, QString());
+        auto *box = make<CheckBox>(controlName(field), QString());
         keepTranslated(box,
                        [box, caption = field.caption] { box->setText(fieldTableText(caption)); });
         // Raised only when the value really changes, by a click or by the program.
@@ -425,7 +421,7 @@ void MainWindow::buildField(const FieldRow &field)
     case FieldKind::Option: {
         m_outputGroup = new QButtonGroup(this);
         for (int i = 0; i < field.items.size(); ++i) {
-            auto *button = make<QRadioButton>(optionName(i).toLatin1().constData(), field.items[i]);
+            auto *button = make<QRadioButton>(controlName(field, i), field.items[i]);
             // The captions are values; the tooltip says what they mean.
             keepTranslated(button,
                            [button, f = field.field] { button->setToolTip(allowedValues(f)); });
@@ -448,8 +444,9 @@ void MainWindow::buildField(const FieldRow &field)
         widget->setToolTip(allowedValues(field.field));
     });
 
-    if (*field.captionControl) {
-        auto *caption = plainLabel({}, field.captionControl);
+    // A field whose caption is no control's own has a label beside it.
+    if (controlLayout(captionName(field.field))) {
+        auto *caption = plainLabel({}, captionName(field.field));
         keepTranslated(caption,
                        [caption, text = field.caption] { caption->setText(fieldTableText(text)); });
         caption->setBuddy(widget);
@@ -879,7 +876,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseMove) {
         if (watched == m_title)
             setTitleLook(Qt::blue, true);
-        else if (watched->objectName() == QLatin1String("Command9"))
+        else if (watched->objectName() == QLatin1String("backgroundButton"))
             setTitleLook(Qt::black, false);
     }
     return QWidget::eventFilter(watched, event);

@@ -153,8 +153,8 @@ private:
     void build();
     void buildField(const FieldRow &field);
     template <typename Control, typename... Args>
-    Control *make(const char *control, Args &&...args);
-    QLabel *plainLabel(const QString &text, const char *control);
+    Control *make(const QString &control, Args &&...args);
+    QLabel *plainLabel(const QString &text, const QString &control);
     void setFocusOrder();
     void scanDevices();
     void onExitClicked();

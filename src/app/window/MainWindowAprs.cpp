@@ -141,7 +141,7 @@ QString fittedNotes(const QStringList &notes, const QLabel &label)
 
 void MainWindow::buildAprsTools()
 {
-    m_symbolPicker = make<QPushButton>("SymbolPicker");
+    m_symbolPicker = make<QPushButton>("symbolButton");
 
     // Its key is the menu bar's.
     connect(m_symbolPicker, &QPushButton::clicked, this, &MainWindow::pickSymbol);
@@ -191,7 +191,7 @@ void MainWindow::buildAprsTools()
     boxKey->setContext(Qt::WidgetShortcut);
     connect(boxKey, &QShortcut::activated, this, &MainWindow::openFrequencyMenu);
 
-    m_aprsNotes = plainLabel({}, "AprsNotes");
+    m_aprsNotes = plainLabel({}, "aprsNotesLine");
     m_aprsNotes->setWordWrap(true);
     m_aprsNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hideFromAssistiveTechnologyWhileEmpty(m_aprsNotes);

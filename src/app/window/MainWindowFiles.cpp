@@ -104,8 +104,9 @@ void MainWindow::noteUsedFile(const QString &path, const StatusText &done)
 void MainWindow::buildRecentFiles()
 {
     m_recentFiles = new QToolButton(m_form);
-    m_recentFiles->setObjectName(QStringLiteral("RecentFiles"));
-    m_recentFiles->setGeometry(fromTwips(controlLayout("RecentFiles")->twips));
+    m_recentFiles->setObjectName(QStringLiteral("recentFilesButton"));
+    m_recentFiles->setGeometry(
+        fromTwips(controlLayout(QStringLiteral("recentFilesButton"))->twips));
     m_recentFiles->setArrowType(Qt::DownArrow);
     m_recentFiles->setPopupMode(QToolButton::InstantPopup);
     // The arrow says it all; the style's small menu mark beside it would say it twice.

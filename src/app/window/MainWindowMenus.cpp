@@ -63,9 +63,9 @@ void MainWindow::buildMenuBar()
     // The window is as large as the form and the menu bar above it, no larger.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *exit = m_form->findChild<QPushButton *>(QStringLiteral("Command3"));
-    auto *traffic = m_form->findChild<QPushButton *>(QStringLiteral("ShowTraffic"));
-    auto *position = m_form->findChild<QPushButton *>(QStringLiteral("PositionEditor"));
+    auto *exit = m_form->findChild<QPushButton *>(QStringLiteral("exitButton"));
+    auto *traffic = m_form->findChild<QPushButton *>(QStringLiteral("trafficButton"));
+    auto *position = m_form->findChild<QPushButton *>(QStringLiteral("positionButton"));
     auto *plot = findChild<QAction *>(QStringLiteral("PlotSmartBeaconing"));
     Q_ASSERT(exit && traffic && position && plot);
 

@@ -25,7 +25,7 @@ namespace {
 
 void MainWindow::buildPositionTools()
 {
-    auto *position = make<QPushButton>("PositionEditor");
+    auto *position = make<QPushButton>("positionButton");
     keepTranslated(position, [position] {
         position->setText(tr("Position..."));
         position->setToolTip(tr("Make the virtual GPS position from coordinates or a locator (%1)")
@@ -54,7 +54,7 @@ void MainWindow::buildPositionTools()
     });
 
     // No room for a button in the frame: its context menu and a key offer the plot.
-    QWidget *frame = m_frames.value(QStringLiteral("Smart beaconing"));
+    QWidget *frame = m_frames.value(QStringLiteral("smartBeaconingFrame"));
     auto *plot = new QAction(frame);
     keepTranslated(frame, [plot] { plot->setText(tr("Plot smart &beaconing...")); });
     plot->setObjectName(QStringLiteral("PlotSmartBeaconing"));

@@ -16,8 +16,8 @@ namespace rq817 {
 void MainWindow::buildVerify()
 {
     m_verify = new QPushButton(m_form);
-    m_verify->setObjectName(QStringLiteral("Verify"));
-    m_verify->setGeometry(fromTwips(controlLayout("Verify")->twips));
+    m_verify->setObjectName(QStringLiteral("verifyButton"));
+    m_verify->setGeometry(fromTwips(controlLayout(QStringLiteral("verifyButton"))->twips));
     connect(m_verify, &QPushButton::clicked, this, &MainWindow::onVerifyClicked);
     keepTranslated(m_verify, [this] {
         m_verify->setText(tr("Verify"));
