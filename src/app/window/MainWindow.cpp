@@ -16,6 +16,7 @@
 #include "SerialComm.h"
 #include "SessionTexts.h"
 #include "Startup.h"
+#include "StatusLine.h"
 #include "TextBox.h"
 #include "TrackerCore.h"
 #include "TrafficView.h"
@@ -124,7 +125,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     m_history = std::make_unique<EditHistory>(*this);
     // The lines the window makes itself are made again in a new language.
     keepTranslated(this, [this] {
-        renderStatusInNewLanguage();
+        m_statusLine->renderInNewLanguage();
         showValuesOrigin();
         if (m_portsOffered)
             updatePortDevice();
@@ -272,8 +273,9 @@ void MainWindow::build()
     plainLabel(QStringLiteral("Config Ver 20140819 "), "configVersionLabel");
     m_version = plainLabel(QStringLiteral("RQ817 Ver"), "trackerVersionLabel");
 
-    m_status = make<MessageLabel>("statusLine");
-    hideFromAssistiveTechnologyWhileEmpty(m_status);
+    auto *statusLabel = make<MessageLabel>("statusLine");
+    hideFromAssistiveTechnologyWhileEmpty(statusLabel);
+    m_statusLine = new StatusLine(statusLabel);
 
     m_progress = make<QProgressBar>("progressBar");
     m_progress->setTextVisible(false);
@@ -628,13 +630,32 @@ void MainWindow::refreshPorts()
 
 QString MainWindow::status() const
 {
-    return m_statusText;
+    return m_statusLine->text();
 }
 
 void MainWindow::setStatus(const QString &text)
 {
-    m_statusText = text;
-    m_status->setMessage(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    m_statusLine->setText(text);
+}
+
+void MainWindow::setStatusText(const StatusText &text)
+{
+    m_statusLine->setParts(text);
+}
+
+// A sequence's change of the status line, kept as what it tells.
+void MainWindow::showStatusChange(const SessionEvent &event)
+{
+    const auto change = sessionTexts::statusChange(event);
+    if (!change)
+        return;
+    const StatusText text = [event] {
+        return sessionTexts::statusChange(event)->text;
+    };
+    if (change->how == sessionTexts::StatusChange::How::Add)
+        m_statusLine->add(text);
+    else
+        m_statusLine->setParts(text);
 }
 
 void MainWindow::setCaptionEnabled(Field f, bool enabled)
@@ -680,13 +701,13 @@ void MainWindow::sessionEvent(const SessionEvent &event)
         SessionEvent ownWords = event;
         ownWords.unstored.reset();
         showStatusChange(ownWords);
-        m_verdictParts = m_statusParts.size();
-        addStatusText(
+        m_statusLine->markVerdict();
+        m_statusLine->add(
             [unstored = *event.unstored] { return sessionTexts::unstoredChoiceLine(unstored); });
     } else {
         showStatusChange(event);
         if (event.kind == SessionEvent::Kind::Ended)
-            m_verdictParts = m_statusParts.size();
+            m_statusLine->markVerdict();
     }
     if (const auto caption = sessionTexts::readCaption(event))
         m_read->setText(*caption);
@@ -803,14 +824,14 @@ void MainWindow::afterSequence(QWidget *focused)
 void MainWindow::sayBackup(bool nameKept)
 {
     const BackupResult &backup = m_core->lastBackup();
-    const std::size_t at = std::min(m_verdictParts, m_statusParts.size());
     StatusText note;
     if (!backup.path.isEmpty() && nameKept) {
         note = [name = QFileInfo(backup.path).fileName()] {
             return tr(" (kept as %1)").arg(name);
         };
-        const QString line = statusPartsText(at).section(QStringLiteral("\r\n"), -1) + note();
-        if (m_status->fontMetrics().horizontalAdvance(line) > m_status->contentsRect().width())
+        const QString line = m_statusLine->lastVerdictLine() + note();
+        const MessageLabel *label = m_statusLine->label();
+        if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
             return;
     } else if (!backup.error.isEmpty() && !m_backupFailureSaid) {
         m_backupFailureSaid = true;
@@ -819,7 +840,7 @@ void MainWindow::sayBackup(bool nameKept)
         };
     }
     if (note)
-        insertStatusText(at, note);
+        m_statusLine->insertAfterVerdict(note);
 }
 
 void MainWindow::showTraffic()

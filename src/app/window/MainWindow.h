@@ -8,6 +8,7 @@
 #include "ReceiveView.h"
 #include "SequenceResult.h"
 #include "SerialDevices.h"
+#include "Shutdown.h"
 #include "WindowControls.h"
 
 #include <QWidget>
@@ -178,8 +179,8 @@ private:
     void noteUsedFile(const QString &path, const StatusText &done);
     QString fileFolder() const;
     QString saveFolder() const;
-    bool confirmShutdown(const QString &question, const QString &resultShown = {});
-    bool deferShutdown(const QString &question);
+    bool confirmShutdown(Leaving how, const QStringList &resultShown = {});
+    bool deferShutdown(Leaving how);
     void runPendingShutdown();
     void endNow();
     void updatePortDevice();
@@ -197,13 +198,7 @@ private:
     void buildMenuBar();
     void showManual();
     void showAbout();
-    // The status line's parts, each made again in a new language.
-    void addStatusText(const StatusText &text);
-    void insertStatusText(std::size_t at, const StatusText &text);
     void showStatusChange(const SessionEvent &event);
-    QString statusPartsText(std::size_t count) const;
-    void renderStatus();
-    void renderStatusInNewLanguage();
 
     Services m_services;
     QWidget *m_form = nullptr; // the form as designed, every setting and button on it
@@ -227,7 +222,7 @@ private:
     QButtonGroup *m_outputGroup = nullptr;
     QComboBox *m_port = nullptr;
     class MessageLabel *m_portDevice = nullptr;
-    class MessageLabel *m_status = nullptr;
+    class StatusLine *m_statusLine = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_version = nullptr;
     QLabel *m_origin = nullptr;
@@ -236,11 +231,8 @@ private:
     QLineEdit *m_rawLogBox = nullptr;
     QByteArray m_rawLog;
     QTimer *m_rawLogFlush = nullptr;
-    QString m_statusText;
-    std::vector<StatusText> m_statusParts; // what the status line tells, part by part
-    QString m_statusRendered;              // the status line as they made it last
-    QString m_fileFolder;                  // of the last file opened or saved
-    QString m_saveFolder;                  // of the last file saved
+    QString m_fileFolder; // of the last file opened or saved
+    QString m_saveFolder; // of the last file saved
     std::future<QList<SerialDeviceInfo>> m_deviceScan;
     bool m_portsOffered = false;
     QList<SerialDeviceInfo> m_deviceList;
@@ -252,14 +244,13 @@ private:
     bool m_settingsLocked = false;              // a sequence holds the settings
     bool m_writeWanted = false; // Write Config's state when nothing holds the settings
     bool m_backupFailureSaid = false;
-    std::size_t m_verdictParts = 0; // the last sequence's own words: the status line's first parts
     bool m_shuttingDown = false;
     bool m_ended = false;
     // Exit or closing asked for while a read or write ran: the click handler of that
     // sequence asks once it has ended, as a handler running inside its waits cannot.
     struct PendingShutdown
     {
-        QString question;
+        Leaving how;
         bool afterWrite;
     };
     std::optional<PendingShutdown> m_pendingShutdown;

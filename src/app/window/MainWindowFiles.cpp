@@ -1,5 +1,6 @@
 // Save File and Open File.
 #include "MainWindow.h"
+#include "StatusLine.h"
 #include "Translated.h"
 
 #include "RecentFiles.h"
@@ -93,7 +94,7 @@ void MainWindow::noteUsedFile(const QString &path, const StatusText &done)
     setStatusText(done);
     if (!m_services.recentFilesList.isEmpty()) {
         if (const auto error = noteRecentFile(m_services.recentFilesList, path))
-            addStatusText([error = *error] {
+            m_statusLine->add([error = *error] {
                 return tr(". Not kept among the files used last: %1").arg(error);
             });
     }

@@ -2,6 +2,7 @@
 // context menu does, and enabled exactly while that can be used. Each key is bound
 // here once; the buttons' tooltips tell it.
 #include "MainWindow.h"
+#include "StatusLine.h"
 
 #include "ConfigFile.h"
 #include "EnabledFollower.h"
@@ -83,7 +84,8 @@ void MainWindow::buildMenuBar()
     QAction *redo = calling(edit, this, &MainWindow::redo, windowKeys::redo());
     edit->addSeparator();
     // A message longer than the status line's room is cut at a visible "…".
-    QAction *wholeStatus = edit->addAction(QString(), m_status, &MessageLabel::showWhole);
+    QAction *wholeStatus =
+        edit->addAction(QString(), m_statusLine->label(), &MessageLabel::showWhole);
     wholeStatus->setShortcut(windowKeys::wholeStatus());
     // The keys stay bound while nothing can be undone, so that a text box's own undo
     // never takes them; the items show, while the menu is open, whether there is

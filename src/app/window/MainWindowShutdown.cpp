@@ -4,6 +4,7 @@
 #include "SerialComm.h"
 #include "SessionTexts.h"
 #include "Shutdown.h"
+#include "StatusLine.h"
 #include "TrackerCore.h"
 
 #include <QCloseEvent>
@@ -12,7 +13,7 @@
 namespace rq817 {
 
 // `resultShown`: a result the status line keeps in view while the question is open.
-bool MainWindow::confirmShutdown(const QString &question, const QString &resultShown)
+bool MainWindow::confirmShutdown(Leaving how, const QStringList &resultShown)
 {
     if (m_shuttingDown)
         return false;
@@ -21,11 +22,12 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
     const auto show = [this, resultShown](const QString &text) {
         if (resultShown.isEmpty())
             setStatus(text);
+        else if (resultShown.size() > 1)
+            m_statusLine->setLines(resultShown);
         else
-            setStatus(resultShown.contains(QLatin1String("\r\n"))
-                          ? resultShown
-                          : resultShown + QStringLiteral("\r\n") + text);
+            m_statusLine->setLines(QStringList{resultShown.first(), text});
     };
+    const QString question = leavingQuestion(how);
     PortOpeningHooks hooks = m_core->session().portOpeningHooks();
     hooks.portOpened = [show](const QString &port) {
         show(sessionTexts::portOpenedText(SessionTask::None, port));
@@ -49,18 +51,19 @@ bool MainWindow::confirmShutdown(const QString &question, const QString &resultS
 // only once they return: they cannot wait for it there. A write is never cut, so
 // the question waits for its end; a read is stopped first. Returns whether the
 // shutdown was put off.
-bool MainWindow::deferShutdown(const QString &question)
+bool MainWindow::deferShutdown(Leaving how)
 {
     TrackerSession &session = m_core->session();
     if (session.idle())
         return false;
     if (!m_pendingShutdown) {
         const bool writing = session.task() == TrackerSession::Task::Write;
-        m_pendingShutdown = PendingShutdown{question, writing};
+        m_pendingShutdown = PendingShutdown{how, writing};
         if (writing) {
-            setStatus(status().section(QLatin1String("\r\n"), 0, 0) + QStringLiteral("\r\n") +
-                      (question == exitQuestion() ? tr("Exit waits for the write to end.")
-                                                  : tr("Closing waits for the write to end.")));
+            m_statusLine->setLines(
+                {m_statusLine->lines().value(0), how == Leaving::Exit
+                                                     ? tr("Exit waits for the write to end.")
+                                                     : tr("Closing waits for the write to end.")});
         }
     }
     session.stopRead();
@@ -75,7 +78,7 @@ void MainWindow::runPendingShutdown()
     if (!m_pendingShutdown || !m_core->session().idle())
         return;
     const PendingShutdown pending = *std::exchange(m_pendingShutdown, std::nullopt);
-    if (confirmShutdown(pending.question, pending.afterWrite ? status() : QString()))
+    if (confirmShutdown(pending.how, pending.afterWrite ? m_statusLine->lines() : QStringList()))
         endNow();
 }
 
@@ -104,7 +107,7 @@ void MainWindow::endOnSignal()
 
 void MainWindow::onExitClicked()
 {
-    if (deferShutdown(exitQuestion()) || !confirmShutdown(exitQuestion()))
+    if (deferShutdown(Leaving::Exit) || !confirmShutdown(Leaving::Exit))
         return;
     endNow();
 }
@@ -112,7 +115,7 @@ void MainWindow::onExitClicked()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Exit answered Yes has asked already; the window only goes away.
-    if (m_ended || (!deferShutdown(closeQuestion()) && confirmShutdown(closeQuestion()))) {
+    if (m_ended || (!deferShutdown(Leaving::Close) && confirmShutdown(Leaving::Close))) {
         m_ended = true;
         event->accept();
         if (m_services.endProgram)

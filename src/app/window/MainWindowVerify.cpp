@@ -1,6 +1,7 @@
 // Verify: the tracker read back and compared with what was written, the values shown
 // left as they are.
 #include "MainWindow.h"
+#include "StatusLine.h"
 #include "Translated.h"
 
 #include "TrackerCore.h"
@@ -46,7 +47,7 @@ void MainWindow::onVerifyClicked()
             m_verifyView->markOutdated();
     } else {
         setStatusText([comparison = *verified.comparison] { return comparison.summary(); });
-        m_verdictParts = m_statusParts.size();
+        m_statusLine->markVerdict();
         sayBackup(false);
         // An open table is brought up to date even when all agree, so it never shows
         // an older verify's differences.
