@@ -136,8 +136,6 @@ TEST_F(Accessibility, AListOpensForItsAction)
 TEST_F(Accessibility, TheBackgroundAndEmptyLabelsAreHidden)
 {
     EXPECT_TRUE(accessible("backgroundButton")->state().invisible);
-    EXPECT_TRUE(accessible("rawLogBox")->state().invisible) << "the raw log is never shown";
-    EXPECT_EQ(accessible("rawLogBox")->role(), QAccessible::EditableText);
     EXPECT_EQ(accessible("backgroundButton")->role(), QAccessible::Button);
 
     QAccessibleInterface *status = accessible("statusLine");

@@ -73,7 +73,6 @@ protected:
     void expectBoundedMemory()
     {
         EXPECT_LE(w->receiver().RxBuffer.size(), 4096);
-        EXPECT_LE(w->rawLog().size(), 128 * 1024);
         for (const char *box : {"callsignBox", "virtualGpsPositionBox", "frequencyBox",
                                 "statusTextBox", "commentTextBox", "delayTimeBox"})
             EXPECT_LE(find<QLineEdit>(box)->text().size(), 255) << box;

@@ -2,6 +2,7 @@
 #include "ConfigFile.h"
 #include "FakeTracker.h"
 #include "IniFile.h"
+#include "ShownValues.h"
 #include "Shutdown.h"
 #include "TrackerEmulator.h"
 #include "WindowFixture.h"
@@ -143,12 +144,12 @@ TEST_F(HandEdits, ExitAndClosingAskOnceAndSayTheEditsAreDropped)
     questioner.answers = {false};
     EXPECT_FALSE(w->close());
     EXPECT_EQ(questioner.asked,
-              QStringList{QStringLiteral("Are you Exit ?\n") + MainWindow::droppedEditsNote()});
+              QStringList{QStringLiteral("Are you Exit ?\n") + ShownValues::droppedEditsNote()});
     questioner.asked.clear();
     questioner.answers = {false};
     click("exitButton");
     EXPECT_EQ(questioner.asked,
-              QStringList{QStringLiteral("Areyou EXIT) ?\n") + MainWindow::droppedEditsNote()});
+              QStringList{QStringLiteral("Areyou EXIT) ?\n") + ShownValues::droppedEditsNote()});
     EXPECT_EQ(programEnded, 0);
     EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("AB1X")) << "No keeps them";
 

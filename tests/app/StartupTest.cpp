@@ -397,8 +397,6 @@ TEST_F(Startup, TheWindowHasItsDesignedSizeAndEveryControlSitsInside)
     EXPECT_EQ(find<QPushButton>("readButton")->geometry(), QRect(104, 16, 89, 25));
     EXPECT_EQ(find<QGroupBox>("configFrame")->geometry(), QRect(8, 376, 481, 81));
     EXPECT_EQ(find<QGroupBox>("titleFrame")->geometry(), QRect(8, 520, 425, 17));
-    // The raw receive log is out of sight, beyond the right edge.
-    EXPECT_GE(find<QLineEdit>("rawLogBox")->x(), w.width());
 }
 
 // Every caption must be readable whole in the font the window uses; so must the

@@ -165,8 +165,6 @@ const QVector<ControlLayout> &controlLayouts()
         {QStringLiteral("verifyButton"), nullptr, {4440, 8670, 1335, 330}},
         // Notes on the values shown, across the window's foot.
         {QStringLiteral("aprsNotesLine"), nullptr, {120, 9075, 7215, 450}},
-        // The raw receive log lies beyond the right edge, out of sight.
-        {QStringLiteral("rawLogBox"), nullptr, {7680, 3720, 3135, 1575}},
     };
     return controls;
 }
