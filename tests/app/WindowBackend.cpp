@@ -8,7 +8,8 @@ using namespace rq817::test;
 
 namespace {
 
-// The window keeps no raw log: the bytes handed to it are noted here on their way.
+// The window keeps no raw log: the bytes handed to it are noted here on their way,
+// as a record keeps them.
 class NotedView : public ReceiveView
 {
 public:
@@ -18,12 +19,12 @@ public:
     }
     void appendRawLog(const QByteArray &bytes) override
     {
-        log += bytes;
+        record.appendRawLog(bytes);
         m_window.appendRawLog(bytes);
     }
     void showVersion(const QString &text) override { m_window.showVersion(text); }
 
-    QByteArray log;
+    RecordedReceiveView record;
 
 private:
     ReceiveView &m_window;
@@ -44,7 +45,7 @@ public:
     {
         return m_fixture.find<QLabel>("trackerVersionLabel")->text();
     }
-    QByteArray rawLog() const override { return m_view.log; }
+    QByteArray rawLog() const override { return m_view.record.rawLog(); }
 
 private:
     WindowFixture m_fixture;

@@ -1,15 +1,14 @@
 #include "MainWindow.h"
 
-#include "Accessibility.h"
 #include "AprsTools.h"
 #include "FileActions.h"
 #include "Form.h"
 #include "LanguageMenu.h"
 #include "LoadDefault.h"
 #include "MenuBar.h"
-#include "MessageLabel.h"
 #include "ShownValues.h"
 #include "Startup.h"
+#include "TitleLine.h"
 #include "TrackerCore.h"
 #include "TrafficView.h"
 #include "Translated.h"
@@ -69,25 +68,10 @@ MainWindow::MainWindow(Services services, QWidget *parent)
                        QStringLiteral("configVersionLabel"));
     m_version =
         m_form->plainLabel(QStringLiteral("RQ817 Ver"), QStringLiteral("trackerVersionLabel"));
-    auto *statusLabel = m_form->make<MessageLabel>(QStringLiteral("statusLine"));
-    hideFromAssistiveTechnologyWhileEmpty(statusLabel);
-    m_statusLine = new StatusLine(statusLabel);
+    m_statusLine = new StatusLine(*m_form);
 
-    m_title = m_form->plainLabel(QStringLiteral("Velmorant RQ817 APRS Tracker"),
-                                 QStringLiteral("titleLine"));
-    // The title line lights up under the pointer and goes dark again only when the
-    // pointer crosses the bare background, which the background button covers.
-    for (QWidget *hover :
-         {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_form->background())}) {
-        hover->setMouseTracking(true);
-        hover->installEventFilter(this);
-    }
-    auto *origin = m_form->plainLabel({}, QStringLiteral("valuesOriginLabel"));
-    origin->setFont(m_form->smallPrint());
-    origin->setWordWrap(true);
-    origin->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    hideFromAssistiveTechnologyWhileEmpty(origin);
-    m_values = new ShownValues(*this, *m_fields, *m_core, m_services.questioner, origin);
+    auto *title = new TitleLine(*m_form);
+    m_values = new ShownValues(*m_form, *this, *m_fields, *m_core, m_services.questioner);
     connect(m_loadDefault, &QPushButton::clicked, this, [this] {
         if (m_values->mayReplaceHandEdits())
             m_values->fill([this] { loadDefaults(*m_fields, this); }, ValuesOrigin::factory());
@@ -108,7 +92,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     connect(traffic, &QPushButton::clicked, this, &MainWindow::showTraffic);
     m_aprs = new AprsTools(*m_form, *this, *m_fields, *m_values);
 
-    QMenu *language = makeWindowLanguageMenu(this, m_form->background(), m_title,
+    QMenu *language = makeWindowLanguageMenu(this, m_form->background(), title->label(),
                                              m_services.preferencesFile, *m_statusLine);
     buildMenuBar({*this, *m_form, *m_core, *m_values, *m_statusLine, *m_files, *m_sequences,
                   *m_aprs, m_loadDefault, traffic, language});
@@ -127,41 +111,6 @@ MainWindow::MainWindow(Services services, QWidget *parent)
 
 // The parts go with the widgets, after the core; the port box waits for its scan.
 MainWindow::~MainWindow() = default;
-
-TrafficLog &MainWindow::traffic()
-{
-    return m_core->traffic();
-}
-
-ReceiveHandler &MainWindow::receiver()
-{
-    return m_core->receiver();
-}
-
-void MainWindow::undo()
-{
-    m_values->undo();
-}
-
-void MainWindow::redo()
-{
-    m_values->redo();
-}
-
-bool MainWindow::hasHandEdits() const
-{
-    return m_values->hasHandEdits();
-}
-
-void MainWindow::openSettingsFileAt(const QString &path)
-{
-    m_files->openAt(path);
-}
-
-void MainWindow::showVersion(const QString &text)
-{
-    m_version->setText(text);
-}
 
 void MainWindow::setSettingsLocked(bool locked)
 {
@@ -188,27 +137,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == m_title)
-            setTitleLook(Qt::blue, true);
-        else if (watched == m_form->background())
-            setTitleLook(Qt::black, false);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::setTitleLook(const QColor &colour, bool underline)
-{
-    QPalette palette = m_title->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    m_title->setPalette(palette);
-    QFont font = m_title->font();
-    font.setUnderline(underline);
-    m_title->setFont(font);
 }
 
 } // namespace rq817

@@ -1,32 +1,30 @@
 #pragma once
 
 #include "FieldControls.h"
+#include "FileActions.h"
 #include "FileDialogs.h"
 #include "PortBox.h"
 #include "ReceiveView.h"
 #include "SequenceController.h"
 #include "SerialDevices.h"
+#include "ShownValues.h"
 #include "StatusLine.h"
+#include "TrackerCore.h"
 #include "WindowControls.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
-class QLabel;
 class QPushButton;
 
 namespace rq817 {
 
 class AprsTools;
 class Clock;
-class FileActions;
 class Form;
-class ReceiveHandler;
 class SerialComm;
-class ShownValues;
-class TrackerCore;
-class TrafficLog;
 class TrafficView;
 
 // The one window. It puts its parts together: the form and its fields, the port box,
@@ -95,7 +93,7 @@ public:
 
     // Nothing but the traffic log keeps what came: it is the one record.
     void appendRawLog(const QByteArray &) override {}
-    void showVersion(const QString &text) override;
+    void showVersion(const QString &text) override { m_version->setText(text); }
 
     // The end of start-up: scans the system's serial devices, or waits for the scan
     // the shown window began, and offers the ports. The window does it by itself as
@@ -108,20 +106,16 @@ public:
     // The port's traffic in a window of its own, made the first time it is asked for.
     void showTraffic();
     // What crossed the port, as the traffic view shows it.
-    TrafficLog &traffic();
+    TrafficLog &traffic() { return m_core->traffic(); }
     // The receive state the sequences share with the receive handler.
-    ReceiveHandler &receiver();
+    ReceiveHandler &receiver() { return m_core->receiver(); }
 
-    // Ctrl+Z and Ctrl+Shift+Z: the values shown before the last fill or hand edit, and
-    // back again.
-    void undo();
-    void redo();
-    // Whether the values shown were changed by hand since they were last filled in,
-    // saved or written.
-    bool hasHandEdits() const;
-
+    // Ctrl+Z and Ctrl+Shift+Z, as the Edit menu has them.
+    void undo() { m_values->undo(); }
+    void redo() { m_values->redo(); }
+    bool hasHandEdits() const { return m_values->hasHandEdits(); }
     // Shows the settings of a file, as Open File does once a file is chosen.
-    void openSettingsFileAt(const QString &path);
+    void openSettingsFileAt(const QString &path) { m_files->openAt(path); }
 
     // SIGTERM, SIGHUP or Ctrl+C in the terminal: the program ends now, asking nothing
     // and sending nothing.
@@ -129,11 +123,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setTitleLook(const QColor &colour, bool underline);
-
     Services m_services;
     Form *m_form;
     FieldControls *m_fields;
@@ -147,7 +138,6 @@ private:
     QPushButton *m_loadDefault = nullptr;
     TrafficView *m_trafficView = nullptr;
     QLabel *m_version = nullptr;
-    QLabel *m_title = nullptr;
 };
 
 } // namespace rq817

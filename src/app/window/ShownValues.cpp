@@ -1,6 +1,8 @@
 #include "ShownValues.h"
 
+#include "Accessibility.h"
 #include "FieldControls.h"
+#include "Form.h"
 #include "TrackerCore.h"
 #include "WindowControls.h"
 
@@ -25,15 +27,20 @@ QString ShownValues::droppedEditsNote()
                                        "written nor saved: leaving drops them.");
 }
 
-ShownValues::ShownValues(QWidget &window, FieldControls &fields, TrackerCore &core,
-                         Questioner &questioner, QLabel *originLine)
+ShownValues::ShownValues(Form &form, QWidget &window, FieldControls &fields, TrackerCore &core,
+                         Questioner &questioner)
     : QObject(&window)
     , m_window(window)
     , m_values(fields)
     , m_core(core)
     , m_questioner(questioner)
-    , m_originLine(originLine)
+    , m_originLine(form.plainLabel({}, QStringLiteral("valuesOriginLabel")))
 {
+    // Beside the file buttons.
+    m_originLine->setFont(form.smallPrint());
+    m_originLine->setWordWrap(true);
+    m_originLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    hideFromAssistiveTechnologyWhileEmpty(m_originLine);
     connect(&fields, &FieldControls::handChanged, this, &ShownValues::noteHandChange);
 }
 

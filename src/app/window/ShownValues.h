@@ -14,6 +14,7 @@ class QWidget;
 namespace rq817 {
 
 class FieldControls;
+class Form;
 class Questioner;
 class TrackerCore;
 
@@ -30,8 +31,9 @@ public:
     // by hand: one question, whose Yes leaves and drops them.
     static QString droppedEditsNote();
 
-    ShownValues(QWidget &window, FieldControls &fields, TrackerCore &core, Questioner &questioner,
-                QLabel *originLine);
+    // The line that says where the values came from is made on `form`.
+    ShownValues(Form &form, QWidget &window, FieldControls &fields, TrackerCore &core,
+                Questioner &questioner);
 
     // The history begins with the values start-up has filled in.
     void begin();

@@ -1,5 +1,7 @@
 #include "StatusLine.h"
 
+#include "Accessibility.h"
+#include "Form.h"
 #include "MessageLabel.h"
 
 namespace rq817 {
@@ -8,10 +10,11 @@ namespace {
 const QString LineBreak = QStringLiteral("\r\n");
 }
 
-StatusLine::StatusLine(MessageLabel *label)
-    : QObject(label)
-    , m_label(label)
+StatusLine::StatusLine(Form &form)
+    : QObject(&form)
+    , m_label(form.make<MessageLabel>(QStringLiteral("statusLine")))
 {
+    hideFromAssistiveTechnologyWhileEmpty(m_label);
 }
 
 QStringList StatusLine::linesOf(const QString &text)

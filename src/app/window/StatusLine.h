@@ -8,6 +8,7 @@
 
 namespace rq817 {
 
+class Form;
 class MessageLabel;
 
 // The status line: up to two lines of what the program last said, kept as lines.
@@ -19,7 +20,7 @@ class StatusLine : public QObject
 public:
     using Text = WindowControls::StatusText;
 
-    explicit StatusLine(MessageLabel *label);
+    explicit StatusLine(Form &form);
 
     const QStringList &lines() const { return m_lines; }
     // The lines as the core speaks them, separated by CR LF.
