@@ -31,6 +31,8 @@
 #include <functional>
 
 namespace rq817 {
+
+// The window's texts keep the context their translations are made in ("rq817::MainWindow").
 namespace {
 
 // On the Frequency box itself, the key that opens a list.

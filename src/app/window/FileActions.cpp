@@ -23,10 +23,8 @@
 #include <QToolButton>
 
 namespace rq817 {
-namespace {
 
-} // namespace
-
+// The window's texts keep the context their translations are made in.
 FileActions::FileActions(Form &form, Parts parts)
     : QObject(&form)
     , m_parts(std::move(parts))

@@ -29,6 +29,8 @@
 #include <QVBoxLayout>
 
 namespace rq817 {
+
+// The window's texts keep the context their translations are made in ("rq817::MainWindow").
 namespace {
 
 // An item that clicks `button`, and only while the button can be clicked.

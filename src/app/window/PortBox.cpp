@@ -18,6 +18,8 @@
 
 namespace rq817 {
 
+// The window's texts keep the context their translations are made in ("rq817::MainWindow").
+
 PortBox::PortBox(Form &form, WindowControls &window, TrackerCore &core,
                  const SerialDeviceLister &devices, QString settingsFile)
     : QObject(&form)

@@ -25,6 +25,7 @@
 namespace rq817 {
 namespace {
 
+// The window's texts keep the context their translations are made in.
 QString windowText(const char *text)
 {
     return QCoreApplication::translate("rq817::MainWindow", text);

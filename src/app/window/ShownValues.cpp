@@ -13,6 +13,8 @@
 
 namespace rq817 {
 
+// The window's texts keep the context their translations are made in ("rq817::MainWindow").
+
 QString ShownValues::handEditsQuestion()
 {
     return QCoreApplication::translate("rq817::MainWindow",
