@@ -157,8 +157,8 @@ void FileActions::buildRecentFiles(Form &form)
         fromTwips(controlLayout(QStringLiteral("recentFilesButton"))->twips));
     m_recentFiles->setArrowType(Qt::DownArrow);
     m_recentFiles->setPopupMode(QToolButton::InstantPopup);
-    // The arrow says it all; the style's small menu mark beside it would say it twice.
-    m_recentFiles->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    // The arrow says it all; the form's style leaves out the menu mark beside it.
+    form.useFormStyle(m_recentFiles);
     m_recentFiles->setFocusPolicy(Qt::StrongFocus);
     keepTranslated(m_recentFiles, [this] {
         m_recentFiles->setAccessibleName(

@@ -1,7 +1,7 @@
 #include "Form.h"
 
 #include "Accessibility.h"
-#include "FrameStyle.h"
+#include "FormStyle.h"
 #include "Translated.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ Form::Form(QWidget *parent)
     m_background->setFocusPolicy(Qt::NoFocus);
     hideFromAssistiveTechnology(m_background);
 
-    auto *frameStyle = new FrameStyle;
+    m_style = new FormStyle;
     for (const FrameLayout &f : frameLayouts()) {
         QWidget *parent = f.parent ? frame(QLatin1String(f.parent)) : this;
         auto *frame = new QGroupBox(parent);
@@ -33,12 +33,21 @@ Form::Form(QWidget *parent)
                                      : QString());
         });
         frame->setObjectName(QLatin1String(f.name));
-        frame->setStyle(frameStyle);
+        frame->setStyle(m_style);
         frame->setGeometry(fromTwips(f.twips));
         m_frames.insert(QLatin1String(f.name), frame);
     }
     // A child after the frames, so deleted after the frames that use it.
-    frameStyle->setParent(this);
+    m_style->setParent(this);
+}
+
+// The style stays the form's last child made so far, so that it goes after every
+// widget that uses it.
+void Form::useFormStyle(QWidget *widget)
+{
+    widget->setStyle(m_style);
+    m_style->setParent(nullptr);
+    m_style->setParent(this);
 }
 
 QLabel *Form::plainLabel(const QString &text, const QString &name)

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace rq817 {
 
-class FrameStyle;
+class FormStyle;
 
 // The form as it was designed: the background button behind everything, the frames,
 // and every control placed by the layout table, inside its frame or on the form.
@@ -35,6 +35,8 @@ public:
     QLabel *plainLabel(const QString &text, const QString &name);
 
     QWidget *frame(const QString &name) const { return m_frames.value(name); }
+    // Gives `widget` the form's touches to the style (FormStyle.h), as the frames have.
+    void useFormStyle(QWidget *widget);
     // Lies behind everything; only the gaps between the frames reach it.
     QPushButton *background() const { return m_background; }
     // The font of the small print: the device label, where the values came from.
@@ -46,6 +48,7 @@ public:
 
 private:
     QHash<QString, QWidget *> m_frames;
+    FormStyle *m_style;
     QPushButton *m_background = nullptr;
 };
 
