@@ -373,6 +373,32 @@ TEST_F(Startup, AnEmptyPortBoxIsExplainedInTheStatusLine)
     EXPECT_EQ(open().status(), QString());
 }
 
+// The settings table keeps the names the controls had in the window this one was
+// drawn after; the window names its controls for what they are, each once, a field's
+// controls by its row.
+TEST_F(Startup, ControlsAreNamedForWhatTheyAreEachOnce)
+{
+    MainWindow &w = open();
+    QSet<QString> tableNames;
+    for (const FieldRow &row : fieldTable()) {
+        tableNames << QLatin1String(row.control) << QLatin1String(row.captionControl);
+        EXPECT_NE(w.findChild<QWidget *>(controlName(row)), nullptr) << row.name;
+    }
+    tableNames.remove(QString());
+    QSet<QString> seen;
+    for (const QObject *object : w.findChildren<QObject *>()) {
+        const QString name = object->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        EXPECT_FALSE(tableNames.contains(name)) << qPrintable(name);
+        EXPECT_FALSE(seen.contains(name)) << qPrintable(name) << " twice";
+        seen << name;
+    }
+    for (const char *own : {"readButton", "writeButton", "loadDefaultButton", "exitButton",
+                            "portBox", "statusLine", "titleLine", "configFrame"})
+        EXPECT_TRUE(seen.contains(QLatin1String(own))) << own;
+}
+
 TEST_F(Startup, TheWindowHasItsDesignedSizeAndEveryControlSitsInside)
 {
     MainWindow &w = open();
