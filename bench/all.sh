@@ -68,6 +68,9 @@ run "$build/bench/wait_cpu"
 section "Pauses as the tracker sees them (goal: never short, under 20 ms over)"
 run "$build/bench/sequence_bench"
 
+section "The window made and shown offscreen (its share of start-up)"
+run "$build/bench/window_build_bench"
+
 section "Receive throughput, 64-byte events (goal for the record: 1 MB/s)"
 run "$build/bench/receive_bench"
 

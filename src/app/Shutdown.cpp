@@ -19,6 +19,11 @@ QString closeQuestion()
     return QCoreApplication::translate("rq817::Shutdown", "Are you Exit ?");
 }
 
+QString leavingQuestion(Leaving how)
+{
+    return how == Leaving::Exit ? exitQuestion() : closeQuestion();
+}
+
 namespace {
 
 constexpr int ExitPauseMs = 200;

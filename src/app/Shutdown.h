@@ -16,6 +16,10 @@ class Questioner;
 QString exitQuestion();
 QString closeQuestion();
 
+// How the user asked to leave: the Exit button (or its key) or closing the window.
+enum class Leaving { Exit, Close };
+QString leavingQuestion(Leaving how);
+
 struct ShutdownContext
 {
     SerialComm &comm;

@@ -24,10 +24,10 @@ namespace {
 class Accessibility : public ActiveWindowTest
 {
 protected:
-    QAccessibleInterface *accessible(const char *name) const
+    QAccessibleInterface *accessible(const QString &name) const
     {
         auto *widget = find<QWidget>(name);
-        EXPECT_TRUE(widget) << name;
+        EXPECT_TRUE(widget) << qPrintable(name);
         return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
     }
     void press(const char *key)
@@ -40,18 +40,18 @@ protected:
 TEST_F(Accessibility, EveryControlIsNamedByItsCaption)
 {
     const std::pair<const char *, const char *> names[] = {
-        {"Text1", "Callsign"},
-        {"Combo5", "SSID"},
-        {"Text8", "Low speed"},
-        {"Combo2", "PTT Delay ms"},
-        {"Check1", "MIC-E"},
-        {"Check3", "Beep Enable"}, // the frame says what " Enable" enables
-        {"Check7", "Hight altitude Enable"},
-        {"Text2", "Virtual Gps Position"}, // no caption of its own
-        {"Option2(1)", "Waypoint Out"},
-        {"CmbCommPort", "Port"},
-        {"Command1", "Read Config"},
-        {"SaveFile", "Save File..."},
+        {"callsignBox", "Callsign"},
+        {"ssidList", "SSID"},
+        {"lowSpeedBox", "Low speed"},
+        {"pttDelayList", "PTT Delay ms"},
+        {"micECheck", "MIC-E"},
+        {"beepCheck", "Beep Enable"}, // the frame says what " Enable" enables
+        {"highAltitudeCheck", "Hight altitude Enable"},
+        {"virtualGpsPositionBox", "Virtual Gps Position"}, // no caption of its own
+        {"outputModeButton1", "Waypoint Out"},
+        {"portBox", "Port"},
+        {"readButton", "Read Config"},
+        {"saveFileButton", "Save File..."},
     };
     for (const auto &[control, name] : names) {
         QAccessibleInterface *a = accessible(control);
@@ -60,15 +60,15 @@ TEST_F(Accessibility, EveryControlIsNamedByItsCaption)
         EXPECT_FALSE(a->state().invisible) << control;
     }
     // An editable list's text field is named as the list.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(find<QComboBox>("Combo5")->lineEdit())
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(find<QComboBox>("ssidList")->lineEdit())
                   ->text(QAccessible::Name),
               QStringLiteral("SSID"));
     // Every field has a name, and no two share one.
     QSet<QString> seen;
     for (const FieldRow &row : fieldTable()) {
-        const char *control = row.kind == FieldKind::Option ? "Option2(0)" : row.control;
+        const QString control = controlName(row);
         const QString name = accessible(control)->text(QAccessible::Name);
-        EXPECT_FALSE(name.isEmpty()) << control;
+        EXPECT_FALSE(name.isEmpty()) << qPrintable(control);
         EXPECT_FALSE(seen.contains(name)) << qPrintable(name);
         seen.insert(name);
     }
@@ -83,10 +83,10 @@ TEST_F(Accessibility, FilledListsKeepTheirNames)
     tracker.nameAs(1, settings.file());
     w->refreshPorts();
 
-    QList<QComboBox *> lists{find<QComboBox>("CmbCommPort")};
+    QList<QComboBox *> lists{find<QComboBox>("portBox")};
     for (const FieldRow &row : fieldTable()) {
         if (row.kind == FieldKind::ListOnly || row.kind == FieldKind::EditableList)
-            lists << find<QComboBox>(row.control);
+            lists << find<QComboBox>(row.field);
     }
     QStringList names;
     for (QComboBox *list : lists)
@@ -122,7 +122,7 @@ TEST_F(Accessibility, FilledListsKeepTheirNames)
 // The list opens and closes as the screen reader asks.
 TEST_F(Accessibility, AListOpensForItsAction)
 {
-    auto *ssid = find<QComboBox>("Combo5");
+    auto *ssid = find<QComboBox>("ssidList");
     QAccessibleActionInterface *actions =
         QAccessible::queryAccessibleInterface(ssid)->actionInterface();
     ASSERT_TRUE(actions);
@@ -135,12 +135,10 @@ TEST_F(Accessibility, AListOpensForItsAction)
 
 TEST_F(Accessibility, TheBackgroundAndEmptyLabelsAreHidden)
 {
-    EXPECT_TRUE(accessible("Command9")->state().invisible);
-    EXPECT_TRUE(accessible("TxtDisp")->state().invisible) << "the raw log is never shown";
-    EXPECT_EQ(accessible("TxtDisp")->role(), QAccessible::EditableText);
-    EXPECT_EQ(accessible("Command9")->role(), QAccessible::Button);
+    EXPECT_TRUE(accessible("backgroundButton")->state().invisible);
+    EXPECT_EQ(accessible("backgroundButton")->role(), QAccessible::Button);
 
-    QAccessibleInterface *status = accessible("Label19");
+    QAccessibleInterface *status = accessible("statusLine");
     w->setStatus({});
     EXPECT_TRUE(status->state().invisible);
     press("Ctrl+D");
@@ -152,14 +150,14 @@ TEST_F(Accessibility, TheBackgroundAndEmptyLabelsAreHidden)
 TEST_F(Accessibility, TooltipsGiveTheAllowedValues)
 {
     const std::pair<const char *, const char *> tips[] = {
-        {"Text1", "3 to 6 letters and digits"},
-        {"Combo5", "0 to 15"},
-        {"Text10", "0000 to 9999"},
-        {"Text3", "xxx.xxxx"},
-        {"Combo6", "from -45 to 45"},
-        {"Text8", "from 0 to 999"},
-        {"Option2(2)", "KISS Out, Waypoint Out"},
-        {"Text6", "Up to 40 characters"},
+        {"callsignBox", "3 to 6 letters and digits"},
+        {"ssidList", "0 to 15"},
+        {"delayTimeBox", "0000 to 9999"},
+        {"frequencyBox", "xxx.xxxx"},
+        {"mapFixLonList", "from -45 to 45"},
+        {"lowSpeedBox", "from 0 to 999"},
+        {"outputModeButton2", "KISS Out, Waypoint Out"},
+        {"statusTextBox", "Up to 40 characters"},
     };
     for (const auto &[control, tip] : tips)
         EXPECT_TRUE(find<QWidget>(control)->toolTip().contains(QLatin1String(tip)))
@@ -178,11 +176,11 @@ TEST_F(Accessibility, ShortcutsActAsClicksAndOnlyWhileTheButtonCan)
     w->setStatus({});
     press("Ctrl+R");
     EXPECT_TRUE(w->status().startsWith(QLatin1String("COM1 cannot be opened: ")));
-    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_EQ(find<QPushButton>("readButton")->text(), QStringLiteral("Read Config"));
     press("Ctrl+Q");
     EXPECT_EQ(questioner.asked.size(), 1);
     // The captions stay as they are.
-    EXPECT_EQ(find<QPushButton>("Command2")->text(), QStringLiteral("Write Config"));
+    EXPECT_EQ(find<QPushButton>("writeButton")->text(), QStringLiteral("Write Config"));
 }
 
 // Tab visits the frames in their order and every enabled setting on the way.
@@ -202,7 +200,7 @@ TEST_F(Accessibility, TabFollowsTheFrames)
         return static_cast<int>(frameRank.size());
     };
 
-    find<QWidget>("Text1")->setFocus();
+    find<QWidget>("callsignBox")->setFocus();
     QStringList visited;
     int lastRank = 0;
     for (int i = 0; i < 80; ++i) {
@@ -218,10 +216,11 @@ TEST_F(Accessibility, TabFollowsTheFrames)
     }
     for (const FieldRow &row : fieldTable()) {
         if (row.kind != FieldKind::Option && w->isEnabled(row.field)) {
-            EXPECT_TRUE(visited.contains(QLatin1String(row.control))) << row.control;
+            EXPECT_TRUE(visited.contains(controlName(row))) << row.name;
         }
     }
-    for (const char *button : {"CmbCommPort", "Command1", "Command0", "Command3", "SaveFile"})
+    for (const char *button :
+         {"portBox", "readButton", "loadDefaultButton", "exitButton", "saveFileButton"})
         EXPECT_TRUE(visited.contains(QLatin1String(button))) << button;
 }
 

@@ -200,12 +200,12 @@ protected:
     void SetUp() override
     {
         ActiveWindowTest::SetUp();
-        QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton); // factory values
+        QTest::mouseClick(find<QPushButton>("loadDefaultButton"), Qt::LeftButton); // factory values
     }
 
-    QPushButton *pickerButton() const { return find<QPushButton>("SymbolPicker"); }
-    QLabel *notes() const { return find<QLabel>("AprsNotes"); }
-    QLineEdit *frequencyBox() const { return find<QLineEdit>("Text3"); }
+    QPushButton *pickerButton() const { return find<QPushButton>("symbolButton"); }
+    QLabel *notes() const { return find<QLabel>("aprsNotesLine"); }
+    QLineEdit *frequencyBox() const { return find<QLineEdit>("frequencyBox"); }
     // The window is active again once the picker has gone, as a window manager makes
     // it; the offscreen platform leaves no window active.
     void reactivate()
@@ -238,7 +238,7 @@ protected:
 // The boxes are named by their captions; in English as the window always said it.
 TEST_F(AprsTools, BoxesThatNameNoSymbolSaySo)
 {
-    auto *overlay = find<QLineEdit>("Text4");
+    auto *overlay = find<QLineEdit>("symbolCodeBox");
     overlay->setFocus();
     overlay->selectAll();
     QTest::keyClick(overlay, Qt::Key_Delete);
@@ -258,7 +258,7 @@ TEST_F(AprsTools, APickSetsBothBoxesAsAHandEditThatUndoTakesBack)
     EXPECT_TRUE(w->isWindowModified());
     EXPECT_TRUE(pickerButton()->text().endsWith(QStringLiteral(" (\\k)...")))
         << pickerButton()->text().toStdString();
-    for (const char *box : {"Combo7", "Text4"}) {
+    for (const char *box : {"symbolTableList", "symbolCodeBox"}) {
         EXPECT_TRUE(find<QWidget>(box)->toolTip().contains(QStringLiteral("SUV")));
         EXPECT_TRUE(find<QWidget>(box)->accessibleDescription().contains(QStringLiteral("(\\k)")));
     }
@@ -278,7 +278,7 @@ TEST_F(AprsTools, APickSetsBothBoxesAsAHandEditThatUndoTakesBack)
     QTest::mouseClick(pickerButton(), Qt::LeftButton);
     reactivate();
     EXPECT_EQ(pickerButton()->text(), QStringLiteral("Truck (/k)..."));
-    auto *codeBox = find<QLineEdit>("Text4");
+    auto *codeBox = find<QLineEdit>("symbolCodeBox");
     codeBox->setFocus();
     codeBox->selectAll();
     QTest::keyClicks(codeBox, QStringLiteral("b"));
@@ -304,7 +304,7 @@ TEST_F(AprsTools, TheSymbolBoxTakesNoOverlayAndThePickerSaysSo)
 
 TEST_F(AprsTools, ThePickerIsOfferedByTheSymbolBoxesAndOnlyWhileTheyCanBeChanged)
 {
-    for (const char *box : {"Combo7", "Text4"}) {
+    for (const char *box : {"symbolTableList", "symbolCodeBox"}) {
         QMenu *menu = openContextMenu(find<QWidget>(box));
         ASSERT_TRUE(menu) << box;
         QAction *pick = actionNamed(menu, QStringLiteral("Choose Symbol by Name"));
@@ -323,8 +323,8 @@ TEST_F(AprsTools, ThePickerIsOfferedByTheSymbolBoxesAndOnlyWhileTheyCanBeChanged
     }
 
     // A fixed position sends its own symbol: the boxes are off, and so is the picker.
-    QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton, {},
-                      find<QCheckBox>("Check6")->rect().center());
+    QTest::mouseClick(find<QCheckBox>("virtualGpsCheck"), Qt::LeftButton, {},
+                      find<QCheckBox>("virtualGpsCheck")->rect().center());
     EXPECT_FALSE(pickerButton()->isEnabled());
     pressSymbolKey();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -359,7 +359,7 @@ TEST_F(AprsTools, TheFrequencyBoxOffersTheAprsFrequenciesByRegion)
     EXPECT_EQ(w->text(Field::Frequency), QStringLiteral("145.5700"));
 
     // From anywhere in the window, Ctrl+Shift+F; Esc changes nothing.
-    find<QLineEdit>("Text1")->setFocus();
+    find<QLineEdit>("callsignBox")->setFocus();
     QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     keyMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_TRUE(keyMenu);
@@ -378,7 +378,7 @@ TEST_F(AprsTools, TheNotesLineNamesWhatIsUnusualAndClearsWhenItIsMadeUsual)
         << notes()->text().toStdString();
     EXPECT_TRUE(notes()->toolTip().startsWith(notes()->accessibleDescription()));
     // A click on the note takes the keyboard to the value it is about.
-    find<QLineEdit>("Text1")->setFocus();
+    find<QLineEdit>("callsignBox")->setFocus();
     QTest::mouseClick(notes(), Qt::LeftButton);
     EXPECT_TRUE(frequencyBox()->hasFocus());
     typeFrequency(QStringLiteral("144.8000"));
@@ -393,7 +393,7 @@ TEST_F(AprsTools, TheNotesLineNamesWhatIsUnusualAndClearsWhenItIsMadeUsual)
     EXPECT_FALSE(notes()->text().isEmpty());
     EXPECT_LE(notes()->heightForWidth(notes()->width()), notes()->height()) << "fits its room";
 
-    auto *ssid = find<QComboBox>("Combo5");
+    auto *ssid = find<QComboBox>("ssidList");
     ssid->setFocus();
     ssid->lineEdit()->selectAll();
     QTest::keyClicks(ssid, QStringLiteral("11"));
@@ -406,7 +406,7 @@ TEST_F(AprsTools, TheNotesLineNamesWhatIsUnusualAndClearsWhenItIsMadeUsual)
 TEST_F(AprsTools, TheNotesSpeakOfTheSymbolVirtualGpsSends)
 {
     EXPECT_EQ(notes()->text(), QString());
-    QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton);
+    QTest::mouseClick(find<QCheckBox>("virtualGpsCheck"), Qt::LeftButton);
     const QString all = notes()->accessibleDescription();
     EXPECT_TRUE(all.contains(QStringLiteral("sends the fixed position's symbol /r (repeater), not "
                                             "the Symbol box's /> (car)")))
@@ -414,9 +414,9 @@ TEST_F(AprsTools, TheNotesSpeakOfTheSymbolVirtualGpsSends)
     EXPECT_TRUE(all.contains(QStringLiteral("marks a repeater"))) << all.toStdString();
     // A click goes to the fixed position, where the symbol sent is set.
     QTest::mouseClick(notes(), Qt::LeftButton);
-    EXPECT_TRUE(find<QLineEdit>("Text2")->hasFocus());
+    EXPECT_TRUE(find<QLineEdit>("virtualGpsPositionBox")->hasFocus());
 
-    QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton);
+    QTest::mouseClick(find<QCheckBox>("virtualGpsCheck"), Qt::LeftButton);
     EXPECT_EQ(notes()->text(), QString());
 }
 

@@ -42,42 +42,42 @@ protected:
 
 TEST_F(ControlRulesInTheWindow, TheCallsignTakesCapitalsAndSixCharacters)
 {
-    EXPECT_EQ(typeInto("Text1", "n0call"), QStringLiteral("N0CALL"));
-    EXPECT_EQ(typeInto("Text1", "x"), QStringLiteral("N0CALL")) << "a seventh character";
-    box("Text1")->clear();
-    EXPECT_EQ(typeInto("Text1", "ab-1"), QStringLiteral("AB-1"));
+    EXPECT_EQ(typeInto("callsignBox", "n0call"), QStringLiteral("N0CALL"));
+    EXPECT_EQ(typeInto("callsignBox", "x"), QStringLiteral("N0CALL")) << "a seventh character";
+    box("callsignBox")->clear();
+    EXPECT_EQ(typeInto("callsignBox", "ab-1"), QStringLiteral("AB-1"));
 }
 
 TEST_F(ControlRulesInTheWindow, BlanksAtTheEndsGoAtOnceBlanksInsideStay)
 {
-    EXPECT_EQ(typeInto("Text1", "ab "), QStringLiteral("AB"));
-    QLineEdit *edit = box("Text1");
+    EXPECT_EQ(typeInto("callsignBox", "ab "), QStringLiteral("AB"));
+    QLineEdit *edit = box("callsignBox");
     edit->setCursorPosition(1);
     QTest::keyClick(edit, Qt::Key_Space);
     EXPECT_EQ(edit->text(), QStringLiteral("A B"));
     w->setText(Field::Callsign, QStringLiteral("  NOC   "));
     EXPECT_EQ(edit->text(), QStringLiteral("NOC"));
     w->setText(Field::LowSpeed, QStringLiteral(" 5\t"));
-    EXPECT_EQ(box("Text8")->text(), QStringLiteral("5\t")) << "only the blank is trimmed";
+    EXPECT_EQ(box("lowSpeedBox")->text(), QStringLiteral("5\t")) << "only the blank is trimmed";
 }
 
 TEST_F(ControlRulesInTheWindow, DigitFieldsTakeDigitsAndBackspaceOnly)
 {
-    EXPECT_EQ(typeInto("Text8", "1a2"), QStringLiteral("12"));
-    EXPECT_EQ(typeInto("Text8", "-. "), QStringLiteral("12"));
-    QTest::keyClick(box("Text8"), Qt::Key_Return);
-    QTest::keyClick(box("Text8"), Qt::Key_Backspace);
-    EXPECT_EQ(box("Text8")->text(), QStringLiteral("1"));
-    EXPECT_EQ(typeInto("Text8", "234"), QStringLiteral("123")) << "a fourth digit";
-    EXPECT_EQ(typeInto("Text10", "12345"), QStringLiteral("1234")) << "a fifth digit";
+    EXPECT_EQ(typeInto("lowSpeedBox", "1a2"), QStringLiteral("12"));
+    EXPECT_EQ(typeInto("lowSpeedBox", "-. "), QStringLiteral("12"));
+    QTest::keyClick(box("lowSpeedBox"), Qt::Key_Return);
+    QTest::keyClick(box("lowSpeedBox"), Qt::Key_Backspace);
+    EXPECT_EQ(box("lowSpeedBox")->text(), QStringLiteral("1"));
+    EXPECT_EQ(typeInto("lowSpeedBox", "234"), QStringLiteral("123")) << "a fourth digit";
+    EXPECT_EQ(typeInto("delayTimeBox", "12345"), QStringLiteral("1234")) << "a fifth digit";
 }
 
 TEST_F(ControlRulesInTheWindow, DigiEnableSwitchesTheAliasList)
 {
-    clickCheck("Check2");
+    clickCheck("digiEnableCheck");
     EXPECT_EQ(w->state(Field::DigiEnable), 1);
     EXPECT_TRUE(w->isEnabled(Field::DigiAlias));
-    clickCheck("Check2");
+    clickCheck("digiEnableCheck");
     EXPECT_FALSE(w->isEnabled(Field::DigiAlias));
     w->setState(Field::DigiEnable, 1);
     EXPECT_TRUE(w->isEnabled(Field::DigiAlias));
@@ -99,7 +99,7 @@ TEST_F(ControlRulesInTheWindow, VirtualGpsSwitchesWhatAFixedPositionReplaces)
     w->setEnabled(Field::DelayTime, false);
     w->setEnabled(Field::LowSpeed, false);
     w->setEnabled(Field::SlowRate, true);
-    clickCheck("Check6");
+    clickCheck("virtualGpsCheck");
     for (Field f : {Field::VirtualGpsPosition, Field::DelayTime})
         EXPECT_TRUE(w->isEnabled(f)) << fieldRow(f).name;
     for (Field f : {Field::SymbolCode, Field::StatusText, Field::TransMode, Field::MicE,
@@ -108,7 +108,7 @@ TEST_F(ControlRulesInTheWindow, VirtualGpsSwitchesWhatAFixedPositionReplaces)
     EXPECT_FALSE(w->isEnabled(Field::LowSpeed)) << "smart-beaconing fields keep their state";
     EXPECT_TRUE(w->isEnabled(Field::SlowRate));
 
-    clickCheck("Check6");
+    clickCheck("virtualGpsCheck");
     EXPECT_FALSE(w->isEnabled(Field::DelayTime)) << "the trans mode is still Smart";
     EXPECT_FALSE(w->isEnabled(Field::VirtualGpsPosition));
     for (Field f : {Field::SymbolCode, Field::StatusText, Field::TransMode, Field::MicE,
@@ -126,7 +126,7 @@ TEST_F(ControlRulesInTheWindow, VirtualGpsSwitchesWhatAFixedPositionReplaces)
 
 TEST_F(ControlRulesInTheWindow, APickOfTheTransModeSwitchesDelayAndSmartBeaconing)
 {
-    auto *list = find<QComboBox>("Combo3");
+    auto *list = find<QComboBox>("transModeList");
     w->setText(Field::TransMode, QStringLiteral("Smart"));
     EXPECT_TRUE(w->isEnabled(Field::DelayTime)) << "setting the text is no pick";
 
@@ -147,7 +147,7 @@ TEST_F(ControlRulesInTheWindow, APickOfTheTransModeSwitchesDelayAndSmartBeaconin
 
 TEST_F(ControlRulesInTheWindow, TheTitleLineLightsUpUnderThePointerUntilItCrossesTheBackground)
 {
-    auto *title = find<QLabel>("Label20");
+    auto *title = find<QLabel>("titleLine");
     auto look = [&] {
         return std::make_pair(title->palette().color(QPalette::WindowText),
                               title->font().underline());

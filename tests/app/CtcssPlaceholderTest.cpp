@@ -46,11 +46,11 @@ protected:
 
 TEST_F(CtcssBox, ShowsThePlaceholderDisabledAndHoldsNoValue)
 {
-    auto *box = find<QLineEdit>("Text5");
+    auto *box = find<QLineEdit>("ctcssBox");
     EXPECT_EQ(box->text(), QString());
     EXPECT_EQ(box->placeholderText(), QStringLiteral("----"));
     EXPECT_FALSE(box->isEnabled());
-    EXPECT_FALSE(find<QLabel>("Label21")->isEnabled());
+    EXPECT_FALSE(find<QLabel>("ctcssLabel")->isEnabled());
     EXPECT_EQ(w->text(Field::Ctcss), TrackerSettings().text(Field::Ctcss));
 
     // Still there to the eye: the box looks otherwise without it.
@@ -63,10 +63,10 @@ TEST_F(CtcssBox, ShowsThePlaceholderDisabledAndHoldsNoValue)
 // command line makes of the factory values.
 TEST_F(CtcssBox, TheWindowsFileOfTheFactoryValuesIsTheCommandLinesFile)
 {
-    click("Command0");
-    EXPECT_EQ(find<QLineEdit>("Text5")->placeholderText(), QStringLiteral("----"));
+    click("loadDefaultButton");
+    EXPECT_EQ(find<QLineEdit>("ctcssBox")->placeholderText(), QStringLiteral("----"));
     files.nextFile = path("window.json");
-    click("SaveFile");
+    click("saveFileButton");
     ASSERT_TRUE(files.errors.isEmpty()) << qPrintable(files.errors.join('\n'));
     const auto saved = readConfigFile(path("window.json"));
     ASSERT_TRUE(std::holds_alternative<ConfigFile>(saved));
@@ -93,10 +93,10 @@ TEST_F(CtcssBox, AnEarlierFileWithTheDashesOpensWithAnEmptyBox)
     out.close();
 
     files.nextFile = path("earlier.json");
-    click("OpenFile");
+    click("openFileButton");
     ASSERT_TRUE(files.errors.isEmpty()) << qPrintable(files.errors.join('\n'));
     EXPECT_EQ(w->text(Field::Ctcss), QString());
-    EXPECT_EQ(find<QLineEdit>("Text5")->placeholderText(), QStringLiteral("----"));
+    EXPECT_EQ(find<QLineEdit>("ctcssBox")->placeholderText(), QStringLiteral("----"));
     EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("NOCALL"));
 }
 
@@ -127,7 +127,7 @@ protected:
 
 TEST_F(WindowFileOfARead, OpensAsReadAndEqualsTheCommandLinesRead)
 {
-    click("Command1");
+    click("readButton");
     ASSERT_TRUE(w->status().contains(QLatin1String("Read successfully")))
         << qPrintable(w->status());
     ASSERT_EQ(w->text(Field::Ssid), QStringLiteral("16"));
@@ -138,12 +138,12 @@ TEST_F(WindowFileOfARead, OpensAsReadAndEqualsTheCommandLinesRead)
     for (const FieldRow &row : fieldTable())
         read << w->text(row.field) + QString::number(w->state(row.field));
     files.nextFile = path("window.json");
-    click("SaveFile");
+    click("saveFileButton");
     ASSERT_TRUE(files.errors.isEmpty()) << qPrintable(files.errors.join('\n'));
     EXPECT_EQ(w->status(), QStringLiteral("Saved to %1").arg(path("window.json")));
 
-    click("Command0");
-    click("OpenFile");
+    click("loadDefaultButton");
+    click("openFileButton");
     ASSERT_TRUE(files.errors.isEmpty()) << qPrintable(files.errors.join('\n'));
     QVector<QString> opened;
     for (const FieldRow &row : fieldTable())

@@ -66,7 +66,7 @@ protected:
     // Reads the tracker into the window, then forgets what the tracker received.
     void read()
     {
-        click("Command1");
+        click("readButton");
         ASSERT_TRUE(readSucceeded(w->status()));
         tracker->clear();
         comm.commands.clear();
@@ -95,7 +95,7 @@ TEST_F(EndToEnd, AReadFillsTheWindowWithTheTrackersSettings)
     TrackerModel model = trickyTracker();
     model.setVersion("A817T V2.3");
     start(model);
-    click("Command1");
+    click("readButton");
 
     const QVector<TrackerCommand> got = tracker->commands();
     ASSERT_GE(got.size(), 3);
@@ -122,8 +122,8 @@ TEST_F(EndToEnd, AReadFillsTheWindowWithTheTrackersSettings)
     EXPECT_EQ(w->text(Field::SlowRate), QStringLiteral("1313"));
     EXPECT_EQ(w->text(Field::FastRate), QStringLiteral("100"));
     EXPECT_EQ(w->text(Field::TurnTime), QStringLiteral("0"));
-    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
-    EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
+    EXPECT_EQ(find<QPushButton>("readButton")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(find<QPushButton>("writeButton")->isEnabled());
     EXPECT_FALSE(comm.isOpen());
 }
 
@@ -133,9 +133,9 @@ TEST_F(EndToEnd, ADevicePathTypedIntoThePortBoxIsReadUnderItsNewName)
     tracker = std::make_unique<TrackerEmulator>(TrackerModel::factory());
     ASSERT_TRUE(writeIniValue("Ports", "COM1", "/dev/rq817-someone-else", settings.file()));
     w = &open();
-    auto *port = find<QComboBox>("CmbCommPort");
+    auto *port = find<QComboBox>("portBox");
     QTest::keyClicks(port, tracker->devicePath());
-    click("Command1");
+    click("readButton");
     EXPECT_TRUE(readSucceeded(w->status()));
     EXPECT_EQ(port->currentText(), QStringLiteral("COM2"));
     EXPECT_EQ(readIniValue("Ports", "COM2", settings.file()), tracker->devicePath());
@@ -145,11 +145,11 @@ TEST_F(EndToEnd, ADevicePathTypedIntoThePortBoxIsReadUnderItsNewName)
     comm.opens = 0;
     port->lineEdit()->clear();
     QTest::keyClicks(port, QStringLiteral("/dev/rq817-none"));
-    click("Command1");
+    click("readButton");
     EXPECT_EQ(w->status(), QStringLiteral("/dev/rq817-none does not exist."));
     EXPECT_EQ(port->currentText(), QStringLiteral("/dev/rq817-none"));
     EXPECT_EQ(comm.opens, 0);
-    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_EQ(find<QPushButton>("readButton")->text(), QStringLiteral("Read Config"));
 }
 
 TEST_F(EndToEnd, WritingBackWhatWasReadLeavesTheTrackerAsItWasWithEveryPauseMade)
@@ -158,7 +158,7 @@ TEST_F(EndToEnd, WritingBackWhatWasReadLeavesTheTrackerAsItWasWithEveryPauseMade
     const TrackerModel before = trickyTracker();
     start(before);
     read();
-    click("Command2");
+    click("writeButton");
 
     EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
     EXPECT_EQ(numbersWritten(), WriteOrder);
@@ -172,7 +172,7 @@ TEST_F(EndToEnd, WritingBackWhatWasReadLeavesTheTrackerAsItWasWithEveryPauseMade
     const TrackerModel after = tracker->model();
     for (int line : TrackerModel::lineNumbers())
         EXPECT_EQ(after.value(line), before.value(line)) << "line " << line;
-    EXPECT_TRUE(find<QPushButton>("Command1")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("readButton")->isEnabled());
     EXPECT_FALSE(comm.isOpen());
 }
 
@@ -181,20 +181,20 @@ TEST_F(EndToEnd, LoadDefaultThenWriteGivesTheTrackerItsFactoryValues)
     clock = &systemClock; // timed against the write as it runs in real time
     start(trickyTracker());
     read();
-    click("Command0");
+    click("loadDefaultButton");
     // The window holds still while the write runs: Load Default, typing and Read
     // Config change nothing of what is sent or shown.
     bool lockedDuringWrite = false;
     QTimer::singleShot(1000, [&] {
-        lockedDuringWrite = !find<QPushButton>("Command0")->isEnabled() &&
-                            !find<QPushButton>("OpenFile")->isEnabled() &&
-                            !find<QLineEdit>("Text1")->isEnabled() &&
-                            !find<QPushButton>("Command1")->isEnabled();
-        click("Command0");
-        QTest::keyClicks(find<QLineEdit>("Text7"), QStringLiteral("xyz"));
-        click("Command1");
+        lockedDuringWrite = !find<QPushButton>("loadDefaultButton")->isEnabled() &&
+                            !find<QPushButton>("openFileButton")->isEnabled() &&
+                            !find<QLineEdit>("callsignBox")->isEnabled() &&
+                            !find<QPushButton>("readButton")->isEnabled();
+        click("loadDefaultButton");
+        QTest::keyClicks(find<QLineEdit>("commentTextBox"), QStringLiteral("xyz"));
+        click("readButton");
     });
-    click("Command2");
+    click("writeButton");
     EXPECT_TRUE(lockedDuringWrite);
     EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
     EXPECT_EQ(numbersWritten(), WriteOrder);
@@ -206,8 +206,8 @@ TEST_F(EndToEnd, LoadDefaultThenWriteGivesTheTrackerItsFactoryValues)
             continue; // the version, and "Wait RX free", which Load Default leaves alone
         EXPECT_EQ(after.value(line), factory.value(line)) << "line " << line;
     }
-    EXPECT_TRUE(find<QPushButton>("Command0")->isEnabled());
-    EXPECT_TRUE(find<QLineEdit>("Text1")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("loadDefaultButton")->isEnabled());
+    EXPECT_TRUE(find<QLineEdit>("callsignBox")->isEnabled());
     EXPECT_EQ(w->text(Field::CommentText), QStringLiteral("144.640MHz"));
 }
 
@@ -236,18 +236,18 @@ TEST_F(EndToEnd, EachFailedCheckLeavesTheTrackerUntouched)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        click("Command0");
+        click("loadDefaultButton");
         w->setText(c.field, QLatin1String(c.value));
         tracker->clear();
         comm.commands.clear();
         comm.opens = 0;
-        click("Command2");
+        click("writeButton");
         EXPECT_EQ(w->status(), QLatin1String(c.status));
         EXPECT_TRUE(tracker->port().received().isEmpty());
         EXPECT_TRUE(comm.commands.isEmpty());
         EXPECT_EQ(comm.opens, 0); // not even the control lines moved
-        EXPECT_TRUE(find<QPushButton>("Command1")->isEnabled());
-        EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
+        EXPECT_TRUE(find<QPushButton>("readButton")->isEnabled());
+        EXPECT_TRUE(find<QPushButton>("writeButton")->isEnabled());
         EXPECT_FALSE(comm.isOpen());
     }
 }
@@ -260,10 +260,10 @@ TEST_F(EndToEnd, AWriteGoesToThePortPickedAfterTheRead)
     TrackerEmulator second(TrackerModel::factory());
     second.port().nameAs(3, settings.file());
     read();
-    auto *port = find<QComboBox>("CmbCommPort");
+    auto *port = find<QComboBox>("portBox");
     port->lineEdit()->selectAll();
     QTest::keyClicks(port, QStringLiteral("COM3"));
-    click("Command2");
+    click("writeButton");
 
     EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
     EXPECT_TRUE(tracker->port().received().isEmpty());
@@ -287,8 +287,8 @@ TEST_F(EndToEnd, AFileOpenedInAFreshWindowIsWrittenAtOnce)
     ASSERT_FALSE(writeConfigFile(path, file));
     start(TrackerModel::factory());
     files.nextFile = path;
-    click("OpenFile");
-    click("Command2");
+    click("openFileButton");
+    click("writeButton");
 
     EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
     const QVector<TrackerCommand> commands = tracker->commands();
@@ -329,7 +329,7 @@ TEST_F(EndToEnd, AWriteIsAcknowledgedOnlyByATrackerThatKeptAnswering)
             c.tracker(m);
         });
         tracker->clear();
-        click("Command2");
+        click("writeButton");
         EXPECT_EQ(numbersWritten(), WriteOrder);
         EXPECT_EQ(w->status(), QString::fromUtf8(c.status));
     }

@@ -73,8 +73,8 @@ protected:
     void expectBoundedMemory()
     {
         EXPECT_LE(w->receiver().RxBuffer.size(), 4096);
-        EXPECT_LE(w->rawLog().size(), 128 * 1024);
-        for (const char *box : {"Text1", "Text2", "Text3", "Text6", "Text7", "Text10"})
+        for (const char *box : {"callsignBox", "virtualGpsPositionBox", "frequencyBox",
+                                "statusTextBox", "commentTextBox", "delayTimeBox"})
             EXPECT_LE(find<QLineEdit>(box)->text().size(), 255) << box;
     }
 
@@ -83,10 +83,10 @@ protected:
     {
         SCOPED_TRACE("read and write afterwards");
         tracker->clear();
-        click("Command1");
+        click("readButton");
         EXPECT_TRUE(readSucceeded(w->status()));
-        click("Command0");
-        click("Command2");
+        click("loadDefaultButton");
+        click("writeButton");
         EXPECT_EQ(w->status(), QStringLiteral("Write successful !"));
         EXPECT_FALSE(comm.isOpen());
     }
@@ -99,9 +99,9 @@ TEST_F(Faults, TheDeviceVanishingDuringAReadAndComingBack)
     plugIn(silent);
     openWindow();
     QTimer::singleShot(900, [this] { tracker->port().unplug(); });
-    EXPECT_TRUE(respondsDuring("Command1"));
+    EXPECT_TRUE(respondsDuring("readButton"));
     EXPECT_TRUE(w->status().contains(QLatin1String("was lost"))) << w->status().toStdString();
-    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_EQ(find<QPushButton>("readButton")->text(), QStringLiteral("Read Config"));
 
     plugIn();
     expectReadAndWriteWork();
@@ -114,20 +114,20 @@ TEST_F(Faults, TheDeviceVanishingDuringAWriteAndComingBack)
     clock = &systemClock; // timed against the write as it runs in real time
     plugIn();
     openWindow();
-    click("Command1");
+    click("readButton");
     ASSERT_TRUE(readSucceeded(w->status()));
     QTimer::singleShot(1000, [this] { tracker->port().unplug(); });
-    EXPECT_TRUE(respondsDuring("Command2"));
+    EXPECT_TRUE(respondsDuring("writeButton"));
     EXPECT_EQ(w->status(), QStringLiteral("Write cut short: COM2 was lost.\r\n") +
                                sessionTexts::partlyWrittenText());
-    auto *statusLine = find<QLabel>("Label19");
+    auto *statusLine = find<QLabel>("statusLine");
     const QRect room = statusLine->contentsRect();
     EXPECT_LE(
         statusLine->fontMetrics()
             .boundingRect(room, Qt::TextWordWrap | statusLine->alignment(), statusLine->text())
             .height(),
         room.height());
-    EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("writeButton")->isEnabled());
 
     plugIn();
     expectReadAndWriteWork();
@@ -159,7 +159,7 @@ TEST_F(Faults, GarbageDuringAReadLeavesTheWindowWholeAndItsMemoryBounded)
         std::thread sender;
         QTimer::singleShot(400,
                            [&] { sender = std::thread([&] { tracker->port().send(c.bytes); }); });
-        EXPECT_TRUE(respondsDuring("Command1"));
+        EXPECT_TRUE(respondsDuring("readButton"));
         sender.join();
         expectBoundedMemory();
         EXPECT_FALSE(comm.isOpen());
@@ -208,7 +208,7 @@ TEST_F(Faults, APortHeldByAnotherProgramIsNamedAndUsableOnceFreed)
     openWindow();
     auto holder = std::make_unique<QSerialPort>(tracker->devicePath());
     ASSERT_TRUE(holder->open(QIODevice::ReadWrite));
-    click("Command1");
+    click("readButton");
     EXPECT_TRUE(w->status().contains(QLatin1String("is in use by"))) << w->status().toStdString();
     EXPECT_FALSE(comm.isOpen());
 

@@ -2,6 +2,7 @@
 #include "ConfigFile.h"
 #include "FakeTracker.h"
 #include "IniFile.h"
+#include "ShownValues.h"
 #include "Shutdown.h"
 #include "TrackerEmulator.h"
 #include "WindowFixture.h"
@@ -26,7 +27,7 @@ class HandEdits : public ActiveWindowTest
 {
 protected:
     void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
-    QLineEdit *callsignBox() const { return find<QLineEdit>("Text1"); }
+    QLineEdit *callsignBox() const { return find<QLineEdit>("callsignBox"); }
     // Typed over the callsign, as a user selects it and types.
     void typeCallsign(const QString &text)
     {
@@ -34,14 +35,14 @@ protected:
         callsignBox()->selectAll();
         QTest::keyClicks(callsignBox(), text);
     }
-    QString origin() const { return find<QLabel>("ValuesOrigin")->text(); }
+    QString origin() const { return find<QLabel>("valuesOriginLabel")->text(); }
 };
 
 } // namespace
 
 TEST_F(HandEdits, OnlyEditsByHandMarkTheTitleAndAreAskedForOnce)
 {
-    click("Command0");
+    click("loadDefaultButton");
     EXPECT_FALSE(w->isWindowModified());
     EXPECT_EQ(origin(), QStringLiteral("Factory values"));
 
@@ -55,49 +56,49 @@ TEST_F(HandEdits, OnlyEditsByHandMarkTheTitleAndAreAskedForOnce)
 
     // Declined: nothing changes.
     questioner.answers = {false};
-    click("Command0");
+    click("loadDefaultButton");
     EXPECT_EQ(questioner.asked.size(), 1);
     EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("AB1X"));
 
     questioner.answers = {true};
-    click("Command0");
+    click("loadDefaultButton");
     EXPECT_EQ(questioner.asked.size(), 2);
     EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("NOCALL"));
     EXPECT_FALSE(w->isWindowModified());
 
     // A click on a check box and a pick from a list are hand edits too.
-    QTest::mouseClick(find<QCheckBox>("Check1"), Qt::LeftButton, {},
-                      find<QCheckBox>("Check1")->rect().center());
+    QTest::mouseClick(find<QCheckBox>("micECheck"), Qt::LeftButton, {},
+                      find<QCheckBox>("micECheck")->rect().center());
     EXPECT_TRUE(w->isWindowModified());
-    QTest::mouseClick(find<QCheckBox>("Check1"), Qt::LeftButton, {},
-                      find<QCheckBox>("Check1")->rect().center());
+    QTest::mouseClick(find<QCheckBox>("micECheck"), Qt::LeftButton, {},
+                      find<QCheckBox>("micECheck")->rect().center());
     EXPECT_FALSE(w->isWindowModified()) << "clicked back as it was";
-    QTest::keyClick(find<QComboBox>("Combo3"), Qt::Key_Down);
+    QTest::keyClick(find<QComboBox>("transModeList"), Qt::Key_Down);
     EXPECT_TRUE(w->isWindowModified());
 }
 
 TEST_F(HandEdits, SavingKeepsTheEditsSoNothingIsAskedAfterwards)
 {
     QTemporaryDir dir;
-    click("Command0");
+    click("loadDefaultButton");
     typeCallsign(QStringLiteral("AB1Z"));
     files.nextFile = dir.filePath(QStringLiteral("mine.json"));
-    click("SaveFile");
+    click("saveFileButton");
     EXPECT_FALSE(w->isWindowModified());
     EXPECT_EQ(origin(), QStringLiteral("Saved to mine.json"));
 
-    click("Command0");
+    click("loadDefaultButton");
     EXPECT_TRUE(questioner.asked.isEmpty());
     EXPECT_EQ(origin(), QStringLiteral("Factory values"));
 
     // Opening asks only after a file was chosen and found good.
     typeCallsign(QStringLiteral("AB1Y"));
     files.nextFile = dir.filePath(QStringLiteral("missing.json"));
-    click("OpenFile");
+    click("openFileButton");
     EXPECT_TRUE(questioner.asked.isEmpty());
     files.nextFile = dir.filePath(QStringLiteral("mine.json"));
     questioner.answers = {true};
-    click("OpenFile");
+    click("openFileButton");
     EXPECT_EQ(questioner.asked.size(), 1);
     EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("AB1Z"));
     EXPECT_EQ(origin(), QStringLiteral("Opened from mine.json"));
@@ -106,9 +107,9 @@ TEST_F(HandEdits, SavingKeepsTheEditsSoNothingIsAskedAfterwards)
 
 TEST_F(HandEdits, UndoAndRedoTakeBackTypingAndFillsOfTheWholeWindow)
 {
-    click("Command0");
+    click("loadDefaultButton");
     typeCallsign(QStringLiteral("N0AB"));
-    QTest::keyClick(find<QComboBox>("Combo3"), Qt::Key_Down); // Smart, a pick
+    QTest::keyClick(find<QComboBox>("transModeList"), Qt::Key_Down); // Smart, a pick
     ASSERT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
     ASSERT_TRUE(w->isEnabled(Field::LowSpeed));
 
@@ -137,24 +138,24 @@ TEST_F(HandEdits, UndoAndRedoTakeBackTypingAndFillsOfTheWholeWindow)
 // One question, Exit's or closing's own words first, the edits it drops below them.
 TEST_F(HandEdits, ExitAndClosingAskOnceAndSayTheEditsAreDropped)
 {
-    click("Command0");
+    click("loadDefaultButton");
     typeCallsign(QStringLiteral("AB1X"));
 
     questioner.answers = {false};
     EXPECT_FALSE(w->close());
     EXPECT_EQ(questioner.asked,
-              QStringList{QStringLiteral("Are you Exit ?\n") + MainWindow::droppedEditsNote()});
+              QStringList{QStringLiteral("Are you Exit ?\n") + ShownValues::droppedEditsNote()});
     questioner.asked.clear();
     questioner.answers = {false};
-    click("Command3");
+    click("exitButton");
     EXPECT_EQ(questioner.asked,
-              QStringList{QStringLiteral("Areyou EXIT) ?\n") + MainWindow::droppedEditsNote()});
+              QStringList{QStringLiteral("Areyou EXIT) ?\n") + ShownValues::droppedEditsNote()});
     EXPECT_EQ(programEnded, 0);
     EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("AB1X")) << "No keeps them";
 
     questioner.asked.clear();
     questioner.answers = {true};
-    click("Command3");
+    click("exitButton");
     EXPECT_EQ(questioner.asked.size(), 1);
     EXPECT_EQ(programEnded, 1);
 }
@@ -169,16 +170,16 @@ TEST_F(HandEdits, TheDeviceLabelFollowsAPortThatCouldNotBeOpened)
     ASSERT_TRUE(QFile::link(tracker->devicePath(), device));
     ASSERT_TRUE(writeIniValue("Ports", "COM2", device, settings.file()));
     w->setPortText(QStringLiteral("COM2"));
-    const QString before = find<QLabel>("PortDevice")->accessibleName();
+    const QString before = find<QLabel>("portDeviceLabel")->accessibleName();
     ASSERT_TRUE(before.startsWith(device)) << qPrintable(before);
 
     tracker.reset(); // the device goes, unseen: no watch tells of it here
     ASSERT_TRUE(QFile::remove(device));
-    ASSERT_EQ(find<QLabel>("PortDevice")->accessibleName(), before);
-    click("Command0");
-    click("Command2");
+    ASSERT_EQ(find<QLabel>("portDeviceLabel")->accessibleName(), before);
+    click("loadDefaultButton");
+    click("writeButton");
     EXPECT_TRUE(w->status().contains(QLatin1String("cannot be opened"))) << qPrintable(w->status());
-    EXPECT_EQ(find<QLabel>("PortDevice")->accessibleName(),
+    EXPECT_EQ(find<QLabel>("portDeviceLabel")->accessibleName(),
               device + QStringLiteral(" (not present)"));
 }
 
@@ -205,9 +206,9 @@ protected:
 
 TEST_F(HandEditsWithTracker, AReadAfterLoadDefaultAsksNothingAndItsModeRulesTheBoxes)
 {
-    click("Command0");
+    click("loadDefaultButton");
     ASSERT_FALSE(w->isEnabled(Field::LowSpeed));
-    click("Command1");
+    click("readButton");
     ASSERT_TRUE(readSucceeded(w->status()));
     EXPECT_TRUE(questioner.asked.isEmpty());
     EXPECT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
@@ -225,19 +226,19 @@ TEST_F(HandEditsWithTracker, AReadAfterLoadDefaultAsksNothingAndItsModeRulesTheB
 
 TEST_F(HandEditsWithTracker, ARefusedWriteFocusesTheValueAndAWriteIsShownAsKept)
 {
-    click("Command0");
+    click("loadDefaultButton");
     typeCallsign(QStringLiteral("AB"));
-    find<QPushButton>("Command2")->setFocus();
-    QTest::keyClick(find<QPushButton>("Command2"), Qt::Key_Space);
+    find<QPushButton>("writeButton")->setFocus();
+    QTest::keyClick(find<QPushButton>("writeButton"), Qt::Key_Space);
     EXPECT_EQ(w->status(), QStringLiteral("Callsigh must be more than three character"));
     EXPECT_EQ(QApplication::focusWidget(), callsignBox());
     EXPECT_TRUE(w->isWindowModified());
 
     typeCallsign(QStringLiteral("ABC"));
-    find<QPushButton>("Command2")->setFocus();
-    QTest::keyClick(find<QPushButton>("Command2"), Qt::Key_Space);
+    find<QPushButton>("writeButton")->setFocus();
+    QTest::keyClick(find<QPushButton>("writeButton"), Qt::Key_Space);
     ASSERT_EQ(w->status(), QStringLiteral("Write successful !"));
-    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("Command2"));
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("writeButton"));
     EXPECT_FALSE(w->isWindowModified());
     EXPECT_TRUE(origin().contains(QLatin1String(", written to COM2 at "))) << qPrintable(origin());
 }
@@ -247,17 +248,17 @@ TEST_F(HandEditsWithTracker, ARefusedWriteFocusesTheValueAndAWriteIsShownAsKept)
 // as it came, and is refused the same way.
 TEST_F(HandEditsWithTracker, AnSsidTheTrackerCannotHoldIsRefusedWithNothingSent)
 {
-    auto *ssid = find<QComboBox>("Combo5");
+    auto *ssid = find<QComboBox>("ssidList");
     EXPECT_TRUE(ssid->toolTip().contains(QLatin1String("0 to 15")))
         << ssid->toolTip().toStdString();
     const QString refusal = QStringLiteral("Write Error , SSID Value Must be 0-15 .");
     const auto write = [&] {
         tracker->clear();
-        find<QPushButton>("Command2")->setFocus();
-        QTest::keyClick(find<QPushButton>("Command2"), Qt::Key_Space);
+        find<QPushButton>("writeButton")->setFocus();
+        QTest::keyClick(find<QPushButton>("writeButton"), Qt::Key_Space);
     };
     tracker->edit([](TrackerModel &m) { m.setValue(1, "NOCALLA"); }); // SSID 17
-    click("Command1");
+    click("readButton");
     ASSERT_TRUE(readSucceeded(w->status()));
     EXPECT_EQ(w->text(Field::Ssid), QStringLiteral("17"));
     write();
@@ -265,7 +266,7 @@ TEST_F(HandEditsWithTracker, AnSsidTheTrackerCannotHoldIsRefusedWithNothingSent)
     EXPECT_TRUE(tracker->port().received().isEmpty());
     EXPECT_EQ(w->text(Field::Ssid), QStringLiteral("17"));
 
-    click("Command0");
+    click("loadDefaultButton");
     for (const char *typed : {"16", "-5", "200", ""}) {
         SCOPED_TRACE(typed);
         ssid->lineEdit()->setFocus();

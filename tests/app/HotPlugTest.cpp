@@ -28,7 +28,7 @@ protected:
 
     void SetUp() override { w = &open(); }
 
-    QComboBox *portBox() const { return find<QComboBox>("CmbCommPort"); }
+    QComboBox *portBox() const { return find<QComboBox>("portBox"); }
     QStringList offered() const
     {
         QStringList items;
@@ -36,7 +36,7 @@ protected:
             items << portBox()->itemText(i);
         return items;
     }
-    QString label() const { return find<QLabel>("PortDevice")->accessibleName(); }
+    QString label() const { return find<QLabel>("portDeviceLabel")->accessibleName(); }
     // Each item as the open list shows it and a screen reader reads it.
     QStringList shown() const
     {
@@ -147,7 +147,7 @@ TEST_F(HotPlug, TheLabelNamesTheDeviceDuringAReadAndDevicesThatCameMeanwhileAfte
     FakeTracker sim; // answers nothing: the read tries until Stop
     sim.nameAs(1, settings.file());
     FakeTracker adapter;
-    auto *read = find<QPushButton>("Command1");
+    auto *read = find<QPushButton>("readButton");
     QString duringRead;
     QTimer::singleShot(300, [&] {
         duringRead = label();

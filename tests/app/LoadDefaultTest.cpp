@@ -18,7 +18,7 @@ protected:
     MainWindow *w = nullptr;
 
     void SetUp() override { w = &open(); }
-    void click() { QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton); }
+    void click() { QTest::mouseClick(find<QPushButton>("loadDefaultButton"), Qt::LeftButton); }
 };
 
 TEST_F(LoadDefaultButton, FillsEveryFieldWithItsFactoryValue)
@@ -61,8 +61,8 @@ TEST_F(LoadDefaultButton, FillsEveryFieldWithItsFactoryValue)
          {Field::DigiEnable, Field::MapFix, Field::AutoOff, Field::HighAltitude, Field::VirtualGps})
         EXPECT_EQ(w->state(f), 0) << fieldRow(f).name;
     EXPECT_EQ(w->status(), QStringLiteral("Default Load Successed"));
-    EXPECT_TRUE(find<QPushButton>("Command1")->isEnabled());
-    EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("readButton")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("writeButton")->isEnabled());
     // The trans mode shown is "Manual+Auto": a delay, no smart beaconing.
     EXPECT_TRUE(w->isEnabled(Field::DelayTime));
     EXPECT_FALSE(w->isEnabled(Field::LowSpeed));
@@ -102,7 +102,7 @@ TEST_F(LoadDefaultButton, LeavesCtcssWaitRxFreeAndThePortAloneAndGivesTheSameWin
     click();
     EXPECT_EQ(w->status(), QStringLiteral("Default Load Successed"));
     EXPECT_EQ(w->text(Field::Callsign), QStringLiteral("NOCALL"));
-    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_EQ(find<QPushButton>("readButton")->text(), QStringLiteral("Read Config"));
 }
 
 } // namespace

@@ -141,7 +141,7 @@ protected:
 // one press does it once: a key bound twice would do nothing at all.
 TEST_F(MenuBar, EachKeyIsItsItemsAndActsOnce)
 {
-    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton); // Load Default
+    QTest::mouseClick(find<QPushButton>("loadDefaultButton"), Qt::LeftButton); // Load Default
     int pickers = 0;
     const struct
     {
@@ -195,7 +195,7 @@ TEST_F(MenuBar, EachKeyIsItsItemsAndActsOnce)
          [&] {
              // The position box is used under Virtual GPS only.
              if (!w->isEnabled(Field::VirtualGpsPosition))
-                 QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton);
+                 QTest::mouseClick(find<QCheckBox>("virtualGpsCheck"), Qt::LeftButton);
              return visible<PositionEditor>();
          }},
     };
@@ -237,15 +237,15 @@ TEST_F(MenuBar, ItemsAreEnabledAsTheirButtons)
         return itemWithKey(bar(), QLatin1String(menu), QKeySequence(QLatin1String(key)));
     };
     EXPECT_FALSE(item("&Tracker", "Ctrl+W")->isEnabled());
-    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("loadDefaultButton"), Qt::LeftButton);
     EXPECT_TRUE(item("&Tracker", "Ctrl+W")->isEnabled());
     // The position box and the symbol boxes take turns under Virtual GPS.
     EXPECT_FALSE(item("&APRS", "Ctrl+Shift+P")->isEnabled());
     EXPECT_TRUE(item("&APRS", "Ctrl+Shift+Y")->isEnabled());
-    QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton);
+    QTest::mouseClick(find<QCheckBox>("virtualGpsCheck"), Qt::LeftButton);
     EXPECT_TRUE(item("&APRS", "Ctrl+Shift+P")->isEnabled());
     EXPECT_FALSE(item("&APRS", "Ctrl+Shift+Y")->isEnabled());
-    QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton);
+    QTest::mouseClick(find<QCheckBox>("virtualGpsCheck"), Qt::LeftButton);
 
     const std::pair<const char *, const char *> locked[] = {
         {"&File", "Ctrl+O"},          {"&File", "Ctrl+S"},       {"&Tracker", "Ctrl+D"},
@@ -291,8 +291,8 @@ TEST_F(MenuBar, NoTwoItemsOfAMenuShareAMnemonic)
 // once the menu bar has closed, as from its key.
 TEST_F(MenuBar, TheMnemonicsReachTheItems)
 {
-    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton);
-    find<QLineEdit>("Text1")->setFocus();
+    QTest::mouseClick(find<QPushButton>("loadDefaultButton"), Qt::LeftButton);
+    find<QLineEdit>("callsignBox")->setFocus();
     QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
     auto *aprs = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(aprs, nullptr);
@@ -301,7 +301,7 @@ TEST_F(MenuBar, TheMnemonicsReachTheItems)
     auto *list = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->title(), QStringLiteral("APRS frequencies"));
-    EXPECT_TRUE(find<QLineEdit>("Text3")->hasFocus());
+    EXPECT_TRUE(find<QLineEdit>("frequencyBox")->hasFocus());
     QTest::keyClick(list, Qt::Key_Escape);
 }
 
@@ -348,9 +348,9 @@ protected:
 
 TEST_F(MenuBarWithTracker, AboutTellsTheVersionTheTrackerReportedLast)
 {
-    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("readButton"), Qt::LeftButton);
     ASSERT_TRUE(readSucceeded(w->status()));
-    const QString version = find<QLabel>("Label17")->text();
+    const QString version = find<QLabel>("trackerVersionLabel")->text();
     ASSERT_FALSE(version.isEmpty());
     bar()->actions().last()->menu()->actions().last()->trigger();
     auto *box = w->findChild<QMessageBox *>(QStringLiteral("About"));
@@ -389,7 +389,8 @@ TEST_F(MenuBar, TheManualIsTheInstalledReadme)
 // Every window beside the main one closes on Escape, as its dialogs do.
 TEST_F(MenuBar, EscapeClosesEveryToolWindow)
 {
-    QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton); // Virtual GPS: Position...
+    QTest::mouseClick(find<QCheckBox>("virtualGpsCheck"),
+                      Qt::LeftButton); // Virtual GPS: Position...
     VerifyView verify(w);
     const struct
     {

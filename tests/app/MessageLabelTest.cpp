@@ -18,7 +18,7 @@ const QChar Ellipsis(0x2026);
 class MessageLabelInTheWindow : public ActiveWindowTest
 {
 protected:
-    MessageLabel *line() const { return find<MessageLabel>("Label19"); }
+    MessageLabel *line() const { return find<MessageLabel>("statusLine"); }
 
     // Every line shown lies inside the line's room, so nothing is clipped unseen.
     void expectShownWithinRoom() const

@@ -169,9 +169,9 @@ TEST_F(Mnemonics, TooltipsSpellKeysAsTheLanguageDoes)
         const char *control;
         QKeySequence key;
     } buttons[] = {
-        {"OpenFile", QKeySequence(QKeySequence::Open)},
-        {"SaveFile", QKeySequence(QKeySequence::Save)},
-        {"ShowTraffic", QKeySequence(QStringLiteral("Ctrl+T"))},
+        {"openFileButton", QKeySequence(QKeySequence::Open)},
+        {"saveFileButton", QKeySequence(QKeySequence::Save)},
+        {"trafficButton", QKeySequence(QStringLiteral("Ctrl+T"))},
     };
     for (const QString &language : selectableLanguages()) {
         speak(language);
@@ -183,13 +183,13 @@ TEST_F(Mnemonics, TooltipsSpellKeysAsTheLanguageDoes)
                 << button->toolTip().toStdString();
         }
         if (language == QLatin1String("de")) {
-            EXPECT_TRUE(w.findChild<QWidget *>(QStringLiteral("OpenFile"))
+            EXPECT_TRUE(w.findChild<QWidget *>(QStringLiteral("openFileButton"))
                             ->toolTip()
                             .contains(QStringLiteral("Strg+O")));
         }
     }
     speak(SourceLanguage);
-    EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("OpenFile"))->toolTip(),
+    EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("openFileButton"))->toolTip(),
               QStringLiteral("Show settings kept in a file (Ctrl+O)"));
 }
 

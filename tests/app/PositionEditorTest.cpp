@@ -75,9 +75,9 @@ protected:
     void SetUp() override
     {
         ActiveWindowTest::SetUp();
-        QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton); // factory values
+        QTest::mouseClick(find<QPushButton>("loadDefaultButton"), Qt::LeftButton); // factory values
     }
-    QPushButton *button() const { return find<QPushButton>("PositionEditor"); }
+    QPushButton *button() const { return find<QPushButton>("positionButton"); }
     // The one open: a closed one goes at the next turn of the event loop.
     PositionEditor *editor() const
     {
@@ -87,7 +87,7 @@ protected:
         }
         return nullptr;
     }
-    void useVirtualGps() { QTest::mouseClick(find<QCheckBox>("Check6"), Qt::LeftButton); }
+    void useVirtualGps() { QTest::mouseClick(find<QCheckBox>("virtualGpsCheck"), Qt::LeftButton); }
     PositionEditor *openEditor()
     {
         useVirtualGps();

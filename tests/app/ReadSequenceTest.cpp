@@ -55,7 +55,7 @@ protected:
 
 TEST_F(SilentTrackerInRealTime, AReadNobodyAnswersSendsThirtySetupsAndFails)
 {
-    click("Command1");
+    click("readButton");
     const QByteArray received = tracker.received();
     EXPECT_EQ(received, QByteArray("@SETUP").repeated(30));
     ASSERT_EQ(comm.commands.size(), 30);
@@ -66,9 +66,9 @@ TEST_F(SilentTrackerInRealTime, AReadNobodyAnswersSendsThirtySetupsAndFails)
                                                         "tracker within 15 seconds of starting "
                                                         "the read, and check the cable and the "
                                                         "port."));
-    EXPECT_EQ(button("Command1")->text(), QStringLiteral("Read Config"));
-    EXPECT_TRUE(button("Command1")->isEnabled());
-    EXPECT_TRUE(button("Command2")->isEnabled());
+    EXPECT_EQ(button("readButton")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(button("readButton")->isEnabled());
+    EXPECT_TRUE(button("writeButton")->isEnabled());
     EXPECT_FALSE(comm.isOpen());
     EXPECT_TRUE(w->receiver().RxBuffer.isEmpty());
     EXPECT_EQ(readIniValue("RUDEdar", "par5", settings.file()), QStringLiteral("COM1"));
@@ -81,18 +81,18 @@ TEST_F(SilentTracker, StopDuringAttemptFiveEndsAtTheNextAttemptWithWriteStillDis
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!stopped && tracker.received().count("@SETUP") >= 5) {
             stopped = true;
-            EXPECT_EQ(button("Command1")->text(), QStringLiteral("Stop"));
-            click("Command1");
+            EXPECT_EQ(button("readButton")->text(), QStringLiteral("Stop"));
+            click("readButton");
         }
     });
     watch.start(20);
-    click("Command1");
+    click("readButton");
     ASSERT_TRUE(stopped);
     EXPECT_EQ(tracker.received(), QByteArray("@SETUP").repeated(5));
     EXPECT_EQ(w->status(), attempt(6));
-    EXPECT_EQ(button("Command1")->text(), QStringLiteral("Read Config"));
-    EXPECT_TRUE(button("Command1")->isEnabled());
-    EXPECT_FALSE(button("Command2")->isEnabled());
+    EXPECT_EQ(button("readButton")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(button("readButton")->isEnabled());
+    EXPECT_FALSE(button("writeButton")->isEnabled());
     EXPECT_FALSE(comm.isOpen());
 }
 
@@ -106,26 +106,26 @@ TEST_F(SilentTracker, APortPulledDuringAReadEndsItAndSaysSo)
         }
     });
     watch.start(20);
-    click("Command1");
+    click("readButton");
     EXPECT_TRUE(w->status().startsWith(QLatin1String("COM1 (")) &&
                 w->status().contains(QLatin1String("was lost")))
         << w->status().toStdString();
     EXPECT_EQ(tracker.received(), QByteArray("@SETUP").repeated(3));
-    EXPECT_EQ(button("Command1")->text(), QStringLiteral("Read Config"));
-    EXPECT_TRUE(button("Command1")->isEnabled());
-    EXPECT_TRUE(button("Command2")->isEnabled());
+    EXPECT_EQ(button("readButton")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(button("readButton")->isEnabled());
+    EXPECT_TRUE(button("writeButton")->isEnabled());
     EXPECT_FALSE(comm.isOpen());
 }
 
 TEST_F(SilentTracker, APortThatCannotBeOpenedEndsTheReadAndSaysWhy)
 {
     w->setPortText(QStringLiteral("COM9"));
-    click("Command1");
+    click("readButton");
     EXPECT_TRUE(w->status().startsWith(QLatin1String("COM9 cannot be opened: ")))
         << w->status().toStdString();
-    EXPECT_EQ(button("Command1")->text(), QStringLiteral("Read Config"));
-    EXPECT_TRUE(button("Command1")->isEnabled());
-    EXPECT_TRUE(button("Command2")->isEnabled());
+    EXPECT_EQ(button("readButton")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(button("readButton")->isEnabled());
+    EXPECT_TRUE(button("writeButton")->isEnabled());
     EXPECT_TRUE(tracker.received().isEmpty());
 }
 
@@ -134,27 +134,27 @@ TEST_F(SilentTracker, APortThatCannotBeOpenedEndsTheReadAndSaysWhy)
 // enabled state back (the alias list and CTCSS stay disabled, as start-up left them).
 TEST_F(SilentTracker, TheSettingsHoldStillWhileAReadRuns)
 {
-    auto *callsign = find<QLineEdit>("Text1");
-    auto *progress = find<QProgressBar>("Progress");
+    auto *callsign = find<QLineEdit>("callsignBox");
+    auto *progress = find<QProgressBar>("progressBar");
     bool locked = false;
     int shown = -1;
     QTimer::singleShot(800, [&] {
-        locked = !callsign->isEnabled() && !button("Command0")->isEnabled() &&
-                 !find<QComboBox>("CmbCommPort")->isEnabled();
+        locked = !callsign->isEnabled() && !button("loadDefaultButton")->isEnabled() &&
+                 !find<QComboBox>("portBox")->isEnabled();
         shown = progress->isVisible() ? progress->value() : -1;
         QTest::keyClicks(callsign, QStringLiteral("AB"));
-        click("Command0");
-        click("Command1"); // Stop
+        click("loadDefaultButton");
+        click("readButton"); // Stop
     });
-    click("Command1");
+    click("readButton");
     EXPECT_TRUE(locked);
     EXPECT_GE(shown, 1);
     EXPECT_EQ(callsign->text(), QString());
     EXPECT_NE(w->status(), QStringLiteral("Default Load Successed"));
     EXPECT_TRUE(callsign->isEnabled());
-    EXPECT_TRUE(button("Command0")->isEnabled());
-    EXPECT_FALSE(find<QComboBox>("Combo8")->isEnabled());
-    EXPECT_FALSE(find<QLineEdit>("Text5")->isEnabled());
+    EXPECT_TRUE(button("loadDefaultButton")->isEnabled());
+    EXPECT_FALSE(find<QComboBox>("digiAliasList")->isEnabled());
+    EXPECT_FALSE(find<QLineEdit>("ctcssBox")->isEnabled());
     EXPECT_FALSE(progress->isVisible());
 }
 
@@ -180,34 +180,35 @@ QStringList usableControls(const MainWindow &w)
 // question, only what still works is enabled: Stop during a read, Exit, the traffic.
 TEST_F(SilentTracker, EveryControlButWhatStillWorksLooksLockedWhileASequenceRuns)
 {
-    click("Command0"); // Write Config can be clicked
+    click("loadDefaultButton"); // Write Config can be clicked
     const QStringList idle = usableControls(*w);
-    ASSERT_TRUE(idle.contains(QLatin1String("Command2")));
-    ASSERT_TRUE(idle.contains(QLatin1String("Text1")));
+    ASSERT_TRUE(idle.contains(QLatin1String("writeButton")));
+    ASSERT_TRUE(idle.contains(QLatin1String("callsignBox")));
 
     QStringList firstPause;
     QStringList reading;
     QTimer::singleShot(5, [&] { firstPause = usableControls(*w); });
     QTimer::singleShot(400, [&] {
         reading = usableControls(*w);
-        click("Command1"); // Stop
+        click("readButton"); // Stop
     });
-    click("Command1");
-    const QStringList duringRead = {"Command1", "Command3", "ShowTraffic"};
+    click("readButton");
+    const QStringList duringRead = {"exitButton", "readButton", "trafficButton"};
     EXPECT_EQ(firstPause, duringRead);
     EXPECT_EQ(reading, duringRead);
     QStringList after = usableControls(*w);
-    EXPECT_EQ(after.removeAll(QStringLiteral("Command2")), 0) << "a read stopped leaves it so";
-    click("Command0");
+    EXPECT_EQ(after.removeAll(QStringLiteral("writeButton")), 0) << "a read stopped leaves it so";
+    click("loadDefaultButton");
     EXPECT_EQ(usableControls(*w), idle) << "all back once it is over";
 
     QStringList writing;
-    QObject::connect(find<QProgressBar>("Progress"), &QProgressBar::valueChanged, w, [&](int step) {
-        if (step == 5)
-            writing = usableControls(*w);
-    });
-    click("Command2");
-    EXPECT_EQ(writing, QStringList({"Command3", "ShowTraffic"}));
+    QObject::connect(find<QProgressBar>("progressBar"), &QProgressBar::valueChanged, w,
+                     [&](int step) {
+                         if (step == 5)
+                             writing = usableControls(*w);
+                     });
+    click("writeButton");
+    EXPECT_EQ(writing, QStringList({"exitButton", "trafficButton"}));
     EXPECT_EQ(usableControls(*w), idle);
 
     QStringList asking;
@@ -215,16 +216,16 @@ TEST_F(SilentTracker, EveryControlButWhatStillWorksLooksLockedWhileASequenceRuns
         asking = usableControls(*w);
     };
     questioner.answers = {false};
-    click("Command3");
-    EXPECT_EQ(asking, QStringList({"Command3", "ShowTraffic"})) << "its goodbye holds the port";
+    click("exitButton");
+    EXPECT_EQ(asking, QStringList({"exitButton", "trafficButton"})) << "its goodbye holds the port";
     EXPECT_EQ(usableControls(*w), idle);
 }
 
 TEST_F(SilentTracker, APortBoxThatDoesNotStartWithComIsReplacedByCom1)
 {
     w->setPortText(QStringLiteral("com4"));
-    QTimer::singleShot(700, [this] { click("Command1"); }); // Stop, once it runs
-    click("Command1");
+    QTimer::singleShot(700, [this] { click("readButton"); }); // Stop, once it runs
+    click("readButton");
     EXPECT_EQ(w->portText(), QStringLiteral("COM1"));
     EXPECT_EQ(readIniValue("RUDEdar", "par5", settings.file()), QStringLiteral("COM1"));
     EXPECT_TRUE(tracker.received().startsWith("@SETUP"));
@@ -235,13 +236,13 @@ TEST_F(SilentTracker, APortBoxThatDoesNotStartWithComIsReplacedByCom1)
 TEST_F(SilentTracker, AWriteToANameWithNoDeviceSaysSoAndSendsNothing)
 {
     w->setPortText(QStringLiteral("COM9"));
-    click("Command0"); // Load Default enables Write Config
-    click("Command2");
+    click("loadDefaultButton"); // Load Default enables Write Config
+    click("writeButton");
     EXPECT_TRUE(w->status().startsWith(QLatin1String("COM9 cannot be opened: ")))
         << w->status().toStdString();
     EXPECT_EQ(readIniValue("RUDEdar", "par5", settings.file()), QStringLiteral("COM9"));
-    EXPECT_TRUE(button("Command1")->isEnabled());
-    EXPECT_TRUE(button("Command2")->isEnabled());
+    EXPECT_TRUE(button("readButton")->isEnabled());
+    EXPECT_TRUE(button("writeButton")->isEnabled());
     EXPECT_TRUE(tracker.received().isEmpty());
     EXPECT_FALSE(comm.isOpen());
 }
@@ -253,15 +254,15 @@ TEST(ReadWithoutASettingsFile, ASettingsFileThatCannotBeWrittenStillTriesTheChos
     WindowFixture f;
     ASSERT_TRUE(QDir().mkpath(f.settings.file())); // a folder where the file should be
     MainWindow &w = f.open();
-    QTest::mouseClick(f.find<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>("readButton"), Qt::LeftButton);
     EXPECT_TRUE(w.status().startsWith(QLatin1String("COM1 cannot be opened: No device is entered")))
         << w.status().toStdString();
     EXPECT_TRUE(
         w.status().endsWith(QStringLiteral("\r\n(COM1 could not be stored in %1: it is a folder.)")
                                 .arg(f.settings.file())))
         << w.status().toStdString();
-    EXPECT_EQ(f.find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
-    EXPECT_TRUE(f.find<QPushButton>("Command2")->isEnabled());
+    EXPECT_EQ(f.find<QPushButton>("readButton")->text(), QStringLiteral("Read Config"));
+    EXPECT_TRUE(f.find<QPushButton>("writeButton")->isEnabled());
     EXPECT_FALSE(f.comm.isOpen());
 }
 

@@ -87,12 +87,12 @@ protected:
     // Values of every kind that differ from the factory ones.
     void showSomethingOfEachKind()
     {
-        click("Command0");
+        click("loadDefaultButton");
         w->setText(Field::Callsign, QStringLiteral("DL1ABC"));
         w->setText(Field::Ssid, QStringLiteral("15"));
         w->setText(Field::DigiPath, QStringLiteral("TEMP1-1"));
         // Picked, as a user does, so that the rule sets what the mode enables.
-        QTest::keyClick(find<QComboBox>("Combo3"), Qt::Key_Down);
+        QTest::keyClick(find<QComboBox>("transModeList"), Qt::Key_Down);
         EXPECT_EQ(w->text(Field::TransMode), QStringLiteral("Smart"));
         w->setState(Field::OutputMode, 1);
         w->setState(Field::AutoOff, 2);
@@ -106,14 +106,14 @@ protected:
 TEST_F(WindowFiles, TheFileStripLiesBelowTheLayoutAndMovesNothing)
 {
     const int clientHeight = fromTwips({0, 0, 0, ClientHeightTwips}).height();
-    for (const char *button : {"OpenFile", "SaveFile"}) {
+    for (const char *button : {"openFileButton", "saveFileButton"}) {
         auto *b = find<QPushButton>(button);
         ASSERT_TRUE(b) << button;
         EXPECT_GE(b->y(), clientHeight) << button;
         EXPECT_LE(b->geometry().bottom(), w->height()) << button;
     }
-    EXPECT_EQ(find<QPushButton>("Command3")->geometry(),
-              fromTwips(controlLayout("Command3")->twips));
+    EXPECT_EQ(find<QPushButton>("exitButton")->geometry(),
+              fromTwips(controlLayout("exitButton")->twips));
 }
 
 TEST_F(WindowFiles, SavedAndOpenedAgainGivesTheSameWindow)
@@ -121,7 +121,7 @@ TEST_F(WindowFiles, SavedAndOpenedAgainGivesTheSameWindow)
     showSomethingOfEachKind();
     const QVector<Shown> before = shown(*w);
     files.nextFile = path("mine.json");
-    click("SaveFile");
+    click("saveFileButton");
     EXPECT_EQ(w->status(), QStringLiteral("Saved to %1").arg(path("mine.json")));
     EXPECT_TRUE(files.suggested.value(0).endsWith(QStringLiteral("/DL1ABC-15.rq817.json")))
         << qPrintable(files.suggested.value(0));
@@ -130,11 +130,11 @@ TEST_F(WindowFiles, SavedAndOpenedAgainGivesTheSameWindow)
     EXPECT_TRUE(saved.contains("\"TransMode\": \"Smart\"")) << saved.constData();
     EXPECT_FALSE(saved.contains("trackerVersion")) << "nothing was read";
 
-    click("Command0");
-    click("OpenFile");
+    click("loadDefaultButton");
+    click("openFileButton");
     EXPECT_EQ(w->status(), QStringLiteral("Opened %1").arg(path("mine.json")));
     expectSameWindow(shown(*w), before);
-    EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled()) << "ready to be written";
+    EXPECT_TRUE(find<QPushButton>("writeButton")->isEnabled()) << "ready to be written";
 }
 
 // What a double-click in the file manager, or rq817-config FILE, does: the same as
@@ -144,8 +144,8 @@ TEST_F(WindowFiles, AFileGivenAtStartIsShownAsOpenFileShowsIt)
     showSomethingOfEachKind();
     const QVector<Shown> before = shown(*w);
     files.nextFile = path("club.rq817.json");
-    click("SaveFile");
-    click("Command0");
+    click("saveFileButton");
+    click("loadDefaultButton");
     files.nextFile.clear();
 
     w->openSettingsFileAt(path("club.rq817.json"));
@@ -187,10 +187,10 @@ TEST_F(WindowFiles, TheFilesUsedLastAreOfferedNewestFirstAndOpenByTheirNumber)
     showSomethingOfEachKind();
     const QVector<Shown> before = shown(*w);
     files.nextFile = path("first.rq817.json");
-    click("SaveFile");
-    click("Command0");
+    click("saveFileButton");
+    click("loadDefaultButton");
     files.nextFile = path("second & last.rq817.json");
-    click("SaveFile");
+    click("saveFileButton");
 
     const QString folder = QDir::toNativeSeparators(dir.path()).replace('&', "&&");
     const QStringList entries = pickRecentFile(*w, 2);
@@ -223,7 +223,7 @@ TEST_F(WindowFiles, CtrlSAndCtrlOReachTheSameActions)
     QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path("keys.json")); }, 5000));
 
-    click("Command0");
+    click("loadDefaultButton");
     QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->status().startsWith("Opened"); }, 5000));
     expectSameWindow(shown(*w), before);
@@ -233,9 +233,9 @@ TEST_F(WindowFiles, AValueTheFileCannotHoldIsNotSaved)
 {
     showSomethingOfEachKind();
     writeFile(path("old.json"), "kept");
-    QTest::keyClicks(find<QComboBox>("Combo3"), QStringLiteral("x")); // "Smartx"
+    QTest::keyClicks(find<QComboBox>("transModeList"), QStringLiteral("x")); // "Smartx"
     files.nextFile = path("old.json");
-    click("SaveFile");
+    click("saveFileButton");
     ASSERT_EQ(files.errors.size(), 1);
     EXPECT_TRUE(files.errors[0].contains(QLatin1String("TransMode must be one of")))
         << qPrintable(files.errors[0]);
@@ -252,7 +252,7 @@ TEST_F(WindowFiles, ASaveTheDiskRefusesOrAnOpenOfNoFileIsSaidAndChangesNothing)
     const QString status = w->status();
     faults::failNextSave(faults::SaveStep::Write, ENOSPC);
     files.nextFile = path("old.json");
-    click("SaveFile");
+    click("saveFileButton");
     ASSERT_EQ(files.errors,
               QStringList{path("old.json") + " cannot be written: the disk is full."});
     EXPECT_EQ(contents(path("old.json")), QByteArray("kept"));
@@ -263,7 +263,7 @@ TEST_F(WindowFiles, ASaveTheDiskRefusesOrAnOpenOfNoFileIsSaidAndChangesNothing)
     const QVector<Shown> before = shown(*w);
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.json")).constData(), 0666), 0);
     files.nextFile = path("fifo.json");
-    click("OpenFile");
+    click("openFileButton");
     ASSERT_EQ(files.errors,
               QStringList{path("fifo.json") + " cannot be read: it is not a regular file."});
     expectSameWindow(shown(*w), before);
@@ -273,7 +273,7 @@ TEST_F(WindowFiles, ABadFileChangesNothingAndSaysWhereItIsBad)
 {
     showSomethingOfEachKind();
     files.nextFile = path("good.json");
-    click("SaveFile");
+    click("saveFileButton");
     const QByteArray good = contents(path("good.json"));
 
     struct Case
@@ -294,14 +294,14 @@ TEST_F(WindowFiles, ABadFileChangesNothingAndSaysWhereItIsBad)
          "line 1: this is no settings file"},
         {"an empty file", QByteArray(), "line 1: the file is empty"},
     };
-    click("Command0");
+    click("loadDefaultButton");
     const QVector<Shown> before = shown(*w);
     const QString status = w->status();
     for (const Case &c : cases) {
         files.errors.clear();
         writeFile(path("bad.json"), c.bytes);
         files.nextFile = path("bad.json");
-        click("OpenFile");
+        click("openFileButton");
         ASSERT_EQ(files.errors.size(), 1) << c.what;
         EXPECT_TRUE(files.errors[0].startsWith(path("bad.json"))) << qPrintable(files.errors[0]);
         EXPECT_TRUE(files.errors[0].contains(QLatin1String(c.says))) << qPrintable(files.errors[0]);
@@ -312,11 +312,11 @@ TEST_F(WindowFiles, ABadFileChangesNothingAndSaysWhereItIsBad)
 
 TEST_F(WindowFiles, CancellingADialogDoesNothing)
 {
-    click("Command0");
+    click("loadDefaultButton");
     const QString status = w->status();
     files.nextFile.clear();
-    click("SaveFile");
-    click("OpenFile");
+    click("saveFileButton");
+    click("openFileButton");
     EXPECT_EQ(w->status(), status);
     EXPECT_TRUE(files.errors.isEmpty());
 }
@@ -353,7 +353,7 @@ protected:
 
 TEST_F(WindowFilesWithTracker, EveryReadIsKeptAsABackupWithoutAQuestion)
 {
-    click("Command1");
+    click("readButton");
     EXPECT_TRUE(questioner.asked.isEmpty());
     const QStringList kept = QDir(backupFolderPath()).entryList(QDir::Files);
     ASSERT_EQ(kept.size(), 1);
@@ -370,14 +370,14 @@ TEST_F(WindowFilesWithTracker, EveryReadIsKeptAsABackupWithoutAQuestion)
 
     // Open File starts among the backups while no file was opened or saved.
     files.nextFile.clear();
-    click("OpenFile");
+    click("openFileButton");
     EXPECT_EQ(files.openedFrom, QStringList{backupFolderPath()});
 }
 
 // Open may start among the backups, where the reads are; Save never does.
 TEST_F(WindowFilesWithTracker, SaveStartsWhereTheLastFileWasSavedElseInTheDocuments)
 {
-    click("Command1");
+    click("readButton");
     ASSERT_TRUE(QFileInfo(backupFolderPath()).isDir());
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString home = QFileInfo(documents).isDir() ? documents : QDir::homePath();
@@ -386,31 +386,31 @@ TEST_F(WindowFilesWithTracker, SaveStartsWhereTheLastFileWasSavedElseInTheDocume
     };
 
     files.nextFile.clear();
-    click("SaveFile");
+    click("saveFileButton");
     EXPECT_EQ(savedFrom(), home);
     EXPECT_EQ(QFileInfo(files.suggested.last()).fileName(), QStringLiteral("AB1-15.rq817.json"));
 
     files.nextFile = path("club.json");
-    click("SaveFile");
+    click("saveFileButton");
     files.nextFile.clear();
-    click("SaveFile");
+    click("saveFileButton");
     EXPECT_EQ(savedFrom(), dir.path());
 
     // A backup opened is no save: Save stays where the last one was.
     const QString backup = QDir(backupFolderPath()).entryInfoList(QDir::Files).first().filePath();
     files.nextFile = backup;
-    click("OpenFile");
+    click("openFileButton");
     files.nextFile.clear();
-    click("SaveFile");
+    click("saveFileButton");
     EXPECT_EQ(savedFrom(), dir.path());
 
     // Saved among the backups on purpose, it still starts elsewhere the next time.
     files.nextFile = QDir(backupFolderPath()).filePath(QStringLiteral("mine.json"));
-    click("SaveFile");
+    click("saveFileButton");
     files.nextFile.clear();
-    click("SaveFile");
+    click("saveFileButton");
     EXPECT_EQ(savedFrom(), home);
-    click("OpenFile");
+    click("openFileButton");
     EXPECT_EQ(files.openedFrom.last(), backupFolderPath()) << "Open: the last file saved";
 }
 
@@ -422,14 +422,15 @@ TEST_F(WindowFilesWithTracker, ABackupThatCannotBeWrittenIsSaidOnceAndTheReadCou
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    click("Command1");
+    click("readButton");
     EXPECT_TRUE(w->status().startsWith(
         QStringLiteral("Connection is successful\r\nRead successfully (no backup kept")))
         << qPrintable(w->status());
-    EXPECT_TRUE(find<QLabel>("ValuesOrigin")->text().startsWith(QLatin1String("Read from COM2")));
-    EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
+    EXPECT_TRUE(
+        find<QLabel>("valuesOriginLabel")->text().startsWith(QLatin1String("Read from COM2")));
+    EXPECT_TRUE(find<QPushButton>("writeButton")->isEnabled());
 
-    click("Command1");
+    click("readButton");
     EXPECT_EQ(w->status(), QStringLiteral("Connection is successful\r\nRead successfully"));
 }
 
@@ -444,13 +445,13 @@ TEST_F(WindowFilesWithTracker, ABackupThatCannotBeWrittenIsSaidInViewBeforeANote
     QLockFile held(settings.file() + QStringLiteral(".lock"));
     ASSERT_TRUE(held.tryLock(0));
 
-    click("Command1");
+    click("readButton");
     EXPECT_TRUE(w->status().startsWith(
         QStringLiteral("Connection is successful\r\nRead successfully (no backup kept: ")))
         << qPrintable(w->status());
     EXPECT_TRUE(w->status().contains(QStringLiteral(")\r\n(COM2 could not be stored in ")))
         << qPrintable(w->status());
-    auto *line = find<QLabel>("Label19");
+    auto *line = find<QLabel>("statusLine");
     const QStringList shown = line->text().split(QLatin1Char('\n'));
     ASSERT_GE(shown.size(), 2);
     EXPECT_TRUE(shown[1].startsWith(QLatin1String("Read successfully (no backup kept")))
@@ -461,21 +462,21 @@ TEST_F(WindowFilesWithTracker, ABackupThatCannotBeWrittenIsSaidInViewBeforeANote
 
 TEST_F(WindowFilesWithTracker, AFileOpenedAndWrittenSendsWhatTheWindowSentBeforeIt)
 {
-    click("Command1");
+    click("readButton");
     const QVector<Shown> read = shown(*w);
     files.nextFile = path("tracker.json");
-    click("SaveFile");
+    click("saveFileButton");
     tracker->clear();
-    click("Command2");
+    click("writeButton");
     ASSERT_EQ(w->status(), QStringLiteral("Write successful !"));
     const QVector<QByteArray> fromWindow = writesReceived();
     ASSERT_EQ(fromWindow.size(), 19);
 
-    click("Command0");
-    click("OpenFile");
+    click("loadDefaultButton");
+    click("openFileButton");
     expectSameWindow(shown(*w), read);
     tracker->clear();
-    click("Command2");
+    click("writeButton");
     ASSERT_EQ(w->status(), QStringLiteral("Write successful !"));
     EXPECT_EQ(writesReceived(), fromWindow);
 

@@ -36,7 +36,7 @@ protected:
         open();
     }
 
-    void clickExit() { QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton); }
+    void clickExit() { QTest::mouseClick(find<QPushButton>("exitButton"), Qt::LeftButton); }
 };
 
 // The pauses before each "@EXIT" as the system's clock times them, and a read or a
@@ -136,7 +136,7 @@ TEST_F(Shutdown, ExitDuringAReadSendsItsTwoExitsOnThatPortAndTheReadSaysNoMore)
     questioner.answers = {true};
     window->setPortText(QStringLiteral("COM3"));
     QTimer::singleShot(1200, [this] { clickExit(); }); // during the read's attempts
-    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("readButton"), Qt::LeftButton);
 
     expectEndsWithTwoExits(tracker, "@SETUP");
     EXPECT_EQ(programEnded, 1);
@@ -162,7 +162,7 @@ TEST_F(Shutdown, ExitDuringAReadOrClosingDuringOneStopsTheReadFirst)
             EXPECT_TRUE(questioner.asked.isEmpty());
         });
     };
-    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("readButton"), Qt::LeftButton);
 
     EXPECT_TRUE(closedWhileSending) << "the close was to come during the send";
     EXPECT_EQ(questioner.asked, QStringList({"Are you Exit ?"}));
@@ -170,7 +170,7 @@ TEST_F(Shutdown, ExitDuringAReadOrClosingDuringOneStopsTheReadFirst)
     EXPECT_EQ(comm.commands.size(), setupsWhenClosed) << "nothing sent after closing";
     ASSERT_TRUE(tracker.waitForBytes(int(6 * setupsWhenClosed), seconds(2)));
     EXPECT_EQ(tracker.received(), QByteArray("@SETUP").repeated(setupsWhenClosed));
-    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_EQ(find<QPushButton>("readButton")->text(), QStringLiteral("Read Config"));
     EXPECT_EQ(window->status(), ConnectionText);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(comm.isOpen());
@@ -196,7 +196,7 @@ TEST_F(ShutdownInRealTime, ExitDuringAWriteAndClosingDuringOneWaitForItsEndThenA
          "Areyou EXIT) ?", true},
     };
     window->setPortText(QStringLiteral("COM3"));
-    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("loadDefaultButton"), Qt::LeftButton);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         tracker.clearReceived();
@@ -210,7 +210,7 @@ TEST_F(ShutdownInRealTime, ExitDuringAWriteAndClosingDuringOneWaitForItsEndThenA
             shownWhileWaiting = window->status();
             askedWhileWriting = questioner.asked;
         });
-        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("writeButton"), Qt::LeftButton);
 
         EXPECT_EQ(shownWhileWaiting, QStringLiteral("Writing ...... \r\n") + c.waiting);
         EXPECT_TRUE(askedWhileWriting.isEmpty());
@@ -241,11 +241,11 @@ TEST_F(ShutdownInRealTime, ASignalStopsAReadOrAWriteAndEndsWithoutAQuestion)
         const char *button;
         int signal;
     } cases[] = {
-        {"SIGTERM in a write", "Command2", SIGTERM},
-        {"SIGHUP in a read", "Command1", SIGHUP},
+        {"SIGTERM in a write", "writeButton", SIGTERM},
+        {"SIGHUP in a read", "readButton", SIGHUP},
     };
     window->setPortText(QStringLiteral("COM3"));
-    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("loadDefaultButton"), Qt::LeftButton);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         tracker.clearReceived();
@@ -277,11 +277,11 @@ TEST_F(ShutdownInRealTime, ExitJustAfterReadConfigStopsTheReadBeforeItBegins)
     questioner.answers = {false};
     window->setPortText(QStringLiteral("COM3"));
     QTimer::singleShot(20, [this] { clickExit(); });
-    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("readButton"), Qt::LeftButton);
     EXPECT_EQ(questioner.asked, QStringList({"Areyou EXIT) ?"}));
     EXPECT_EQ(comm.opens, 1) << "the exit's own opening only";
     EXPECT_TRUE(tracker.received().isEmpty());
-    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
+    EXPECT_EQ(find<QPushButton>("readButton")->text(), QStringLiteral("Read Config"));
     EXPECT_FALSE(comm.isOpen());
     EXPECT_EQ(programEnded, 0);
 }
@@ -300,7 +300,7 @@ TEST(ShutdownBeforeAnyPortIsChosen, AsksAndOpensNothing)
         f.questioner.answers = {false, true};
         f.open().setPortText(QLatin1String(portBox));
         EXPECT_FALSE(f.window->close());
-        QTest::mouseClick(f.find<QPushButton>("Command3"), Qt::LeftButton);
+        QTest::mouseClick(f.find<QPushButton>("exitButton"), Qt::LeftButton);
         EXPECT_EQ(f.questioner.asked, QStringList({"Are you Exit ?", "Areyou EXIT) ?"}));
         EXPECT_EQ(f.programEnded, 1);
         EXPECT_EQ(f.comm.opens, 0);
@@ -355,7 +355,7 @@ TEST(ShutdownWithoutSettings, EndsOnYesWithoutSendingAnything)
     WindowFixture f;
     f.questioner.answers = {true};
     f.open();
-    QTest::mouseClick(f.find<QPushButton>("Command3"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>("exitButton"), Qt::LeftButton);
     EXPECT_EQ(f.questioner.asked.size(), 1);
     EXPECT_EQ(f.programEnded, 1);
     EXPECT_FALSE(f.comm.isOpen());

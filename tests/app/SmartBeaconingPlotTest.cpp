@@ -24,7 +24,7 @@ protected:
 
 TEST_F(SmartBeaconingPlotWindow, TheKeyOpensItAndItFollowsTheValues)
 {
-    QTest::mouseClick(find<QPushButton>("Command0"), Qt::LeftButton); // factory values
+    QTest::mouseClick(find<QPushButton>("loadDefaultButton"), Qt::LeftButton); // factory values
     EXPECT_EQ(plot(), nullptr);
     QTest::keyClick(w, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_NE(plot(), nullptr);
@@ -40,9 +40,9 @@ TEST_F(SmartBeaconingPlotWindow, TheKeyOpensItAndItFollowsTheValues)
     w->setText(Field::TransMode, QStringLiteral("Smart"));
     EXPECT_FALSE(plot()->summary().contains(QStringLiteral("trans mode")));
 
-    find<QLineEdit>("Text11")->setText(QStringLiteral("90")); // high speed
+    find<QLineEdit>("highSpeedBox")->setText(QStringLiteral("90")); // high speed
     EXPECT_TRUE(plot()->summary().contains(QStringLiteral("at or above speed 90")));
-    find<QLineEdit>("Text11")->clear();
+    find<QLineEdit>("highSpeedBox")->clear();
     EXPECT_EQ(plot()->summary(),
               QStringLiteral("Hight speed is empty: give a whole number from 0 to 999."));
 
@@ -57,7 +57,7 @@ TEST_F(SmartBeaconingPlotWindow, TheKeyOpensItAndItFollowsTheValues)
 
 TEST_F(SmartBeaconingPlotWindow, TheFramesMenuOffersIt)
 {
-    auto *frame = find<QGroupBox>("Smart beaconing");
+    auto *frame = find<QGroupBox>("smartBeaconingFrame");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->contextMenuPolicy(), Qt::ActionsContextMenu);
     ASSERT_EQ(frame->actions().size(), 1);

@@ -96,17 +96,17 @@ class Startup : public ::testing::Test, public WindowFixture
 TEST_F(Startup, WithNoSettingsFileThePortBoxIsEmptyAndTheWindowInItsStartingState)
 {
     MainWindow &w = open();
-    auto *port = find<QComboBox>("CmbCommPort");
+    auto *port = find<QComboBox>("portBox");
     EXPECT_EQ(port->currentText(), QString());
     EXPECT_EQ(port->count(), 0);
-    EXPECT_FALSE(find<QPushButton>("Command2")->isEnabled());
-    EXPECT_TRUE(find<QPushButton>("Command1")->isEnabled());
-    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
-    EXPECT_EQ(find<QLineEdit>("Text5")->text(), QString());
-    EXPECT_EQ(find<QLineEdit>("Text5")->placeholderText(), QStringLiteral("----"));
-    EXPECT_FALSE(find<QLineEdit>("Text5")->isEnabled());
-    EXPECT_FALSE(find<QLabel>("Label21")->isEnabled());
-    EXPECT_FALSE(find<QComboBox>("Combo8")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("writeButton")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("readButton")->isEnabled());
+    EXPECT_EQ(find<QPushButton>("readButton")->text(), QStringLiteral("Read Config"));
+    EXPECT_EQ(find<QLineEdit>("ctcssBox")->text(), QString());
+    EXPECT_EQ(find<QLineEdit>("ctcssBox")->placeholderText(), QStringLiteral("----"));
+    EXPECT_FALSE(find<QLineEdit>("ctcssBox")->isEnabled());
+    EXPECT_FALSE(find<QLabel>("ctcssLabel")->isEnabled());
+    EXPECT_FALSE(find<QComboBox>("digiAliasList")->isEnabled());
     EXPECT_TRUE(w.status().startsWith(QLatin1String("No serial port was found.")))
         << w.status().toStdString();
     EXPECT_FALSE(comm.isOpen());
@@ -118,11 +118,11 @@ TEST_F(Startup, EveryListHoldsItsItemsInOrderWithNothingChosen)
     for (const FieldRow &field : fieldTable()) {
         if (field.kind != FieldKind::ListOnly && field.kind != FieldKind::EditableList)
             continue;
-        const auto *box = find<QComboBox>(field.control);
-        ASSERT_NE(box, nullptr) << field.control;
-        EXPECT_EQ(itemsOf(box), field.items) << field.control;
-        EXPECT_EQ(box->currentText(), QString()) << field.control;
-        EXPECT_EQ(box->isEditable(), field.kind == FieldKind::EditableList) << field.control;
+        const auto *box = find<QComboBox>(field.field);
+        ASSERT_NE(box, nullptr) << field.name;
+        EXPECT_EQ(itemsOf(box), field.items) << field.name;
+        EXPECT_EQ(box->currentText(), QString()) << field.name;
+        EXPECT_EQ(box->isEditable(), field.kind == FieldKind::EditableList) << field.name;
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(Startup, ListsExactlyTheUsablePortsWithoutOpeningAnyAndKeepsTheStoredName
     }
 
     MainWindow &w = open();
-    auto *port = find<QComboBox>("CmbCommPort");
+    auto *port = find<QComboBox>("portBox");
     EXPECT_EQ(itemsOf(port), QStringList({"COM1", "COM3", "COM5"}));
     EXPECT_EQ(port->currentText(), QStringLiteral("COM7"));
     EXPECT_EQ(w.status(), QString());
@@ -186,13 +186,14 @@ TEST_F(Startup, NamesNewDevicesAndShowsTheChosenPortsDevice)
 
     open();
     EXPECT_EQ(devicePathForPort(1, settings.file()), tracker.devicePath());
-    EXPECT_EQ(itemsOf(find<QComboBox>("CmbCommPort")), QStringList({"COM1"}));
-    const QString shown = find<QLabel>("PortDevice")->accessibleName();
+    EXPECT_EQ(itemsOf(find<QComboBox>("portBox")), QStringList({"COM1"}));
+    const QString shown = find<QLabel>("portDeviceLabel")->accessibleName();
     EXPECT_TRUE(shown.contains(tracker.devicePath())) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QLatin1String("USB serial adapter"))) << shown.toStdString();
 
-    find<QComboBox>("CmbCommPort")->setEditText(QStringLiteral("COM9"));
-    EXPECT_EQ(find<QLabel>("PortDevice")->accessibleName(), QStringLiteral("COM9 has no device"));
+    find<QComboBox>("portBox")->setEditText(QStringLiteral("COM9"));
+    EXPECT_EQ(find<QLabel>("portDeviceLabel")->accessibleName(),
+              QStringLiteral("COM9 has no device"));
 }
 
 // The open list names each port's adapter as far as the system knows it; a pick
@@ -205,7 +206,7 @@ TEST_F(Startup, TheOpenListNamesEachAdapterAndAPickPutsJustTheName)
     terminal.nameAs(2, settings.file());
 
     MainWindow &w = open();
-    auto *port = find<QComboBox>("CmbCommPort");
+    auto *port = find<QComboBox>("portBox");
     ASSERT_EQ(itemsOf(port), QStringList({"COM1", "COM2"}));
     EXPECT_EQ(port->findText(QStringLiteral("COM1")), 0);
 
@@ -226,8 +227,9 @@ TEST_F(Startup, TheOpenListNamesEachAdapterAndAPickPutsJustTheName)
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(port->lineEdit()->text(), QStringLiteral("COM1"));
     EXPECT_EQ(w.portText(), QStringLiteral("COM1"));
-    EXPECT_TRUE(
-        find<QLabel>("PortDevice")->accessibleName().contains(QLatin1String("CP2102 USB to UART")));
+    EXPECT_TRUE(find<QLabel>("portDeviceLabel")
+                    ->accessibleName()
+                    .contains(QLatin1String("CP2102 USB to UART")));
 }
 
 // The system's devices take a while to list: the window shows without waiting for
@@ -242,13 +244,13 @@ TEST_F(Startup, TheWindowShowsBeforeTheDevicesAreKnownAndOffersThePortsAfterward
     MainWindow &w = start();
     EXPECT_EQ(w.portText(), QStringLiteral("COM1"));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(find<QComboBox>("CmbCommPort")->count(), 0);
+    EXPECT_EQ(find<QComboBox>("portBox")->count(), 0);
     EXPECT_EQ(w.status(), QString()) << "no port is missing yet";
 
     devices.release();
-    QTRY_COMPARE_WITH_TIMEOUT(itemsOf(find<QComboBox>("CmbCommPort")), QStringList({"COM1"}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(itemsOf(find<QComboBox>("portBox")), QStringList({"COM1"}), 5000);
     EXPECT_EQ(devicePathForPort(1, settings.file()), tracker.devicePath());
-    EXPECT_TRUE(find<QLabel>("PortDevice")->accessibleName().contains(tracker.devicePath()));
+    EXPECT_TRUE(find<QLabel>("portDeviceLabel")->accessibleName().contains(tracker.devicePath()));
 }
 
 // A read clicked before the devices are known waits for them: a new adapter must have
@@ -270,11 +272,11 @@ TEST_F(Startup, AReadClickedBeforeTheDevicesAreKnownUsesTheirNames)
     QObject::connect(&stopAfterFirstCall, &QTimer::timeout, [&] {
         if (tracker.received().contains("@SETUP")) {
             stopAfterFirstCall.stop();
-            QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>("readButton"), Qt::LeftButton);
         }
     });
     stopAfterFirstCall.start(20);
-    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("readButton"), Qt::LeftButton);
     slowSystem.join();
 
     EXPECT_EQ(devicePathForPort(1, settings.file()), tracker.devicePath());
@@ -293,13 +295,13 @@ TEST_F(Startup, TheDeviceLabelSaysWhyTheChosenPortCannotBeUsed)
     ASSERT_TRUE(writeIniValue("RUDEdar", "par5", "COM2", settings.file()));
 
     open();
-    auto *label = find<QLabel>("PortDevice");
+    auto *label = find<QLabel>("portDeviceLabel");
     EXPECT_EQ(label->accessibleName(), tracker.devicePath() + QStringLiteral(" (in use by sleep)"));
     EXPECT_TRUE(label->toolTip().contains(QLatin1String("in use by another program, sleep")))
         << label->toolTip().toStdString();
-    EXPECT_EQ(find<QComboBox>("CmbCommPort")->toolTip(), label->toolTip());
+    EXPECT_EQ(find<QComboBox>("portBox")->toolTip(), label->toolTip());
 
-    find<QComboBox>("CmbCommPort")->setEditText(QStringLiteral("COM4"));
+    find<QComboBox>("portBox")->setEditText(QStringLiteral("COM4"));
     EXPECT_EQ(label->accessibleName(), QStringLiteral("/dev/ttyUSB-unplugged (not present)"));
     // Shown as far as it fits, the cut visible.
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
@@ -354,7 +356,7 @@ TEST_F(Startup, AnEmptyPortBoxIsExplainedInTheStatusLine)
         }
         devices.list = c.devices;
         MainWindow &w = open();
-        EXPECT_EQ(find<QComboBox>("CmbCommPort")->count(), 0);
+        EXPECT_EQ(find<QComboBox>("portBox")->count(), 0);
         for (const QString &part : c.expected)
             EXPECT_TRUE(w.status().contains(part))
                 << w.status().toStdString() << "\nlacks: " << part.toStdString();
@@ -371,6 +373,32 @@ TEST_F(Startup, AnEmptyPortBoxIsExplainedInTheStatusLine)
     EXPECT_EQ(open().status(), QString());
 }
 
+// The settings table keeps the names the controls had in the window this one was
+// drawn after; the window names its controls for what they are, each once, a field's
+// controls by its row.
+TEST_F(Startup, ControlsAreNamedForWhatTheyAreEachOnce)
+{
+    MainWindow &w = open();
+    QSet<QString> tableNames;
+    for (const FieldRow &row : fieldTable()) {
+        tableNames << QLatin1String(row.control) << QLatin1String(row.captionControl);
+        EXPECT_NE(w.findChild<QWidget *>(controlName(row)), nullptr) << row.name;
+    }
+    tableNames.remove(QString());
+    QSet<QString> seen;
+    for (const QObject *object : w.findChildren<QObject *>()) {
+        const QString name = object->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        EXPECT_FALSE(tableNames.contains(name)) << qPrintable(name);
+        EXPECT_FALSE(seen.contains(name)) << qPrintable(name) << " twice";
+        seen << name;
+    }
+    for (const char *own : {"readButton", "writeButton", "loadDefaultButton", "exitButton",
+                            "portBox", "statusLine", "titleLine", "configFrame"})
+        EXPECT_TRUE(seen.contains(QLatin1String(own))) << own;
+}
+
 TEST_F(Startup, TheWindowHasItsDesignedSizeAndEveryControlSitsInside)
 {
     MainWindow &w = open();
@@ -382,23 +410,19 @@ TEST_F(Startup, TheWindowHasItsDesignedSizeAndEveryControlSitsInside)
     EXPECT_EQ(w.size(), QSize(496, bar->height() + 545 + 29 + 29 + 32));
     EXPECT_EQ(find<QWidget>("Form")->geometry(), QRect(0, bar->height(), 496, 545 + 29 + 29 + 32));
     for (const FieldRow &field : fieldTable()) {
-        const QString name = field.kind == FieldKind::Option ? QStringLiteral("Option2(0)")
-                                                             : QLatin1String(field.control);
-        const auto *control = w.findChild<QWidget *>(name);
-        ASSERT_NE(control, nullptr) << field.control;
+        const auto *control = w.findChild<QWidget *>(controlName(field));
+        ASSERT_NE(control, nullptr) << field.name;
         const auto *frame = qobject_cast<QGroupBox *>(control->parentWidget());
-        ASSERT_NE(frame, nullptr) << field.control;
-        EXPECT_EQ(frame->title(), QLatin1String(field.frame)) << field.control;
-        EXPECT_TRUE(frame->rect().contains(control->geometry())) << field.control;
+        ASSERT_NE(frame, nullptr) << field.name;
+        EXPECT_EQ(frame->title(), QLatin1String(field.frame)) << field.name;
+        EXPECT_TRUE(frame->rect().contains(control->geometry())) << field.name;
     }
     // The fixed positions, at 15 twips a pixel.
-    EXPECT_EQ(find<QPushButton>("Command3")->geometry(), QRect(440, 520, 49, 20));
-    EXPECT_EQ(find<QComboBox>("CmbCommPort")->geometry(), QRect(8, 16, 89, 20));
-    EXPECT_EQ(find<QPushButton>("Command1")->geometry(), QRect(104, 16, 89, 25));
-    EXPECT_EQ(find<QGroupBox>("Config")->geometry(), QRect(8, 376, 481, 81));
-    EXPECT_EQ(find<QGroupBox>("Frame12")->geometry(), QRect(8, 520, 425, 17));
-    // The raw receive log is out of sight, beyond the right edge.
-    EXPECT_GE(find<QLineEdit>("TxtDisp")->x(), w.width());
+    EXPECT_EQ(find<QPushButton>("exitButton")->geometry(), QRect(440, 520, 49, 20));
+    EXPECT_EQ(find<QComboBox>("portBox")->geometry(), QRect(8, 16, 89, 20));
+    EXPECT_EQ(find<QPushButton>("readButton")->geometry(), QRect(104, 16, 89, 25));
+    EXPECT_EQ(find<QGroupBox>("configFrame")->geometry(), QRect(8, 376, 481, 81));
+    EXPECT_EQ(find<QGroupBox>("titleFrame")->geometry(), QRect(8, 520, 425, 17));
 }
 
 // Every caption must be readable whole in the font the window uses; so must the

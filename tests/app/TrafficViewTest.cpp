@@ -44,7 +44,7 @@ TEST_F(Traffic, HiddenUntilAskedForThenShowsBothDirectionsOfARead)
 
     QTest::keyClick(w, Qt::Key_T, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view() && view()->isVisible(); }, 5000));
-    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("readButton"), Qt::LeftButton);
     ASSERT_TRUE(readSucceeded(w->status()));
 
     EXPECT_TRUE(shows(QStringLiteral(" TX @SETUP\n")));

@@ -77,9 +77,9 @@ struct TypedCase
 // Texts Qt's own completion completed ("-4" to "-45") or recased ("com4" to "COM4"), and
 // texts equal to an item, which Qt took for a choice when the box was left.
 const TypedCase TypedIntoLists[] = {
-    {"Combo6", "-4"},    {"Combo4", "-1"},     {"Combo2", "1"},
-    {"Combo5", "1"},     {"Combo8", "wide1"},  {"Combo3", "smart"},
-    {"Combo3", "Smart"}, {"Combo3", "Manual"}, {"CmbCommPort", "com4"},
+    {"mapFixLonList", "-4"},    {"mapFixLatList", "-1"},     {"pttDelayList", "1"},
+    {"ssidList", "1"},          {"digiAliasList", "wide1"},  {"transModeList", "smart"},
+    {"transModeList", "Smart"}, {"transModeList", "Manual"}, {"portBox", "com4"},
 };
 
 // How the user ends typing into a list: none of these is a pick.
@@ -90,13 +90,13 @@ TEST_F(TypingInTheWindow, ListTextStaysAsTypedAndLeavingOrEnterIsNoPick)
 {
     w->addPortItem(QStringLiteral("COM4"), {});
     w->setEnabled(Field::DigiAlias, true);
-    auto *elsewhere = find<QLineEdit>("Text6");
+    auto *elsewhere = find<QLineEdit>("statusTextBox");
     for (const TypedCase &c : TypedIntoLists) {
         for (Ending ending : {Ending::Tab, Ending::ClickElsewhere, Ending::Enter}) {
             SCOPED_TRACE(std::string(c.control) + " \"" + c.keys + "\" then " +
                          EndingNames[int(ending)]);
             auto *list = find<ListBox>(c.control);
-            if (const FieldRow *row = rowByControl(QLatin1String(c.control)))
+            if (const FieldRow *row = rowOfControl(QLatin1String(c.control)))
                 w->setText(row->field, {}); // no item chosen
             else
                 list->setCurrentIndex(-1);
@@ -136,7 +136,7 @@ TEST_F(TypingInTheWindow, ArrowKeysOnTheClosedTransModeListArePicks)
         {Qt::Key_Up, "Smart+Manual", "Smart"}, {Qt::Key_PageUp, "Smart", "Manual+Auto"},
         {Qt::Key_Down, "smart", "Manual"}, // a text that is no item
     };
-    auto *list = find<QComboBox>("Combo3");
+    auto *list = find<QComboBox>("transModeList");
     clickInto(list);
     for (const ArrowCase &c : cases) {
         // QTest::toString hands over a string allocated with new[].
@@ -152,7 +152,7 @@ TEST_F(TypingInTheWindow, ArrowKeysOnTheClosedTransModeListArePicks)
 
 TEST_F(TypingInTheWindow, APickInTheOpenTransModeListRunsTheRule)
 {
-    auto *list = find<QComboBox>("Combo3");
+    auto *list = find<QComboBox>("transModeList");
     QAbstractItemView *popup = list->view();
     clickInto(list);
 
@@ -178,7 +178,7 @@ TEST_F(TypingInTheWindow, APickInTheOpenTransModeListRunsTheRule)
 
 TEST_F(TypingInTheWindow, AMouseClickInTheOpenTransModeListIsAPick)
 {
-    auto *list = find<QComboBox>("Combo3");
+    auto *list = find<QComboBox>("transModeList");
     w->setText(Field::TransMode, QStringLiteral("Manual"));
     enableDelayAndSmartFields();
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 4, list->height() / 2));
@@ -209,7 +209,7 @@ TEST_F(TypingInTheWindow, AnOverLongTextTheProgramSetTakesNoMoreFromTheUser)
     for (const OverLongCase &c : cases) {
         const FieldRow &row = fieldRow(c.field);
         SCOPED_TRACE(row.name);
-        auto *box = find<QLineEdit>(row.control);
+        auto *box = find<QLineEdit>(row.field);
         w->setText(c.field, c.text);
         ASSERT_EQ(box->text(), c.text) << "shown whole";
         ASSERT_GT(box->text().size(), row.maxLength);
@@ -245,7 +245,7 @@ TEST_F(TypingInTheWindow, AnOverLongTextTheProgramSetTakesNoMoreFromTheUser)
 
 TEST_F(TypingInTheWindow, PastingIntoAnOverLongTextIsRefusedCuttingShortensIt)
 {
-    auto *status = find<QLineEdit>("Text6");
+    auto *status = find<QLineEdit>("statusTextBox");
     const QString reply = QStringLiteral("0123456789").repeated(4) + QStringLiteral("abcdefg");
     w->setText(Field::StatusText, reply);
     clickInto(status);
@@ -275,7 +275,7 @@ TEST_F(TypingInTheWindow, AClickNeverLeavesACheckBoxGreyed)
 {
     for (Field f : {Field::DigiEnable, Field::AutoOff}) {
         SCOPED_TRACE(fieldRow(f).name);
-        auto *check = find<QCheckBox>(fieldRow(f).control);
+        auto *check = find<QCheckBox>(f);
         auto click = [&] {
             QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
         };
@@ -313,7 +313,7 @@ namespace {
 // window's undo.
 TEST_F(TypingInTheWindow, TheEditingKeysWorkInADigitBox)
 {
-    auto *delay = find<QLineEdit>("Text10");
+    auto *delay = find<QLineEdit>("delayTimeBox");
     QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier); // Load Default
     const QString factory = delay->text();
     ASSERT_EQ(factory, QStringLiteral("0015"));
@@ -359,22 +359,22 @@ struct PasteCase
 // A paste takes what typing the same characters would leave, or nothing, and never
 // a character typing could not give.
 const PasteCase Pastes[] = {
-    {"Text8", "", false, " 12\n", "12"},          // a copied line's ends go
-    {"Text8", "", false, "12ab", nullptr},        // no letters in a digit box
-    {"Text8", "", false, "1,5", nullptr},         // nor 15 for one and a half
-    {"Text8", "", false, "1 2", nullptr},         // nor a space inside
-    {"Text8", "1", false, "234", nullptr},        // four digits in a box of three
-    {"Text8", "123", true, "45", "45"},           // over the selection
-    {"Text10", "0015", true, "0030", "0030"},     // Delay Time(s) takes four
-    {"Text1", "", false, "n0call", "N0CALL"},     // capitals, as typing makes them
-    {"Text1", "", false, "n0call-9", nullptr},    // seven characters in a box of six
-    {"Text1", "", false, " ab1 ", "AB1"},         // the callsign's end blanks go
-    {"Text7", "", false, "Mobile\tQTH", nullptr}, // a tab cannot be typed
-    {"Text7", "", false, "On the road\r\n", "On the road"},
+    {"lowSpeedBox", "", false, " 12\n", "12"},             // a copied line's ends go
+    {"lowSpeedBox", "", false, "12ab", nullptr},           // no letters in a digit box
+    {"lowSpeedBox", "", false, "1,5", nullptr},            // nor 15 for one and a half
+    {"lowSpeedBox", "", false, "1 2", nullptr},            // nor a space inside
+    {"lowSpeedBox", "1", false, "234", nullptr},           // four digits in a box of three
+    {"lowSpeedBox", "123", true, "45", "45"},              // over the selection
+    {"delayTimeBox", "0015", true, "0030", "0030"},        // Delay Time(s) takes four
+    {"callsignBox", "", false, "n0call", "N0CALL"},        // capitals, as typing makes them
+    {"callsignBox", "", false, "n0call-9", nullptr},       // seven characters in a box of six
+    {"callsignBox", "", false, " ab1 ", "AB1"},            // the callsign's end blanks go
+    {"commentTextBox", "", false, "Mobile\tQTH", nullptr}, // a tab cannot be typed
+    {"commentTextBox", "", false, "On the road\r\n", "On the road"},
     // The two boxes whose context menu the window extends.
-    {"Text3", "", false, "144.8000 MHz", nullptr}, // twelve characters in a box of eight
-    {"Text3", "", false, "144.8000\n", "144.8000"},
-    {"Text4", "", false, ">>", nullptr}, // the symbol is one character
+    {"frequencyBox", "", false, "144.8000 MHz", nullptr}, // twelve characters in a box of eight
+    {"frequencyBox", "", false, "144.8000\n", "144.8000"},
+    {"symbolCodeBox", "", false, ">>", nullptr}, // the symbol is one character
 };
 
 enum class PasteBy { CtrlV, ShiftInsert, ContextMenu };
@@ -386,7 +386,7 @@ TEST_F(TypingInTheWindow, APasteTakesWhatTypingWouldOrNothingAndSaysWhy)
         for (PasteBy by : {PasteBy::CtrlV, PasteBy::ShiftInsert, PasteBy::ContextMenu}) {
             SCOPED_TRACE(std::string(c.control) + " \"" + c.pasted + "\" by " +
                          PasteByNames[int(by)]);
-            const FieldRow *row = rowByControl(QLatin1String(c.control));
+            const FieldRow *row = rowOfControl(QLatin1String(c.control));
             ASSERT_TRUE(row);
             auto *box = find<QLineEdit>(c.control);
             w->setText(row->field, QLatin1String(c.before));
@@ -436,7 +436,7 @@ TEST_F(TypingInTheWindow, APasteTakesWhatTypingWouldOrNothingAndSaysWhy)
 // A drop from another program is a paste; an input method's text is typing.
 TEST_F(TypingInTheWindow, ADropOrAnInputMethodPutsInWhatTypingWould)
 {
-    auto *delay = find<QLineEdit>("Text10");
+    auto *delay = find<QLineEdit>("delayTimeBox");
     const auto drop = [delay](const char *text) {
         QMimeData data;
         data.setText(QLatin1String(text));
@@ -462,7 +462,7 @@ TEST_F(TypingInTheWindow, ADropOrAnInputMethodPutsInWhatTypingWould)
 
 TEST_F(TypingInTheWindow, APasteIsAHandEditThatUndoTakesBack)
 {
-    auto *delay = find<QLineEdit>("Text10");
+    auto *delay = find<QLineEdit>("delayTimeBox");
     clickInto(delay);
     QApplication::clipboard()->setText(QStringLiteral("0030"));
     QTest::keyClick(delay, Qt::Key_V, Qt::ControlModifier);

@@ -32,14 +32,14 @@ protected:
         tracker.port().nameAs(2, settings.file());
         ActiveWindowTest::SetUp();
         w->setPortText(QStringLiteral("COM2"));
-        click("Command0");
+        click("loadDefaultButton");
     }
 
     void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
 
     void write()
     {
-        click("Command2");
+        click("writeButton");
         ASSERT_EQ(w->status(), QStringLiteral("Write successful !"));
     }
 
@@ -75,11 +75,11 @@ TEST_F(VerifyWindow, AClickFindsTheCommandTheTrackerDroppedAndListsItInATable)
     QStringList seen;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (find<QPushButton>("Command1")->text() == QLatin1String("Stop"))
-            seen << (find<QPushButton>("Verify")->isEnabled() ? "enabled" : "locked");
+        if (find<QPushButton>("readButton")->text() == QLatin1String("Stop"))
+            seen << (find<QPushButton>("verifyButton")->isEnabled() ? "enabled" : "locked");
     });
     watch.start(5);
-    click("Verify");
+    click("verifyButton");
     watch.stop();
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_FALSE(seen.contains(QStringLiteral("enabled")));
@@ -92,13 +92,14 @@ TEST_F(VerifyWindow, AClickFindsTheCommandTheTrackerDroppedAndListsItInATable)
     EXPECT_EQ(rowOf(QStringLiteral("Callsign")),
               QStringList({"Callsign", "AB1CD", "NOCALL", "DIFFERS"}));
     EXPECT_EQ(rowOf(QStringLiteral("Ssid")), QStringList({"Ssid", "9", "9", "same"}));
-    EXPECT_TRUE(find<QPushButton>("Verify")->isEnabled());
-    EXPECT_TRUE(find<QPushButton>("Command2")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("verifyButton")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("writeButton")->isEnabled());
 }
 
 TEST_F(VerifyWindow, CtrlShiftRVerifiesAndATrackerHoldingEverythingSaysSoInOneLine)
 {
-    EXPECT_EQ(find<QPushButton>("Verify")->toolTip().right(14), QStringLiteral("(Ctrl+Shift+R)"));
+    EXPECT_EQ(find<QPushButton>("verifyButton")->toolTip().right(14),
+              QStringLiteral("(Ctrl+Shift+R)"));
     write();
     QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w->status(), QStringLiteral("The tracker holds every value written."));
@@ -111,13 +112,13 @@ TEST_F(VerifyWindow, CtrlShiftRVerifiesAndATrackerHoldingEverythingSaysSoInOneLi
 TEST_F(VerifyWindow, WithoutAWriteTheValuesShownAreComparedAndSilenceEndsAsARead)
 {
     w->setText(Field::StatusText, QStringLiteral("Not written"));
-    click("Verify");
+    click("verifyButton");
     EXPECT_EQ(w->status(), QStringLiteral("1 of 30 values differs: StatusText"));
     EXPECT_EQ(rowOf(QStringLiteral("StatusText")),
               QStringList({"StatusText", "Not written", "RQ817", "DIFFERS"}));
 
     tracker.edit([](TrackerModel &m) { m.setRepliesToDisp(false); });
-    click("Verify");
+    click("verifyButton");
     EXPECT_TRUE(w->status().startsWith(QStringLiteral("Connection is successful\r\n")))
         << w->status().toStdString();
     EXPECT_EQ(w->text(Field::StatusText), QStringLiteral("Not written"));
@@ -138,7 +139,7 @@ TEST_F(VerifyWindow, ABackupThatCannotBeKeptIsSaidAfterTheVerdict)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     write();
-    click("Verify");
+    click("verifyButton");
     EXPECT_TRUE(w->status().startsWith(
         QStringLiteral("The tracker holds every value written. (no backup kept: ")))
         << qPrintable(w->status());

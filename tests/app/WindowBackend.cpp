@@ -8,23 +8,48 @@ using namespace rq817::test;
 
 namespace {
 
+// The window keeps no raw log: the bytes handed to it are noted here on their way,
+// as a record keeps them.
+class NotedView : public ReceiveView
+{
+public:
+    explicit NotedView(ReceiveView &window)
+        : m_window(window)
+    {
+    }
+    void appendRawLog(const QByteArray &bytes) override
+    {
+        record.appendRawLog(bytes);
+        m_window.appendRawLog(bytes);
+    }
+    void showVersion(const QString &text) override { m_window.showVersion(text); }
+
+    RecordedReceiveView record;
+
+private:
+    ReceiveView &m_window;
+};
+
 // The real window, wired as the program wires it, rules and all.
 class WindowBackend : public ReplyBackend
 {
 public:
     WindowBackend()
-        : m_logBefore(m_fixture.open().rawLog().size())
+        : m_view(m_fixture.open())
     {
     }
 
     SettingsControls &settings() override { return *m_fixture.window; }
-    ReceiveView &view() override { return *m_fixture.window; }
-    QString versionText() const override { return m_fixture.find<QLabel>("Label17")->text(); }
-    QByteArray rawLog() const override { return m_fixture.window->rawLog().mid(m_logBefore); }
+    ReceiveView &view() override { return m_view; }
+    QString versionText() const override
+    {
+        return m_fixture.find<QLabel>("trackerVersionLabel")->text();
+    }
+    QByteArray rawLog() const override { return m_view.record.rawLog(); }
 
 private:
     WindowFixture m_fixture;
-    qsizetype m_logBefore;
+    NotedView m_view;
 };
 
 BackendKind windowBackend()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Backups.h"
+#include "ControlNames.h"
 #include "FastClock.h"
 #include "MainWindow.h"
 #include "PortNames.h"
@@ -95,6 +96,16 @@ inline ::testing::AssertionResult readSucceeded(const QString &status)
     return ::testing::AssertionFailure() << "the status line reads: " << status.toStdString();
 }
 
+// The row of the field whose control has that object name ("ssidList"), or nullptr.
+inline const FieldRow *rowOfControl(const QString &name)
+{
+    for (const FieldRow &row : fieldTable()) {
+        if (controlName(row) == name)
+            return &row;
+    }
+    return nullptr;
+}
+
 // A window wired as the program wires it, with its own settings folder, a scripted
 // questioner and a device list of the test's choosing. Create the window after the
 // test has prepared the settings file and the trackers.
@@ -140,6 +151,15 @@ public:
     template <typename T> T *find(const char *name) const
     {
         return window->findChild<T *>(QLatin1String(name));
+    }
+    template <typename T> T *find(const QString &name) const
+    {
+        return window->findChild<T *>(name);
+    }
+    // A field's control; `button` counts the output mode's buttons.
+    template <typename T> T *find(Field f, int button = 0) const
+    {
+        return find<T>(controlName(f, button));
     }
 };
 

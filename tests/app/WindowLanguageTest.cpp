@@ -70,21 +70,22 @@ TEST_F(Speaking, ASwitchAtRunTimeChangesTheCaptionsAndEnglishGivesBackTheOrigina
             keys.insert(action, action->shortcut());
     }
     EXPECT_GE(keys.size(), 15);
-    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Read Config"));
-    EXPECT_EQ(find<QCheckBox>("Check4")->text(), QStringLiteral("Map fix"));
+    EXPECT_EQ(find<QPushButton>("readButton")->text(), QStringLiteral("Read Config"));
+    EXPECT_EQ(find<QCheckBox>("mapFixCheck")->text(), QStringLiteral("Map fix"));
 
     speak(QStringLiteral("de"));
-    EXPECT_EQ(find<QPushButton>("Command1")->text(), QStringLiteral("Lesen"));
-    EXPECT_EQ(find<QLabel>("Label4")->text(), QStringLiteral("Rufzeichen"));
-    EXPECT_EQ(find<QGroupBox>("Trans")->title(), QStringLiteral("Senden"));
-    EXPECT_EQ(find<QWidget>("Text1")->accessibleName(), QStringLiteral("Rufzeichen"));
+    EXPECT_EQ(find<QPushButton>("readButton")->text(), QStringLiteral("Lesen"));
+    EXPECT_EQ(find<QLabel>("callsignLabel")->text(), QStringLiteral("Rufzeichen"));
+    EXPECT_EQ(find<QGroupBox>("transFrame")->title(), QStringLiteral("Senden"));
+    EXPECT_EQ(find<QWidget>("callsignBox")->accessibleName(), QStringLiteral("Rufzeichen"));
     // "Enable" alone says nothing to a screen reader: its frame comes first.
-    EXPECT_EQ(find<QWidget>("Check7")->accessibleName(), QStringLiteral("Große Höhe Aktiviert"));
+    EXPECT_EQ(find<QWidget>("highAltitudeCheck")->accessibleName(),
+              QStringLiteral("Große Höhe Aktiviert"));
     // Values stay values.
-    EXPECT_EQ(find<QRadioButton>("Option2(0)")->text(), QStringLiteral("KISS Out"));
+    EXPECT_EQ(find<QRadioButton>("outputModeButton0")->text(), QStringLiteral("KISS Out"));
 
     speak(QStringLiteral("zh_CN"));
-    EXPECT_EQ(find<QLabel>("Label4")->text(), QStringLiteral("呼号"));
+    EXPECT_EQ(find<QLabel>("callsignLabel")->text(), QStringLiteral("呼号"));
 
     // A new caption must not take a key away.
     for (auto it = keys.cbegin(); it != keys.cend(); ++it)
@@ -115,7 +116,7 @@ TEST_F(Speaking, TheLanguageMenuSwitchesAtOnceAndRemembersTheChoice)
     QCoreApplication::processEvents();
 
     EXPECT_EQ(installedLanguage(), QStringLiteral("de"));
-    EXPECT_EQ(find<QPushButton>("Command3")->text(), QStringLiteral("Ende"));
+    EXPECT_EQ(find<QPushButton>("exitButton")->text(), QStringLiteral("Ende"));
     // Made again in German, with the mnemonic its translator gives it.
     EXPECT_EQ(menu->title(), QCoreApplication::translate("LanguageMenu", "&Language"));
     EXPECT_EQ(rememberedLanguage(preferencesFile), std::optional<QString>(QStringLiteral("de")));
@@ -200,9 +201,9 @@ TEST_F(Speaking, TheStatusLineIsSaidAgainInTheNewLanguage)
         QString english;
         QString german;
     } lines[] = {
-        {"Command0", QStringLiteral("Default Load Successed"),
+        {"loadDefaultButton", QStringLiteral("Default Load Successed"),
          QStringLiteral("Werkseinstellungen erfolgreich geladen")},
-        {"SaveFile", QStringLiteral("Saved to ") + files.nextFile,
+        {"saveFileButton", QStringLiteral("Saved to ") + files.nextFile,
          QStringLiteral("Gespeichert in ") + files.nextFile},
     };
     for (const auto &line : lines) {
@@ -261,7 +262,7 @@ protected:
 // back in English as they were.
 TEST_F(SpeakingWithTracker, AReadsStatusLinesAreSaidAgainInTheNewLanguage)
 {
-    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("readButton"), Qt::LeftButton);
     const QString english = w->status();
     ASSERT_TRUE(readSucceeded(english));
     ASSERT_TRUE(english.contains(QLatin1String(" (kept as "))) << qPrintable(english);

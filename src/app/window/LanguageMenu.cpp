@@ -1,12 +1,14 @@
 #include "LanguageMenu.h"
 
 #include "Language.h"
+#include "StatusLine.h"
 #include "Translated.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
+#include <QShortcut>
 
 namespace rq817 {
 
@@ -46,6 +48,40 @@ QMenu *makeLanguageMenu(QWidget *parent, std::function<void(const QString &)> ch
                                    : !followsSystemLanguage() &&
                                          action->data().toString() == installedLanguage());
         }
+    });
+    return menu;
+}
+
+QMenu *makeWindowLanguageMenu(QWidget *window, QWidget *background, QWidget *title,
+                              const QString &preferencesFile, StatusLine &status)
+{
+    QMenu *menu = makeLanguageMenu(window, [preferencesFile, &status](const QString &code) {
+        if (preferencesFile.isEmpty())
+            return;
+        const FileOutcome kept = code.isEmpty() ? forgetLanguage(preferencesFile)
+                                                : rememberLanguage(preferencesFile, code);
+        if (kept)
+            return;
+        // Said in the language just chosen, and again in the next one.
+        status.setParts([forgotten = code.isEmpty(), reason = kept.reason()] {
+            return (forgotten ? QCoreApplication::translate(
+                                    "rq817::MainWindow",
+                                    "The next start may still speak the language chosen before: "
+                                    "%1")
+                              : QCoreApplication::translate(
+                                    "rq817::MainWindow",
+                                    "The language is not remembered for the next start: %1"))
+                .arg(reason);
+        });
+    });
+    for (QWidget *where : {background, title}) {
+        where->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(where, &QWidget::customContextMenuRequested, menu,
+                         [menu, where](const QPoint &at) { menu->popup(where->mapToGlobal(at)); });
+    }
+    auto *key = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), window);
+    QObject::connect(key, &QShortcut::activated, menu, [menu, title] {
+        menu->popup(title->mapToGlobal(title->rect().bottomLeft()));
     });
     return menu;
 }

@@ -13,4 +13,13 @@ namespace rq817 {
 // `chosen` is told its code, or an empty one for the system's language.
 QMenu *makeLanguageMenu(QWidget *parent, std::function<void(const QString &)> chosen);
 
+class StatusLine;
+
+// The window's Language menu, for the menu bar, and as the context menu of the
+// window's own background and title line, or with Ctrl+L under the title line. The
+// choice is remembered in `preferencesFile` (none when it is empty); one that cannot
+// be is said in the status line.
+QMenu *makeWindowLanguageMenu(QWidget *window, QWidget *background, QWidget *title,
+                              const QString &preferencesFile, StatusLine &status);
+
 } // namespace rq817

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <QVector>
 
 namespace rq817 {
@@ -33,15 +34,16 @@ struct FrameLayout
 };
 
 // A control placed inside a frame (or straight on the client area when `frame` is nullptr).
+// A field's controls are named by their rows (ControlNames.h), the rest by the window.
 struct ControlLayout
 {
-    const char *control; // object name: "Text1", "Label4", "Option2(0)", ...
-    const char *frame;   // object name of the holding frame
+    QString control;   // object name: "callsignBox", "callsignLabel", "writeButton", ...
+    const char *frame; // object name of the holding frame
     QRect twips;
 };
 
 const QVector<FrameLayout> &frameLayouts();
 const QVector<ControlLayout> &controlLayouts();
-const ControlLayout *controlLayout(const char *control);
+const ControlLayout *controlLayout(const QString &control);
 
 } // namespace rq817

@@ -4,10 +4,12 @@
 
 namespace rq817 {
 
-// Frames with their caption on the border line, as the window was designed, rather
-// than above it where the caption would take a row from every frame. A style for
-// the frames alone: a style sheet would do the same for a tenth of the start-up time.
-class FrameStyle : public QProxyStyle
+// The form's own touches to the style: frames with their caption on the border line,
+// as the window was designed, rather than above it where the caption would take a row
+// from every frame; and arrow buttons that open a menu without the style's small menu
+// mark beside the arrow, which would say it twice. A style for these widgets alone: a
+// style sheet would do the same for a tenth of the start-up time.
+class FormStyle : public QProxyStyle
 {
     Q_OBJECT
 public:

@@ -1,7 +1,8 @@
-#include "FrameStyle.h"
+#include "FormStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionToolButton>
 
 namespace rq817 {
 namespace {
@@ -11,8 +12,8 @@ constexpr int CaptionPadding = 2;
 
 } // namespace
 
-QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                                 SubControl sub, const QWidget *widget) const
+QRect FormStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                SubControl sub, const QWidget *widget) const
 {
     const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
     if (control != CC_GroupBox || !box)
@@ -35,9 +36,16 @@ QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
     }
 }
 
-void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                    QPainter *painter, const QWidget *widget) const
+void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                   QPainter *painter, const QWidget *widget) const
 {
+    if (const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option);
+        control == CC_ToolButton && button) {
+        QStyleOptionToolButton plain = *button;
+        plain.features &= ~QStyleOptionToolButton::HasMenu;
+        QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+        return;
+    }
     const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
     if (control != CC_GroupBox || !box) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);

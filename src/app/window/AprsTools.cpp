@@ -1,21 +1,22 @@
-// The APRS tools of the window: the symbol picker for the Symbol and Overlay boxes, the
-// APRS frequencies by region for the Frequency box, and the line of notes on the values
-// shown. Each sets the boxes as a user would, so undo, the hand-edit mark and the
-// rules see a hand change; none of them ever stops a write.
-#include "MainWindow.h"
-#include "Translated.h"
+#include "AprsTools.h"
 
 #include "Accessibility.h"
 #include "AprsAdvice.h"
 #include "AprsFrequencies.h"
-#include "AprsSymbols.h"
 #include "EnabledFollower.h"
+#include "FieldControls.h"
 #include "FieldDomain.h"
 #include "FieldTable.h"
+#include "Form.h"
+#include "PositionEditor.h"
+#include "ShownValues.h"
+#include "SmartBeaconingPlot.h"
 #include "SymbolPicker.h"
 #include "TextBox.h"
+#include "Translated.h"
 #include "WindowKeys.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,6 +31,8 @@
 #include <functional>
 
 namespace rq817 {
+
+// The window's texts keep the context their translations are made in ("rq817::MainWindow").
 namespace {
 
 // On the Frequency box itself, the key that opens a list.
@@ -139,33 +142,37 @@ QString fittedNotes(const QStringList &notes, const QLabel &label)
 
 } // namespace
 
-void MainWindow::buildAprsTools()
+AprsTools::AprsTools(Form &form, QWidget &window, FieldControls &fields, ShownValues &values)
+    : QObject(&form)
+    , m_window(window)
+    , m_fields(fields)
+    , m_values(values)
 {
-    m_symbolPicker = make<QPushButton>("SymbolPicker");
+    m_symbolPicker = form.make<QPushButton>(QStringLiteral("symbolButton"));
 
     // Its key is the menu bar's.
-    connect(m_symbolPicker, &QPushButton::clicked, this, &MainWindow::pickSymbol);
+    connect(m_symbolPicker, &QPushButton::clicked, this, &AprsTools::pickSymbol);
     // The picker changes the two boxes, so it can be used while they can.
-    QWidget *symbolBox = m_fields[indexOf(Field::SymbolTable)];
+    QWidget *symbolBox = m_fields.control(Field::SymbolTable);
     new EnabledFollower(symbolBox, m_symbolPicker);
 
     auto addPickerAction = [this](QMenu *menu) {
         // The key is shown, not bound: the window's own shortcut serves it.
-        QAction *pick =
-            menu->addAction(tr("Choose Symbol by Name...\t%1")
-                                .arg(windowKeys::symbol().toString(QKeySequence::NativeText)));
+        QAction *pick = menu->addAction(
+            QCoreApplication::translate("rq817::MainWindow", "Choose Symbol by Name...\t%1")
+                .arg(windowKeys::symbol().toString(QKeySequence::NativeText)));
         // After the menu has closed.
-        connect(pick, &QAction::triggered, this, &MainWindow::pickSymbol, Qt::QueuedConnection);
+        connect(pick, &QAction::triggered, this, &AprsTools::pickSymbol, Qt::QueuedConnection);
     };
     symbolBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(symbolBox, &QWidget::customContextMenuRequested, this,
             [this, symbolBox, addPickerAction](const QPoint &at) {
-                auto *menu = new QMenu(this);
+                auto *menu = new QMenu(&m_window);
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 addPickerAction(menu);
                 menu->popup(symbolBox->mapToGlobal(at));
             });
-    auto *codeBox = static_cast<TextBox *>(m_fields[indexOf(Field::SymbolCode)]);
+    auto *codeBox = static_cast<TextBox *>(m_fields.control(Field::SymbolCode));
     codeBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(codeBox, &QWidget::customContextMenuRequested, this,
             [codeBox, addPickerAction](const QPoint &at) {
@@ -176,7 +183,7 @@ void MainWindow::buildAprsTools()
                 menu->popup(codeBox->mapToGlobal(at));
             });
 
-    auto *frequencyBox = static_cast<TextBox *>(m_fields[indexOf(Field::Frequency)]);
+    auto *frequencyBox = static_cast<TextBox *>(m_fields.control(Field::Frequency));
     frequencyBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(frequencyBox, &QWidget::customContextMenuRequested, this,
             [this, frequencyBox](const QPoint &at) {
@@ -189,9 +196,9 @@ void MainWindow::buildAprsTools()
     // The key that works anywhere in the window is the menu bar's.
     auto *boxKey = new QShortcut(frequencyBoxKey(), frequencyBox);
     boxKey->setContext(Qt::WidgetShortcut);
-    connect(boxKey, &QShortcut::activated, this, &MainWindow::openFrequencyMenu);
+    connect(boxKey, &QShortcut::activated, this, &AprsTools::openFrequencyMenu);
 
-    m_aprsNotes = plainLabel({}, "AprsNotes");
+    m_aprsNotes = form.plainLabel({}, QStringLiteral("aprsNotesLine"));
     m_aprsNotes->setWordWrap(true);
     m_aprsNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hideFromAssistiveTechnologyWhileEmpty(m_aprsNotes);
@@ -200,7 +207,7 @@ void MainWindow::buildAprsTools()
         const QVariant field = m_aprsNotes->property(FirstNoteField);
         if (!field.isValid())
             return;
-        QWidget *box = m_fields[field.toInt()];
+        QWidget *box = m_fields.control(fieldTable().at(field.toInt()).field);
         if (box->isEnabled())
             box->setFocus(Qt::MouseFocusReason);
     });
@@ -208,75 +215,83 @@ void MainWindow::buildAprsTools()
     // Every value may change a note: the symbol, the path, the SSID, the modes, the
     // rates, the frequency, the fixed position.
     for (const FieldRow &row : fieldTable()) {
-        QWidget *widget = m_fields[indexOf(row.field)];
+        QWidget *widget = m_fields.control(row.field);
         if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            connect(edit, &QLineEdit::textChanged, this, &MainWindow::showAprsState);
+            connect(edit, &QLineEdit::textChanged, this, &AprsTools::showAprsState);
         else if (auto *list = qobject_cast<QComboBox *>(widget))
-            connect(list, &QComboBox::currentTextChanged, this, &MainWindow::showAprsState);
+            connect(list, &QComboBox::currentTextChanged, this, &AprsTools::showAprsState);
         else if (auto *check = qobject_cast<QCheckBox *>(widget))
-            connect(check, &QCheckBox::stateChanged, this, &MainWindow::showAprsState);
+            connect(check, &QCheckBox::stateChanged, this, &AprsTools::showAprsState);
     }
     // Shown afresh in a new language: what was shown is forgotten first.
     keepTranslated(m_symbolPicker, [this] {
-        m_symbolPicker->setAccessibleName(tr("Choose symbol"));
+        m_symbolPicker->setAccessibleName(
+            QCoreApplication::translate("rq817::MainWindow", "Choose symbol"));
         m_symbolPicker->setAccessibleDescription({});
         m_aprsNotes->setAccessibleDescription({});
         showAprsState();
     });
+    buildPositionTools(form);
+}
+
+QWidget *AprsTools::frequencyBox() const
+{
+    return m_fields.control(Field::Frequency);
 }
 
 // The frequencies under the Frequency box, which gets the keyboard.
-void MainWindow::openFrequencyMenu()
+void AprsTools::openFrequencyMenu()
 {
-    QWidget *frequencyBox = m_fields[indexOf(Field::Frequency)];
+    QWidget *frequencyBox = m_fields.control(Field::Frequency);
     if (!frequencyBox->isEnabled())
         return;
     frequencyBox->setFocus(Qt::ShortcutFocusReason);
-    QMenu *menu = frequencyMenu(this);
+    QMenu *menu = frequencyMenu(&m_window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(frequencyBox->mapToGlobal(frequencyBox->rect().bottomLeft()));
 }
 
-QMenu *MainWindow::frequencyMenu(QWidget *parent)
+QMenu *AprsTools::frequencyMenu(QWidget *parent)
 {
-    auto *menu = new QMenu(tr("APRS frequencies"), parent);
+    auto *menu =
+        new QMenu(QCoreApplication::translate("rq817::MainWindow", "APRS frequencies"), parent);
     menu->setObjectName(QStringLiteral("AprsFrequencyMenu"));
-    const QString shown = text(Field::Frequency);
+    const QString shown = m_fields.text(Field::Frequency);
     for (const AprsFrequency &f : aprsFrequencies()) {
         QAction *action = menu->addAction(frequencyItem(f));
         action->setCheckable(true);
         action->setChecked(sameChannel(shown, f.boxText));
         connect(action, &QAction::triggered, this, [this, boxText = f.boxText] {
-            if (text(Field::Frequency) == boxText)
+            if (m_fields.text(Field::Frequency) == boxText)
                 return;
-            setText(Field::Frequency, boxText);
-            noteHandChange(Field::Frequency, false);
+            m_fields.setText(Field::Frequency, boxText);
+            m_values.noteHandChange(Field::Frequency, false);
         });
     }
     return menu;
 }
 
-void MainWindow::pickSymbol()
+void AprsTools::pickSymbol()
 {
     if (!m_symbolPicker->isEnabled())
         return;
-    const std::optional<AprsSymbol> current = shownSymbol(*this);
-    const auto picked = chooseSymbol(this, current.value_or(AprsSymbol{}), noOverlayInSymbolBox());
+    const std::optional<AprsSymbol> current = shownSymbol(m_fields);
+    const auto picked =
+        chooseSymbol(&m_window, current.value_or(AprsSymbol{}), noOverlayInSymbolBox());
     // The list takes only its own items: a table character it lacks is never set.
     if (!picked || !fieldRow(Field::SymbolTable).items.contains(QString(picked->table)))
         return;
     if (current && current->text() == picked->text())
         return;
-    setText(Field::SymbolTable, QString(picked->table));
-    if (listener())
-        listener()->itemPicked(Field::SymbolTable);
-    setText(Field::SymbolCode, QString(picked->code));
-    noteHandChange(Field::SymbolTable, false);
+    m_fields.setText(Field::SymbolTable, QString(picked->table));
+    m_fields.notePicked(Field::SymbolTable);
+    m_fields.setText(Field::SymbolCode, QString(picked->code));
+    m_values.noteHandChange(Field::SymbolTable, false);
 }
 
-void MainWindow::showSymbol(const std::optional<AprsSymbol> &symbol, const QString &description)
+void AprsTools::showSymbol(const std::optional<AprsSymbol> &symbol, const QString &description)
 {
-    QString caption = tr("Choose Symbol...");
+    QString caption = QCoreApplication::translate("rq817::MainWindow", "Choose Symbol...");
     if (symbol) {
         const QString tail = QStringLiteral(" (%1)...").arg(symbol->text());
         const QFontMetrics metrics = m_symbolPicker->fontMetrics();
@@ -285,27 +300,27 @@ void MainWindow::showSymbol(const std::optional<AprsSymbol> &symbol, const QStri
     }
     m_symbolPicker->setText(caption);
     m_symbolPicker->setToolTip(
-        tr("%1 Choose another by name (%2)")
+        QCoreApplication::translate("rq817::MainWindow", "%1 Choose another by name (%2)")
             .arg(description, windowKeys::symbol().toString(QKeySequence::NativeText)));
     m_symbolPicker->setAccessibleDescription(description);
     for (Field f : {Field::SymbolTable, Field::SymbolCode}) {
-        QWidget *box = m_fields[indexOf(f)];
+        QWidget *box = m_fields.control(f);
         box->setToolTip(allowedValues(f) + QLatin1Char('\n') + description);
         box->setAccessibleDescription(description);
     }
 }
 
-void MainWindow::showAprsState()
+void AprsTools::showAprsState()
 {
     // Called for every value set while the window is still being made.
     if (!m_symbolPicker || !m_aprsNotes)
         return;
 
-    const std::optional<AprsSymbol> symbol = shownSymbol(*this);
+    const std::optional<AprsSymbol> symbol = shownSymbol(m_fields);
     const QString description = describeSymbol(symbol);
     if (description != m_symbolPicker->accessibleDescription())
         showSymbol(symbol, description);
-    const QVector<Advice> advice = adviceFor(*this);
+    const QVector<Advice> advice = adviceFor(m_fields);
     QStringList notes;
     for (const Advice &a : advice)
         notes << a.text;
@@ -322,9 +337,81 @@ void MainWindow::showAprsState()
     }
     const auto first = indexOf(advice.front().field);
     m_aprsNotes->setToolTip(
-        tr("%1\n\nClick to go to the %2 box.").arg(all, m_fields[first]->accessibleName()));
+        QCoreApplication::translate("rq817::MainWindow", "%1\n\nClick to go to the %2 box.")
+            .arg(all, m_fields.control(advice.front().field)->accessibleName()));
     m_aprsNotes->setProperty(FirstNoteField, static_cast<int>(first));
     m_aprsNotes->setCursor(Qt::PointingHandCursor);
+}
+
+void AprsTools::buildPositionTools(Form &form)
+{
+    auto *position = form.make<QPushButton>(QStringLiteral("positionButton"));
+    m_position = position;
+    keepTranslated(position, [position] {
+        position->setText(QCoreApplication::translate("rq817::MainWindow", "Position..."));
+        position->setToolTip(QCoreApplication::translate(
+                                 "rq817::MainWindow",
+                                 "Make the virtual GPS position from coordinates or a locator (%1)")
+                                 .arg(windowKeys::position().toString(QKeySequence::NativeText)));
+    });
+    // Its key is the menu bar's.
+    new EnabledFollower(m_fields.control(Field::VirtualGpsPosition), position);
+    // OK puts the text into the box as typing would: the rules, undo and the mark of
+    // hand edits see it as the user's change.
+    connect(position, &QPushButton::clicked, this, [this] {
+        constexpr Field f = Field::VirtualGpsPosition;
+        // Inside the position text a symbol may carry an overlay, which the Symbol box
+        // cannot: the picker offers overlays here.
+        const auto choose = [](QWidget *parent, const AprsSymbol &current) {
+            return chooseSymbol(parent, current);
+        };
+        auto *editor =
+            new PositionEditor(m_fields.text(f), fieldRow(f).maxLength, choose, &m_window);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        connect(editor, &QDialog::accepted, this, [this, editor] {
+            if (!m_fields.control(f)->isEnabled() || editor->text() == m_fields.text(f))
+                return;
+            m_fields.setText(f, editor->text());
+            m_values.noteHandChange(f, false);
+        });
+        editor->open();
+    });
+
+    // No room for a button in the frame: its context menu and a key offer the plot.
+    QWidget *frame = form.frame(QStringLiteral("smartBeaconingFrame"));
+    auto *plot = new QAction(frame);
+    m_plot = plot;
+    keepTranslated(frame, [plot] {
+        plot->setText(QCoreApplication::translate("rq817::MainWindow", "Plot smart &beaconing..."));
+    });
+    plot->setObjectName(QStringLiteral("PlotSmartBeaconing"));
+    plot->setShortcut(windowKeys::smartBeaconingPlot());
+    frame->setContextMenuPolicy(Qt::ActionsContextMenu);
+    frame->addAction(plot);
+    // The key works wherever the focus is in the window, a locked frame included.
+    m_window.addAction(plot);
+    connect(plot, &QAction::triggered, this, &AprsTools::showPlot);
+}
+
+// Made the first time it is asked for.
+void AprsTools::showPlot()
+{
+    {
+        if (!m_smartBeaconingPlot) {
+            m_smartBeaconingPlot =
+                new SmartBeaconingPlot([this](Field f) { return m_fields.text(f); }, &m_window);
+            for (Field f : SmartBeaconingFields)
+                connect(qobject_cast<QLineEdit *>(m_fields.control(f)), &QLineEdit::textChanged,
+                        m_smartBeaconingPlot, &SmartBeaconingPlot::refresh);
+            connect(qobject_cast<QComboBox *>(m_fields.control(Field::TransMode)),
+                    &QComboBox::currentTextChanged, m_smartBeaconingPlot,
+                    &SmartBeaconingPlot::refresh);
+        }
+        m_smartBeaconingPlot->refresh();
+        m_smartBeaconingPlot->show();
+        m_smartBeaconingPlot->raise();
+        m_smartBeaconingPlot->activateWindow();
+    }
 }
 
 } // namespace rq817
