@@ -1,5 +1,6 @@
 #include "Backups.h"
 #include "Clock.h"
+#include "DeferredIconStyle.h"
 #include "Interrupt.h"
 #include "Language.h"
 #include "MainWindow.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStyle>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -35,6 +37,7 @@ int main(int argc, char *argv[])
         fonts.wait();
         return *status;
     }
+    QApplication::setStyle(new rq817::DeferredIconStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("rq817-config"));
     // Lets a Wayland dock match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.rq817.Config"));
