@@ -2,6 +2,7 @@
 // items are enabled as what they stand for, the mnemonics are unambiguous in every
 // language, and the tool windows close on Escape.
 #include "ConfigFile.h"
+#include "DeferredIconStyle.h"
 #include "Language.h"
 #include "PositionEditor.h"
 #include "SmartBeaconingPlot.h"
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -134,6 +136,22 @@ protected:
         return shown;
     }
 };
+
+// The menu bar's overflow button, when the menus do not fit, shows the style's own icon.
+TEST(DeferredIconStyle, TheOverflowIconIsTheStylesOwnOnceDrawn)
+{
+    const QString base = QStringLiteral("Fusion");
+    const DeferredIconStyle deferred(base);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(base));
+    const auto which = QStyle::SP_ToolBarHorizontalExtensionButton;
+    const QImage shown = deferred.standardIcon(which, nullptr, nullptr).pixmap(16).toImage();
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, plain->standardIcon(which).pixmap(16).toImage());
+    // Every other icon is the style's as it stands.
+    EXPECT_EQ(
+        deferred.standardIcon(QStyle::SP_DialogOkButton, nullptr, nullptr).pixmap(16).toImage(),
+        plain->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
+}
 
 } // namespace
 
