@@ -5,14 +5,15 @@
 
 namespace rq817 {
 
-// What the tracker's replies show besides the settings: the firmware version and
-// the raw receive log. The window shows the version as plain text, so a device
-// cannot inject markup; the log is kept but never shown.
+// What the tracker's replies show besides the settings: the firmware version, and
+// every byte received, in order, for a record that keeps them. The window shows the
+// version as plain text, so a device cannot inject markup; it keeps no bytes, the
+// traffic log being the one record a user sees.
 class ReceiveView
 {
 public:
     virtual ~ReceiveView() = default;
-    virtual void appendRawLog(const QByteArray &bytes) = 0;
+    virtual void appendRawLog(const QByteArray &) {}
     virtual void showVersion(const QString &text) = 0;
 };
 

@@ -17,11 +17,7 @@ public:
         : m_window(window)
     {
     }
-    void appendRawLog(const QByteArray &bytes) override
-    {
-        record.appendRawLog(bytes);
-        m_window.appendRawLog(bytes);
-    }
+    void appendRawLog(const QByteArray &bytes) override { record.appendRawLog(bytes); }
     void showVersion(const QString &text) override { m_window.showVersion(text); }
 
     RecordedReceiveView record;

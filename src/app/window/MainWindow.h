@@ -91,8 +91,6 @@ public:
     void setSettingsLocked(bool locked) override;
     void sessionEvent(const SessionEvent &event) override { m_sequences->sessionEvent(event); }
 
-    // Nothing but the traffic log keeps what came: it is the one record.
-    void appendRawLog(const QByteArray &) override {}
     void showVersion(const QString &text) override { m_version->setText(text); }
 
     // The end of start-up: scans the system's serial devices, or waits for the scan
