@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
     // Lets a Wayland dock match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.rq817.Config"));
 
-    const QString settingsFile = rq817::portStorePath();
+    const QString portStore = rq817::portStorePath();
     rq817::SystemSerialDevices devices;
     rq817::SerialDeviceWatch deviceWatch;
     rq817::MessageBoxQuestioner questioner;
@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     rq817::SystemClock clock;
 
     fonts.wait();
-    rq817::MainWindow window({nullptr, devices, questioner, files, &deviceWatch, settingsFile,
+    rq817::MainWindow window({nullptr, devices, questioner, files, &deviceWatch, portStore,
                               [&clock] {
                                   clock.endAllWaits();
                                   QApplication::quit();

@@ -38,7 +38,7 @@ bool runShutdown(const ShutdownContext &context, const QString &question)
     // rq817ctl may have stored another tracker's port since.
     PortOpening started;
     const CommSettings stored =
-        context.portUsed ? *context.portUsed : readCommSettings(context.settingsFile);
+        context.portUsed ? *context.portUsed : readCommSettings(context.portStore);
     if (!stored.port.isEmpty())
         started = openTrackerPort(comm, stored, context.hooks, context.clock);
     if (!started.ok && !started.message.isEmpty() && context.showStatus)

@@ -23,7 +23,7 @@ QString leavingQuestion(Leaving how);
 struct ShutdownContext
 {
     SerialComm &comm;
-    QString settingsFile;
+    QString portStore;
     PortOpeningHooks hooks; // receive mode reset and the port opened, as for any opening
     Questioner &questioner;
     // The port a read or write of this run chose last; nullopt when none ran.

@@ -27,7 +27,7 @@ void fillLists(WindowControls &window)
 // Only a read, a write and Exit open a port, and only the chosen one. When none
 // can be offered the status line says why, if asked to.
 void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
-                      const PortDevices &named, const QString &settingsFile, bool explainNone)
+                      const PortDevices &named, const QString &portStore, bool explainNone)
 {
     std::optional<NamedPortState> firstObstacle;
     bool offered = false;
@@ -68,38 +68,38 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
                                                           "program again.");
         });
     } else if (!devices.isEmpty()) {
-        window.setStatusText([device = devices.first().systemLocation, settingsFile] {
+        window.setStatusText([device = devices.first().systemLocation, portStore] {
             return QCoreApplication::translate(
                        "Startup", "A serial device was found (%1), but it has no name "
                                   "from %2 to %3: the [Ports] section of %4 is full or "
                                   "cannot be written.")
-                .arg(device, portName(FirstPortNumber), portName(LastPortNumber), settingsFile);
+                .arg(device, portName(FirstPortNumber), portName(LastPortNumber), portStore);
         });
     } else if (!absent.isEmpty()) {
         // The entries are there: a line to add would only be another for the same cable.
-        window.setStatusText([settingsFile, absent] {
+        window.setStatusText([portStore, absent] {
             return QCoreApplication::translate(
                        "Startup", "No serial port was found: the devices named in the "
                                   "[Ports] section of %1 are not there now (%2). Plug in "
                                   "the tracker's cable and start the program again.")
-                .arg(settingsFile, absent.join(QStringLiteral(", ")));
+                .arg(portStore, absent.join(QStringLiteral(", ")));
         });
     } else {
-        window.setStatusText([settingsFile] {
+        window.setStatusText([portStore] {
             return QCoreApplication::translate(
                        "Startup", "No serial port was found. Plug in the tracker's cable "
                                   "and start the program again, or enter its device in "
                                   "the [Ports] section of %1.")
-                .arg(settingsFile);
+                .arg(portStore);
         });
     }
 }
 
 } // namespace
 
-void runStartup(WindowControls &window, const QString &settingsFile)
+void runStartup(WindowControls &window, const QString &portStore)
 {
-    window.setPortText(readIniValue(SettingsSection, QStringLiteral("par5"), settingsFile));
+    window.setPortText(readIniValue(SettingsSection, QStringLiteral("par5"), portStore));
     fillLists(window);
     // The tracker has no CTCSS setting: the box shows a placeholder and holds nothing,
     // so that the window's settings equal those of a front end without one.
@@ -113,23 +113,23 @@ void runStartup(WindowControls &window, const QString &settingsFile)
 }
 
 void offerStartupPorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
-                       const QString &settingsFile)
+                       const QString &portStore)
 {
     // The file is read once: the names are offered as the naming of new devices left them.
     PortDevices named;
-    assignNewDevices(devices, settingsFile, &named);
-    offerUsablePorts(window, devices, named, settingsFile, true);
+    assignNewDevices(devices, portStore, &named);
+    offerUsablePorts(window, devices, named, portStore, true);
 }
 
 void refreshPorts(WindowControls &window, const QList<SerialDeviceInfo> &devices,
-                  const QString &settingsFile)
+                  const QString &portStore)
 {
     PortDevices named;
-    assignNewDevices(devices, settingsFile, &named);
+    assignNewDevices(devices, portStore, &named);
     window.clearPortItems();
     // The status line may be telling the outcome of a read; the label beside the
     // port box tells about the port.
-    offerUsablePorts(window, devices, named, settingsFile, false);
+    offerUsablePorts(window, devices, named, portStore, false);
 }
 
 } // namespace rq817

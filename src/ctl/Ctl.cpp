@@ -110,7 +110,7 @@ struct Tracker
 {
     explicit Tracker(const CtlContext &context, const QString &port = {})
         : view(context.err, context.terminal)
-        , core(settings, view, received, context.settingsFile, context.clock)
+        , core(settings, view, received, context.portStore, context.clock)
     {
         view.setPortText(port);
     }
@@ -252,13 +252,13 @@ ExitStatus save(const ConfigFile &file, const QString &path, const CtlContext &c
 // As at the window's start-up, so that an adapter plugged in since has its COMn name.
 void nameNewDevices(const CtlContext &c)
 {
-    assignNewDevices(c.devices.devices(), c.settingsFile);
+    assignNewDevices(c.devices.devices(), c.portStore);
 }
 
 ExitStatus portsCommand(Invocation &run)
 {
     const CtlContext &c = run.context;
-    c.out << portList(c.devices.devices(), c.settingsFile) << Qt::flush;
+    c.out << portList(c.devices.devices(), c.portStore) << Qt::flush;
     return ExitStatus::Success;
 }
 
@@ -484,10 +484,10 @@ ExitStatus usageError(const CtlContext &c, const QString &message)
 
 // The port of --port, else the one used last, as the sequences take it: COMn, or a
 // device path. The port box would take any other text as COM1, so it is refused.
-std::optional<QString> chosenPort(const std::optional<QString> &given, const QString &settingsFile,
+std::optional<QString> chosenPort(const std::optional<QString> &given, const QString &portStore,
                                   QString *problem)
 {
-    const QString text = given ? given->trimmed() : readCommSettings(settingsFile).port;
+    const QString text = given ? given->trimmed() : readCommSettings(portStore).port;
     if (text.isEmpty()) {
         *problem = QCoreApplication::translate(
                        "Ctl", "no port given, and none was used before: give --port COMn or "
@@ -650,7 +650,7 @@ ExitStatus runCtl(const QStringList &arguments, const CtlContext &context)
         std::optional<QString> given;
         if (parser.isSet(portOption))
             given = parser.value(portOption);
-        const auto port = chosenPort(given, context.settingsFile, &problem);
+        const auto port = chosenPort(given, context.portStore, &problem);
         if (!port)
             return usageError(context, problem);
         run.port = *port;

@@ -14,7 +14,7 @@ class SerialDeviceLister;
 // What rq817ctl works with, handed in by main().
 struct CtlContext
 {
-    QString settingsFile; // the INI file: ports and the port used last
+    QString portStore; // the INI file: ports and the port used last
     const SerialDeviceLister &devices;
     QTextStream &out;       // settings files, tables, the port list
     QTextStream &err;       // status texts, errors, progress

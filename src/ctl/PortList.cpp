@@ -24,11 +24,11 @@ QString systemDescription(const QList<SerialDeviceInfo> &devices, const QString 
 
 } // namespace
 
-QString portList(const QList<SerialDeviceInfo> &devices, const QString &settingsFile)
+QString portList(const QList<SerialDeviceInfo> &devices, const QString &portStore)
 {
     // One reading of the file: the ports as the naming of new devices left them.
     PortDevices named;
-    assignNewDevices(devices, settingsFile, &named);
+    assignNewDevices(devices, portStore, &named);
     QVector<QStringList> rows;
     QStringList reasons;
     for (const NamedPortState &port : examineNamedPorts(named, devices)) {
@@ -43,7 +43,7 @@ QString portList(const QList<SerialDeviceInfo> &devices, const QString &settings
         return QCoreApplication::translate(
                    "PortList", "No serial port was found. Plug in the tracker's cable, or enter "
                                "its device in the [Ports] section of %1.\n")
-            .arg(settingsFile);
+            .arg(portStore);
     QString text = alignedColumns(rows);
     if (!reasons.isEmpty())
         text += QLatin1Char('\n') + reasons.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -12,6 +12,6 @@ namespace rq817 {
 // words), its device, and the adapter's name, serial number and maker, in aligned
 // columns; then the full reason and the fix for each port that is there but cannot
 // be used. No device is opened to find out. A sentence when no port names a device.
-QString portList(const QList<SerialDeviceInfo> &devices, const QString &settingsFile);
+QString portList(const QList<SerialDeviceInfo> &devices, const QString &portStore);
 
 } // namespace rq817

@@ -13,9 +13,9 @@ enum class SessionTask { None, Read, Write };
 // A port choice that the settings file did not take: the run used it all the same.
 struct UnstoredChoice
 {
-    QString port;         // "COM3"
-    QString settingsFile; // the file that refused it
-    QString reason;       // why, as it ends a sentence about the file
+    QString port;      // "COM3"
+    QString portStore; // the file that refused it
+    QString reason;    // why, as it ends a sentence about the file
 };
 
 // What happens in a read or a write, as it happens, for each front end to show in

@@ -148,7 +148,7 @@ QString unstoredChoiceLine(const UnstoredChoice &choice)
 {
     return LineEnd +
            QCoreApplication::translate("SessionTexts", "(%1 could not be stored in %2: %3.)")
-               .arg(choice.port, choice.settingsFile, choice.reason);
+               .arg(choice.port, choice.portStore, choice.reason);
 }
 
 std::optional<StatusChange> statusChange(const SessionEvent &event)

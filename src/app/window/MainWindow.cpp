@@ -49,14 +49,14 @@ MainWindow::MainWindow(Services services, QWidget *parent)
             [this](const QString &why) { setStatus(why); });
     m_core = m_services.comm
                  ? std::make_unique<TrackerCore>(*m_services.comm, *m_fields, *this, *this,
-                                                 m_services.settingsFile, m_services.clock)
-                 : std::make_unique<TrackerCore>(*m_fields, *this, *this, m_services.settingsFile,
+                                                 m_services.portStore, m_services.clock)
+                 : std::make_unique<TrackerCore>(*m_fields, *this, *this, m_services.portStore,
                                                  m_services.clock);
     m_core->keepBackupsIn(m_services.backupFolder);
 
     m_form->plainLabel(QStringLiteral("-"), QStringLiteral("ssidDashLabel"));
     m_form->plainLabel(QStringLiteral("MHz"), QStringLiteral("megahertzLabel"));
-    m_port = new PortBox(*m_form, *this, *m_core, m_services.devices, m_services.settingsFile);
+    m_port = new PortBox(*m_form, *this, *m_core, m_services.devices, m_services.portStore);
     // The devices are asked for once the window is shown; see PortBox::scanDevices.
     QTimer::singleShot(0, m_port, &PortBox::scanDevices);
     m_loadDefault = m_form->make<QPushButton>(QStringLiteral("loadDefaultButton"));
@@ -79,7 +79,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
 
     m_sequences = new SequenceController(*m_form, {*this, *this, *m_core, *m_port, *m_fields,
                                                    *m_values, *m_statusLine, m_services.questioner,
-                                                   m_services.settingsFile, m_services.endProgram});
+                                                   m_services.portStore, m_services.endProgram});
     m_files = new FileActions(*m_form, {*this, *this, *m_core, *m_fields, *m_values, *m_statusLine,
                                         m_services.files, m_services.backupFolder,
                                         m_services.recentFilesList});
@@ -98,7 +98,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
                   *m_aprs, m_loadDefault, traffic, language});
     m_form->setTabOrderByLayout();
 
-    runStartup(*this, m_services.settingsFile);
+    runStartup(*this, m_services.portStore);
     m_values->begin();
     // The lines the window makes itself are made again in a new language.
     keepTranslated(this, [this] {

@@ -46,7 +46,7 @@ public:
         FileDialogs &files;
         // Tells of devices that came or went; nullptr for no watch.
         SerialDeviceWatch *deviceWatch;
-        QString settingsFile;
+        QString portStore;
         // Ends the program at once; the window has already gone when it is called.
         std::function<void()> endProgram;
         // Where every successful read is kept; empty keeps none.

@@ -21,15 +21,15 @@ namespace rq817 {
 // The window's texts keep the context their translations are made in ("rq817::MainWindow").
 
 PortBox::PortBox(Form &form, WindowControls &window, TrackerCore &core,
-                 const SerialDeviceLister &devices, QString settingsFile)
+                 const SerialDeviceLister &devices, QString portStore)
     : QObject(&form)
     , m_window(window)
     , m_core(core)
     , m_devices(devices)
-    , m_settingsFile(std::move(settingsFile))
+    , m_portStore(std::move(portStore))
     // The label follows an entry another program makes or empties (the simulator
     // started again) as soon as it is written.
-    , m_entries(new FolderWatch(QFileInfo(m_settingsFile).absolutePath(), this))
+    , m_entries(new FolderWatch(QFileInfo(m_portStore).absolutePath(), this))
 {
     auto *box = form.make<ListBox>(QStringLiteral("portBox"), true);
     m_box = box;
@@ -104,7 +104,7 @@ void PortBox::finishStartup()
     scanDevices();
     m_deviceList = m_scan.get();
     m_offered = true;
-    offerStartupPorts(m_window, m_deviceList, m_settingsFile);
+    offerStartupPorts(m_window, m_deviceList, m_portStore);
     showDevice();
 }
 
@@ -121,7 +121,7 @@ void PortBox::refresh()
     finishStartup();
     const QList<SerialDeviceInfo> before = m_deviceList;
     m_deviceList = m_devices.devices();
-    refreshPorts(m_window, m_deviceList, m_settingsFile);
+    refreshPorts(m_window, m_deviceList, m_portStore);
 
     m_justPlugged.clear();
     for (const SerialDeviceInfo &device : m_deviceList) {
@@ -129,7 +129,7 @@ void PortBox::refresh()
             return d.systemLocation == device.systemLocation;
         });
         const auto number =
-            known ? std::nullopt : portNumberForDevice(device.systemLocation, m_settingsFile);
+            known ? std::nullopt : portNumberForDevice(device.systemLocation, m_portStore);
         if (number)
             m_justPlugged = portName(*number);
     }
@@ -158,8 +158,8 @@ void PortBox::showDevice()
         // The lock of our own open port is no reason to call its device busy.
         SerialComm &comm = m_core.comm();
         const QString own =
-            comm.isOpen() ? devicePathForPort(comm.portNumber(), m_settingsFile) : QString();
-        port = describePort(*number, m_settingsFile, m_deviceList, own);
+            comm.isOpen() ? devicePathForPort(comm.portNumber(), m_portStore) : QString();
+        port = describePort(*number, m_portStore, m_deviceList, own);
     }
     if (!m_justPlugged.isEmpty()) {
         port.text = m_justPlugged == name

@@ -23,7 +23,7 @@ class PortBox : public QObject
 public:
     // `window` is what start-up offers the ports through.
     PortBox(Form &form, WindowControls &window, TrackerCore &core,
-            const SerialDeviceLister &devices, QString settingsFile);
+            const SerialDeviceLister &devices, QString portStore);
     ~PortBox() override;
 
     QString text() const;
@@ -51,7 +51,7 @@ private:
     WindowControls &m_window;
     TrackerCore &m_core;
     const SerialDeviceLister &m_devices;
-    QString m_settingsFile;
+    QString m_portStore;
     QComboBox *m_box;
     MessageLabel *m_device;
     FolderWatch *m_entries; // the settings file's folder

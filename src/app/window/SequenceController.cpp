@@ -299,7 +299,7 @@ bool SequenceController::confirmShutdown(Leaving how, const QStringList &resultS
     const bool readEnabled = m_read->isEnabled();
     m_parts.controls.setSettingsLocked(true);
     m_read->setEnabled(false);
-    const bool end = runShutdown({core.comm(), m_parts.settingsFile, hooks, m_parts.questioner,
+    const bool end = runShutdown({core.comm(), m_parts.portStore, hooks, m_parts.questioner,
                                   core.session().portUsed(), core.clock(), show},
                                  m_parts.values.hasHandEdits() ? question + QLatin1Char('\n') +
                                                                      ShownValues::droppedEditsNote()

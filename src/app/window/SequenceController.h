@@ -41,7 +41,7 @@ public:
         ShownValues &values;
         StatusLine &status;
         Questioner &questioner;
-        QString settingsFile;
+        QString portStore;
         // Ends the program at once; the window has already gone when it is called.
         std::function<void()> endProgram;
     };
