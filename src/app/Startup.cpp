@@ -45,7 +45,7 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
     }
     if (offered || !explainNone)
         return;
-    // Where the system names the ports, the settings file has none to add.
+    // Where the system names the ports, the port store has none to add.
     const bool systemNames = !systemPortDevice(FirstPortNumber).isEmpty();
     // Said again in the words of a language chosen later.
     if (firstObstacle) {

@@ -14,13 +14,13 @@ QString userConfigFolder();
 // ~/.local/state; elsewhere the system's folder for application data.
 QString userStateFolder();
 
-// The folder of the settings file, RUDEdar.ini. On Windows the program's own folder
+// The folder of the port store, RUDEdar.ini. On Windows the program's own folder
 // when it can be written there and the program is not installed (a copy unpacked
 // from the zip), else rq817-config in %APPDATA%; elsewhere rq817-config in
 // userConfigFolder().
 QString settingsFolder();
 
-// Where the program is taken to lie when the settings file's folder is chosen; an
+// Where the program is taken to lie when the port store's folder is chosen; an
 // empty folder counts as one that cannot be written. Only Windows looks there.
 void setProgramFolderForTests(const QString &folder);
 

@@ -10,7 +10,7 @@ namespace rq817 {
 // The two sequences, and neither.
 enum class SessionTask { None, Read, Write };
 
-// A port choice that the settings file did not take: the run used it all the same.
+// A port choice that the port store did not take: the run used it all the same.
 struct UnstoredChoice
 {
     QString port;      // "COM3"

@@ -7,8 +7,8 @@
 namespace rq817 {
 
 // Tells, a moment after the last of a burst, that something in a folder changed: a
-// file replaced whole (the settings file another program wrote), made or removed. Until
-// the folder is made (the first program to write the settings file makes it), its
+// file replaced whole (the port store another program wrote), made or removed. Until
+// the folder is made (the first program to write the port store makes it), its
 // nearest parent that is there is watched, so that its making is told too.
 class FolderWatch : public QObject
 {

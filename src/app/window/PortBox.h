@@ -54,7 +54,7 @@ private:
     QString m_portStore;
     QComboBox *m_box;
     MessageLabel *m_device;
-    FolderWatch *m_entries; // the settings file's folder
+    FolderWatch *m_entries; // the port store's folder
     std::future<QList<SerialDeviceInfo>> m_scan;
     bool m_offered = false;
     QList<SerialDeviceInfo> m_deviceList;

@@ -115,7 +115,7 @@ bool noUartThere(const QString &ttyFolder)
 
 } // namespace
 
-// Device names are paths here; the settings file maps COMn to them.
+// Device names are paths here; the port store maps COMn to them.
 QString systemPortDevice(int)
 {
     return {};

@@ -19,7 +19,7 @@ QStringList presentLocations()
 
 } // namespace
 
-// Device names are paths here; the settings file maps COMn to them.
+// Device names are paths here; the port store maps COMn to them.
 QString systemPortDevice(int)
 {
     return {};
