@@ -18,7 +18,7 @@ QString userStateFolder();
 // when it can be written there and the program is not installed (a copy unpacked
 // from the zip), else rq817-config in %APPDATA%; elsewhere rq817-config in
 // userConfigFolder().
-QString settingsFolder();
+QString portStoreFolder();
 
 // Where the program is taken to lie when the port store's folder is chosen; an
 // empty folder counts as one that cannot be written. Only Windows looks there.

@@ -27,7 +27,7 @@ QString userStateFolder()
     return xdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
-QString settingsFolder()
+QString portStoreFolder()
 {
     return userConfigFolder() + QStringLiteral("/rq817-config");
 }

@@ -14,7 +14,7 @@ QString userStateFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-QString settingsFolder()
+QString portStoreFolder()
 {
     return userConfigFolder() + QStringLiteral("/rq817-config");
 }

@@ -74,7 +74,7 @@ QString userStateFolder()
 // A copy unpacked from the zip keeps its settings with it; an installed one (its
 // folder holds the uninstaller, or may not be written) keeps them in the user's
 // roaming folder.
-QString settingsFolder()
+QString portStoreFolder()
 {
     const QString program = programFolder();
     if (!QFile::exists(program + QStringLiteral("/uninstall.exe")) && folderTakesNewFiles(program))

@@ -7,7 +7,7 @@ namespace rq817 {
 
 QString portStorePath()
 {
-    return settingsFolder() + QStringLiteral("/RUDEdar.ini");
+    return portStoreFolder() + QStringLiteral("/RUDEdar.ini");
 }
 
 FileOutcome writeCommSettings(const QString &portStore, const QString &portNo,
