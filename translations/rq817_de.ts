@@ -2627,14 +2627,6 @@ benutzten.</translation>
 <context>
     <name>PortDiagnosis</name>
     <message>
-        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 existiert nicht. Stecken Sie den Adapter ein oder korrigieren Sie die Zeile %2= im Abschnitt [Ports] der Einstellungsdatei.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 ist kein serielles Gerät. Korrigieren Sie die Zeile %2= im Abschnitt [Ports] der Einstellungsdatei.</translation>
-    </message>
-    <message>
         <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
         <translation>%1 darf von diesem Benutzer nicht verwendet werden: es gehört der Gruppe %2. Fügen Sie den Benutzer dieser Gruppe hinzu (sudo usermod -aG %2 $USER) und melden Sie sich neu an.</translation>
     </message>
@@ -2702,6 +2694,14 @@ benutzten.</translation>
         <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
         <translation>%1 gibt es nicht. Stecken Sie den Adapter ein oder wählen Sie einen anderen Port.</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 existiert nicht. Stecken Sie den Adapter ein oder korrigieren Sie die Zeile %2= im Abschnitt [Ports] von RUDEdar.ini.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 ist kein serielles Gerät. Korrigieren Sie die Zeile %2= im Abschnitt [Ports] von RUDEdar.ini.</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2731,16 +2731,16 @@ benutzten.</translation>
         <translation>%1 kann nicht untersucht werden (%2).</translation>
     </message>
     <message>
-        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
-        <translation>%1 kann kein Name gegeben werden: die Einstellungsdatei %2 kann nicht geschrieben werden: %3.</translation>
-    </message>
-    <message>
         <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
         <translation>%1 kann kein Name gegeben werden: %2 bis %3 sind im Abschnitt [Ports] von %4 alle vergeben. Entfernen Sie eine nicht mehr benötigte Zeile.</translation>
     </message>
     <message>
         <source>%1 has no device</source>
         <translation>%1 hat kein Gerät</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 cannot be written: %3.</source>
+        <translation>%1 kann kein Name gegeben werden: %2 kann nicht geschrieben werden: %3.</translation>
     </message>
 </context>
 <context>
@@ -2872,10 +2872,6 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
         <translation>%1 ist bereits offen.</translation>
     </message>
     <message>
-        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
-        <translation>Für %1 ist im Abschnitt [Ports] der Einstellungsdatei kein Gerät eingetragen: fügen Sie eine Zeile wie %1=/dev/ttyUSB0 hinzu.</translation>
-    </message>
-    <message>
         <source>%1 is not open.</source>
         <translation>%1 ist nicht offen.</translation>
     </message>
@@ -2887,16 +2883,20 @@ auf einem Pseudo-Terminal, um beide ohne Tracker auszuprobieren.
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>%1 (%2) ist verloren gegangen: das Gerät ist verschwunden.</translation>
     </message>
-    <message>
-        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
-        <translation>Die Zeile %1= im Abschnitt [Ports] der Einstellungsdatei nennt kein Gerät: tragen Sie eines ein, etwa %1=/dev/ttyUSB0.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
         <translation>
             <numerusform>%1 hat nicht gesendet, was es bekam: das Gerät hat %n Sekunde lang nichts angenommen. Hängt das Kabel oder der Adapter?</numerusform>
             <numerusform>%1 hat nicht gesendet, was es bekam: das Gerät hat %n Sekunden lang nichts angenommen. Hängt das Kabel oder der Adapter?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The line %1= in the [Ports] section of RUDEdar.ini names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>Die Zeile %1= im Abschnitt [Ports] von RUDEdar.ini nennt kein Gerät: tragen Sie eines ein, etwa %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of RUDEdar.ini: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>Für %1 ist im Abschnitt [Ports] von RUDEdar.ini kein Gerät eingetragen: fügen Sie eine Zeile wie %1=/dev/ttyUSB0 hinzu.</translation>
     </message>
 </context>
 <context>

@@ -2635,14 +2635,6 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
 <context>
     <name>PortDiagnosis</name>
     <message>
-        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 no existe. Conecte el adaptador o corrija la línea %2= de la sección [Ports] del archivo de ajustes.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 no es un dispositivo serie. Corrija la línea %2= de la sección [Ports] del archivo de ajustes.</translation>
-    </message>
-    <message>
         <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
         <translation>este usuario no puede usar %1: pertenece al grupo %2. Añada el usuario a ese grupo (sudo usermod -aG %2 $USER) y vuelva a iniciar sesión.</translation>
     </message>
@@ -2710,6 +2702,14 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
         <translation>%1 no existe. Conecte el adaptador o elija otro puerto.</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 no existe. Conecte el adaptador o corrija la línea %2= de la sección [Ports] de RUDEdar.ini.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 no es un dispositivo serie. Corrija la línea %2= de la sección [Ports] de RUDEdar.ini.</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2739,16 +2739,16 @@ read, write y verify usan el puerto indicado con --port; si no, el último usado
         <translation>%1 no se puede examinar (%2).</translation>
     </message>
     <message>
-        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
-        <translation>no se puede dar nombre a %1: no se puede escribir el archivo de ajustes %2: %3.</translation>
-    </message>
-    <message>
         <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
         <translation>no se puede dar nombre a %1: de %2 a %3 están todos ocupados en la sección [Ports] de %4. Quite una línea que ya no haga falta.</translation>
     </message>
     <message>
         <source>%1 has no device</source>
         <translation>%1 no tiene dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 cannot be written: %3.</source>
+        <translation>no se puede dar nombre a %1: no se puede escribir %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -2880,10 +2880,6 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <translation>%1 ya está abierto.</translation>
     </message>
     <message>
-        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
-        <translation>No hay ningún dispositivo indicado para %1 en la sección [Ports] del archivo de ajustes: añada una línea como %1=/dev/ttyUSB0.</translation>
-    </message>
-    <message>
         <source>%1 is not open.</source>
         <translation>%1 no está abierto.</translation>
     </message>
@@ -2895,16 +2891,20 @@ simulado en un pseudoterminal para probar ambos sin uno.
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>Se perdió %1 (%2): el dispositivo desapareció.</translation>
     </message>
-    <message>
-        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
-        <translation>La línea %1= de la sección [Ports] del archivo de ajustes no indica ningún dispositivo: indique uno, como %1=/dev/ttyUSB0.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
         <translation>
             <numerusform>%1 no envió lo que se le dio: el dispositivo no aceptó nada durante %n segundo. ¿Está bloqueado el cable o el adaptador?</numerusform>
             <numerusform>%1 no envió lo que se le dio: el dispositivo no aceptó nada durante %n segundos. ¿Está bloqueado el cable o el adaptador?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The line %1= in the [Ports] section of RUDEdar.ini names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>La línea %1= de la sección [Ports] de RUDEdar.ini no indica ningún dispositivo: indique uno, como %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of RUDEdar.ini: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>No hay ningún dispositivo indicado para %1 en la sección [Ports] de RUDEdar.ini: añada una línea como %1=/dev/ttyUSB0.</translation>
     </message>
 </context>
 <context>

@@ -2617,14 +2617,6 @@ read、write、verify は --port で指定したポートを、なければ前�
 <context>
     <name>PortDiagnosis</name>
     <message>
-        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 がありません。アダプターを接続するか、設定ファイルの [Ports] セクションの %2= の行を直してください。</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 はシリアルデバイスではありません。設定ファイルの [Ports] セクションの %2= の行を直してください。</translation>
-    </message>
-    <message>
         <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
         <translation>このユーザーは %1 を使えません。%2 グループに属しています。ユーザーをそのグループに追加し（sudo usermod -aG %2 $USER）、ログインし直してください。</translation>
     </message>
@@ -2692,6 +2684,14 @@ read、write、verify は --port で指定したポートを、なければ前�
         <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
         <translation>%1 は存在しません。アダプターを接続するか、別のポートを選んでください。</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 がありません。アダプターを接続するか、RUDEdar.ini の [Ports] セクションの %2= の行を直してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 はシリアルデバイスではありません。RUDEdar.ini の [Ports] セクションの %2= の行を直してください。</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2721,16 +2721,16 @@ read、write、verify は --port で指定したポートを、なければ前�
         <translation>%1 を調べられません（%2）。</translation>
     </message>
     <message>
-        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
-        <translation>%1 に名前を付けられません。設定ファイル %2 に書き込めません：%3。</translation>
-    </message>
-    <message>
         <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
         <translation>%1 に名前を付けられません。%4 の [Ports] セクションで %2 から %3 まですべて使われています。不要な行を削除してください。</translation>
     </message>
     <message>
         <source>%1 has no device</source>
         <translation>%1 にはデバイスがありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 cannot be written: %3.</source>
+        <translation>%1 に名前を付けられません。%2 に書き込めません：%3。</translation>
     </message>
 </context>
 <context>
@@ -2860,10 +2860,6 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <translation>%1 はすでに開いています。</translation>
     </message>
     <message>
-        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
-        <translation>設定ファイルの [Ports] セクションに %1 のデバイスが登録されていません。%1=/dev/ttyUSB0 のような行を追加してください。</translation>
-    </message>
-    <message>
         <source>%1 is not open.</source>
         <translation>%1 は開いていません。</translation>
     </message>
@@ -2875,15 +2871,19 @@ rq817ctl はコマンドラインで同じことをします。rq817-sim は疑�
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>%1（%2）が失われました。デバイスが取り外されました。</translation>
     </message>
-    <message>
-        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
-        <translation>設定ファイルの [Ports] セクションの %1= の行にデバイスが指定されていません。%1=/dev/ttyUSB0 のように指定してください。</translation>
-    </message>
     <message numerus="yes">
         <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
         <translation>
             <numerusform>%1 が渡されたデータを送信しませんでした。デバイスが %n 秒間何も受け取りませんでした。ケーブルかアダプターが止まっていませんか？</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The line %1= in the [Ports] section of RUDEdar.ini names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>RUDEdar.ini の [Ports] セクションの %1= の行にデバイスが指定されていません。%1=/dev/ttyUSB0 のように指定してください。</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of RUDEdar.ini: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>RUDEdar.ini の [Ports] セクションに %1 のデバイスが登録されていません。%1=/dev/ttyUSB0 のような行を追加してください。</translation>
     </message>
 </context>
 <context>

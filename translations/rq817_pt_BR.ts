@@ -2630,14 +2630,6 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
 <context>
     <name>PortDiagnosis</name>
     <message>
-        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 não existe. Conecte o adaptador ou corrija a linha %2= na seção [Ports] do arquivo de configurações.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 não é um dispositivo serial. Corrija a linha %2= na seção [Ports] do arquivo de configurações.</translation>
-    </message>
-    <message>
         <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
         <translation>este usuário não pode usar %1: ele pertence ao grupo %2. Adicione o usuário a esse grupo (sudo usermod -aG %2 $USER) e entre de novo.</translation>
     </message>
@@ -2705,6 +2697,14 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
         <translation>%1 não existe. Conecte o adaptador ou escolha outra porta.</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 não existe. Conecte o adaptador ou corrija a linha %2= na seção [Ports] do RUDEdar.ini.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 não é um dispositivo serial. Corrija a linha %2= na seção [Ports] do RUDEdar.ini.</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2734,16 +2734,16 @@ read, write e verify usam a porta dada com --port; senão, a última usada.</tra
         <translation>%1 não pode ser examinado (%2).</translation>
     </message>
     <message>
-        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
-        <translation>não é possível dar um nome a %1: o arquivo de configurações %2 não pode ser gravado: %3.</translation>
-    </message>
-    <message>
         <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
         <translation>não é possível dar um nome a %1: de %2 a %3 estão todos ocupados na seção [Ports] de %4. Remova uma linha que não seja mais necessária.</translation>
     </message>
     <message>
         <source>%1 has no device</source>
         <translation>%1 não tem dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 cannot be written: %3.</source>
+        <translation>não é possível dar um nome a %1: %2 não pode ser gravado: %3.</translation>
     </message>
 </context>
 <context>
@@ -2874,10 +2874,6 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <translation>%1 já está aberta.</translation>
     </message>
     <message>
-        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
-        <translation>Nenhum dispositivo foi informado para %1 na seção [Ports] do arquivo de configurações: adicione uma linha como %1=/dev/ttyUSB0.</translation>
-    </message>
-    <message>
         <source>%1 is not open.</source>
         <translation>%1 não está aberta.</translation>
     </message>
@@ -2889,16 +2885,20 @@ em um pseudoterminal para experimentar os dois sem um rastreador.
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>%1 (%2) foi perdida: o dispositivo sumiu.</translation>
     </message>
-    <message>
-        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
-        <translation>A linha %1= na seção [Ports] do arquivo de configurações não indica nenhum dispositivo: informe um, como %1=/dev/ttyUSB0.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
         <translation>
             <numerusform>%1 não enviou o que recebeu: o dispositivo não aceitou nada por %n segundo. O cabo ou o adaptador travou?</numerusform>
             <numerusform>%1 não enviou o que recebeu: o dispositivo não aceitou nada por %n segundos. O cabo ou o adaptador travou?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The line %1= in the [Ports] section of RUDEdar.ini names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>A linha %1= na seção [Ports] do RUDEdar.ini não indica nenhum dispositivo: informe um, como %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of RUDEdar.ini: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>Nenhum dispositivo foi informado para %1 na seção [Ports] do RUDEdar.ini: adicione uma linha como %1=/dev/ttyUSB0.</translation>
     </message>
 </context>
 <context>

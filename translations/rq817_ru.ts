@@ -2640,14 +2640,6 @@ read, write и verify используют порт, заданный --port, и
 <context>
     <name>PortDiagnosis</name>
     <message>
-        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 не существует. Подключите адаптер или исправьте строку %2= в разделе [Ports] файла настроек.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 не является последовательным устройством. Исправьте строку %2= в разделе [Ports] файла настроек.</translation>
-    </message>
-    <message>
         <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
         <translation>этому пользователю нельзя использовать %1: устройство принадлежит группе %2. Добавьте пользователя в эту группу (sudo usermod -aG %2 $USER) и войдите в систему снова.</translation>
     </message>
@@ -2716,6 +2708,14 @@ read, write и verify используют порт, заданный --port, и
         <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
         <translation>%1 не существует. Подключите адаптер или выберите другой порт.</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 не существует. Подключите адаптер или исправьте строку %2= в разделе [Ports] файла RUDEdar.ini.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 не является последовательным устройством. Исправьте строку %2= в разделе [Ports] файла RUDEdar.ini.</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2745,16 +2745,16 @@ read, write и verify используют порт, заданный --port, и
         <translation>%1 не удаётся проверить (%2).</translation>
     </message>
     <message>
-        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
-        <translation>%1 нельзя дать имя: в файл настроек %2 нельзя записать: %3.</translation>
-    </message>
-    <message>
         <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
         <translation>%1 нельзя дать имя: все имена от %2 до %3 заняты в разделе [Ports] файла %4. Удалите ненужную строку.</translation>
     </message>
     <message>
         <source>%1 has no device</source>
         <translation>у %1 нет устройства</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 cannot be written: %3.</source>
+        <translation>%1 нельзя дать имя: в %2 нельзя записать: %3.</translation>
     </message>
 </context>
 <context>
@@ -2886,10 +2886,6 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <translation>%1 уже открыт.</translation>
     </message>
     <message>
-        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
-        <translation>Для %1 в разделе [Ports] файла настроек не указано устройство: добавьте строку вида %1=/dev/ttyUSB0.</translation>
-    </message>
-    <message>
         <source>%1 is not open.</source>
         <translation>%1 не открыт.</translation>
     </message>
@@ -2901,10 +2897,6 @@ rq817ctl делает то же из командной строки; rq817-sim 
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>%1 (%2) потерян: устройство пропало.</translation>
     </message>
-    <message>
-        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
-        <translation>Строка %1= в разделе [Ports] файла настроек не указывает устройство: впишите его, например %1=/dev/ttyUSB0.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
         <translation>
@@ -2912,6 +2904,14 @@ rq817ctl делает то же из командной строки; rq817-sim 
             <numerusform>%1 не отправил переданные данные: устройство ничего не принимало в течение %n секунд. Не завис ли кабель или адаптер?</numerusform>
             <numerusform>%1 не отправил переданные данные: устройство ничего не принимало в течение %n секунд. Не завис ли кабель или адаптер?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The line %1= in the [Ports] section of RUDEdar.ini names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>Строка %1= в разделе [Ports] файла RUDEdar.ini не указывает устройство: впишите его, например %1=/dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of RUDEdar.ini: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>Для %1 в разделе [Ports] файла RUDEdar.ini не указано устройство: добавьте строку вида %1=/dev/ttyUSB0.</translation>
     </message>
 </context>
 <context>

@@ -2609,14 +2609,6 @@ set：要写入的文件，代替被修改的文件。</translation>
 <context>
     <name>PortDiagnosis</name>
     <message>
-        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 不存在。请插上适配器，或修改设置文件 [Ports] 段中的 %2= 一行。</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of the settings file.</source>
-        <translation>%1 不是串口设备。请修改设置文件 [Ports] 段中的 %2= 一行。</translation>
-    </message>
-    <message>
         <source>%1 may not be used by this user: it belongs to the group %2. Add the user to that group (sudo usermod -aG %2 $USER) and log in again.</source>
         <translation>当前用户无权使用 %1：它属于 %2 组。请把用户加入该组（sudo usermod -aG %2 $USER）并重新登录。</translation>
     </message>
@@ -2684,6 +2676,14 @@ set：要写入的文件，代替被修改的文件。</translation>
         <source>%1 does not exist. Plug the adapter in, or choose another port.</source>
         <translation>%1 不存在。请插上适配器，或选择其他端口。</translation>
     </message>
+    <message>
+        <source>%1 does not exist. Plug the adapter in, or correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 不存在。请插上适配器，或修改 RUDEdar.ini 的 [Ports] 段中的 %2= 一行。</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Correct the line %2= in the [Ports] section of RUDEdar.ini.</source>
+        <translation>%1 不是串口设备。请修改 RUDEdar.ini 的 [Ports] 段中的 %2= 一行。</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -2713,16 +2713,16 @@ set：要写入的文件，代替被修改的文件。</translation>
         <translation>无法查看 %1（%2）。</translation>
     </message>
     <message>
-        <source>%1 cannot be given a name: the settings file %2 cannot be written: %3.</source>
-        <translation>无法为 %1 命名：设置文件 %2 无法写入：%3。</translation>
-    </message>
-    <message>
         <source>%1 cannot be given a name: %2 to %3 are all taken in the [Ports] section of %4. Remove a line no longer needed.</source>
         <translation>无法为 %1 命名：%4 的 [Ports] 段中 %2 到 %3 均已被占用。请删除一行不再需要的条目。</translation>
     </message>
     <message>
         <source>%1 has no device</source>
         <translation>%1 没有设备</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a name: %2 cannot be written: %3.</source>
+        <translation>无法为 %1 命名：%2 无法写入：%3。</translation>
     </message>
 </context>
 <context>
@@ -2852,10 +2852,6 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <translation>%1 已经打开。</translation>
     </message>
     <message>
-        <source>No device is entered for %1 in the [Ports] section of the settings file: add a line such as %1=/dev/ttyUSB0.</source>
-        <translation>设置文件的 [Ports] 段中没有为 %1 填写设备：请添加一行，例如 %1=/dev/ttyUSB0。</translation>
-    </message>
-    <message>
         <source>%1 is not open.</source>
         <translation>%1 未打开。</translation>
     </message>
@@ -2867,15 +2863,19 @@ rq817ctl 在命令行中完成同样的工作；rq817-sim 是伪终端上的模�
         <source>%1 (%2) was lost: the device went away.</source>
         <translation>%1（%2）已断开：设备已移除。</translation>
     </message>
-    <message>
-        <source>The line %1= in the [Ports] section of the settings file names no device: enter one, such as %1=/dev/ttyUSB0.</source>
-        <translation>设置文件 [Ports] 段中的 %1= 一行没有指定设备：请填写一个，例如 %1=/dev/ttyUSB0。</translation>
-    </message>
     <message numerus="yes">
         <source>%1 did not send what it was given: the device took nothing for %n seconds. Is the cable or the adapter stalled?</source>
         <translation>
             <numerusform>%1 没有发出交给它的数据：设备在 %n 秒内没有接收任何数据。是串口线或适配器卡住了吗？</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The line %1= in the [Ports] section of RUDEdar.ini names no device: enter one, such as %1=/dev/ttyUSB0.</source>
+        <translation>RUDEdar.ini 的 [Ports] 段中的 %1= 一行没有指定设备：请填写一个，例如 %1=/dev/ttyUSB0。</translation>
+    </message>
+    <message>
+        <source>No device is entered for %1 in the [Ports] section of RUDEdar.ini: add a line such as %1=/dev/ttyUSB0.</source>
+        <translation>RUDEdar.ini 的 [Ports] 段中没有为 %1 填写设备：请添加一行，例如 %1=/dev/ttyUSB0。</translation>
     </message>
 </context>
 <context>

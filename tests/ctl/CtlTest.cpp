@@ -332,7 +332,7 @@ TEST_F(Ctl, PortsTellsWhichCanBeUsedWithoutOpeningThem)
     EXPECT_TRUE(lines.indexOf(row("COM2", "not present", "/dev/rq817-none")) >= 0);
     EXPECT_TRUE(lines.indexOf(row("COM3", "not a serial device", plainFile)) >= 0);
     EXPECT_TRUE(lines.contains(QStringLiteral("COM3: %1 is not a serial device. Correct the line "
-                                              "COM3= in the [Ports] section of the settings file.")
+                                              "COM3= in the [Ports] section of RUDEdar.ini.")
                                    .arg(plainFile)))
         << run.out.toStdString();
     EXPECT_TRUE(tracker.port().received().isEmpty());

@@ -137,11 +137,11 @@ bool QtSerialComm::open()
         // A line to add only where there is none: an empty one is to be filled in.
         const QString missing =
             entry ? QCoreApplication::translate(
-                        "QtSerialComm", "The line %1= in the [Ports] section of the settings file "
-                                        "names no device: enter one, such as %1=/dev/ttyUSB0.")
+                        "QtSerialComm", "The line %1= in the [Ports] section of RUDEdar.ini names "
+                                        "no device: enter one, such as %1=/dev/ttyUSB0.")
                   : QCoreApplication::translate(
-                        "QtSerialComm", "No device is entered for %1 in the [Ports] section of the "
-                                        "settings file: add a line such as %1=/dev/ttyUSB0.");
+                        "QtSerialComm", "No device is entered for %1 in the [Ports] section of "
+                                        "RUDEdar.ini: add a line such as %1=/dev/ttyUSB0.");
         return refuse(missing.arg(portLabel()), {PortFault::Cause::Absent});
     }
 

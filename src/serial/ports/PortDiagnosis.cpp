@@ -19,13 +19,13 @@ QString describeOpenFailure(const QString &portName, const QString &devicePath,
                 .arg(devicePath);
         return QCoreApplication::translate(
                    "PortDiagnosis", "%1 does not exist. Plug the adapter in, or correct the line "
-                                    "%2= in the [Ports] section of the settings file.")
+                                    "%2= in the [Ports] section of RUDEdar.ini.")
             .arg(devicePath, portName);
     case OpenFailure::Cause::NotADevice:
         return QCoreApplication::translate(
                    "PortDiagnosis",
                    "%1 is not a serial device. Correct the line %2= in the [Ports] "
-                   "section of the settings file.")
+                   "section of RUDEdar.ini.")
             .arg(devicePath, portName);
     case OpenFailure::Cause::Permissions: {
         const QString group = failure.group.isEmpty() ? QStringLiteral("dialout") : failure.group;

@@ -223,8 +223,7 @@ std::optional<int> portNumberForDevice(const QString &devicePath, const QString 
     };
     if (const FileOutcome stored = updateIniSection(PortsSection, portStore, choose); !stored)
         return refuse(QCoreApplication::translate(
-                          "PortNames", "%1 cannot be given a name: the settings file %2 cannot be "
-                                       "written: %3.")
+                          "PortNames", "%1 cannot be given a name: %2 cannot be written: %3.")
                           .arg(devicePath, portStore, stored.reason()));
     if (!number)
         return refuse(
