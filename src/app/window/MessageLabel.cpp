@@ -92,6 +92,14 @@ void MessageLabel::setMessage(const QString &message)
 
 void MessageLabel::fit()
 {
+    // Nothing to break: no font to measure with, which at start-up would be loaded
+    // before the window shows.
+    if (m_message.isEmpty()) {
+        m_cut = false;
+        setText(QString());
+        setToolTip(m_details);
+        return;
+    }
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const QFontMetrics metrics(font());
     const int width = qMax(1, room.width());
@@ -113,7 +121,7 @@ void MessageLabel::fit()
     QStringList shown;
     for (const ShownLine &line : lines)
         shown << line.text;
-    setText(m_message.isEmpty() ? QString() : shown.join(QLatin1Char('\n')));
+    setText(shown.join(QLatin1Char('\n')));
     setToolTip(!m_details.isEmpty() ? m_details : m_cut ? m_message : QString());
 }
 
