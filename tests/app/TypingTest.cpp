@@ -176,6 +176,23 @@ TEST_F(TypingInTheWindow, APickInTheOpenTransModeListRunsTheRule)
     expectTransModeRuleRan();
 }
 
+// The alias box's narrower text, in the box and in its open list, which gets it when it
+// first opens.
+TEST_F(TypingInTheWindow, TheAliasListIsNarrowerInTheBoxAndWhenOpen)
+{
+    auto *alias = find<QComboBox>("digiAliasList");
+    auto *callsign = find<QLineEdit>("callsignBox");
+    ASSERT_NE(alias->lineEdit(), nullptr);
+    const int narrower = alias->lineEdit()->font().pixelSize();
+    EXPECT_LT(narrower, callsign->font().pixelSize());
+    w->setEnabled(Field::DigiAlias, true);
+    clickInto(alias);
+    QTest::keyClick(alias, Qt::Key_F4);
+    ASSERT_TRUE(alias->view()->isVisible());
+    EXPECT_EQ(alias->view()->font().pixelSize(), narrower);
+    QTest::keyClick(alias->view(), Qt::Key_Escape);
+}
+
 TEST_F(TypingInTheWindow, AMouseClickInTheOpenTransModeListIsAPick)
 {
     auto *list = find<QComboBox>("transModeList");

@@ -124,7 +124,7 @@ void FieldControls::build(Form &form, const FieldRow &field)
             // "WIDE1+WIDE2" must read whole in the narrow alias box.
             QFont narrower = form.font();
             narrower.setPixelSize(10);
-            box->setFont(narrower);
+            box->setTextFont(narrower);
         }
         connect(box, &ListBox::picked, this, [this, f = field.field] {
             if (listener())

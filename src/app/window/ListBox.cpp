@@ -94,9 +94,23 @@ void ListBox::setItemNote(int index, const QString &note)
     m_hasNotes = m_hasNotes || !note.isEmpty();
 }
 
+void ListBox::setTextFont(const QFont &font)
+{
+    if (!lineEdit()) {
+        setFont(font);
+        return;
+    }
+    lineEdit()->setFont(font);
+    m_listFont = font;
+}
+
 void ListBox::showPopup()
 {
     Q_EMIT aboutToShowPopup();
+    if (m_listFont) {
+        view()->setFont(*m_listFont);
+        m_listFont.reset();
+    }
     // The delegate is set at the first opening, which builds the popup: a list made
     // without notes, and one not yet opened, costs nothing for them.
     if (m_hasNotes && !dynamic_cast<NoteDelegate *>(itemDelegate()))

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
+#include <optional>
 
 namespace rq817 {
 
@@ -21,6 +23,10 @@ public:
     // pick puts in the box, what findText() finds and what is typed.
     void setItemNote(int index, const QString &note);
 
+    // The font of the text and of the open list. A font set on a box builds its open
+    // list at once; this one reaches the list when it first opens.
+    void setTextFont(const QFont &font);
+
     void showPopup() override;
 
 Q_SIGNALS:
@@ -37,6 +43,7 @@ private:
 
     bool m_endingTyping = false;
     bool m_hasNotes = false;
+    std::optional<QFont> m_listFont;
 };
 
 } // namespace rq817
