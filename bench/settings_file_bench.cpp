@@ -109,13 +109,13 @@ void fileOperations(const QString &folder)
         save(path, content);
 
         const double read = medianMs([&] {
-            if (readIniValue(SettingsSection, QStringLiteral("OutBuff"), path).isEmpty())
+            if (readIniValue(CommSettingsSection, QStringLiteral("OutBuff"), path).isEmpty())
                 std::fprintf(stderr, "readIniValue found nothing\n");
         });
         bool other = false;
         const double write = medianMs([&] {
             other = !other;
-            if (!writeIniValue(SettingsSection, QStringLiteral("par5"),
+            if (!writeIniValue(CommSettingsSection, QStringLiteral("par5"),
                                other ? QStringLiteral("COM2") : QStringLiteral("COM1"), path))
                 std::fprintf(stderr, "writeIniValue failed\n");
         });

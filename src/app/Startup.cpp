@@ -99,7 +99,7 @@ void offerUsablePorts(WindowControls &window, const QList<SerialDeviceInfo> &dev
 
 void runStartup(WindowControls &window, const QString &portStore)
 {
-    window.setPortText(readIniValue(SettingsSection, QStringLiteral("par5"), portStore));
+    window.setPortText(readIniValue(CommSettingsSection, QStringLiteral("par5"), portStore));
     fillLists(window);
     // The tracker has no CTCSS setting: the box shows a placeholder and holds nothing,
     // so that the window's settings equal those of a front end without one.

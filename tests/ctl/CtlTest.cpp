@@ -308,7 +308,7 @@ TEST_F(Ctl, AValueThatFailsItsCheckLeavesThePortAlone)
     EXPECT_TRUE(tracker.port().received().isEmpty());
     EXPECT_TRUE(iniEntries(PortsSection, environment.file()).isEmpty());
     EXPECT_TRUE(
-        readIniValue(SettingsSection, QStringLiteral("par5"), environment.file()).isEmpty());
+        readIniValue(CommSettingsSection, QStringLiteral("par5"), environment.file()).isEmpty());
 }
 
 TEST_F(Ctl, PortsTellsWhichCanBeUsedWithoutOpeningThem)

@@ -16,7 +16,7 @@ FileOutcome writeCommSettings(const QString &portStore, const QString &portNo,
                               const QString &flowControl, const QString &inBuff,
                               const QString &outBuff)
 {
-    return writeIniEntries(SettingsSection,
+    return writeIniEntries(CommSettingsSection,
                            {{QStringLiteral("par5"), portNo},
                             {QStringLiteral("par4"), baudRate},
                             {QStringLiteral("par1"), stopBits},
@@ -43,7 +43,7 @@ std::optional<int> number(const QString &text)
 
 CommSettings commSettingsOf(const IniSnapshot &portStore)
 {
-    const QList<IniEntry> section = portStore.entries(SettingsSection);
+    const QList<IniEntry> section = portStore.entries(CommSettingsSection);
     // Each key as readIniValue finds it, the first of its name.
     auto read = [&](const char *key) {
         for (const IniEntry &entry : section) {
@@ -72,7 +72,7 @@ FileOutcome storePortChoice(const QString &portStore, const QString &port, IniSn
     // One write of all eight: a program reading the file in between never sees a new
     // port with old line settings, and another program storing at the same time
     // cannot slip its copy of the file between two of them.
-    return writeIniEntries(SettingsSection,
+    return writeIniEntries(CommSettingsSection,
                            {{QStringLiteral("par5"), comm.port},
                             {QStringLiteral("par4"), QString::number(line.baud)},
                             {QStringLiteral("par1"), stopBitsText(line.stopBits)},

@@ -11,7 +11,7 @@
 // the devices of the COMn names ([Ports]). The programs' settings files are JSON (ConfigFile.h).
 namespace rq817 {
 
-inline const QString SettingsSection = QStringLiteral("RUDEdar");
+inline const QString CommSettingsSection = QStringLiteral("RUDEdar");
 inline const QString PortsSection = QStringLiteral("Ports");
 
 // RUDEdar.ini in the user's configuration folder, under rq817-config
