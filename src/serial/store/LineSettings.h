@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
-// How a serial line is set, as values: what the link is handed and the settings
-// file's entries are written from.
+// How a serial line is set, as values: what the link is handed and the port store's
+// entries are written from.
 namespace rq817 {
 
 struct LineSettings
