@@ -54,6 +54,29 @@ FileError systemError(int error)
     return other;
 }
 
+FileError notRegularFile(bool folder)
+{
+    if (folder)
+        return {FileError::Kind::Folder,
+                QCoreApplication::translate("RegularFiles", "it is a folder")};
+    return {FileError::Kind::NotRegular,
+            QCoreApplication::translate("RegularFiles", "it is not a regular file")};
+}
+
+std::optional<FileError> notRegular(const QFileInfo &info)
+{
+    if (info.isFile() && !info.isDir())
+        return std::nullopt;
+    return notRegularFile(info.isDir());
+}
+
+FileError tooLarge(qint64 maxBytes)
+{
+    return {FileError::Kind::TooLarge,
+            QCoreApplication::translate("RegularFiles", "it is larger than %1 KiB")
+                .arg(maxBytes / 1024)};
+}
+
 FileError qtFileError(int systemCode, QFileDevice::FileError error, const QString &systemWords)
 {
     for (const PlainError &plain : plainErrors) {

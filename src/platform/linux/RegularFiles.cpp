@@ -20,11 +20,7 @@ std::optional<FileError> notRegular(const struct stat &info)
 {
     if (S_ISREG(info.st_mode))
         return std::nullopt;
-    if (S_ISDIR(info.st_mode))
-        return FileError{FileError::Kind::Folder,
-                         QCoreApplication::translate("RegularFiles", "it is a folder")};
-    return FileError{FileError::Kind::NotRegular,
-                     QCoreApplication::translate("RegularFiles", "it is not a regular file")};
+    return notRegularFile(S_ISDIR(info.st_mode));
 }
 
 FileError writeProtected()
@@ -191,11 +187,9 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
         return systemError(errno);
     if (auto problem = notRegular(info))
         return *problem;
-    const FileError tooLarge{FileError::Kind::TooLarge,
-                             QCoreApplication::translate("RegularFiles", "it is larger than %1 KiB")
-                                 .arg(maxBytes / 1024)};
+    const FileError overLimit = tooLarge(maxBytes);
     if (info.st_size > maxBytes)
-        return tooLarge;
+        return overLimit;
 
     QByteArray bytes;
     bytes.reserve(info.st_size);
@@ -205,7 +199,7 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
         if (got > 0) {
             // It may have grown since it was measured.
             if (bytes.size() + got > maxBytes)
-                return tooLarge;
+                return overLimit;
             bytes.append(buffer, got);
         } else if (got == 0) {
             return bytes;

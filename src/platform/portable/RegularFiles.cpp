@@ -28,18 +28,6 @@ template <typename Call> auto attempt(Call call)
     return call();
 }
 
-// What is there, for a file that must be regular; nullopt when it is.
-std::optional<FileError> notRegular(const QFileInfo &info)
-{
-    if (info.isFile())
-        return std::nullopt;
-    if (info.isDir())
-        return FileError{FileError::Kind::Folder,
-                         QCoreApplication::translate("RegularFiles", "it is a folder")};
-    return FileError{FileError::Kind::NotRegular,
-                     QCoreApplication::translate("RegularFiles", "it is not a regular file")};
-}
-
 // The file a save replaces: a symbolic link's final target, else the path itself.
 QString finalTarget(const QString &path)
 {
@@ -96,11 +84,9 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
         return systemError(ENOENT);
     if (auto problem = notRegular(info))
         return *problem;
-    const FileError tooLarge{FileError::Kind::TooLarge,
-                             QCoreApplication::translate("RegularFiles", "it is larger than %1 KiB")
-                                 .arg(maxBytes / 1024)};
+    const FileError overLimit = tooLarge(maxBytes);
     if (info.size() > maxBytes)
-        return tooLarge;
+        return overLimit;
 
     QFile file(path);
     if (!attempt([&] { return file.open(QIODevice::ReadOnly); }))
@@ -110,7 +96,7 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
     if (file.error() != QFileDevice::NoError)
         return failureOf(file);
     if (bytes.size() > maxBytes)
-        return tooLarge;
+        return overLimit;
     return bytes;
 }
 

@@ -38,17 +38,6 @@ FileError windowsError(DWORD error)
     }
 }
 
-std::optional<FileError> notRegular(const QFileInfo &info)
-{
-    if (info.isDir())
-        return FileError{FileError::Kind::Folder,
-                         QCoreApplication::translate("RegularFiles", "it is a folder")};
-    if (!info.isFile())
-        return FileError{FileError::Kind::NotRegular,
-                         QCoreApplication::translate("RegularFiles", "it is not a regular file")};
-    return std::nullopt;
-}
-
 // The file a save replaces: a symbolic link's final target, else the path itself.
 QString finalTarget(const QString &path)
 {
@@ -115,11 +104,9 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
         return systemError(ENOENT);
     if (auto problem = notRegular(info))
         return *problem;
-    const FileError tooLarge{FileError::Kind::TooLarge,
-                             QCoreApplication::translate("RegularFiles", "it is larger than %1 KiB")
-                                 .arg(maxBytes / 1024)};
+    const FileError overLimit = tooLarge(maxBytes);
     if (info.size() > maxBytes)
-        return tooLarge;
+        return overLimit;
 
     // Others may read and replace the file meanwhile: a save beside it replaces it whole.
     const HANDLE file = CreateFileW(windows::nativePath(path).c_str(), GENERIC_READ,
@@ -151,7 +138,7 @@ std::variant<QByteArray, FileError> readRegularFile(const QString &path, qint64 
     CloseHandle(file);
     bytes.truncate(got);
     if (bytes.size() > maxBytes)
-        return tooLarge;
+        return overLimit;
     return bytes;
 }
 
