@@ -17,7 +17,7 @@
 namespace rq817 {
 
 PlainSerialComm::PlainSerialComm(DeviceResolver deviceForPort, QObject *parent)
-    : SerialComm(parent)
+    : SerialCommBase(parent)
     , m_deviceForPort(std::move(deviceForPort))
 {
     m_poll.setTimerType(Qt::PreciseTimer);
@@ -29,24 +29,6 @@ PlainSerialComm::~PlainSerialComm()
 {
     m_poll.stop();
     m_line.close();
-}
-
-bool PlainSerialComm::setPortNumber(int number)
-{
-    if (m_line.isOpen())
-        return refuse(
-            LINK_TR("%1 is open; the port cannot change until it is closed.").arg(portLabel()));
-    if (number < FirstPortNumber || number > LastPortNumber)
-        return refuse(
-            LINK_TR("there is no port %1; the ports are %2 to %3.")
-                .arg(portName(number), portName(FirstPortNumber), portName(LastPortNumber)));
-    m_portNumber = number;
-    return true;
-}
-
-int PlainSerialComm::portNumber() const
-{
-    return m_portNumber;
 }
 
 bool PlainSerialComm::setLineSettings(const LineSettings &line)
@@ -77,44 +59,18 @@ bool PlainSerialComm::setHandshaking(Handshaking mode)
     return true;
 }
 
-bool PlainSerialComm::setReceiveThreshold(int bytes)
-{
-    if (bytes < 0)
-        return refuse(LINK_TR("a receive threshold cannot be negative (%1).").arg(bytes));
-    m_receiveThreshold = bytes;
-    return true;
-}
-
-bool PlainSerialComm::setInBufferSize(int bytes)
-{
-    if (bytes < 1)
-        return refuse(LINK_TR("a receive buffer of %1 bytes is too small.").arg(bytes));
-    // Bytes beyond it wait in the driver until the program takes some; none are lost.
-    m_inBufferSize = bytes;
-    return true;
-}
-
-bool PlainSerialComm::setOutBufferSize(int bytes)
-{
-    if (bytes < 1)
-        return refuse(LINK_TR("a transmit buffer of %1 bytes is too small.").arg(bytes));
-    // Only checked: send() hands every byte to the driver before it returns.
-    return true;
-}
-
 bool PlainSerialComm::open()
 {
     if (m_line.isOpen())
         return refuse(LINK_TR("%1 is already open.").arg(portLabel()));
-    m_device = m_deviceForPort ? m_deviceForPort(m_portNumber) : QString();
+    m_device = m_deviceForPort ? m_deviceForPort(portNumber()) : QString();
     if (m_device.isEmpty())
         m_device = portLabel();
     m_received.clear();
     m_events.clear();
     if (const auto failure = m_line.open(m_device, m_settings))
         return refuse(describeOpenFailure(portLabel(), m_device, *failure), portFaultOf(*failure));
-    m_error.clear();
-    m_fault = {};
+    clearError();
     m_poll.start();
     return true;
 }
@@ -129,11 +85,6 @@ void PlainSerialComm::close()
 bool PlainSerialComm::isOpen() const
 {
     return m_line.isOpen();
-}
-
-QString PlainSerialComm::errorString() const
-{
-    return m_error;
 }
 
 void PlainSerialComm::discardInput()
@@ -184,7 +135,7 @@ bool PlainSerialComm::send(const QByteArray &bytes)
             loseDevice();
     }
     m_events.release([this] {
-        return m_receiveThreshold > 0 && m_line.isOpen() && m_received.size() >= m_receiveThreshold;
+        return receiveThreshold() > 0 && m_line.isOpen() && m_received.size() >= receiveThreshold();
     });
 
     if (!m_line.isOpen())
@@ -218,7 +169,7 @@ QByteArray PlainSerialComm::takeBytes()
 
 bool PlainSerialComm::fetch()
 {
-    const qint64 room = m_inBufferSize - m_received.size();
+    const qint64 room = inBufferSize() - m_received.size();
     if (room <= 0)
         return true;
     const auto bytes = m_line.read(room);
@@ -235,7 +186,7 @@ void PlainSerialComm::poll()
 {
     if (!m_line.isOpen())
         return;
-    if (fetch() && m_receiveThreshold > 0 && m_received.size() >= m_receiveThreshold)
+    if (fetch() && receiveThreshold() > 0 && m_received.size() >= receiveThreshold())
         m_events.raise(DeferredCommEvents::Event::BytesArrived);
 }
 
@@ -243,21 +194,9 @@ void PlainSerialComm::loseDevice()
 {
     m_poll.stop();
     m_line.close();
-    m_error = LINK_TR("%1 (%2) was lost: the device went away.").arg(portLabel(), m_device);
-    m_fault = {PortFault::Cause::Lost};
+    refuse(LINK_TR("%1 (%2) was lost: the device went away.").arg(portLabel(), m_device),
+           {PortFault::Cause::Lost});
     m_events.raise(DeferredCommEvents::Event::PortLost);
-}
-
-bool PlainSerialComm::refuse(const QString &reason, const PortFault &fault)
-{
-    m_error = reason;
-    m_fault = fault;
-    return false;
-}
-
-QString PlainSerialComm::portLabel() const
-{
-    return portName(m_portNumber);
 }
 
 } // namespace rq817

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DeferredCommEvents.h"
-#include "SerialComm.h"
+#include "SerialCommBase.h"
 #include "SerialLine.h"
 
 #include <QList>
@@ -20,7 +20,7 @@ namespace rq817 {
 //
 // Behaves as QtSerialComm does otherwise: the same settings, the same refusals,
 // the same events.
-class PlainSerialComm : public SerialComm
+class PlainSerialComm : public SerialCommBase
 {
     Q_OBJECT
 public:
@@ -29,19 +29,12 @@ public:
     explicit PlainSerialComm(DeviceResolver deviceForPort, QObject *parent = nullptr);
     ~PlainSerialComm() override;
 
-    bool setPortNumber(int number) override;
-    int portNumber() const override;
     bool setLineSettings(const LineSettings &line) override;
     bool setHandshaking(Handshaking mode) override;
-    bool setReceiveThreshold(int bytes) override;
-    bool setInBufferSize(int bytes) override;
-    bool setOutBufferSize(int bytes) override;
 
     bool open() override;
     void close() override;
     bool isOpen() const override;
-    QString errorString() const override;
-    PortFault fault() const override { return m_fault; }
 
     void discardInput() override;
     bool send(const QByteArray &bytes) override;
@@ -52,8 +45,6 @@ private:
     void poll();
     bool fetch();
     void loseDevice();
-    bool refuse(const QString &reason, const PortFault &fault = {});
-    QString portLabel() const;
 
     static constexpr int PollMs = 2;
 
@@ -62,12 +53,7 @@ private:
     SerialLine::Settings m_settings;
     QTimer m_poll;
     QByteArray m_received;
-    int m_portNumber = 1;
-    int m_receiveThreshold = 1;
-    int m_inBufferSize = 1024;
     QString m_device;
-    QString m_error;
-    PortFault m_fault;
     DeferredCommEvents m_events{*this};
 };
 

@@ -18,7 +18,7 @@
 namespace rq817 {
 
 QtSerialComm::QtSerialComm(DeviceResolver deviceForPort, QObject *parent)
-    : SerialComm(parent)
+    : SerialCommBase(parent)
     , m_deviceForPort(std::move(deviceForPort))
 {
     m_port.setBaudRate(9600);
@@ -26,7 +26,7 @@ QtSerialComm::QtSerialComm(DeviceResolver deviceForPort, QObject *parent)
     m_port.setDataBits(QSerialPort::Data8);
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
-    m_port.setReadBufferSize(m_inBufferSize);
+    m_port.setReadBufferSize(inBufferSize());
     connect(&m_port, &QSerialPort::readyRead, this, &QtSerialComm::onReadyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialComm::onError);
     m_readRestart.setSingleShot(true);
@@ -43,26 +43,6 @@ QtSerialComm::~QtSerialComm()
     disconnect(&m_port, nullptr, this, nullptr);
     if (m_port.isOpen())
         m_port.close();
-}
-
-bool QtSerialComm::setPortNumber(int number)
-{
-    if (m_port.isOpen())
-        return refuse(QCoreApplication::translate(
-                          "QtSerialComm", "%1 is open; the port cannot change until it is closed.")
-                          .arg(portLabel()));
-    if (number < FirstPortNumber || number > LastPortNumber)
-        return refuse(
-            QCoreApplication::translate("QtSerialComm",
-                                        "there is no port %1; the ports are %2 to %3.")
-                .arg(portName(number), portName(FirstPortNumber), portName(LastPortNumber)));
-    m_portNumber = number;
-    return true;
-}
-
-int QtSerialComm::portNumber() const
-{
-    return m_portNumber;
 }
 
 bool QtSerialComm::setLineSettings(const LineSettings &line)
@@ -86,40 +66,11 @@ bool QtSerialComm::setHandshaking(Handshaking mode)
     return true;
 }
 
-bool QtSerialComm::setReceiveThreshold(int bytes)
-{
-    if (bytes < 0)
-        return refuse(QCoreApplication::translate("QtSerialComm",
-                                                  "a receive threshold cannot be negative (%1).")
-                          .arg(bytes));
-    m_receiveThreshold = bytes;
-    return true;
-}
-
 bool QtSerialComm::setInBufferSize(int bytes)
 {
-    if (bytes < 1)
-        // Never a count of bytes (0 or less), so no plural forms; Qt's %n takes no
-        // negative number.
-        return refuse(QCoreApplication::translate("QtSerialComm",
-                                                  "a receive buffer of %1 bytes is too small.")
-                          .arg(bytes));
-    m_inBufferSize = bytes;
-    // Bytes beyond it wait in the driver until the program takes some; none are lost.
+    if (!SerialCommBase::setInBufferSize(bytes))
+        return false;
     m_port.setReadBufferSize(bytes);
-    return true;
-}
-
-bool QtSerialComm::setOutBufferSize(int bytes)
-{
-    if (bytes < 1)
-        // Never a count of bytes (0 or less), so no plural forms; Qt's %n takes no
-        // negative number.
-        return refuse(QCoreApplication::translate("QtSerialComm",
-                                                  "a transmit buffer of %1 bytes is too small.")
-                          .arg(bytes));
-    // Only checked: Qt's write buffer grows as needed, and send() hands every byte to
-    // the driver before it returns.
     return true;
 }
 
@@ -130,7 +81,7 @@ bool QtSerialComm::open()
             QCoreApplication::translate("QtSerialComm", "%1 is already open.").arg(portLabel()));
 
     const std::optional<QString> entry =
-        m_deviceForPort ? m_deviceForPort(m_portNumber) : std::nullopt;
+        m_deviceForPort ? m_deviceForPort(portNumber()) : std::nullopt;
     const QString entered = entry.value_or(QString());
     if (entered.isEmpty()) {
         m_devicePath.clear();
@@ -167,8 +118,7 @@ bool QtSerialComm::open()
             examineOpenFailure(m_devicePath, m_port.error(), m_port.errorString(), systemCode);
         return refuse(describeOpenFailure(portLabel(), shown, failure), portFaultOf(failure));
     }
-    m_error.clear();
-    m_fault = {};
+    clearError();
     return true;
 }
 
@@ -184,11 +134,6 @@ void QtSerialComm::close()
 bool QtSerialComm::isOpen() const
 {
     return m_port.isOpen();
-}
-
-QString QtSerialComm::errorString() const
-{
-    return m_error;
 }
 
 void QtSerialComm::discardInput()
@@ -239,8 +184,8 @@ bool QtSerialComm::send(const QByteArray &bytes)
         }
     }
     m_events.release([this] {
-        return m_receiveThreshold > 0 && m_port.isOpen() &&
-               m_port.bytesAvailable() >= m_receiveThreshold;
+        return receiveThreshold() > 0 && m_port.isOpen() &&
+               m_port.bytesAvailable() >= receiveThreshold();
     });
 
     if (!m_port.isOpen())
@@ -282,7 +227,7 @@ QString QtSerialComm::devicePath() const
 
 void QtSerialComm::onReadyRead()
 {
-    if (m_receiveThreshold > 0 && m_port.bytesAvailable() >= m_receiveThreshold)
+    if (receiveThreshold() > 0 && m_port.bytesAvailable() >= receiveThreshold())
         m_events.raise(DeferredCommEvents::Event::BytesArrived);
 }
 
@@ -322,22 +267,10 @@ void QtSerialComm::loseDevice()
         const QScopedValueRollback<bool> closing(m_closing, true);
         m_port.close();
     }
-    m_error = QCoreApplication::translate("QtSerialComm", "%1 (%2) was lost: the device went away.")
-                  .arg(portLabel(), m_devicePath);
-    m_fault = {PortFault::Cause::Lost};
+    refuse(QCoreApplication::translate("QtSerialComm", "%1 (%2) was lost: the device went away.")
+               .arg(portLabel(), m_devicePath),
+           {PortFault::Cause::Lost});
     m_events.raise(DeferredCommEvents::Event::PortLost);
-}
-
-bool QtSerialComm::refuse(const QString &reason, const PortFault &fault)
-{
-    m_error = reason;
-    m_fault = fault;
-    return false;
-}
-
-QString QtSerialComm::portLabel() const
-{
-    return portName(m_portNumber);
 }
 
 } // namespace rq817

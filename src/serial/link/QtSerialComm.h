@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DeferredCommEvents.h"
-#include "SerialComm.h"
+#include "SerialCommBase.h"
 
 #include <QList>
 #include <QSerialPort>
@@ -17,7 +17,7 @@ namespace rq817 {
 //
 // errorString() reads on its own and after "COM3 cannot be opened: ". The receive
 // event is raised only while the thread dispatches events, never from inside send().
-class QtSerialComm : public SerialComm
+class QtSerialComm : public SerialCommBase
 {
     Q_OBJECT
 public:
@@ -27,19 +27,13 @@ public:
     explicit QtSerialComm(DeviceResolver deviceForPort, QObject *parent = nullptr);
     ~QtSerialComm() override;
 
-    bool setPortNumber(int number) override;
-    int portNumber() const override;
     bool setLineSettings(const LineSettings &line) override;
     bool setHandshaking(Handshaking mode) override;
-    bool setReceiveThreshold(int bytes) override;
     bool setInBufferSize(int bytes) override;
-    bool setOutBufferSize(int bytes) override;
 
     bool open() override;
     void close() override;
     bool isOpen() const override;
-    QString errorString() const override;
-    PortFault fault() const override { return m_fault; }
 
     void discardInput() override;
     bool send(const QByteArray &bytes) override;
@@ -53,21 +47,13 @@ private:
     void onError(QSerialPort::SerialPortError error);
     bool deviceHungUp() const;
     void loseDevice();
-    // Says why, as an error of no particular cause unless given one.
-    bool refuse(const QString &reason, const PortFault &fault = {});
-    QString portLabel() const;
 
     static constexpr int ReadRestartMs = 20;
 
     DeviceResolver m_deviceForPort;
     QSerialPort m_port;
     QTimer m_readRestart; // watches for input again after a busy terminal
-    int m_portNumber = 1;
-    int m_receiveThreshold = 1;
-    int m_inBufferSize = 1024;
     QString m_devicePath;
-    QString m_error;
-    PortFault m_fault;
     bool m_closing = false;
     DeferredCommEvents m_events{*this};
 };
