@@ -94,20 +94,8 @@ void expectNoClash(const Captions &captions, const QString &language, const QStr
     }
 }
 
-class Mnemonics : public ::testing::Test, public WindowFixture
+class Mnemonics : public LanguageSwitchingTest
 {
-protected:
-    void TearDown() override
-    {
-        installLanguage(SourceLanguage);
-        QCoreApplication::processEvents();
-    }
-
-    static void speak(const QString &code)
-    {
-        ASSERT_TRUE(installLanguage(code)) << qPrintable(code);
-        QCoreApplication::processEvents();
-    }
 };
 
 TEST_F(Mnemonics, NoTwoControlsOfAWindowShareALetterInAnyLanguage)

@@ -3,6 +3,7 @@
 #include "Backups.h"
 #include "ControlNames.h"
 #include "FastClock.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "PortNames.h"
 #include "PortStore.h"
@@ -175,6 +176,24 @@ protected:
         w = &open();
         QApplication::setActiveWindow(w);
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+};
+
+// A window test that switches the language, and speaks English again after it.
+class LanguageSwitchingTest : public ::testing::Test, public WindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        installLanguage(SourceLanguage);
+        QCoreApplication::processEvents();
+    }
+
+    static void speak(const QString &code)
+    {
+        ASSERT_TRUE(installLanguage(code)) << qPrintable(code);
+        // Qt posts the news of a new translation.
+        QCoreApplication::processEvents();
     }
 };
 

@@ -43,21 +43,8 @@ QMap<QString, QString> windowTexts(const MainWindow &window)
     return texts;
 }
 
-class Speaking : public ::testing::Test, public WindowFixture
+class Speaking : public LanguageSwitchingTest
 {
-protected:
-    void TearDown() override
-    {
-        installLanguage(SourceLanguage);
-        QCoreApplication::processEvents();
-    }
-
-    static void speak(const QString &code)
-    {
-        ASSERT_TRUE(installLanguage(code)) << qPrintable(code);
-        // Qt posts the news of a new translation.
-        QCoreApplication::processEvents();
-    }
 };
 
 TEST_F(Speaking, ASwitchAtRunTimeChangesTheCaptionsAndEnglishGivesBackTheOriginalTexts)
